@@ -1,0 +1,31 @@
+// Tarvix: statement of areas of a geometric plan.
+
+#include "document/app_context.h"
+#include "platform/ui/form.h"
+#include "platform/ui/qt_services.h"
+#include "shell/windows/form01.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarvix"));
+
+    QtMessageService spravy;
+    QtDialogService dialogy;
+    SettingsStore store(SettingsStore::predvoleny_subor());
+    ProgramFolder priecinok(ProgramFolder::predvoleny_priecinok());
+    priecinok.dopln_z(ProgramFolder::dodany_priecinok());
+    DateSource datum;
+    RandomSource nahoda;
+    PauseService pauza;
+    Services sluzby{&spravy, &dialogy, &store, &priecinok, &datum, &nahoda, &pauza};
+
+    AppContext ctx(sluzby);
+    FormRegistry forms(ctx);
+    Form01& hlavne = forms.get<Form01>();
+    hlavne.Show();
+    const int vysledok = QApplication::exec();
+    forms.unload_all();
+    return vysledok;
+}

@@ -1,0 +1,66 @@
+#include "platform/dialogs.h"
+
+QString qt_filter(const QString& filter) {
+    if (!filter.contains(u'|')) return filter;
+    const QStringList casti = filter.split(u'|');
+    QStringList vysledok;
+    for (int i = 0; i + 1 < casti.size(); i += 2) {
+        QString vzory = casti[i + 1];
+        vzory.replace(u';', u' ');
+        vysledok << QStringLiteral("%1 (%2)").arg(casti[i], vzory);
+    }
+    return vysledok.join(QStringLiteral(";;"));
+}
+
+QVariant ScriptedDialogService::dalsia() {
+    if (odpovede_.empty()) return {};
+    QVariant v = odpovede_.front();
+    odpovede_.pop_front();
+    return v;
+}
+
+QString ScriptedDialogService::otvor_subor(const SuborovyDialog& d) {
+    poziadavky_.push_back({QStringLiteral("otvor"), d.titulok, d});
+    return dalsia().toString();
+}
+
+QString ScriptedDialogService::uloz_subor(const SuborovyDialog& d) {
+    poziadavky_.push_back({QStringLiteral("uloz"), d.titulok, d});
+    return dalsia().toString();
+}
+
+QString ScriptedDialogService::vyber_priecinok(const QString& titulok, const QString& start) {
+    SuborovyDialog d;
+    d.titulok = titulok;
+    d.priecinok = start;
+    poziadavky_.push_back({QStringLiteral("priecinok"), titulok, d});
+    return dalsia().toString();
+}
+
+std::optional<uint32_t> ScriptedDialogService::vyber_farbu(uint32_t) {
+    poziadavky_.push_back({QStringLiteral("farba"), {}, {}});
+    const QVariant v = dalsia();
+    if (!v.isValid()) return std::nullopt;
+    return v.toUInt();
+}
+
+std::optional<FontVolba> ScriptedDialogService::vyber_font(const FontVolba&) {
+    poziadavky_.push_back({QStringLiteral("font"), {}, {}});
+    if (fonty_.empty()) return std::nullopt;
+    FontVolba f = fonty_.front();
+    fonty_.pop_front();
+    return f;
+}
+
+QString ScriptedDialogService::vyber_tlaciaren(const QStringList&, const QString&) {
+    poziadavky_.push_back({QStringLiteral("tlaciaren"), {}, {}});
+    return dalsia().toString();
+}
+
+QString ScriptedDialogService::vstup(const QString& vyzva, const QString& titulok, const QString&) {
+    SuborovyDialog d;
+    d.titulok = titulok;
+    d.meno = vyzva;
+    poziadavky_.push_back({QStringLiteral("vstup"), titulok, d});
+    return dalsia().toString();
+}

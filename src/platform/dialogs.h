@@ -1,0 +1,88 @@
+#pragma once
+// Common dialogs (open, save, folder, colour, font, printer, input box).
+// Windows answer through Qt's dialogs (QtDialogService in tarvix_ui); tests
+// script the answers (ScriptedDialogService). A cancel is an empty answer.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <deque>
+#include <optional>
+#include <vector>
+
+struct SuborovyDialog {
+    QString titulok;
+    QString filter;        // "Výkaz výmer (*.ZQ)|*.ZQ" style pairs, or Qt's "Name (*.x)" form
+    int filter_index = 1;  // 1-based, as the program's dialogs number them
+    QString priecinok;     // start folder
+    QString meno;          // proposed file name
+    bool pytaj_prepisanie = false;
+};
+
+struct FontVolba {
+    QString meno;
+    double velkost = 8;
+    bool tucne = false;
+    bool kurziva = false;
+    bool podciarknute = false;
+    bool preciarknute = false;
+    uint32_t farba = 0;  // &HBBGGRR
+};
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    virtual QString otvor_subor(const SuborovyDialog& d) = 0;
+    virtual QString uloz_subor(const SuborovyDialog& d) = 0;
+    virtual QString vyber_priecinok(const QString& titulok, const QString& start) = 0;
+    virtual std::optional<uint32_t> vyber_farbu(uint32_t farba) = 0;
+    virtual std::optional<FontVolba> vyber_font(const FontVolba& font) = 0;
+    virtual QString vyber_tlaciaren(const QStringList& tlaciarne, const QString& aktualna) = 0;
+    // InputBox: the typed text, or an empty text for Cancel.
+    virtual QString vstup(const QString& vyzva, const QString& titulok, const QString& predvolene) = 0;
+};
+
+// Turns the program's filter form "Text|*.ZQ|Text2|*.TXT" into Qt's
+// "Text (*.ZQ);;Text2 (*.TXT)"; a filter already in Qt's form stays.
+QString qt_filter(const QString& filter);
+
+// Answers every dialog as cancelled.
+class NullDialogService : public DialogService {
+public:
+    QString otvor_subor(const SuborovyDialog&) override { return {}; }
+    QString uloz_subor(const SuborovyDialog&) override { return {}; }
+    QString vyber_priecinok(const QString&, const QString&) override { return {}; }
+    std::optional<uint32_t> vyber_farbu(uint32_t) override { return std::nullopt; }
+    std::optional<FontVolba> vyber_font(const FontVolba&) override { return std::nullopt; }
+    QString vyber_tlaciaren(const QStringList&, const QString&) override { return {}; }
+    QString vstup(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// For tests: every request is recorded (kind and title); answers come from a
+// queue (an invalid QVariant or an empty text means cancel). With an empty
+// queue every dialog is cancelled.
+class ScriptedDialogService : public DialogService {
+public:
+    struct Poziadavka {
+        QString druh;  // "otvor", "uloz", "priecinok", "farba", "font", "tlaciaren", "vstup"
+        QString titulok;
+        SuborovyDialog subor;
+    };
+    void odpovedz(const QVariant& odpoved) { odpovede_.push_back(odpoved); }
+    void odpovedz_font(const FontVolba& f) { fonty_.push_back(f); }
+    const std::vector<Poziadavka>& poziadavky() const { return poziadavky_; }
+
+    QString otvor_subor(const SuborovyDialog& d) override;
+    QString uloz_subor(const SuborovyDialog& d) override;
+    QString vyber_priecinok(const QString& titulok, const QString& start) override;
+    std::optional<uint32_t> vyber_farbu(uint32_t farba) override;
+    std::optional<FontVolba> vyber_font(const FontVolba& font) override;
+    QString vyber_tlaciaren(const QStringList& tlaciarne, const QString& aktualna) override;
+    QString vstup(const QString& vyzva, const QString& titulok, const QString& predvolene) override;
+
+private:
+    QVariant dalsia();
+    std::vector<Poziadavka> poziadavky_;
+    std::deque<QVariant> odpovede_;
+    std::deque<FontVolba> fonty_;
+};

@@ -1,0 +1,85 @@
+#include "platform/files.h"
+
+#include "platform/cp1250.h"
+#include "platform/runtime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace subory {
+
+int cislo_chyby(QFileDevice::FileError chyba, const QString& cesta) {
+    const QFileInfo info(cesta);
+    if (!info.dir().exists()) return rt::kChybaCesta;
+    switch (chyba) {
+        case QFileDevice::OpenError:
+            if (!info.exists()) return rt::kChybaSuborNenajdeny;
+            if (info.isDir()) return rt::kChybaCestaSubor;
+            return rt::kChybaPristup;
+        case QFileDevice::PermissionsError:
+            return rt::kChybaPristup;
+        default:
+            return rt::kChybaCestaSubor;
+    }
+}
+
+QStringList rozdel_riadky(const QByteArray& bajty) {
+    QStringList riadky;
+    qsizetype zac = 0;
+    const qsizetype n = bajty.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (bajty[i] == '\n') {
+            qsizetype kon = i;
+            if (kon > zac && bajty[kon - 1] == '\r') --kon;
+            riadky.append(cp1250::dekoduj(bajty.mid(zac, kon - zac)));
+            zac = i + 1;
+        }
+    }
+    if (zac < n) {
+        qsizetype kon = n;
+        if (bajty[kon - 1] == '\r') --kon;
+        riadky.append(cp1250::dekoduj(bajty.mid(zac, kon - zac)));
+    }
+    return riadky;
+}
+
+QByteArray spoj_riadky(const QStringList& riadky) {
+    QByteArray b;
+    qsizetype dlzka = 0;
+    for (const QString& r : riadky) dlzka += r.size() + 2;
+    b.reserve(dlzka);
+    for (const QString& r : riadky) {
+        b.append(cp1250::koduj(r));
+        b.append("\r\n", 2);
+    }
+    return b;
+}
+
+QStringList citaj_riadky(const QString& cesta) {
+    if (cesta.isEmpty()) throw rt::RuntimeError(rt::kChybaMenoSuboru);
+    QFile f(cesta);
+    if (!QFileInfo::exists(cesta)) {
+        if (!QFileInfo(cesta).dir().exists()) throw rt::RuntimeError(rt::kChybaCesta);
+        throw rt::RuntimeError(rt::kChybaSuborNenajdeny);
+    }
+    if (!f.open(QIODevice::ReadOnly)) throw rt::RuntimeError(cislo_chyby(f.error(), cesta));
+    const QByteArray obsah = f.readAll();
+    if (f.error() != QFileDevice::NoError) throw rt::RuntimeError(rt::kChybaCestaSubor);
+    return rozdel_riadky(obsah);
+}
+
+void zapis_riadky(const QString& cesta, const QStringList& riadky) {
+    if (cesta.isEmpty()) throw rt::RuntimeError(rt::kChybaMenoSuboru);
+    QSaveFile f(cesta);
+    if (!f.open(QIODevice::WriteOnly)) throw rt::RuntimeError(cislo_chyby(f.error(), cesta));
+    const QByteArray b = spoj_riadky(riadky);
+    if (f.write(b) != b.size()) {
+        f.cancelWriting();
+        throw rt::RuntimeError(rt::kChybaCestaSubor);
+    }
+    if (!f.commit()) throw rt::RuntimeError(cislo_chyby(f.error(), cesta));
+}
+
+}  // namespace subory

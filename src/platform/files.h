@@ -1,0 +1,28 @@
+#pragma once
+// Text files of the program: code page 1250, read with CR LF or lone LF line
+// ends, written with CR LF. Failures raise rt::RuntimeError with the run
+// time's numbers (53 file not found, 75 access error, 76 path not found, 70
+// permission denied).
+
+#include <QFileDevice>
+#include <QString>
+#include <QStringList>
+
+
+namespace subory {
+
+// All lines of a file. A last line without a line end is a line; a file that
+// ends with a line end has no empty line after it.
+QStringList citaj_riadky(const QString& cesta);
+// Writes the lines, each followed by CR LF, through a temporary file renamed
+// over the target only after a complete write; on failure the old file stays.
+void zapis_riadky(const QString& cesta, const QStringList& riadky);
+// Splits bytes of code page 1250 into lines (CR LF, LF or a lone CR at the end).
+QStringList rozdel_riadky(const QByteArray& bajty);
+// Joins lines with CR LF after each line, in code page 1250.
+QByteArray spoj_riadky(const QStringList& riadky);
+
+// Error number of the run time for a failed file operation.
+int cislo_chyby(QFileDevice::FileError chyba, const QString& cesta);
+
+}  // namespace subory

@@ -1,0 +1,255 @@
+#include "platform/grid.h"
+
+#include "platform/colors.h"
+#include "platform/runtime.h"
+
+#include <QBrush>
+#include <QFont>
+
+Grid::Grid(QObject* parent) : QAbstractTableModel(parent) { zmen_rozmery(rows_, cols_); }
+
+void Grid::over(int r, int c) const {
+    if (r < 0 || r >= rows_ || c < 0 || c >= cols_) throw rt::RuntimeError(381, QStringLiteral("Subscript out of range"));
+}
+
+Grid::Bunka& Grid::bunka(int r, int c) {
+    over(r, c);
+    return bunky_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + static_cast<size_t>(c)];
+}
+
+const Grid::Bunka* Grid::bunka_c(int r, int c) const {
+    if (r < 0 || r >= rows_ || c < 0 || c >= cols_) return nullptr;
+    return &bunky_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + static_cast<size_t>(c)];
+}
+
+void Grid::zmen_rozmery(int rows, int cols) {
+    std::vector<Bunka> nove(static_cast<size_t>(rows) * static_cast<size_t>(cols));
+    const int mr = std::min(rows, rows_);
+    const int mc = std::min(cols, cols_);
+    if (!bunky_.empty()) {
+        for (int r = 0; r < mr; ++r)
+            for (int c = 0; c < mc; ++c)
+                nove[static_cast<size_t>(r) * cols + c] = std::move(bunky_[static_cast<size_t>(r) * cols_ + c]);
+    }
+    bunky_ = std::move(nove);
+    rows_ = rows;
+    cols_ = cols;
+    sirky_.resize(static_cast<size_t>(cols), -1);
+    zarovnanie_stlpcov_.resize(static_cast<size_t>(cols), -1);
+    vysky_.resize(static_cast<size_t>(rows), -1);
+    if (row_ >= rows_) row_ = rows_ - 1;
+    if (col_ >= cols_) col_ = cols_ - 1;
+    if (top_row_ >= rows_) top_row_ = std::max(fixed_rows_, rows_ - 1);
+}
+
+void Grid::setRows(int n) {
+    if (n < 0) throw rt::RuntimeError(rt::kChybaArgument);
+    if (n == rows_) return;
+    if (redraw_) beginResetModel();
+    zmen_rozmery(n, cols_);
+    if (redraw_) endResetModel();
+    else spinave_ = true;
+}
+
+void Grid::setCols(int n) {
+    if (n < 0) throw rt::RuntimeError(rt::kChybaArgument);
+    if (n == cols_) return;
+    if (redraw_) beginResetModel();
+    zmen_rozmery(rows_, n);
+    if (redraw_) endResetModel();
+    else spinave_ = true;
+}
+
+void Grid::setFixedRows(int n) {
+    fixed_rows_ = n;
+    if (redraw_) Q_EMIT dataChanged(index(0, 0), index(std::max(0, rows_ - 1), std::max(0, cols_ - 1)));
+}
+
+void Grid::setFixedCols(int n) {
+    fixed_cols_ = n;
+    if (redraw_) Q_EMIT dataChanged(index(0, 0), index(std::max(0, rows_ - 1), std::max(0, cols_ - 1)));
+}
+
+void Grid::zmena(int r, int c) {
+    if (redraw_) Q_EMIT dataChanged(index(r, c), index(r, c));
+    else spinave_ = true;
+}
+
+QString Grid::TextMatrix(int r, int c) const {
+    over(r, c);
+    return bunka_c(r, c)->text;
+}
+
+void Grid::setTextMatrix(int r, int c, const QString& text) {
+    Bunka& b = bunka(r, c);
+    if (b.text == text) return;
+    b.text = text;
+    zmena(r, c);
+}
+
+void Grid::setColAlignment(int c, Qt::Alignment a) {
+    over(0, c);
+    zarovnanie_stlpcov_[static_cast<size_t>(c)] = static_cast<int16_t>(a.toInt());
+    if (redraw_) Q_EMIT dataChanged(index(0, c), index(rows_ - 1, c));
+    else spinave_ = true;
+}
+
+Qt::Alignment Grid::ColAlignment(int c) const {
+    over(0, c);
+    const int16_t a = zarovnanie_stlpcov_[static_cast<size_t>(c)];
+    return a < 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::Alignment::fromInt(a);
+}
+
+void Grid::setCellAlignment(int r, int c, Qt::Alignment a) {
+    bunka(r, c).zarovnanie = static_cast<int16_t>(a.toInt());
+    zmena(r, c);
+}
+
+Qt::Alignment Grid::CellAlignment(int r, int c) const {
+    over(r, c);
+    const int16_t a = bunka_c(r, c)->zarovnanie;
+    return a < 0 ? ColAlignment(c) : Qt::Alignment::fromInt(a);
+}
+
+void Grid::setCellFontBold(int r, int c, bool bold) {
+    bunka(r, c).tucne = bold;
+    zmena(r, c);
+}
+
+bool Grid::CellFontBold(int r, int c) const {
+    over(r, c);
+    return bunka_c(r, c)->tucne;
+}
+
+void Grid::setCellBackColor(int r, int c, int64_t bgr) {
+    bunka(r, c).pozadie = bgr;
+    zmena(r, c);
+}
+
+int64_t Grid::CellBackColor(int r, int c) const {
+    over(r, c);
+    return bunka_c(r, c)->pozadie;
+}
+
+void Grid::setCellForeColor(int r, int c, int64_t bgr) {
+    bunka(r, c).popredie = bgr;
+    zmena(r, c);
+}
+
+int64_t Grid::CellForeColor(int r, int c) const {
+    over(r, c);
+    return bunka_c(r, c)->popredie;
+}
+
+void Grid::zluc(int r, int c, int riadkov, int stlpcov) {
+    over(r, c);
+    zlucenia_.push_back({r, c, riadkov, stlpcov});
+    if (redraw_) Q_EMIT rozlozenie_zmenene();
+    else spinave_ = true;
+}
+
+void Grid::zrus_zlucenia() {
+    zlucenia_.clear();
+    if (redraw_) Q_EMIT rozlozenie_zmenene();
+    else spinave_ = true;
+}
+
+void Grid::setColWidth(int c, int twips) {
+    over(0, c);
+    sirky_[static_cast<size_t>(c)] = twips;
+    if (redraw_) Q_EMIT rozlozenie_zmenene();
+    else spinave_ = true;
+}
+
+int Grid::ColWidth(int c) const {
+    over(0, c);
+    const int w = sirky_[static_cast<size_t>(c)];
+    return w < 0 ? 960 : w;
+}
+
+void Grid::setRowHeight(int r, int twips) {
+    over(r, 0);
+    vysky_[static_cast<size_t>(r)] = twips;
+    if (redraw_) Q_EMIT rozlozenie_zmenene();
+    else spinave_ = true;
+}
+
+int Grid::RowHeight(int r) const {
+    over(r, 0);
+    const int h = vysky_[static_cast<size_t>(r)];
+    return h < 0 ? 240 : h;
+}
+
+void Grid::setRow(int r) {
+    over(r, 0);
+    row_ = r;
+    Q_EMIT aktualna_zmenena();
+}
+
+void Grid::setCol(int c) {
+    over(0, c);
+    col_ = c;
+    Q_EMIT aktualna_zmenena();
+}
+
+void Grid::setTopRow(int r) {
+    over(r, 0);
+    top_row_ = r;
+    Q_EMIT aktualna_zmenena();
+}
+
+void Grid::setRedraw(bool on) {
+    if (on == redraw_) return;
+    if (!on) {
+        redraw_ = false;
+        return;
+    }
+    redraw_ = true;
+    if (spinave_) {
+        spinave_ = false;
+        beginResetModel();
+        endResetModel();
+        Q_EMIT rozlozenie_zmenene();
+    }
+}
+
+void Grid::Clear() {
+    for (Bunka& b : bunky_) b = Bunka{};
+    if (redraw_) {
+        beginResetModel();
+        endResetModel();
+    } else {
+        spinave_ = true;
+    }
+}
+
+int Grid::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int Grid::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+
+QVariant Grid::data(const QModelIndex& index, int role) const {
+    const Bunka* b = bunka_c(index.row(), index.column());
+    if (!b) return {};
+    const bool pevna = index.row() < fixed_rows_ || index.column() < fixed_cols_;
+    switch (role) {
+        case Qt::DisplayRole:
+            return b->text;
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(CellAlignment(index.row(), index.column()));
+        case Qt::FontRole:
+            if (b->tucne) {
+                QFont f;
+                f.setBold(true);
+                return f;
+            }
+            return {};
+        case Qt::BackgroundRole:
+            if (b->pozadie >= 0) return QBrush(farba_bgr(static_cast<uint32_t>(b->pozadie)));
+            if (pevna) return QBrush(QColor(0xC0, 0xC0, 0xC0));
+            return {};
+        case Qt::ForegroundRole:
+            if (b->popredie >= 0) return QBrush(farba_bgr(static_cast<uint32_t>(b->popredie)));
+            return {};
+        default:
+            return {};
+    }
+}

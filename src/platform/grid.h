@@ -1,0 +1,107 @@
+#pragma once
+// A grid of cells in the manner of the program's flex grids: rows and columns
+// numbered from 0, fixed rows and columns at the top and left, cell text,
+// alignment, bold, colours, merged cells, column widths in twips and a top
+// row. It is a QAbstractTableModel, shown by a GridView; the print preview
+// and the exports read the model, never a widget.
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class Grid : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit Grid(QObject* parent = nullptr);
+
+    // Dimensions.
+    int Rows() const { return rows_; }
+    int Cols() const { return cols_; }
+    void setRows(int n);
+    void setCols(int n);
+    int FixedRows() const { return fixed_rows_; }
+    int FixedCols() const { return fixed_cols_; }
+    void setFixedRows(int n);
+    void setFixedCols(int n);
+
+    // Cells.
+    QString TextMatrix(int r, int c) const;
+    void setTextMatrix(int r, int c, const QString& text);
+    // Alignment of a whole column (Qt flags); a cell's own alignment wins.
+    void setColAlignment(int c, Qt::Alignment a);
+    Qt::Alignment ColAlignment(int c) const;
+    void setCellAlignment(int r, int c, Qt::Alignment a);
+    Qt::Alignment CellAlignment(int r, int c) const;
+    void setCellFontBold(int r, int c, bool bold);
+    bool CellFontBold(int r, int c) const;
+    // Colours as &HBBGGRR numbers; -1 is the grid's default.
+    void setCellBackColor(int r, int c, int64_t bgr);
+    int64_t CellBackColor(int r, int c) const;
+    void setCellForeColor(int r, int c, int64_t bgr);
+    int64_t CellForeColor(int r, int c) const;
+    // Merged cells: a block that shows as one cell.
+    struct Spojenie { int riadok, stlpec, riadkov, stlpcov; };
+    void zluc(int r, int c, int riadkov, int stlpcov);
+    void zrus_zlucenia();
+    const std::vector<Spojenie>& zlucenia() const { return zlucenia_; }
+
+    // Sizes in twips (1/1440 inch).
+    void setColWidth(int c, int twips);
+    int ColWidth(int c) const;
+    void setRowHeight(int r, int twips);
+    int RowHeight(int r) const;
+
+    // Current cell and the first row shown.
+    int Row() const { return row_; }
+    int Col() const { return col_; }
+    void setRow(int r);
+    void setCol(int c);
+    int TopRow() const { return top_row_; }
+    void setTopRow(int r);
+
+    // Redraw off: changes are gathered and shown at once when it is turned on
+    // again (refills of large grids).
+    void setRedraw(bool on);
+    bool Redraw() const { return redraw_; }
+    // Empties every cell (dimensions stay).
+    void Clear();
+
+    // QAbstractTableModel.
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+Q_SIGNALS:
+    void rozlozenie_zmenene();   // widths, heights or merges changed
+    void aktualna_zmenena();     // current cell or top row changed
+
+private:
+    struct Bunka {
+        QString text;
+        int64_t pozadie = -1;
+        int64_t popredie = -1;
+        int16_t zarovnanie = -1;
+        bool tucne = false;
+    };
+    Bunka& bunka(int r, int c);
+    const Bunka* bunka_c(int r, int c) const;
+    void over(int r, int c) const;
+    void zmena(int r, int c);
+    void zmen_rozmery(int rows, int cols);
+
+    int rows_ = 2;
+    int cols_ = 2;
+    int fixed_rows_ = 1;
+    int fixed_cols_ = 1;
+    int row_ = 1;
+    int col_ = 1;
+    int top_row_ = 1;
+    bool redraw_ = true;
+    bool spinave_ = false;
+    std::vector<Bunka> bunky_;
+    std::vector<int> sirky_;
+    std::vector<int> vysky_;
+    std::vector<int16_t> zarovnanie_stlpcov_;
+    std::vector<Spojenie> zlucenia_;
+};

@@ -1,0 +1,241 @@
+#include "platform/ui/form.h"
+
+#include "shell/quick_save.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+
+Form::Form(AppContext& c, FormRegistry& f) : QWidget(nullptr), ctx(c), forms(f) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (qApp) qApp->installEventFilter(this);
+}
+
+Form::~Form() {
+    if (modalna_slucka_) modalna_slucka_->quit();
+}
+
+void Form::Show(bool modal) {
+    if (!modal) {
+        show();
+        raise();
+        return;
+    }
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    QEventLoop slucka;
+    modalna_slucka_ = &slucka;
+    QPointer<Form> ja(this);
+    slucka.exec(QEventLoop::DialogExec);
+    if (ja) {
+        modalna_slucka_ = nullptr;
+        setWindowModality(Qt::NonModal);
+    }
+}
+
+void Form::Hide() { hide(); }
+
+void Form::activate() { Form_Activate(); }
+
+bool Form::over_odchod(int rezim) {
+    bool zrus = false;
+    Form_QueryUnload(zrus, rezim);
+    if (zrus) return false;
+    Form_Unload(zrus);
+    return !zrus;
+}
+
+bool Form::Unload() {
+    if (vykladany_) return true;
+    if (!over_odchod(1)) return false;
+    vykladany_ = true;
+    hide();
+    if (modalna_slucka_) modalna_slucka_->quit();
+    forms.odober(this);
+    deleteLater();
+    return true;
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    if (vykladany_) {
+        e->accept();
+        return;
+    }
+    if (!over_odchod(0)) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    vykladany_ = true;
+    if (modalna_slucka_) modalna_slucka_->quit();
+    forms.odober(this);
+    deleteLater();
+}
+
+void Form::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (modalna_slucka_) modalna_slucka_->quit();
+    Q_EMIT skryte();
+}
+
+bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    return QWidget::event(e);
+}
+
+bool Form::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && o->isWidgetType() && static_cast<QWidget*>(o)->window() == this &&
+        isVisible()) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (rychle_ulozenie_ && je_klavesa_rychleho_ulozenia(ctx.nastavenia, k->key(), k->modifiers())) {
+            if (forms.rychle_ulozenie) forms.rychle_ulozenie();
+            return true;
+        }
+        if (Form_KeyDown(k)) return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+FormRegistry::~FormRegistry() {
+    for (auto& [t, f] : typy_) delete f;
+    typy_.clear();
+}
+
+std::vector<Form*> FormRegistry::nacitane() const {
+    std::vector<Form*> v;
+    for (const auto& [t, f] : typy_) v.push_back(f);
+    return v;
+}
+
+void FormRegistry::odober(Form* f) {
+    typy_.erase(std::remove_if(typy_.begin(), typy_.end(), [f](const auto& p) { return p.second == f; }), typy_.end());
+}
+
+void FormRegistry::unload_all() {
+    while (!typy_.empty()) {
+        Form* f = typy_.back().second;
+        odober(f);
+        delete f;
+    }
+}
+
+BusyCursor::BusyCursor() {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor() {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::restoreOverrideCursor();
+}
+
+namespace udalosti {
+namespace {
+
+// Calls a function for one kind of event of a widget.
+class Filter : public QObject {
+public:
+    Filter(QObject* rodic, QEvent::Type typ, std::function<bool(QEvent*)> f)
+        : QObject(rodic), typ_(typ), f_(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == typ_ && f_(e); }
+
+private:
+    QEvent::Type typ_;
+    std::function<bool(QEvent*)> f_;
+};
+
+void filter(QWidget* w, QEvent::Type typ, std::function<bool(QEvent*)> f) {
+    w->installEventFilter(new Filter(w, typ, std::move(f)));
+}
+
+}  // namespace
+
+void Click(QAbstractButton* b, std::function<void()> f) {
+    if (b->isCheckable()) {
+        QObject::connect(b, &QAbstractButton::toggled, b, [b, f](bool zapnute) {
+            // An option button reports the click of the one that became selected.
+            if (zapnute || qobject_cast<QCheckBox*>(b)) f();
+        });
+    } else {
+        QObject::connect(b, &QAbstractButton::clicked, b, [f] { f(); });
+    }
+}
+
+void Click(QComboBox* c, std::function<void()> f) {
+    QObject::connect(c, &QComboBox::currentIndexChanged, c, [f](int) { f(); });
+}
+
+void Click(QListWidget* l, std::function<void()> f) {
+    QObject::connect(l, &QListWidget::currentRowChanged, l, [f](int) { f(); });
+}
+
+void Change(QLineEdit* t, std::function<void()> f) {
+    QObject::connect(t, &QLineEdit::textChanged, t, [f](const QString&) { f(); });
+}
+
+void Change(QTextEdit* t, std::function<void()> f) { QObject::connect(t, &QTextEdit::textChanged, t, f); }
+
+void GotFocus(QWidget* w, std::function<void()> f) {
+    filter(w, QEvent::FocusIn, [f](QEvent*) {
+        f();
+        return false;
+    });
+}
+
+void LostFocus(QWidget* w, std::function<bool()> kontrola) {
+    auto strazca = std::make_shared<bool>(false);
+    QPointer<QWidget> ciel(w);
+    filter(w, QEvent::FocusOut, [ciel, kontrola, strazca](QEvent*) {
+        if (*strazca) return false;
+        *strazca = true;
+        const bool ok = kontrola();
+        if (ok) {
+            *strazca = false;
+            return false;
+        }
+        QTimer::singleShot(0, ciel, [ciel, strazca] {
+            if (ciel) ciel->setFocus();
+            *strazca = false;
+        });
+        return false;
+    });
+}
+
+void KeyPress(QWidget* w, std::function<bool(QKeyEvent*)> f) {
+    filter(w, QEvent::KeyPress, [f](QEvent* e) { return f(static_cast<QKeyEvent*>(e)); });
+}
+
+namespace {
+bool je_pisanie(QKeyEvent* k) {
+    return !k->text().isEmpty() && k->text()[0].isPrint() &&
+           !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+}  // namespace
+
+void MaxLength(QLineEdit* t, int dlzka) {
+    filter(t, QEvent::KeyPress, [t, dlzka](QEvent* e) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!je_pisanie(k)) return false;
+        const int vybrane = static_cast<int>(t->selectedText().size());
+        return t->text().size() - vybrane >= dlzka;
+    });
+}
+
+void ZakazaneZnaky(QLineEdit* t, const QString& znaky) {
+    filter(t, QEvent::KeyPress, [znaky](QEvent* e) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        for (QChar c : k->text())
+            if (znaky.contains(c)) return true;
+        return false;
+    });
+}
+
+}  // namespace udalosti

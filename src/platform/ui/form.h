@@ -1,0 +1,142 @@
+#pragma once
+// Base of every window: the original lifecycle (load on first reference,
+// activate every time the window becomes the active one, query-unload,
+// unload, show modeless or modal, hide), a registry of the loaded windows in
+// load order, and the small helpers that give the original controls' event
+// semantics.
+
+#include "document/app_context.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <typeindex>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QTextEdit;
+class FormRegistry;
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(AppContext& ctx, FormRegistry& forms);
+    ~Form() override;
+
+    // Show modeless, or modal: a modal show returns when the window is hidden
+    // or unloaded.
+    void Show(bool modal = false);
+    void Hide();
+    // Runs the activation step (the offscreen platform does not promise
+    // activation events, so tests call it).
+    void activate();
+    // Query-unload and unload; false when the window refused. The window is
+    // deleted afterwards and leaves the registry.
+    bool Unload();
+    bool je_modalne() const { return modalna_slucka_ != nullptr; }
+
+    // The quick-save key (Ctrl+S or F2 as the settings say) is taken by this
+    // window before its controls see it.
+    void povol_rychle_ulozenie(bool povol) { rychle_ulozenie_ = povol; }
+
+Q_SIGNALS:
+    void skryte();
+
+protected:
+    // The lifecycle steps a window overrides.
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    // unloadMode 0: closed by the user (close box), 1: by code.
+    virtual void Form_QueryUnload(bool& cancel, int unloadMode) {}
+    virtual void Form_Unload(bool& cancel) {}
+    // Key preview: every key of the window's controls comes here first; true
+    // consumes it.
+    virtual bool Form_KeyDown(QKeyEvent* e) { return false; }
+
+    AppContext& ctx;
+    FormRegistry& forms;
+
+    void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    friend class FormRegistry;
+    bool over_odchod(int rezim);
+    class QEventLoop* modalna_slucka_ = nullptr;
+    bool rychle_ulozenie_ = false;
+    bool vykladany_ = false;
+};
+
+// The loaded windows in load order. get<F>() loads a window on its first
+// reference (constructs it and runs its load step).
+class FormRegistry {
+public:
+    explicit FormRegistry(AppContext& ctx) : ctx_(ctx) {}
+    ~FormRegistry();
+
+    template <class F>
+    F& get() {
+        if (F* f = find<F>()) return *f;
+        F* f = new F(ctx_, *this);
+        typy_.push_back({std::type_index(typeid(F)), f});
+        static_cast<Form*>(f)->Form_Load();
+        return *f;
+    }
+    template <class F>
+    F* find() const {
+        for (const auto& [t, f] : typy_)
+            if (t == std::type_index(typeid(F))) return static_cast<F*>(f);
+        return nullptr;
+    }
+    std::vector<Form*> nacitane() const;
+    void unload_all();
+
+    // The quick save of the open statement, set by the main window; it saves
+    // only while a statement is open.
+    std::function<void()> rychle_ulozenie;
+
+private:
+    friend class Form;
+    void odober(Form* f);
+    AppContext& ctx_;
+    std::vector<std::pair<std::type_index, Form*>> typy_;
+};
+
+// The busy mouse pointer for the life of the guard, restored on every way out.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// Event wiring with the original controls' semantics.
+namespace udalosti {
+// Click of a check box, option button or button: runs also when code sets the value.
+void Click(QAbstractButton* b, std::function<void()> f);
+// Click of a combo or list: runs also when code changes the selection.
+void Click(QComboBox* c, std::function<void()> f);
+void Click(QListWidget* l, std::function<void()> f);
+// Change of a text box: runs also when code sets the text.
+void Change(QLineEdit* t, std::function<void()> f);
+void Change(QTextEdit* t, std::function<void()> f);
+void GotFocus(QWidget* w, std::function<void()> f);
+// LostFocus that may refuse to let the user leave: when `kontrola` answers
+// false, the focus returns to the control after the focus-out has finished.
+// A guard keeps the check's own message box from running it again.
+void LostFocus(QWidget* w, std::function<bool()> kontrola);
+void KeyPress(QWidget* w, std::function<bool(QKeyEvent*)> f);
+// Typing limit of a text box that code may fill with a longer text.
+void MaxLength(QLineEdit* t, int dlzka);
+// Refuses typing of the given characters (the separators of a record).
+void ZakazaneZnaky(QLineEdit* t, const QString& znaky);
+}  // namespace udalosti

@@ -1,0 +1,26 @@
+#pragma once
+// Shows a Grid: column widths and row heights in twips, merged cells, fixed
+// rows and columns in grey, the current cell and the top row follow the model.
+
+#include "platform/grid.h"
+
+#include <QTableView>
+
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit GridView(QWidget* parent = nullptr);
+    void setGrid(Grid* grid);
+    Grid* grid() const { return grid_; }
+
+Q_SIGNALS:
+    // Click on a cell (Row and Col of the model are already set).
+    void Click();
+    void DblClick();
+
+private:
+    void pouzi_rozlozenie();
+    void pouzi_aktualnu();
+    Grid* grid_ = nullptr;
+    bool synchronizujem_ = false;
+};

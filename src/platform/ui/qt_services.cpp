@@ -1,0 +1,138 @@
+#include "platform/ui/qt_services.h"
+
+#include "platform/colors.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::StandardButton standard(Odpoved o) {
+    switch (o) {
+        case Odpoved::OK: return QMessageBox::Ok;
+        case Odpoved::Cancel: return QMessageBox::Cancel;
+        case Odpoved::Abort: return QMessageBox::Abort;
+        case Odpoved::Retry: return QMessageBox::Retry;
+        case Odpoved::Ignore: return QMessageBox::Ignore;
+        case Odpoved::Yes: return QMessageBox::Yes;
+        case Odpoved::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+QString popis(Odpoved o) {
+    switch (o) {
+        case Odpoved::OK: return QStringLiteral("OK");
+        case Odpoved::Cancel: return QStringLiteral("Zrušiť");
+        case Odpoved::Abort: return QStringLiteral("Prerušiť");
+        case Odpoved::Retry: return QStringLiteral("Opakovať");
+        case Odpoved::Ignore: return QStringLiteral("Ignorovať");
+        case Odpoved::Yes: return QStringLiteral("Áno");
+        case Odpoved::No: return QStringLiteral("Nie");
+    }
+    return {};
+}
+
+}  // namespace
+
+Odpoved QtMessageService::ukaz(const Sprava& s) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(s.titulok);
+    box.setText(s.text);
+    switch (s.ikona) {
+        case Ikona::Kriticka: box.setIcon(QMessageBox::Critical); break;
+        case Ikona::Otaznik: box.setIcon(QMessageBox::Question); break;
+        case Ikona::Vykricnik: box.setIcon(QMessageBox::Warning); break;
+        case Ikona::Informacia: box.setIcon(QMessageBox::Information); break;
+        case Ikona::Ziadna: break;
+    }
+    const auto odpovede = odpovede_tlacidiel(s.tlacidla);
+    for (size_t i = 0; i < odpovede.size(); ++i) {
+        QPushButton* b = box.addButton(standard(odpovede[i]));
+        b->setText(popis(odpovede[i]));
+        if (static_cast<int>(i) == s.predvolene) box.setDefaultButton(b);
+    }
+    if (odpovede.size() > 1 && odpovede.back() == Odpoved::Cancel) box.setEscapeButton(standard(Odpoved::Cancel));
+    box.exec();
+    const auto b = static_cast<QMessageBox::StandardButton>(box.standardButton(box.clickedButton()));
+    for (Odpoved o : odpovede)
+        if (standard(o) == b) return o;
+    // Closed without a button: Cancel where there is one, else the last button.
+    for (Odpoved o : odpovede)
+        if (o == Odpoved::Cancel) return o;
+    return odpovede.back();
+}
+
+namespace {
+QString start(const SuborovyDialog& d) {
+    if (d.meno.isEmpty()) return d.priecinok;
+    if (d.priecinok.isEmpty()) return d.meno;
+    return d.priecinok + (d.priecinok.endsWith(u'/') ? QString() : QStringLiteral("/")) + d.meno;
+}
+
+QString vybrany_filter(const SuborovyDialog& d) {
+    const QStringList f = qt_filter(d.filter).split(QStringLiteral(";;"));
+    if (d.filter_index >= 1 && d.filter_index <= f.size()) return f[d.filter_index - 1];
+    return {};
+}
+}  // namespace
+
+QString QtDialogService::otvor_subor(const SuborovyDialog& d) {
+    QString filter = vybrany_filter(d);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), d.titulok, start(d), qt_filter(d.filter), &filter);
+}
+
+QString QtDialogService::uloz_subor(const SuborovyDialog& d) {
+    QString filter = vybrany_filter(d);
+    const QFileDialog::Options o = d.pytaj_prepisanie ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), d.titulok, start(d), qt_filter(d.filter), &filter, o);
+}
+
+QString QtDialogService::vyber_priecinok(const QString& titulok, const QString& start) {
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulok, start);
+}
+
+std::optional<uint32_t> QtDialogService::vyber_farbu(uint32_t farba) {
+    const QColor c = QColorDialog::getColor(farba_bgr(farba), QApplication::activeWindow());
+    if (!c.isValid()) return std::nullopt;
+    return bgr_z_farby(c);
+}
+
+std::optional<FontVolba> QtDialogService::vyber_font(const FontVolba& font) {
+    QFont f(font.meno);
+    f.setPointSizeF(font.velkost);
+    f.setBold(font.tucne);
+    f.setItalic(font.kurziva);
+    f.setUnderline(font.podciarknute);
+    f.setStrikeOut(font.preciarknute);
+    bool ok = false;
+    const QFont v = QFontDialog::getFont(&ok, f, QApplication::activeWindow());
+    if (!ok) return std::nullopt;
+    FontVolba r = font;
+    r.meno = v.family();
+    r.velkost = v.pointSizeF();
+    r.tucne = v.bold();
+    r.kurziva = v.italic();
+    r.podciarknute = v.underline();
+    r.preciarknute = v.strikeOut();
+    return r;
+}
+
+QString QtDialogService::vyber_tlaciaren(const QStringList& tlaciarne, const QString& aktualna) {
+    bool ok = false;
+    const int i = std::max(0, static_cast<int>(tlaciarne.indexOf(aktualna)));
+    const QString t = QInputDialog::getItem(QApplication::activeWindow(), QStringLiteral("Tlačiareň"),
+                                            QStringLiteral("Tlačiareň:"), tlaciarne, i, false, &ok);
+    return ok ? t : QString();
+}
+
+QString QtDialogService::vstup(const QString& vyzva, const QString& titulok, const QString& predvolene) {
+    bool ok = false;
+    const QString t = QInputDialog::getText(QApplication::activeWindow(), titulok, vyzva, QLineEdit::Normal, predvolene, &ok);
+    return ok ? t : QString();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The platform services of a running program with windows: message boxes
+// through QMessageBox and the common dialogs through Qt's dialogs.
+
+#include "platform/dialogs.h"
+#include "platform/messages.h"
+
+class QtMessageService : public MessageService {
+public:
+    Odpoved ukaz(const Sprava& sprava) override;
+};
+
+class QtDialogService : public DialogService {
+public:
+    QString otvor_subor(const SuborovyDialog& d) override;
+    QString uloz_subor(const SuborovyDialog& d) override;
+    QString vyber_priecinok(const QString& titulok, const QString& start) override;
+    std::optional<uint32_t> vyber_farbu(uint32_t farba) override;
+    std::optional<FontVolba> vyber_font(const FontVolba& font) override;
+    QString vyber_tlaciaren(const QStringList& tlaciarne, const QString& aktualna) override;
+    QString vstup(const QString& vyzva, const QString& titulok, const QString& predvolene) override;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The quick-save key: Ctrl+S or F2 (with or without Shift) as the settings
+// choose, and only when quick saving is allowed.
+
+#include "shell/settings.h"
+
+#include <Qt>
+
+inline bool je_klavesa_rychleho_ulozenia(const Settings& s, int klavesa, Qt::KeyboardModifiers mod) {
+    if (s.nast_ukladanie_povolenie != 1) return false;
+    mod &= ~Qt::KeypadModifier;
+    if (s.nast_ukladanie_klavesa) return klavesa == Qt::Key_S && mod == Qt::ControlModifier;
+    return klavesa == Qt::Key_F2 && (mod == Qt::NoModifier || mod == Qt::ShiftModifier);
+}

@@ -1,0 +1,135 @@
+#include "platform/cp1250.h"
+#include "platform/files.h"
+#include "platform/program_folder.h"
+#include "platform/runtime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+TEST(Runtime, ValTakesTheNumberAtTheStart) {
+    struct { const char* text; double v; } pripady[] = {
+        {"1   2", 12}, {"12,5", 12}, {"", 0}, {"abc", 0}, {"  -3.5x", -3.5}, {"1.2.3", 1.2},
+        {"1e2", 100}, {"&HFF", 255}, {"&O17", 15}, {"+7", 7}, {"\t4\n2", 42}, {"12/3", 12}, {".5", 0.5},
+    };
+    for (const auto& p : pripady) EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(p.text)), p.v) << p.text;
+}
+
+TEST(Runtime, RoundingIsHalfToEven) {
+    EXPECT_EQ(CInt(10.5), 10);
+    EXPECT_EQ(CInt(11.5), 12);
+    EXPECT_EQ(CInt(-2.5), -2);
+    EXPECT_EQ(CLng(2.5), 2);
+    EXPECT_DOUBLE_EQ(Round(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(zaokruhli_parne(0.5), 0);
+}
+
+TEST(Runtime, ConversionErrorsCarryTheRunTimeNumbers) {
+    auto cislo = [](auto f) {
+        try { f(); } catch (const RuntimeError& e) { return e.cislo(); }
+        return 0;
+    };
+    EXPECT_EQ(cislo([] { CInt(40000.0); }), 6);
+    EXPECT_EQ(cislo([] { CInt(-32769.0); }), 6);
+    EXPECT_EQ(cislo([] { CLng(3e9); }), 6);
+    EXPECT_EQ(cislo([] { CInt(QStringLiteral("abc")); }), 13);
+    EXPECT_EQ(cislo([] { CInt(QString()); }), 13);
+    EXPECT_EQ(cislo([] { CBool(QStringLiteral("áno")); }), 13);
+    EXPECT_EQ(cislo([] { Mid(QStringLiteral("abc"), 0); }), 5);
+    EXPECT_EQ(CInt(QStringLiteral(" 12 ")), 12);
+    EXPECT_EQ(CInt(QStringLiteral("True")), -1);
+    EXPECT_TRUE(CBool(QStringLiteral("-1")));
+    EXPECT_FALSE(CBool(QStringLiteral("false")));
+}
+
+TEST(Runtime, StringHelpers) {
+    EXPECT_EQ(Mid(QStringLiteral("abcdef"), 2, 3), QStringLiteral("bcd"));
+    EXPECT_EQ(Mid(QStringLiteral("abc"), 5), QString());
+    EXPECT_EQ(InStr(QStringLiteral("a|b|c"), QStringLiteral("|")), 2);
+    EXPECT_EQ(InStr(3, QStringLiteral("a|b|c"), QStringLiteral("|")), 4);
+    EXPECT_EQ(InStr(QStringLiteral("abc"), QStringLiteral("x")), 0);
+    EXPECT_EQ(Trim(QStringLiteral("  a b\t ")), QStringLiteral("a b\t"));
+    EXPECT_EQ(UCase(QStringLiteral("ľubochňa")), QStringLiteral("ĽUBOCHŇA"));
+    EXPECT_EQ(Str(5), QStringLiteral(" 5"));
+    EXPECT_EQ(Str(-5), QStringLiteral("-5"));
+    EXPECT_EQ(CStr(1.5), QStringLiteral("1.5"));
+    EXPECT_EQ(Hex(255), QStringLiteral("FF"));
+    EXPECT_EQ(Asc(QStringLiteral("č")), 0xE8);
+    EXPECT_EQ(Chr(0x8A), QStringLiteral("Š"));
+}
+
+TEST(Runtime, GroupedNumberPatterns) {
+    struct { double v; const char* vzor; const char* vysledok; } pripady[] = {
+        {0, "#### ## #0", "0"},
+        {5, "#### ## #0", "5"},
+        {12345, "#### ## #0", "1 23 45"},
+        {1234567890, "#### ## #0", "123456 78 90"},
+        {-12345, "#### ## #0", "-1 23 45"},
+        {12345, "#### ## #0 m2", "1 23 45 m2"},
+        {1234.5, "0.00", "1234.50"},
+        {2.5, "0", "3"},
+        {7, "00", "07"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(Format(p.v, QString::fromUtf8(p.vzor)), QString::fromUtf8(p.vysledok)) << p.v << " " << p.vzor;
+}
+
+TEST(Cp1250, EveryByteRoundTripsAndDiacriticsMap) {
+    QByteArray vsetky;
+    for (int i = 0; i < 256; ++i) vsetky.append(static_cast<char>(i));
+    EXPECT_EQ(cp1250::koduj(cp1250::dekoduj(vsetky)), vsetky);
+    EXPECT_EQ(cp1250::dekoduj(QByteArray("\x8a\x9d\xbc\xe8")), QStringLiteral("ŠťĽč"));
+    EXPECT_EQ(cp1250::koduj(QStringLiteral("€ž")), QByteArray("\x80\x9e"));
+    EXPECT_EQ(cp1250::koduj(QStringLiteral("Ω")), QByteArray("?"));
+}
+
+TEST(Files, ReadsCrLfAndLfAndWritesCrLf) {
+    QTemporaryDir d;
+    const QString p = d.filePath(QStringLiteral("a.txt"));
+    {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("prv\xe1\r\ndruh\xe1\nposledn\xe1");
+    }
+    EXPECT_EQ(subory::citaj_riadky(p), (QStringList{QStringLiteral("prvá"), QStringLiteral("druhá"), QStringLiteral("posledná")}));
+    subory::zapis_riadky(p, {QStringLiteral("č"), QString()});
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\xe8\r\n\r\n"));
+    EXPECT_EQ(subory::citaj_riadky(p), (QStringList{QStringLiteral("č"), QString()}));
+}
+
+TEST(Files, FailuresMapToRunTimeNumbers) {
+    QTemporaryDir d;
+    auto cislo = [](auto f) {
+        try { f(); } catch (const RuntimeError& e) { return e.cislo(); }
+        return 0;
+    };
+    EXPECT_EQ(cislo([&] { subory::citaj_riadky(d.filePath(QStringLiteral("nie.txt"))); }), 53);
+    EXPECT_EQ(cislo([&] { subory::citaj_riadky(d.filePath(QStringLiteral("x/nie.txt"))); }), 76);
+    EXPECT_EQ(cislo([&] { subory::zapis_riadky(d.filePath(QStringLiteral("x/nie.txt")), {}); }), 76);
+}
+
+TEST(ProgramFolder, FindsFilesWithoutRegardToCaseAndSeedsOnlyMissingFiles) {
+    QTemporaryDir zdroj, ciel;
+    QDir(zdroj.path()).mkpath(QStringLiteral("Dokumentacia"));
+    for (const char* meno : {"KDP.zqv", "Dokumentacia/uvod.pdf"}) {
+        QFile f(zdroj.filePath(QString::fromUtf8(meno)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("shipped");
+    }
+    ProgramFolder pf(ciel.path());
+    {
+        QFile f(ciel.filePath(QStringLiteral("kdp.zqv")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("user");
+    }
+    EXPECT_TRUE(pf.dopln_z(zdroj.path()));
+    EXPECT_EQ(pf.subor(QStringLiteral("KDP.zqv")), ciel.filePath(QStringLiteral("kdp.zqv")));
+    EXPECT_EQ(subory::citaj_riadky(pf.subor(QStringLiteral("KDP.ZQV"))), QStringList{QStringLiteral("user")});
+    EXPECT_TRUE(pf.existuje(QStringLiteral("dokumentacia/UVOD.pdf")));
+    EXPECT_FALSE(pf.existuje(QStringLiteral("nie.zqv")));
+}

@@ -1,0 +1,126 @@
+#include "platform/grid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/grid_view.h"
+#include "support/test_context.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window that logs its lifecycle steps.
+class ZaznamovaForm : public Form {
+public:
+    ZaznamovaForm(AppContext& c, FormRegistry& f) : Form(c, f) {}
+    QStringList zaznam;
+    bool odmietni = false;
+
+protected:
+    void Form_Load() override { zaznam << QStringLiteral("load"); }
+    void Form_Activate() override { zaznam << QStringLiteral("activate"); }
+    void Form_QueryUnload(bool& cancel, int rezim) override {
+        zaznam << QStringLiteral("query %1").arg(rezim);
+        cancel = odmietni;
+    }
+    void Form_Unload(bool&) override { zaznam << QStringLiteral("unload"); }
+};
+
+class DruhaForm : public Form {
+public:
+    DruhaForm(AppContext& c, FormRegistry& f) : Form(c, f) {}
+};
+
+}  // namespace
+
+TEST(Form, LifecycleAndRegistryInLoadOrder) {
+    TestContext t;
+    FormRegistry forms(t.ctx());
+    auto& a = forms.get<ZaznamovaForm>();
+    EXPECT_EQ(&forms.get<ZaznamovaForm>(), &a);  // loaded once
+    auto& b = forms.get<DruhaForm>();
+    EXPECT_EQ(forms.nacitane(), (std::vector<Form*>{&a, &b}));
+    a.Show();
+    a.activate();
+    b.Hide();
+    EXPECT_EQ(forms.nacitane().size(), 2u);  // hidden but loaded
+
+    a.odmietni = true;
+    EXPECT_FALSE(a.Unload());
+    EXPECT_NE(forms.find<ZaznamovaForm>(), nullptr);
+    a.odmietni = false;
+    EXPECT_TRUE(a.Unload());
+    EXPECT_EQ(a.zaznam, (QStringList{"load", "activate", "query 1", "query 1", "unload"}));
+    EXPECT_EQ(forms.find<ZaznamovaForm>(), nullptr);
+    EXPECT_EQ(forms.nacitane(), (std::vector<Form*>{&b}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(Form, ModalShowReturnsWhenHidden) {
+    TestContext t;
+    FormRegistry forms(t.ctx());
+    auto& a = forms.get<DruhaForm>();
+    QTimer::singleShot(0, &a, [&a] {
+        EXPECT_TRUE(a.je_modalne());
+        a.Hide();
+    });
+    a.Show(true);
+    EXPECT_FALSE(a.je_modalne());
+}
+
+TEST(Form, ClickRunsAlsoWhenCodeSetsTheValueAndChangeWhenCodeSetsText) {
+    QCheckBox box;
+    int kliky = 0;
+    udalosti::Click(&box, [&] { ++kliky; });
+    box.setChecked(true);
+    box.setChecked(false);
+    EXPECT_EQ(kliky, 2);
+    QLineEdit e;
+    int zmeny = 0;
+    udalosti::Change(&e, [&] { ++zmeny; });
+    e.setText(QStringLiteral("abc"));
+    EXPECT_EQ(zmeny, 1);
+}
+
+TEST(Grid, ElevenThousandRowsFillAndShowFast) {
+    Grid g;
+    GridView v;
+    v.setGrid(&g);
+    v.resize(800, 600);
+    v.show();
+    QElapsedTimer t;
+    t.start();
+    g.setRedraw(false);
+    g.setCols(30);
+    g.setRows(11002);
+    for (int r = 1; r < g.Rows(); ++r)
+        for (int c = 0; c < 30; ++c) g.setTextMatrix(r, c, QString::number(r * 100 + c));
+    g.setCellFontBold(5, 3, true);
+    g.setCellBackColor(5, 3, 65535);
+    g.setRedraw(true);
+    QApplication::processEvents();
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_EQ(g.rowCount(), 11002);
+    EXPECT_EQ(g.data(g.index(11001, 29), Qt::DisplayRole).toString(), QStringLiteral("1100129"));
+    EXPECT_EQ(g.data(g.index(5, 3), Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 0));
+    EXPECT_TRUE(g.data(g.index(5, 3), Qt::FontRole).value<QFont>().bold());
+    g.setTopRow(5000);
+    EXPECT_EQ(g.TopRow(), 5000);
+    EXPECT_THROW(g.TextMatrix(11002, 0), rt::RuntimeError);
+}
+
+TEST(Grid, WidthsInTwipsAndMerges) {
+    Grid g;
+    g.setCols(3);
+    g.setColWidth(1, 1500);
+    g.zluc(0, 0, 1, 2);
+    GridView v;
+    v.setGrid(&g);
+    EXPECT_EQ(v.columnWidth(1), 100);
+    EXPECT_EQ(v.columnSpan(0, 0), 2);
+    g.setColAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(g.CellAlignment(1, 2), Qt::AlignRight | Qt::AlignVCenter);
+}
