@@ -1,5 +1,6 @@
 #include "shell/windows/form08.h"
 
+#include "document/ku_register.h"
 #include "platform/colors.h"
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
@@ -30,6 +31,10 @@
 namespace {
 
 const QString kZmeny = QStringLiteral("zmeny.zqv");
+// Column widths in twips, wide enough for the heading "Verzia" and the sample
+// text in the window's font.
+constexpr int kSirkaVerzie = 900;
+constexpr int kSirkaVzorky = 4200;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -233,7 +238,8 @@ Form08::Form08(AppContext& c, FormRegistry& f) : Form(c, f) {
         auto* r1 = new QHBoxLayout;
         MSFlexGrid2_view = new GridView;
         MSFlexGrid2_view->setGrid(&MSFlexGrid2);
-        MSFlexGrid2_view->setFixedSize(twips_na_pixely(3300) + 24, 3 * 24);
+        MSFlexGrid2_view->setSelectionMode(QAbstractItemView::NoSelection);
+        MSFlexGrid2_view->setFixedSize(twips_na_pixely(kSirkaVzorky) + 8, 3 * 26 + 8);
         MSFlexGrid2.setFixedRows(0);
         MSFlexGrid2.setFixedCols(0);
         MSFlexGrid2.setCols(1);
@@ -472,7 +478,6 @@ Form08::Form08(AppContext& c, FormRegistry& f) : Form(c, f) {
 }
 
 void Form08::zapoj_udalosti() {
-    auto& n = ctx.nastavenia;
     auto zapis = [this](const char* sekcia, const char* kluc, const QString& text) {
         ctx.nastavenia.nastav(ctx.store(), s(sekcia), s(kluc), text);
     };
@@ -545,7 +550,8 @@ void Form08::zapoj_udalosti() {
         for (size_t i = 1; i < moznosti.size(); ++i) {
             udalosti::Click(moznosti[i], [this, i, sekcia, kluc, zapis, uzemia] {
                 zapis(sekcia, kluc, QString::number(i));
-                (void)uzemia;
+                // The territory searches scan the block of the chosen region.
+                if (uzemia) nastav_rozsah_ku(ctx);
             });
         }
     };
@@ -601,7 +607,6 @@ void Form08::zapoj_udalosti() {
     udalosti::Click(Check2, [this] {
         if (Check2->isChecked()) Check2->setChecked(false);
     });
-    (void)n;
 }
 
 // ---------------------------------------------------------------------------
@@ -711,7 +716,7 @@ void Form08::zobraz_zmeny(const std::vector<ZmenaVPrograme>& zmeny) {
     MSFlexGrid1.setCols(2);
     MSFlexGrid1.setRows(static_cast<int>(zmeny.size()) + 1);
     MSFlexGrid1.setFixedRows(1);
-    MSFlexGrid1.setColWidth(0, 600);
+    MSFlexGrid1.setColWidth(0, kSirkaVerzie);
     MSFlexGrid1.setColWidth(1, 6000);
     MSFlexGrid1.setTextMatrix(0, 0, s("Verzia"));
     MSFlexGrid1.setTextMatrix(0, 1, s("Zmeny v programe"));
@@ -733,7 +738,7 @@ void Form08::Form_Activate() {
     try {
         MSFlexGrid2.Clear();
         MSFlexGrid2.setRows(3);
-        MSFlexGrid2.setColWidth(0, 3300);
+        MSFlexGrid2.setColWidth(0, kSirkaVzorky);
         for (int r = 0; r < 3; ++r) MSFlexGrid2.setTextMatrix(r, 0, s("Skúšobný text pre výber novej farby"));
         MSFlexGrid2.setRow(1);
         MSFlexGrid2.setCol(0);
