@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     ctx.program.prikazovy_riadok = cesta_z_prikazoveho_riadku(QCoreApplication::arguments());
     FormRegistry forms(ctx);
     Form01& hlavne = forms.get<Form01>();
-    if (hlavne.vysledok_startu() == VysledokStartu::koniec) {
+    if (hlavne.spusti() == VysledokStartu::koniec) {
         forms.unload_all();
         return 1;
     }

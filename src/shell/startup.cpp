@@ -1,6 +1,8 @@
 #include "shell/startup.h"
 
 #include "document/app_context.h"
+#include "document/code_lists.h"
+#include "document/ku_register.h"
 #include "platform/runtime.h"
 #include "shell/text_logo.h"
 
@@ -29,22 +31,6 @@ QPoint umiestnenie_hlavneho_okna(QSize pixely, double twipy_na_pixel) {
     return QPoint(static_cast<int>(sirka / 2 - 7100), static_cast<int>(vyska / 2 - 2600));
 }
 
-void nastav_rozsah_ku(AppContext& ctx) {
-    static constexpr int kRozsahy[10][2] = {
-        {0, 0},       {1, 3524},    {1, 121},     {122, 460},   {461, 838},
-        {839, 1285},  {1286, 1690}, {1691, 2308}, {2309, 3031}, {3032, 3524},
-    };
-    Settings& s = ctx.nastavenia;
-    const int v = s.nast_ku_vypis;
-    if (v >= 1 && v <= 9) {
-        s.ku_rozsah_od = kRozsahy[v][0];
-        s.ku_rozsah_do = kRozsahy[v][1];
-    } else {
-        s.ku_rozsah_od = 0;
-        s.ku_rozsah_do = 0;
-    }
-}
-
 VysledokStartu start_programu(AppContext& ctx, const StartKroky& kroky, int* etapa_von) {
     int etapa = 0;
     auto hlas = [&] {
@@ -59,7 +45,7 @@ VysledokStartu start_programu(AppContext& ctx, const StartKroky& kroky, int* eta
         citaj(ctx, "Zostavenie", "OddelenieKN");
         citaj(ctx, "Zostavenie", "OddeleniePS");
         ctx.program.adresar_systemu = systemovy_adresar();
-        // Register of cadastral territories: reported by its reader when missing.
+        nacitaj_register_ku(ctx);
         nacitaj_vyhotovitela(ctx);
         if (kroky.ikony) kroky.ikony();
         if (kroky.kontrola_tlaciarne && !kroky.kontrola_tlaciarne()) {
@@ -76,7 +62,7 @@ VysledokStartu start_programu(AppContext& ctx, const StartKroky& kroky, int* eta
         citaj(ctx, "Farba_new", "Podklad");
         citaj(ctx, "KodyDP", "Kody");
         citaj(ctx, "Vecne bremeno1", "Nastavenie");
-        // Land-type conversion table.
+        nacitaj_konverziu_dp(ctx);
         citaj(ctx, "Pracadresar", "1");
         citaj(ctx, "Katastralne uzemie", "Vypis");
         nastav_rozsah_ku(ctx);

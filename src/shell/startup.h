@@ -39,7 +39,3 @@ VysledokStartu start_programu(AppContext& ctx, const StartKroky& kroky, int* eta
 // Top-left corner of the main window in layout units (1/1440 inch) for a
 // screen of `pixely` at `twipy_na_pixel` layout units per pixel.
 QPoint umiestnenie_hlavneho_okna(QSize pixely, double twipy_na_pixel);
-
-// The range of register records scanned by the territory searches for the
-// setting "Katastralne uzemie"/"Vypis" (1 all of Slovakia, 2 to 9 a region).
-void nastav_rozsah_ku(AppContext& ctx);

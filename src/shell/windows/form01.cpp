@@ -1,5 +1,6 @@
 #include "shell/windows/form01.h"
 
+#include "document/windows/form02.h"
 #include "platform/colors.h"
 #include "platform/runtime.h"
 #include "shell/version.h"
@@ -213,7 +214,7 @@ void Form01::vytvor_ovladacie_prvky() {
         dostupne_[c] = false;
     }
     // The windows and procedures each button reaches in this build.
-    for (int c : {17, 19}) dostupne_[c] = true;
+    for (int c : {2, 17, 19}) dostupne_[c] = true;
     for (int c = 1; c <= 21; ++c)
         if (Command[c]) Command[c]->setEnabled(dostupne_[c]);
     for (int c : kZakazaneNaZaciatku) Command[c]->setEnabled(false);
@@ -249,8 +250,9 @@ QString Form01::text1() const { return Text1->text(); }
 
 void Form01::nastav_text1(const QString& text) { Text1->setText(text); }
 
-void Form01::Form_Load() {
-    setWindowTitle(QStringLiteral("Tarvix"));
+void Form01::Form_Load() { setWindowTitle(QStringLiteral("Tarvix")); }
+
+VysledokStartu Form01::spusti() {
     StartKroky kroky;
     kroky.stavovy_riadok = [this] { Panel[6]->setText(text_verzie_stavoveho_riadku()); };
     kroky.obrazovka = [] {
@@ -266,7 +268,7 @@ void Form01::Form_Load() {
         move(s->geometry().topLeft() + QPoint(static_cast<int>(roh.x() / twipy), static_cast<int>(roh.y() / twipy)));
         Picture1->update();
     };
-    vysledok_startu_ = start_programu(ctx, kroky);
+    return start_programu(ctx, kroky);
 }
 
 bool Form01::activation_counts() const {
@@ -319,7 +321,19 @@ void Form01::zmena_okna(Form& okno, QWidget& mriezka) {
 }
 
 void Form01::Command1_Click() {}
-void Form01::Command2_Click() {}
+void Form01::Command2_Click() {
+    if (!otazka_ulozenia(ctx, QStringLiteral("Založenie nového výkazu výmer"), [this](AppContext&) { uloz_vykaz(); }))
+        return;
+    Hide();
+    Form02& f = forms.get<Form02>();
+    connect(&f, &Form02::vykaz_zalozeny, this, &Form01::vykaz_zalozeny, Qt::UniqueConnection);
+    f.Show();
+}
+
+void Form01::vykaz_zalozeny(const QString& meno) {
+    nastav_text1(meno);
+    povol_tlacidla(*this, kTlacidlaNovehoVykazu);
+}
 void Form01::Command3_Click() {}
 void Form01::Command4_Click() {}
 void Form01::Command5_Click() {}

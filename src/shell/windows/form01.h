@@ -66,8 +66,10 @@ public:
     QStatusBar* StatusBar1 = nullptr;
     std::array<QLabel*, 7> Panel{};  // panels 1 to 6 of the status bar
 
-    // What start-up ended with (for the program's main).
-    VysledokStartu vysledok_startu() const { return vysledok_startu_; }
+    // Start-up, run once by the program's main right after it creates this
+    // window and before showing it (a window that only needs the main window
+    // loaded, as in tests, gets no start-up).
+    VysledokStartu spusti();
 
     void Command1_Click();
     void Command2_Click();
@@ -101,12 +103,12 @@ protected:
 
 private:
     void vytvor_ovladacie_prvky();
+    void vykaz_zalozeny(const QString& meno);
     void uloz_vykaz();
     bool citaj_vykaz(const QString& cesta);
     bool activation_counts() const;
 
     // Buttons whose window or procedure exists in this build.
     std::bitset<22> dostupne_;
-    VysledokStartu vysledok_startu_ = VysledokStartu::ok;
     bool cerstvo_zobrazene_ = false;
 };
