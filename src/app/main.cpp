@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/qt_printers.h"
 #include "platform/ui/qt_services.h"
+#include "shell/main_window.h"
 #include "shell/windows/form01.h"
 
 #include <QApplication>
@@ -33,8 +34,13 @@ int main(int argc, char** argv) {
         d.pytaj_prepisanie = true;
         return dialogy.uloz_subor(d);
     }));
+    ctx.program.prikazovy_riadok = cesta_z_prikazoveho_riadku(QCoreApplication::arguments());
     FormRegistry forms(ctx);
     Form01& hlavne = forms.get<Form01>();
+    if (hlavne.spusti() == VysledokStartu::koniec) {
+        forms.unload_all();
+        return 1;
+    }
     hlavne.Show();
     const int vysledok = QApplication::exec();
     forms.unload_all();
