@@ -415,6 +415,10 @@ TEST_F(Okno, ScrambledStatementsCannotBeChosen) {
     ASSERT_EQ(t.spravy.spravy().size(), 1u);
     EXPECT_EQ(t.spravy.spravy()[0].text,
               QStringLiteral("Vzhľadom k budúcemu vývoju programu už nemožno používať túto funkciu"));
+    // The focus coming back when the message closes shows nothing more.
+    QFocusEvent zas(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(f.Check2, &zas);
+    EXPECT_EQ(t.spravy.spravy().size(), 1u);
     f.Check2->click();
     EXPECT_FALSE(f.Check2->isChecked());
     EXPECT_EQ(n.nast_sifrovanie, 0);
