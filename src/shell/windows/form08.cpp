@@ -11,6 +11,7 @@
 #include "shell/windows/form01.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -824,8 +825,8 @@ void Form08::Command11_Click() { povodna_farba(QStringLiteral("Tabulka"), &Setti
 void Form08::Command12_Click() { nova_farba(QStringLiteral("Podklad"), &Settings::nast_farba_podklad, false); }
 void Form08::Command13_Click() { povodna_farba(QStringLiteral("Podklad"), &Settings::nast_farba_podklad, false); }
 
-void Form08::Command9_Click() {}
-void Form08::Command10_Click() {}
+void Form08::Command9_Click() { vytvor_zastupcu(ctx, QCoreApplication::applicationFilePath(), ciesty_plochy); }
+void Form08::Command10_Click() { registruj_priponu(ctx, QCoreApplication::applicationFilePath(), ciesty_plochy); }
 
 void Form08::Combo1_Click() {}
 
