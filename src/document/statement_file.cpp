@@ -1,6 +1,7 @@
 #include "document/statement_file.h"
 
 #include "document/app_context.h"
+#include "document/routines.h"
 #include "document/statement_lines.h"
 #include "platform/files.h"
 
@@ -16,11 +17,6 @@ QString verzia_text(int verzia) {
     QLocale l;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     return l.toString(verzia / 10.0, 'g', 6);
-}
-
-// The notes analysis (last note, print lines of forms C and E) after a load.
-void analyzuj_poznamky(AppContext& ctx) {
-    (void)ctx;
 }
 
 // Sections of the type and the common tail; false when a reader reported a
@@ -134,7 +130,7 @@ VysledokOtvorenia otvor_vykaz(const QString& cesta, AppContext& ctx, Priebeh& pr
             ctx.spravy().msgbox(QStringLiteral("Súbor nebol načítaný - neznámy typ súboru."), Ikona::Kriticka,
                                 kTitulokSprava);
         }
-        analyzuj_poznamky(ctx);
+        rozbor_poznamok(ctx);
     } catch (const rt::RuntimeError& e) {
         v.vykaz_riadky.clear();
         bez_suboru(v);

@@ -170,6 +170,9 @@ TEST(StatementFile, LargestStatementSavesAndOpensAgainUnchanged) {
     EXPECT_GT(b.ctx().vykaz.vykaz_pocet_riadkov(), 11001);
     porovnaj(a.ctx().vykaz, b.ctx().vykaz);
     EXPECT_TRUE(b.spravy.spravy().empty());
+    // The notes were analysed: note 200 is empty, 199 the last with text.
+    EXPECT_EQ(b.ctx().vykaz.pozn_posledna, 199);
+    EXPECT_GT(b.ctx().vykaz.pozn_riadky_c, 0);
 }
 
 TEST(StatementFile, ScrambledFileOpensWithEverySectionAndPlainFileRoundTripsByteForByte) {
