@@ -2,6 +2,7 @@
 
 #include "document/windows/form02.h"
 #include "platform/colors.h"
+#include "shell/windows/form08.h"
 #include "platform/runtime.h"
 #include "shell/version.h"
 
@@ -214,7 +215,7 @@ void Form01::vytvor_ovladacie_prvky() {
         dostupne_[c] = false;
     }
     // The windows and procedures each button reaches in this build.
-    for (int c : {2, 17, 19}) dostupne_[c] = true;
+    for (int c : {2, 8, 17, 19}) dostupne_[c] = true;
     for (int c = 1; c <= 21; ++c)
         if (Command[c]) Command[c]->setEnabled(dostupne_[c]);
     for (int c : kZakazaneNaZaciatku) Command[c]->setEnabled(false);
@@ -339,7 +340,10 @@ void Form01::Command4_Click() {}
 void Form01::Command5_Click() {}
 void Form01::Command6_Click() {}
 void Form01::Command7_Click() {}
-void Form01::Command8_Click() {}
+void Form01::Command8_Click() {
+    Hide();
+    forms.get<Form08>().Show();
+}
 void Form01::Command9_Click() {}
 void Form01::Command10_Click() {}
 void Form01::Command11_Click() {}

@@ -1,5 +1,6 @@
 #include "document/windows/form02.h"
 #include "shell/windows/form01.h"
+#include "shell/windows/form08.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -128,4 +129,16 @@ TEST(Form01, NewStatementHidesTheMainWindowAndComesBackWithTheName) {
     EXPECT_TRUE(h.f.isVisible());
     EXPECT_EQ(h.f.Text1->text(), QStringLiteral("PLAN"));
     EXPECT_TRUE(h.f.Command[2]->isEnabled());
+}
+
+TEST(Form01, SettingsButtonSwapsTheMainWindowForTheSettingsWindowAndBack) {
+    Hlavne h;
+    h.f.Show();
+    h.f.Command[8]->click();
+    Form08* n = h.forms.find<Form08>();
+    ASSERT_NE(n, nullptr);
+    EXPECT_FALSE(h.f.isVisible());
+    EXPECT_TRUE(n->isVisible());
+    n->Unload();
+    EXPECT_TRUE(h.f.isVisible());
 }
