@@ -1,4 +1,6 @@
+#include "document/statement_file.h"
 #include "document/windows/form02.h"
+#include "support/sample_statement.h"
 #include "shell/windows/form01.h"
 #include "shell/windows/form08.h"
 #include "support/test_context.h"
@@ -141,4 +143,27 @@ TEST(Form01, SettingsButtonSwapsTheMainWindowForTheSettingsWindowAndBack) {
     EXPECT_TRUE(n->isVisible());
     n->Unload();
     EXPECT_TRUE(h.f.isVisible());
+}
+
+TEST(Form01, LoadButtonOpensTheChosenStatementAndTheWindowStays) {
+    Hlavne h;
+    h.f.Show();
+    AppContext& ctx = h.t.ctx();
+    napln_vzorovy_vykaz(ctx.vykaz, 1, {3, 0, 0, 1});
+    const QString cesta = h.t.cesta(QStringLiteral("Plán.ZQ"));
+    ASSERT_TRUE(zapis_vykaz_do_suboru(ctx, cesta));
+    ctx.vykaz.vymaz_vykaz();
+    ctx.vykaz.vykaz_zmeneny = false;
+
+    h.t.dialogy.odpovedz(QVariant(QString()));  // cancelled: nothing changes
+    h.f.Command[1]->click();
+    EXPECT_EQ(h.f.Text1->text(), QString());
+
+    h.t.dialogy.odpovedz(QVariant(cesta));
+    h.f.Command[1]->click();
+    EXPECT_TRUE(h.t.spravy.spravy().empty()) << h.t.spravy.texty().join(u'\n').toStdString();
+    EXPECT_EQ(ctx.vykaz.kn.pocet(), 3);
+    EXPECT_EQ(h.f.Text1->text(), cesta.toUpper());
+    EXPECT_TRUE(h.f.isVisible());
+    EXPECT_FALSE(ctx.vykaz.vykaz_zmeneny);
 }
