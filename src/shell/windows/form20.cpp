@@ -6,7 +6,7 @@
 #include "shell/windows/form18.h"
 #include "shell/windows/klik.h"
 
-#include <QEvent>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -93,6 +93,11 @@ void Form20::Form_Activate() {
                 QStringLiteral("Systém Windows hlási chybu č. : %1 .  Kontaktujte prosím autora programu.").arg(e.cislo()),
                 Ikona::Kriticka, kTitulokSprava);
     }
+}
+
+void Form20::showEvent(QShowEvent* e) {
+    Form::showEvent(e);
+    if (!e->spontaneous()) Form_Activate();
 }
 
 void Form20::Form_Unload(bool&) {

@@ -204,10 +204,9 @@ TEST(LicenceWindow, ShowsTheFileLineByLineAfterAnEmptyLine) {
     Okna o;
     zapis_licenciu(o.t, {QStringLiteral("Prvý riadok"), QString(), QStringLiteral("Tretí riadok – čšťž")});
     auto& f = o.licencia();
-    f.Show();
-    f.activate();
+    f.Show();  // read when shown, whether or not the window system activates it
     EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("\nPrvý riadok\n\nTretí riadok – čšťž"));
-    // Activated again, the text is read anew, not appended.
+    // Activated, the text is read anew, not appended.
     f.activate();
     EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("\nPrvý riadok\n\nTretí riadok – čšťž"));
     EXPECT_TRUE(o.t.spravy.spravy().empty());
