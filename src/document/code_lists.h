@@ -1,4 +1,96 @@
 #pragma once
-// Code lists held in memory: the land-type conversion table and the land-type names.
+// Code lists of the program folder and their copies in memory.
+//
+// Seven text files (code page 1250, CR LF, nothing scrambled), found in the
+// program folder without regard to letter case:
+//  - KDP.zqv, the land-type conversion table: lines of a land-book or
+//    railway-book land type, "|" and a KN land-type code ("lúka|7"); held in
+//    memory as kod_konverzia_dp (at most 100 entries, each line as read);
+//  - the short lists of use codes and building codes, one pair in use at a
+//    time (setting KodyDP/Kody): Kody_DP.zqv and Kody_stavby.zqv for the
+//    codes valid from 1.12.2009, Kody_ISKN_9.zqv and Kody_ISKN_8.zqv for the
+//    codes before; each line a code line (riadok_kodu);
+//  - the full texts of use codes and building codes, Kody_ISKN_1.zqv and
+//    Kody_ISKN_4.zqv; each line a full-text line (riadok_plneho_kodu).
 
-struct KodoveZoznamy {};
+#include "document/table.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+struct AppContext;
+
+inline const QString kSuborKdp = QStringLiteral("KDP.zqv");
+inline const QString kSuborKodyDp = QStringLiteral("Kody_DP.zqv");
+inline const QString kSuborKodyStavby = QStringLiteral("Kody_stavby.zqv");
+inline const QString kSuborKodyIskn9 = QStringLiteral("Kody_ISKN_9.zqv");
+inline const QString kSuborKodyIskn8 = QStringLiteral("Kody_ISKN_8.zqv");
+inline const QString kSuborKodyIskn1 = QStringLiteral("Kody_ISKN_1.zqv");
+inline const QString kSuborKodyIskn4 = QStringLiteral("Kody_ISKN_4.zqv");
+
+// Entries the conversion table holds at most.
+inline constexpr int kKapacitaKonverzieDp = 100;
+// Code columns of the full-text lists (the blank follows, the text after it).
+inline constexpr int kStlpceKodyIskn1 = 5;
+inline constexpr int kStlpceKodyIskn4 = 3;
+
+// One of the ten KN land types.
+struct DruhPozemku {
+    int kod;
+    const char* nazov;  // UTF-8
+};
+// The ten KN land types in the order of kod_nazvy_druhov_pozemkov 1 to 10.
+extern const std::array<DruhPozemku, 10> kDruhyPozemkov;
+// True for 2, 3, 4, 5, 6, 7, 10, 11, 13 and 14.
+bool je_kod_druhu_pozemku(int kod);
+
+struct KodoveZoznamy {
+    KodoveZoznamy();
+
+    // The land-type conversion table: entries 1 to kod_konverzia_dp.pocet().
+    Tabulka<QString> kod_konverzia_dp{kKapacitaKonverzieDp};
+    // Names of the ten KN land types at 1 to 10; entry 11 is empty (0 unused).
+    std::array<QString, 12> kod_nazvy_druhov_pozemkov;
+};
+
+// The two short lists and the pair in use.
+enum class KratkyZoznam { Vyuzitie, Stavby };
+struct ZoznamKodov {
+    QString subor;
+    int sirka;  // code width of the line format
+};
+// File and code width of a short list; `od_2009` is the setting KodyDP/Kody.
+ZoznamKodov kratky_zoznam(KratkyZoznam druh, bool od_2009);
+
+// A code line: the code (trimmed), blanks up to `sirka` (none when the code is
+// as long or longer), "* " and the trimmed text.
+QString riadok_kodu(const QString& kod, int sirka, const QString& text);
+// A full-text line: the code without blanks, blanks up to `stlpce`, one blank
+// and the trimmed text.
+QString riadok_plneho_kodu(const QString& kod, int stlpce, const QString& text);
+// Code (its columns, trimmed) and text (from the column after the blank,
+// trimmed) of a full-text line.
+struct PlnyKod {
+    QString kod;
+    QString text;
+};
+PlnyKod rozober_plny_riadok(const QString& riadok, int stlpce);
+
+// All lines of a list file of the program folder (error 53 when missing).
+QStringList citaj_zoznam(const AppContext& ctx, const QString& meno);
+// Writes a list file of the program folder anew, every line in order; the
+// old file stays when the write fails (the run time's error is raised).
+void zapis_zoznam(const AppContext& ctx, const QString& meno, const QStringList& riadky);
+
+// The fifteen lines KDP.zqv is created with.
+QStringList predvolene_riadky_kdp();
+// Start-up: reads KDP.zqv into kod_konverzia_dp (its first 100 lines, each
+// as read); a missing file is created with the default lines, which the
+// table then holds.
+void nacitaj_konverziu_dp(AppContext& ctx);
+// Writes kod_konverzia_dp (entries 1 to the count) to KDP.zqv anew.
+void uloz_konverziu_dp(const AppContext& ctx);
+// Appends "name|code" (both trimmed) to KDP.zqv and to the table in memory.
+// A full table refuses with error 9 before the file is touched.
+void pripoj_konverziu_dp(AppContext& ctx, const QString& nazov, const QString& kod);

@@ -1,0 +1,100 @@
+#include "document/code_lists.h"
+
+#include "document/app_context.h"
+#include "platform/files.h"
+#include "platform/runtime.h"
+
+const std::array<DruhPozemku, 10> kDruhyPozemkov = {{
+    {2, "orná pôda"},
+    {3, "chmeľnica"},
+    {4, "vinica"},
+    {5, "záhrada"},
+    {6, "ovocný sad"},
+    {7, "trv.tráv.porast"},
+    {10, "lesný pozemok"},
+    {11, "vodná plocha"},
+    {13, "zastav. plocha"},
+    {14, "ostatná plocha"},
+}};
+
+bool je_kod_druhu_pozemku(int kod) {
+    for (const DruhPozemku& d : kDruhyPozemkov)
+        if (d.kod == kod) return true;
+    return false;
+}
+
+KodoveZoznamy::KodoveZoznamy() {
+    for (size_t i = 0; i < kDruhyPozemkov.size(); ++i)
+        kod_nazvy_druhov_pozemkov[i + 1] = QString::fromUtf8(kDruhyPozemkov[i].nazov);
+}
+
+ZoznamKodov kratky_zoznam(KratkyZoznam druh, bool od_2009) {
+    if (druh == KratkyZoznam::Vyuzitie) return od_2009 ? ZoznamKodov{kSuborKodyDp, 6} : ZoznamKodov{kSuborKodyIskn9, 6};
+    return od_2009 ? ZoznamKodov{kSuborKodyStavby, 3} : ZoznamKodov{kSuborKodyIskn8, 4};
+}
+
+QString riadok_kodu(const QString& kod, int sirka, const QString& text) {
+    QString r = rt::Trim(kod);
+    if (r.size() < sirka) r += QString(sirka - r.size(), u' ');
+    return r + QStringLiteral("* ") + rt::Trim(text);
+}
+
+QString riadok_plneho_kodu(const QString& kod, int stlpce, const QString& text) {
+    QString r = kod;
+    r.remove(u' ');
+    if (r.size() < stlpce) r += QString(stlpce - r.size(), u' ');
+    return r + u' ' + rt::Trim(text);
+}
+
+PlnyKod rozober_plny_riadok(const QString& riadok, int stlpce) {
+    return {rt::Trim(rt::Mid(riadok, 1, stlpce)), rt::Trim(rt::Mid(riadok, stlpce + 2))};
+}
+
+QStringList citaj_zoznam(const AppContext& ctx, const QString& meno) {
+    return subory::citaj_riadky(ctx.priecinok().subor(meno));
+}
+
+void zapis_zoznam(const AppContext& ctx, const QString& meno, const QStringList& riadky) {
+    subory::zapis_riadky(ctx.priecinok().subor(meno), riadky);
+}
+
+QStringList predvolene_riadky_kdp() {
+    return {
+        QStringLiteral("roľa|2"),           QStringLiteral("orná pôda|2"),      QStringLiteral("lúka|7"),
+        QStringLiteral("pasienok|7"),       QStringLiteral("dvor|13"),          QStringLiteral("les|10"),
+        QStringLiteral("chmeľnica|3"),      QStringLiteral("vinica|4"),         QStringLiteral("záhrada|5"),
+        QStringLiteral("ovocný sad|6"),     QStringLiteral("trv.tráv.porast|7"), QStringLiteral("lesný pozemok|10"),
+        QStringLiteral("vodná plocha|11"),  QStringLiteral("zastav. plocha|13"), QStringLiteral("ostatná plocha|14"),
+    };
+}
+
+void nacitaj_konverziu_dp(AppContext& ctx) {
+    Tabulka<QString>& t = ctx.kody.kod_konverzia_dp;
+    t.vymaz();
+    if (ctx.priecinok().existuje(kSuborKdp)) {
+        for (const QString& r : citaj_zoznam(ctx, kSuborKdp))
+            if (!t.pridaj(r)) break;  // lines past the 100th are left out
+        return;
+    }
+    const QStringList predvolene = predvolene_riadky_kdp();
+    for (const QString& r : predvolene) t.pridaj(r);
+    zapis_zoznam(ctx, kSuborKdp, predvolene);
+}
+
+void uloz_konverziu_dp(const AppContext& ctx) {
+    const Tabulka<QString>& t = ctx.kody.kod_konverzia_dp;
+    QStringList riadky;
+    for (int i = 1; i <= t.pocet(); ++i) riadky << t[i];
+    zapis_zoznam(ctx, kSuborKdp, riadky);
+}
+
+void pripoj_konverziu_dp(AppContext& ctx, const QString& nazov, const QString& kod) {
+    Tabulka<QString>& t = ctx.kody.kod_konverzia_dp;
+    if (t.plna()) throw rt::RuntimeError(rt::kChybaIndex);
+    const QString riadok = rt::Trim(nazov) + u'|' + rt::Trim(kod);
+    QStringList riadky;
+    if (ctx.priecinok().existuje(kSuborKdp)) riadky = citaj_zoznam(ctx, kSuborKdp);
+    riadky << riadok;
+    zapis_zoznam(ctx, kSuborKdp, riadky);
+    t.pridaj(riadok);
+}

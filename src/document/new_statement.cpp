@@ -1,0 +1,46 @@
+#include "document/new_statement.h"
+
+#include "document/app_context.h"
+
+namespace {
+
+QString text_severky(const Severka& s) {
+    return QStringLiteral("%1;%2;%3;%4;;").arg(s.tlac).arg(static_cast<int>(s.uhol)).arg(s.x).arg(s.y);
+}
+
+}  // namespace
+
+void zaloz_vykaz(AppContext& ctx, int typ) {
+    Statement& v = ctx.vykaz;
+    if (typ >= vykaz_typ_totozny_nedielovat && typ <= vykaz_typ_zjednodusene_diely) {
+        v.vykaz_typ = static_cast<int16_t>(typ);
+        const bool netotozny = typ == vykaz_typ_netotozny_dielovat || typ == vykaz_typ_netotozny_aj_kn;
+        v.vykaz_parametre[vykaz_par_oznacenie_kn] = netotozny ? 1 : 2;
+    }
+    v.vykaz_sifrovany = ctx.nastavenia.nast_sifrovanie;
+    v.vykaz_parametre[vykaz_par_vb_pod_domom] = 0;
+    v.vykaz_parametre[vykaz_par_bez_suctov] = 0;
+    v.vykaz_parametre[vykaz_par_tlacivo_e] = 0;
+    v.vykaz_parametre[vykaz_par_len_dom] = 0;
+    v.vykaz_zmeneny = false;
+    v.vymaz_vykaz();
+
+    v.gp_severka = Severka{0, 200, 160, 2150};
+    v.gp_tabulka[gp_severka_text] = text_severky(v.gp_severka);
+    v.gp_severka_zpmz = Severka{0, 200, 2150, 1250};
+    v.gp_tabulka[gp_zpmz_severka_text] = text_severky(v.gp_severka_zpmz);
+    v.gp_mierka_zpmz = MierkaZpmz{0, 2150, 1470, QStringLiteral("500")};
+    const MierkaZpmz& m = v.gp_mierka_zpmz;
+    v.gp_tabulka[gp_zpmz_mierka_text] = QStringLiteral("%1;%2;%3;%4;;").arg(m.mierka).arg(m.x).arg(m.y).arg(m.tlac);
+
+    v.nastav_predvolene_strany();
+}
+
+void nastav_subor_noveho_vykazu(AppContext& ctx, const QString& meno) {
+    QString adresar = ctx.nastavenia.nast_pracadresar;
+    if (!adresar.isEmpty() && !adresar.endsWith(u'/') && !adresar.endsWith(u'\\')) adresar += u'/';
+    Statement& v = ctx.vykaz;
+    v.vykaz_subor = meno + QStringLiteral(".ZQ");
+    v.vykaz_cesta = adresar + v.vykaz_subor;
+    v.vykaz_adresar = adresar;
+}

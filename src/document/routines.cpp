@@ -1,0 +1,115 @@
+#include "document/routines.h"
+
+#include "document/app_context.h"
+#include "platform/runtime.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace {
+// The value of pi the directions are computed with (slightly below the true
+// value, which decides the exact diagonals).
+constexpr double kPi = 3.14159265358979;
+
+QString text_poznamky(const QString& zaznam) {
+    const qsizetype i = zaznam.indexOf(u'|');
+    return i < 0 ? zaznam : zaznam.left(i);
+}
+}  // namespace
+
+int riadky_poznamky(const QString& text, int sirka) {
+    int riadky = 1;
+    if (text.size() <= sirka) return riadky;
+    const QStringList slova = text.split(u' ');
+    int sucet = 0;
+    for (const QString& slovo : slova) {
+        const int dlzka = static_cast<int>(slovo.size()) + 1;
+        if (sucet > 0 && sucet + dlzka > sirka) {
+            ++riadky;  // the word opens a new line
+            sucet = 0;
+        }
+        if (dlzka > sirka) {
+            // Longer than a line: it fills whole lines and the start of one more.
+            const int plne = (dlzka - 2) / sirka;  // lines filled before its last one
+            riadky += plne;
+            sucet = dlzka - plne * sirka;
+            if (sucet > sirka) sucet = sirka;
+            continue;
+        }
+        sucet += dlzka;
+    }
+    return riadky;
+}
+
+void rozbor_poznamok(AppContext& ctx) {
+    Statement& v = ctx.vykaz;
+    try {
+        const bool od_okraja = ctx.nastavenia.nast_tlac_poznamky;
+        const int sirka_c = od_okraja ? kSirkaPoznamkyC : kSirkaPoznamkyOdsadenaC;
+        const int sirka_e = od_okraja ? kSirkaPoznamkyE : kSirkaPoznamkyOdsadenaE;
+        v.pozn_posledna = 0;
+        for (int i = 1; i <= v.pozn_zoznam.pocet(); ++i)
+            if (!text_poznamky(v.pozn_zoznam[i]).isEmpty()) v.pozn_posledna = i;
+        v.pozn_riadky_c = 0;
+        for (int i = 1; i <= v.pozn_posledna; ++i) v.pozn_riadky_c += riadky_poznamky(text_poznamky(v.pozn_zoznam[i]), sirka_c);
+        v.pozn_riadky_e = 0;
+        for (int i = 1; i <= v.pozn_posledna; ++i) v.pozn_riadky_e += riadky_poznamky(text_poznamky(v.pozn_zoznam[i]), sirka_e);
+    } catch (const rt::RuntimeError& e) {
+        ctx.spravy().msgbox(QStringLiteral("Vznikla chyba pri rozbore poznámok !  (") + QString::number(e.cislo()) +
+                                QStringLiteral(" )."),
+                            Tlacidla::OK, Ikona::Kriticka, kTitulokSprava);
+    }
+}
+
+int16_t vypocitaj_smernik(float a, float b, float c, float d) {
+    double dx = static_cast<double>(a) - static_cast<double>(c);
+    double dy = static_cast<double>(b) - static_cast<double>(d);
+    if (dx == 0) dx = 0.1;
+    if (dy == 0) dy = 0.1;
+    const double w = std::atan(std::fabs(dy) / std::fabs(dx)) / (kPi / 200);
+    double s;
+    if (dy > 0 && dx > 0) s = w;
+    else if (dy > 0) s = 200 - w;
+    else if (dx < 0) s = 200 + w;
+    else s = 400 - w;
+    return static_cast<int16_t>(std::floor(s));
+}
+
+SeverkaObrys vypocitaj_severku_zpmz(AppContext& ctx, float x, float y) {
+    constexpr double stred = 72;
+    double dx = static_cast<double>(x) - stred;
+    double dy = static_cast<double>(y) - stred;
+    if (dx == 0) dx = -0.01;
+    if (dy == 0) dy = -0.01;
+    const double w = std::atan(std::fabs(dx) / std::fabs(dy)) / (kPi / 200);
+    double s;
+    if (dx > 0 && dy > 0) s = w;
+    else if (dx > 0) s = 200 - w;
+    else if (dy < 0) s = 200 + w;
+    else s = 400 - w;
+    const double uhol = std::floor(s);
+    ctx.vykaz.gp_severka_zpmz.uhol = uhol;
+
+    struct Bod {
+        double r;
+        double d;
+    };
+    const std::array<Bod, 5> body = {{{-60, uhol}, {48, uhol}, {32, uhol - 13}, {32, uhol + 13}, {60, uhol}}};
+    SeverkaObrys o;
+    for (size_t i = 0; i < body.size(); ++i) {
+        const double u = body[i].d * kPi / 200;
+        o.x[i] = static_cast<int16_t>(rt::zaokruhli_parne(stred + body[i].r * std::sin(u)));
+        o.y[i] = static_cast<int16_t>(rt::zaokruhli_parne(stred + body[i].r * std::cos(u)));
+    }
+    return o;
+}
+
+QString odstran_diakritiku(QString& text) {
+    static const QString s_diakritikou = QStringLiteral("áäčďéíĺľňóöôŕšťúüýžÁÄČĎÉÍĹĽŇÓÖŔŠŤÚÜÝŽ");
+    static const QString bez_diakritiky = QStringLiteral("aacdeillnooorstuuyzAACDEILLNOORSTUUYZ");
+    for (QChar& z : text) {
+        const qsizetype k = s_diakritikou.indexOf(z);
+        if (k >= 0) z = bez_diakritiky[k];
+    }
+    return text;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Shared routines of several windows: printed lines of the statement's notes,
+// directions in gons for the north-arrow editors, removal of diacritics.
+// (The territory name by record number is vrat_nazov_ku in ku_register.h; the
+// pause after each record of a statement file is pauza_priebehu in progress.h.)
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct AppContext;
+
+// Line widths of the notes in characters: forms C and E, notes printed from
+// the left edge of the form or indented.
+inline constexpr int kSirkaPoznamkyC = 152;
+inline constexpr int kSirkaPoznamkyE = 177;
+inline constexpr int kSirkaPoznamkyOdsadenaC = 142;
+inline constexpr int kSirkaPoznamkyOdsadenaE = 167;
+
+// Sets pozn_posledna (last note with text) and pozn_riadky_c / pozn_riadky_e
+// (printed lines of notes 1 to pozn_posledna) of ctx.vykaz. A note that does
+// not fit its line is wrapped at single blanks; a word longer than a line
+// takes the lines it fills.
+void rozbor_poznamok(AppContext& ctx);
+// Printed lines of one note text on a line of `sirka` characters.
+int riadky_poznamky(const QString& text, int sirka);
+
+// Direction in whole gons (0 to 399) of the vector (a - c, b - d), measured
+// from the first component towards the second, as a geodetic bearing.
+int16_t vypocitaj_smernik(float a, float b, float c, float d);
+
+// Outline of the ZPMZ north arrow in the 144 x 144 picture: points 0 tail of
+// the shaft, 1 tip, 2 and 3 ends of the head, 4 place of the north letter.
+struct SeverkaObrys {
+    std::array<int16_t, 7> x{};
+    std::array<int16_t, 7> y{};
+};
+// From a mouse position in the picture: stores the angle (whole gons, 0
+// towards the bottom of the picture, 200 towards the top) in
+// ctx.vykaz.gp_severka_zpmz.uhol and returns the outline.
+SeverkaObrys vypocitaj_severku_zpmz(AppContext& ctx, float x, float y);
+
+// Replaces every Slovak accented letter of `text` by its plain letter (the
+// capital Ô stays) and returns the changed text.
+QString odstran_diakritiku(QString& text);
