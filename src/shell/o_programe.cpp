@@ -2,16 +2,8 @@
 
 #include <QUrlQuery>
 
-#ifndef TARVIX_VERSION_REVISION
-#define TARVIX_VERSION_REVISION 0
-#endif
-
-VerziaProgramu verzia_programu() {
-    return {TARVIX_VERSION_MAJOR, TARVIX_VERSION_MINOR, TARVIX_VERSION_REVISION};
-}
-
 QString verzia_text(const VerziaProgramu& v) {
-    return QStringLiteral("%1.%2.0.%3").arg(v.hlavna).arg(v.vedlajsia).arg(v.revizia);
+    return QStringLiteral("%1.%2.0.%3").arg(v.major).arg(v.minor).arg(v.revizia);
 }
 
 QUrl mailovy_odkaz(const QString& adresa) {

@@ -18,8 +18,10 @@ TEST(OPrograme, VersionTextHasMajorMinorZeroAndRevision) {
     };
     for (const auto& p : pripady) EXPECT_EQ(verzia_text(p.v), QString::fromUtf8(p.text));
     // The build's own version comes from the project.
-    EXPECT_EQ(verzia_programu().hlavna, TARVIX_VERSION_MAJOR);
-    EXPECT_EQ(verzia_programu().vedlajsia, TARVIX_VERSION_MINOR);
+    EXPECT_EQ(verzia_text(), QStringLiteral("%1.%2.0.%3")
+                                 .arg(TARVIX_VERSION_MAJOR)
+                                 .arg(TARVIX_VERSION_MINOR)
+                                 .arg(TARVIX_VERSION_REVISION));
 }
 
 TEST(OPrograme, MailLinkIsPercentEncodedAndDecodesToTheMessage) {

@@ -1,5 +1,6 @@
 #include "shell/windows/form15.h"
 
+#include "platform/colors.h"
 #include "shell/dokumentacia.h"
 #include "shell/windows/form01.h"
 #include "shell/windows/pdf_prehliadac.h"
@@ -56,12 +57,16 @@ Form15::Form15(AppContext& c, FormRegistry& f) : Form(c, f) {
 }
 
 void Form15::Form_Load() {
+    // The screen size that start-up noted; the screen's own when there is none.
+    QSize obrazovka(ctx.program.obrazovka_sirka, ctx.program.obrazovka_vyska);
+    QPoint roh;
     if (const QScreen* obr = QGuiApplication::primaryScreen()) {
-        const int jednotky = qMax(1, qRound(1440.0 / obr->logicalDotsPerInchX()));
-        const RozlozenieDokumentacie r = rozloz_dokumentaciu(obr->size().width(), obr->size().height(), jednotky);
-        move(obr->geometry().topLeft() + QPoint(r.x / jednotky, r.y / jednotky));
-        resize(r.sirka / jednotky, r.vyska / jednotky);
+        roh = obr->geometry().topLeft();
+        if (obrazovka.isEmpty()) obrazovka = obr->size();
     }
+    const RozlozenieDokumentacie r = rozloz_dokumentaciu(obrazovka.width(), obrazovka.height(), 15);
+    move(roh + QPoint(twips_na_pixely(r.x), twips_na_pixely(r.y)));
+    resize(twips_na_pixely(r.sirka), twips_na_pixely(r.vyska));
     Command1->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
 
     // Filling the empty list selects its first entry, which shows topic 1.

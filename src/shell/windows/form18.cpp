@@ -133,7 +133,7 @@ Form18::Form18(AppContext& c, FormRegistry& f) : Form(c, f) {
 }
 
 void Form18::Form_Load() {
-    Label2->setText(QStringLiteral("Aktuálna verzia :  ") + verzia_text(verzia_programu()));
+    Label2->setText(QStringLiteral("Aktuálna verzia :  ") + verzia_text());
     const QStyle* s = style();
     Command4->setIcon(s->standardIcon(QStyle::SP_ComputerIcon));
     Command2->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -164,9 +164,9 @@ void Form18::Command2_Click() {
 }
 
 void Form18::Command4_Click() {
-    QSize obr;
-    if (const QScreen* s = QGuiApplication::primaryScreen()) obr = s->size();
-    ctx.spravy().msgbox(QStringLiteral(" Aktuálne rozlíšenie obrazovky : %1 x %2 bodov ").arg(obr.width()).arg(obr.height()),
+    ctx.spravy().msgbox(QStringLiteral(" Aktuálne rozlíšenie obrazovky : %1 x %2 bodov ")
+                            .arg(ctx.program.obrazovka_sirka)
+                            .arg(ctx.program.obrazovka_vyska),
                         Ikona::Informacia, kTitulokSprava);
 }
 

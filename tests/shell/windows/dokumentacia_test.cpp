@@ -56,7 +56,11 @@ struct Dokumentacia {
 
 TEST(DocumentationWindow, OpensOnTheFirstTopicAtPageOne) {
     Dokumentacia d;
+    d.t.ctx().program.obrazovka_sirka = 1024;
+    d.t.ctx().program.obrazovka_vyska = 768;
     auto& f = d.okno();
+    // 15340 by 11020 layout units at 15 units a pixel.
+    EXPECT_EQ(f.size(), QSize(1022, 734));
     EXPECT_EQ(f.windowTitle(), QStringLiteral(" Tarvix : Dokumentácia programu"));
     EXPECT_EQ(f.Combo1->count(), 20);
     EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("1./  Úvod"));

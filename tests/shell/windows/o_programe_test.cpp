@@ -76,14 +76,15 @@ void zapis_licenciu(TestContext& t, const QStringList& riadky) {
 TEST(AboutBox, ShowsVersionFolderAndScreenSize) {
     Okna o;
     auto& f = o.o_programe();
-    EXPECT_EQ(f.Label2->text(), QStringLiteral("Aktuálna verzia :  ") + verzia_text(verzia_programu()));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("Aktuálna verzia :  ") + verzia_text());
     EXPECT_EQ(f.Text1->text(), o.t.ctx().priecinok().cesta());
 
+    o.t.ctx().program.obrazovka_sirka = 1280;
+    o.t.ctx().program.obrazovka_vyska = 1024;
     f.Command4->click();
-    const QSize obr = QGuiApplication::primaryScreen()->size();
     ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
     const Sprava& s = o.t.spravy.spravy()[0];
-    EXPECT_EQ(s.text, QStringLiteral(" Aktuálne rozlíšenie obrazovky : %1 x %2 bodov ").arg(obr.width()).arg(obr.height()));
+    EXPECT_EQ(s.text, QStringLiteral(" Aktuálne rozlíšenie obrazovky : 1280 x 1024 bodov "));
     EXPECT_EQ(s.ikona, Ikona::Informacia);
     EXPECT_EQ(s.titulok, QStringLiteral("Správa"));
 }
