@@ -11,8 +11,10 @@
 #include "shell/windows/form01.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -85,6 +87,20 @@ QToolButton* obrazok(const QIcon& ikona, const QString& tip) {
     if (!tip.isEmpty()) b->setToolTip(tip);
     return b;
 }
+
+// Runs a function when the user moves the focus to a widget, not when the
+// focus comes back to it with its window (after a message box closed).
+class FokusOdPouzivatela : public QObject {
+public:
+    FokusOdPouzivatela(QWidget* w, std::function<void()> f) : QObject(w), f_(std::move(f)) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) f_();
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
 
 }  // namespace
 
@@ -600,7 +616,8 @@ void Form08::zapoj_udalosti() {
     udalosti::Click(Image8, [this] { Image8_Click(); });
 
     // Scrambled statements cannot be chosen any more: the box stays clear.
-    udalosti::GotFocus(Check2, [this] {
+    // (Its own message would otherwise bring the focus back and show again.)
+    new FokusOdPouzivatela(Check2, [this] {
         ctx.spravy().msgbox(s("Vzhľadom k budúcemu vývoju programu už nemožno používať túto funkciu"), Ikona::Informacia,
                             kTitulokSprava);
     });
@@ -808,8 +825,8 @@ void Form08::Command11_Click() { povodna_farba(QStringLiteral("Tabulka"), &Setti
 void Form08::Command12_Click() { nova_farba(QStringLiteral("Podklad"), &Settings::nast_farba_podklad, false); }
 void Form08::Command13_Click() { povodna_farba(QStringLiteral("Podklad"), &Settings::nast_farba_podklad, false); }
 
-void Form08::Command9_Click() {}
-void Form08::Command10_Click() {}
+void Form08::Command9_Click() { vytvor_zastupcu(ctx, QCoreApplication::applicationFilePath(), ciesty_plochy); }
+void Form08::Command10_Click() { registruj_priponu(ctx, QCoreApplication::applicationFilePath(), ciesty_plochy); }
 
 void Form08::Combo1_Click() {}
 

@@ -7,6 +7,7 @@
 
 #include "platform/grid.h"
 #include "platform/ui/form.h"
+#include "shell/desktop_integration.h"
 
 #include <QWidget>
 #include <array>
@@ -144,6 +145,9 @@ public:
     QPushButton* Command2;
     // Tab 16: easement.
     QCheckBox* Check25;
+
+    // Where the file-type registration and the desktop shortcut are written.
+    CiestyPlochy ciesty_plochy = CiestyPlochy::predvolene();
 
     // Handlers that are more than one line of a table.
     void Command1_Click();

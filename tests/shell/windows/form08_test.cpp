@@ -6,6 +6,8 @@
 #include "support/test_context.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -415,6 +417,10 @@ TEST_F(Okno, ScrambledStatementsCannotBeChosen) {
     ASSERT_EQ(t.spravy.spravy().size(), 1u);
     EXPECT_EQ(t.spravy.spravy()[0].text,
               QStringLiteral("Vzhľadom k budúcemu vývoju programu už nemožno používať túto funkciu"));
+    // The focus coming back when the message closes shows nothing more.
+    QFocusEvent zas(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(f.Check2, &zas);
+    EXPECT_EQ(t.spravy.spravy().size(), 1u);
     f.Check2->click();
     EXPECT_FALSE(f.Check2->isChecked());
     EXPECT_EQ(n.nast_sifrovanie, 0);
@@ -478,4 +484,16 @@ TEST_F(Okno, LeavingUnloadsAndShowsTheMainWindow) {
     g.close();
     EXPECT_EQ(forms.find<Form08>(), nullptr);
     EXPECT_TRUE(hlavne.isVisible());
+}
+
+TEST_F(Okno, ShortcutAndFileTypeButtons) {
+    Form08& f = otvor();
+    QDir().mkpath(t.cesta(QStringLiteral("plocha")));
+    f.ciesty_plochy = {t.cesta(QStringLiteral("data")), t.cesta(QStringLiteral("plocha"))};
+    f.Command9->click();
+    f.Command10->click();
+    EXPECT_EQ(t.spravy.texty(),
+              (QStringList{QStringLiteral(" Na Vašej ploche bol vytvorený zástupca programu Tarvix. "),
+                           QStringLiteral("Prípona dátového súboru programu Tarvix bola zaregistrovaná do systému Windows.")}));
+    EXPECT_TRUE(QFileInfo::exists(t.cesta(QStringLiteral("plocha/Tarvix.desktop"))));
 }
