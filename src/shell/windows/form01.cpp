@@ -6,6 +6,9 @@
 #include "platform/grid.h"
 #include "platform/colors.h"
 #include "shell/windows/form08.h"
+#include "shell/windows/form15.h"
+#include "shell/windows/form18.h"
+#include "shell/windows/form19.h"
 #include "platform/runtime.h"
 #include "shell/print_font.h"
 #include "shell/version.h"
@@ -219,7 +222,7 @@ void Form01::vytvor_ovladacie_prvky() {
         dostupne_[c] = false;
     }
     // The windows and procedures each button reaches in this build.
-    for (int c : {1, 2, 8, 17, 19}) dostupne_[c] = true;
+    for (int c : {1, 2, 8, 15, 17, 19, 21}) dostupne_[c] = true;
     for (int c = 1; c <= 21; ++c)
         if (Command[c]) Command[c]->setEnabled(dostupne_[c]);
     for (int c : kZakazaneNaZaciatku) Command[c]->setEnabled(false);
@@ -371,7 +374,19 @@ void Form01::Command11_Click() {}
 void Form01::Command12_Click() {}
 void Form01::Command13_Click() {}
 void Form01::Command14_Click() {}
-void Form01::Command15_Click() {}
+void Form01::Command15_Click() {
+    try {
+        forms.get<Form15>().Show();
+        Hide();
+    } catch (const rt::RuntimeError& e) {
+        ctx.spravy().msgbox(
+            e.cislo() == rt::kChybaKomponent
+                ? QStringLiteral("Vznikla chyba č.: 339 - Objekt ACROBAT READER bol vymazaný, presunutý alebo nebol "
+                                 "korektne zaregistrovaný !!")
+                : QStringLiteral("Vznikla chyba č.: ") + QString::number(e.cislo()),
+            Ikona::Kriticka, kTitulokSprava);
+    }
+}
 void Form01::Command16_Click() {}
 
 void Form01::Command17_Click() {
@@ -383,6 +398,10 @@ void Form01::Command18_Click() {}
 
 void Form01::Command19_Click() { Unload(); }
 
-void Form01::Command21_Click() { Command[19]->setFocus(); }
+void Form01::Command21_Click() {
+    Command[19]->setFocus();
+    forms.get<Form18>().Show();
+    Hide();
+}
 
-void Form01::Picture1_DblClick() {}
+void Form01::Picture1_DblClick() { forms.get<Form19>().Show(); }

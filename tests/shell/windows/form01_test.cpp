@@ -3,6 +3,9 @@
 #include "support/sample_statement.h"
 #include "shell/windows/form01.h"
 #include "shell/windows/form08.h"
+#include "shell/windows/form15.h"
+#include "shell/windows/form18.h"
+#include "shell/windows/form19.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -73,7 +76,7 @@ TEST(Form01, ButtonsCarryTheirCaptionsTooltipsAndAccessKeys) {
     EXPECT_EQ(h.f.Text1->toolTip(), QStringLiteral(" Názov aktuálneho súboru "));
     // Disabled in the layout until a statement is open.
     for (int c : {3, 4, 6, 7, 9, 13, 14}) EXPECT_FALSE(h.f.Command[c]->isEnabled()) << c;
-    for (int c : {2, 17, 19}) EXPECT_TRUE(h.f.Command[c]->isEnabled()) << c;
+    for (int c : {1, 2, 8, 15, 17, 19, 21}) EXPECT_TRUE(h.f.Command[c]->isEnabled()) << c;
 }
 
 TEST(Form01, JobOrderButtonOnlyReportsAndTheWindowStays) {
@@ -166,4 +169,28 @@ TEST(Form01, LoadButtonOpensTheChosenStatementAndTheWindowStays) {
     EXPECT_EQ(h.f.Text1->text(), cesta.toUpper());
     EXPECT_TRUE(h.f.isVisible());
     EXPECT_FALSE(ctx.vykaz.vykaz_zmeneny);
+}
+
+TEST(Form01, AboutDocumentationAndWindowListButtons) {
+    Hlavne h;
+    h.f.Show();
+    h.f.Picture1_DblClick();
+    ASSERT_NE(h.forms.find<Form19>(), nullptr);
+    EXPECT_TRUE(h.f.isVisible());  // the window list leaves the main window on screen
+
+    h.f.Command[21]->click();
+    Form18* o = h.forms.find<Form18>();
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(o->isVisible());
+    EXPECT_FALSE(h.f.isVisible());
+    o->Unload();
+    EXPECT_TRUE(h.f.isVisible());
+
+    h.f.Command[15]->click();
+    Form15* d = h.forms.find<Form15>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(h.f.isVisible());
+    d->Unload();
+    EXPECT_TRUE(h.f.isVisible());
 }
