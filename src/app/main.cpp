@@ -3,6 +3,7 @@
 #include "document/app_context.h"
 #include "platform/ui/form.h"
 #include "platform/ui/qt_services.h"
+#include "shell/main_window.h"
 #include "shell/windows/form01.h"
 
 #include <QApplication>
@@ -22,8 +23,13 @@ int main(int argc, char** argv) {
     Services sluzby{&spravy, &dialogy, &store, &priecinok, &datum, &nahoda, &pauza};
 
     AppContext ctx(sluzby);
+    ctx.program.prikazovy_riadok = cesta_z_prikazoveho_riadku(QCoreApplication::arguments());
     FormRegistry forms(ctx);
     Form01& hlavne = forms.get<Form01>();
+    if (hlavne.spusti() == VysledokStartu::koniec) {
+        forms.unload_all();
+        return 1;
+    }
     hlavne.Show();
     const int vysledok = QApplication::exec();
     forms.unload_all();

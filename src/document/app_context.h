@@ -10,6 +10,7 @@
 #include "document/statement.h"
 #include "platform/services.h"
 #include "shell/print_font.h"
+#include "shell/program_state.h"
 #include "shell/settings.h"
 
 struct AppContext {
@@ -23,6 +24,7 @@ struct AppContext {
     KodoveZoznamy kody;
     TlacStav tlac;
     TlacPismo pismo;
+    StavProgramu program;
 
     MessageService& spravy() const { return *sluzby.spravy; }
     DialogService& dialogy() const { return *sluzby.dialogy; }

@@ -89,7 +89,13 @@ void Form::hideEvent(QHideEvent* e) {
 }
 
 bool Form::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    // Activation runs when the window takes over from another of the
+    // program's windows, not when it becomes active again after a message
+    // box, a common dialog or another application.
+    if (e->type() == QEvent::WindowActivate && forms.aktivna_ != this) {
+        forms.aktivna_ = this;
+        Form_Activate();
+    }
     return QWidget::event(e);
 }
 
@@ -118,6 +124,7 @@ std::vector<Form*> FormRegistry::nacitane() const {
 }
 
 void FormRegistry::odober(Form* f) {
+    if (aktivna_ == f) aktivna_ = nullptr;
     typy_.erase(std::remove_if(typy_.begin(), typy_.end(), [f](const auto& p) { return p.second == f; }), typy_.end());
 }
 

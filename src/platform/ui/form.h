@@ -34,7 +34,10 @@ public:
     void Show(bool modal = false);
     void Hide();
     // Runs the activation step (the offscreen platform does not promise
-    // activation events, so tests call it).
+    // activation events, so tests call it). The window system runs it when
+    // the window becomes active after another of the program's windows; a
+    // message box or dialog closing over it, or a return from another
+    // application, does not run it again.
     void activate();
     // Query-unload and unload; false when the window refused. The window is
     // deleted afterwards and leaves the registry.
@@ -108,6 +111,8 @@ private:
     void odober(Form* f);
     AppContext& ctx_;
     std::vector<std::pair<std::type_index, Form*>> typy_;
+    // The window whose activation step ran last.
+    Form* aktivna_ = nullptr;
 };
 
 // The busy mouse pointer for the life of the guard, restored on every way out.

@@ -1,8 +1,367 @@
 #include "shell/windows/form01.h"
 
-Form01::Form01(AppContext& c, FormRegistry& f) : Form(c, f) {}
+#include "document/windows/form02.h"
+#include "platform/colors.h"
+#include "shell/windows/form08.h"
+#include "platform/runtime.h"
+#include "shell/version.h"
 
-void Form01::Form_Load() {
-    setWindowTitle(QStringLiteral("Tarvix"));
-    resize(936, 245);
+#include <QApplication>
+#include <QDate>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <QTime>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+struct Popis {
+    int cislo;
+    const char* caption;
+    const char* tooltip;
+    QStyle::StandardPixmap ikona;
+};
+
+// Top row, then bottom row, left to right.
+const Popis kTlacidla[] = {
+    {2, " Nový  &výkaz", " Založenie nového výkazu výmer ", QStyle::SP_FileIcon},
+    {1, "&Načítanie súboru", " Načítanie jestvujúceho výkazu výmer ", QStyle::SP_DialogOpenButton},
+    {6, " &Uloženie súboru", " Uloženie výkazu výmer do súboru ", QStyle::SP_DialogSaveButton},
+    {12, "&Druhy pozemkov", "  Editácia druhov pozemkov a stavieb  ", QStyle::SP_FileDialogListView},
+    {11, "Databá&zy ISKN", " Prehliadač databáz ISKN ", QStyle::SP_DriveHDIcon},
+    {10, "  Iné   &funkcie ", " Pomocné funkcie programu ", QStyle::SP_DirIcon},
+    {8, "N&astavenia programu", " Nastavenia programu  ", QStyle::SP_FileDialogDetailedView},
+    {18, " Geodetické výpočty ", " Geodetické výpočty", QStyle::SP_FileDialogContentsView},
+    {15, " &Pomoc a informácie", " Dokumentácia k programu - Vyžaduje ACROBAT READER", QStyle::SP_DialogHelpButton},
+    {3, "V&stupné údaje", " Zadanie vstupných údajov ", QStyle::SP_FileDialogNewFolder},
+    {4, "Vý&kaz výmer", " Zostavenie a tlač výkazu výmer ", QStyle::SP_FileDialogInfoView},
+    {7, "Výp&očtový protokol", " Zostavenie a tlač výpočtového protokolu ", QStyle::SP_FileLinkIcon},
+    {9, "    &Tabuľka    GP", " Vyplnenie a tlač popisového poľa GP ", QStyle::SP_DesktopIcon},
+    {13, "Ta&buľka ZPMZ", " Vyplnenie a tlač popisového poľa ZPMZ ", QStyle::SP_ComputerIcon},
+    {14, "   XML    Export", " Export údajov do katastrálneho XML ", QStyle::SP_ArrowForward},
+    {16, "Register užívateľov", nullptr, QStyle::SP_DirHomeIcon},
+    {5, "&Register kat. území", " Register katastrálnych území ", QStyle::SP_DirOpenIcon},
+    {17, "Register zákaziek", " Zákazková kniha ", QStyle::SP_FileDialogStart},
+};
+
+// Disabled in the layout until a statement is open.
+constexpr int kZakazaneNaZaciatku[] = {3, 4, 6, 7, 9, 13, 14};
+
+}  // namespace
+
+VelkeTlacidlo::VelkeTlacidlo(QWidget* rodic) : QToolButton(rodic) {
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setIconSize(QSize(32, 32));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    setFont(f);
+    setFixedSize(twips_na_pixely(1335), twips_na_pixely(1215));
+    setFocusPolicy(Qt::StrongFocus);
 }
+
+void VelkeTlacidlo::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionToolButton o;
+    initStyleOption(&o);
+    o.text.clear();
+    o.icon = QIcon();
+    p.drawComplexControl(QStyle::CC_ToolButton, o);
+    const QRect r = rect().adjusted(3, 4, -3, -3);
+    const QIcon::Mode mod = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    icon().paint(&p, QRect(r.left(), r.top(), r.width(), iconSize().height()), Qt::AlignCenter, mod);
+    const QRect t(r.left(), r.top() + iconSize().height() + 2, r.width(), r.height() - iconSize().height() - 2);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(t, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, text().simplified());
+    if (hasFocus()) {
+        QStyleOptionFocusRect fr;
+        fr.initFrom(this);
+        fr.rect = rect().adjusted(4, 4, -4, -4);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, fr);
+    }
+}
+
+Banner::Banner(QWidget* rodic) : QWidget(rodic) {
+    setToolTip(QStringLiteral(" Tarvix "));
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Banner::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(0, 51, 102));
+    g.setColorAt(1, QColor(0, 128, 96));
+    p.fillRect(rect(), g);
+    p.setPen(Qt::white);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSize(20);
+    f.setBold(true);
+    p.setFont(f);
+    p.translate(width() / 2.0, height() / 2.0);
+    p.rotate(-90);
+    p.drawText(QRect(-height() / 2, -width() / 2, height(), width()), Qt::AlignCenter, QStringLiteral("Tarvix"));
+}
+
+void Banner::mouseDoubleClickEvent(QMouseEvent*) { Q_EMIT dvojklik(); }
+
+Form01::Form01(AppContext& c, FormRegistry& f) : Form(c, f) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    QFont f9(QStringLiteral("Tahoma"));
+    f9.setPointSize(9);
+    setFont(f9);
+    vytvor_ovladacie_prvky();
+    forms.rychle_ulozenie = [this] {
+        if (je_povolene(6)) uloz_vykaz();
+    };
+    povol_rychle_ulozenie(true);
+}
+
+void Form01::vytvor_ovladacie_prvky() {
+    auto* mriezka = new QGridLayout;
+    mriezka->setContentsMargins(0, 0, 0, 0);
+    mriezka->setSpacing(0);
+    for (int i = 0; i < 18; ++i) {
+        const Popis& p = kTlacidla[i];
+        auto* b = new VelkeTlacidlo(this);
+        b->setObjectName(QStringLiteral("Command%1").arg(p.cislo));
+        b->setText(QString::fromUtf8(p.caption));
+        if (p.tooltip) b->setToolTip(QString::fromUtf8(p.tooltip));
+        b->setIcon(style()->standardIcon(p.ikona));
+        Command[p.cislo] = b;
+        mriezka->addWidget(b, i / 9, i % 9);
+    }
+    for (int c : {21, 19}) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("Command%1").arg(c));
+        b->setIcon(style()->standardIcon(c == 19 ? QStyle::SP_DialogCloseButton : QStyle::SP_MessageBoxInformation));
+        b->setToolTip(c == 19 ? QStringLiteral(" Ukončenie programu ") : QStringLiteral(" Informácie o programe "));
+        b->setAutoRaise(false);
+        b->setFixedSize(30, 26);
+        Command[c] = b;
+    }
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setToolTip(QStringLiteral(" Názov aktuálneho súboru "));
+    Text1->setFocusPolicy(Qt::ClickFocus);
+
+    auto* spodok = new QHBoxLayout;
+    spodok->setContentsMargins(0, 4, 0, 2);
+    spodok->addWidget(Text1, 1);
+    spodok->addWidget(Command[21]);
+    spodok->addWidget(Command[19]);
+
+    auto* pravo = new QVBoxLayout;
+    pravo->setContentsMargins(4, 4, 4, 0);
+    pravo->setSpacing(0);
+    pravo->addLayout(mriezka);
+    pravo->addLayout(spodok);
+
+    Picture1 = new Banner(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedWidth(twips_na_pixely(14040) - 9 * twips_na_pixely(1335) - 8);
+
+    auto* hore = new QHBoxLayout;
+    hore->setContentsMargins(0, 0, 0, 0);
+    hore->setSpacing(0);
+    hore->addWidget(Picture1);
+    hore->addLayout(pravo, 1);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    const char* tipy[] = {nullptr, " Dátum ", " Čas ", " Stav klávesy Caps Lock ", " Stav klávesy NumLock ", " Poznámky ",
+                          " Verzia programu "};
+    for (int i = 1; i <= 6; ++i) {
+        Panel[i] = new QLabel(this);
+        Panel[i]->setToolTip(QString::fromUtf8(tipy[i]));
+        Panel[i]->setMinimumWidth(i == 5 ? 300 : 70);
+        Panel[i]->setAlignment(Qt::AlignCenter);
+        StatusBar1->addWidget(Panel[i], i == 5 ? 1 : 0);
+    }
+    Panel[3]->setText(QStringLiteral("CAPS"));
+    Panel[4]->setText(QStringLiteral("NUM"));
+    auto hodiny = [this] {
+        const QDateTime t = ctx.datum().teraz();
+        Panel[1]->setText(t.date().toString(QStringLiteral("d.M.yyyy")));
+        Panel[2]->setText(t.time().toString(QStringLiteral("H:mm")));
+    };
+    hodiny();
+    auto* casovac = new QTimer(this);
+    connect(casovac, &QTimer::timeout, this, hodiny);
+    casovac->start(1000);
+
+    auto* cele = new QVBoxLayout(this);
+    cele->setContentsMargins(0, 0, 0, 0);
+    cele->setSpacing(0);
+    cele->addLayout(hore, 1);
+    cele->addWidget(StatusBar1);
+    setFixedSize(twips_na_pixely(14040), twips_na_pixely(3675));
+
+    for (int c = 1; c <= 21; ++c) {
+        if (!Command[c]) continue;
+        dostupne_[c] = false;
+    }
+    // The windows and procedures each button reaches in this build.
+    for (int c : {2, 8, 17, 19}) dostupne_[c] = true;
+    for (int c = 1; c <= 21; ++c)
+        if (Command[c]) Command[c]->setEnabled(dostupne_[c]);
+    for (int c : kZakazaneNaZaciatku) Command[c]->setEnabled(false);
+
+    const std::pair<int, void (Form01::*)()> kliky[] = {
+        {1, &Form01::Command1_Click},   {2, &Form01::Command2_Click},   {3, &Form01::Command3_Click},
+        {4, &Form01::Command4_Click},   {5, &Form01::Command5_Click},   {6, &Form01::Command6_Click},
+        {7, &Form01::Command7_Click},   {8, &Form01::Command8_Click},   {9, &Form01::Command9_Click},
+        {10, &Form01::Command10_Click}, {11, &Form01::Command11_Click}, {12, &Form01::Command12_Click},
+        {13, &Form01::Command13_Click}, {14, &Form01::Command14_Click}, {15, &Form01::Command15_Click},
+        {16, &Form01::Command16_Click}, {17, &Form01::Command17_Click}, {18, &Form01::Command18_Click},
+        {19, &Form01::Command19_Click}, {21, &Form01::Command21_Click},
+    };
+    for (const auto& [c, f] : kliky) udalosti::Click(Command[c], [this, f = f] { (this->*f)(); });
+    connect(Picture1, &Banner::dvojklik, this, &Form01::Picture1_DblClick);
+    udalosti::GotFocus(Text1, [this] {
+        // The box never keeps the focus.
+        QToolButton* ciel = Command[2]->isEnabled() ? Command[2] : Command[19];
+        QTimer::singleShot(0, ciel, [ciel] { ciel->setFocus(); });
+    });
+}
+
+void Form01::povol_tlacidlo(int cislo, bool povol) {
+    if (cislo < 1 || cislo >= static_cast<int>(Command.size()) || !Command[cislo]) return;
+    Command[cislo]->setEnabled(povol && dostupne_[cislo]);
+}
+
+bool Form01::je_povolene(int cislo) const {
+    return cislo >= 1 && cislo < static_cast<int>(Command.size()) && Command[cislo] && Command[cislo]->isEnabled();
+}
+
+QString Form01::text1() const { return Text1->text(); }
+
+void Form01::nastav_text1(const QString& text) { Text1->setText(text); }
+
+void Form01::Form_Load() { setWindowTitle(QStringLiteral("Tarvix")); }
+
+VysledokStartu Form01::spusti() {
+    StartKroky kroky;
+    kroky.stavovy_riadok = [this] { Panel[6]->setText(text_verzie_stavoveho_riadku()); };
+    kroky.obrazovka = [] {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        return s ? s->size() : QSize();
+    };
+    kroky.umiestnenie = [this] {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        if (!s) return;
+        // Layout units per pixel of this screen.
+        const double twipy = 1440.0 / s->logicalDotsPerInch();
+        const QPoint roh = umiestnenie_hlavneho_okna(s->size(), twipy);
+        move(s->geometry().topLeft() + QPoint(static_cast<int>(roh.x() / twipy), static_cast<int>(roh.y() / twipy)));
+        Picture1->update();
+    };
+    return start_programu(ctx, kroky);
+}
+
+bool Form01::activation_counts() const {
+    // Start-up and the return from another window show the main window anew;
+    // the activation that follows the closing of a message box or of a dialog
+    // over it, or a switch from another program, is not an activation step.
+    return cerstvo_zobrazene_;
+}
+
+void Form01::showEvent(QShowEvent* e) {
+    cerstvo_zobrazene_ = true;
+    Form::showEvent(e);
+}
+
+bool Form01::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && !activation_counts()) return QWidget::event(e);
+    if (e->type() == QEvent::WindowActivate) cerstvo_zobrazene_ = false;
+    return Form::event(e);
+}
+
+void Form01::Form_Activate() {
+    BusyCursor kurzor;
+    aktivacia_hlavneho_okna(ctx, *this, [this](const QString& cesta, AppContext&) { return citaj_vykaz(cesta); });
+}
+
+bool Form01::citaj_vykaz(const QString& cesta) { return false; }
+
+void Form01::uloz_vykaz() {}
+
+void Form01::Form_QueryUnload(bool& cancel, int) {
+    if (!ukoncenie_programu(ctx, [this](AppContext&) { uloz_vykaz(); })) {
+        cancel = true;
+        Show();
+    }
+}
+
+void Form01::Form_Unload(bool&) {
+    // The program ends at once; windows still loaded are closed without
+    // their own closing steps.
+    QCoreApplication::quit();
+}
+
+void Form01::zmena_okna(Form& okno, QWidget& mriezka) {
+    okno.Hide();
+    if (const auto s = sirky_okna_vykazu(ctx.program.obrazovka_sirka, ctx.program.vykaz_tlacivo_e)) {
+        okno.resize(twips_na_pixely(s->okno), okno.height());
+        mriezka.resize(twips_na_pixely(s->mriezka), mriezka.height());
+    }
+    okno.Show();
+}
+
+void Form01::Command1_Click() {}
+void Form01::Command2_Click() {
+    if (!otazka_ulozenia(ctx, QStringLiteral("Založenie nového výkazu výmer"), [this](AppContext&) { uloz_vykaz(); }))
+        return;
+    Hide();
+    Form02& f = forms.get<Form02>();
+    connect(&f, &Form02::vykaz_zalozeny, this, &Form01::vykaz_zalozeny, Qt::UniqueConnection);
+    f.Show();
+}
+
+void Form01::vykaz_zalozeny(const QString& meno) {
+    nastav_text1(meno);
+    povol_tlacidla(*this, kTlacidlaNovehoVykazu);
+}
+void Form01::Command3_Click() {}
+void Form01::Command4_Click() {}
+void Form01::Command5_Click() {}
+void Form01::Command6_Click() {}
+void Form01::Command7_Click() {}
+void Form01::Command8_Click() {
+    Hide();
+    forms.get<Form08>().Show();
+}
+void Form01::Command9_Click() {}
+void Form01::Command10_Click() {}
+void Form01::Command11_Click() {}
+void Form01::Command12_Click() {}
+void Form01::Command13_Click() {}
+void Form01::Command14_Click() {}
+void Form01::Command15_Click() {}
+void Form01::Command16_Click() {}
+
+void Form01::Command17_Click() {
+    ctx.spravy().msgbox(QStringLiteral("Na funkcii sa práve pracuje, bude prístupná v niektorej budúcej verzii programu."),
+                        Ikona::Informacia, kTitulokSprava);
+}
+
+void Form01::Command18_Click() {}
+
+void Form01::Command19_Click() { Unload(); }
+
+void Form01::Command21_Click() { Command[19]->setFocus(); }
+
+void Form01::Picture1_DblClick() {}

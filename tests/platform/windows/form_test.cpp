@@ -124,3 +124,28 @@ TEST(Grid, WidthsInTwipsAndMerges) {
     g.setColAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(g.CellAlignment(1, 2), Qt::AlignRight | Qt::AlignVCenter);
 }
+
+TEST(Form, ActivationRunsWhenAnotherWindowOfTheProgramWasActive) {
+    TestContext t;
+    FormRegistry forms(t.ctx());
+    auto aktivuj = [](Form& f) {
+        QEvent e(QEvent::WindowActivate);
+        QApplication::sendEvent(&f, &e);
+    };
+    auto& a = forms.get<ZaznamovaForm>();
+    auto& b = forms.get<DruhaForm>();
+    aktivuj(a);
+    aktivuj(a);  // back from a message box or another application
+    EXPECT_EQ(a.zaznam.count(QStringLiteral("activate")), 1);
+    aktivuj(b);
+    aktivuj(a);  // back from another window of the program
+    EXPECT_EQ(a.zaznam.count(QStringLiteral("activate")), 2);
+
+    // A window unloaded while active does not hide the activation of the next
+    // one (which may even get the same address).
+    a.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto& c = forms.get<ZaznamovaForm>();
+    aktivuj(c);
+    EXPECT_EQ(c.zaznam, (QStringList{"load", "activate"}));
+}

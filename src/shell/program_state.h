@@ -1,0 +1,32 @@
+#pragma once
+// Program-wide state that start-up sets and the main window keeps: the
+// system folder, the screen size, the verifier chosen in the GP table, the
+// GP author's text logo, the form flag of the compiled statement and the
+// statement file named on the command line.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// The text logo of the GP author: element [r][k] is attribute k (1 font,
+// 2 size, 3 bold, 4 italic, 5 underline, 6 strike-out, 7 colour, 8 text) of
+// row r (1 to 6; the table has room for rows 0 to 9 and attributes 0 to 8).
+using LogoRiadky = std::array<std::array<QString, 9>, 10>;
+
+struct StavProgramu {
+    // The system folder with one trailing separator.
+    QString adresar_systemu;
+    // Screen size in pixels.
+    int16_t obrazovka_sirka = 0;
+    int16_t obrazovka_vyska = 0;
+    // The authorised verifier chosen in the GP table (1 to 9), 0 for none.
+    int16_t gp_overovatel_cislo = 0;
+    LogoRiadky logo_riadky{};
+    // Form of the compiled statement: -1 form E, 0 form C.
+    int16_t vykaz_tlacivo_e = 0;
+    // The statement file named on the command line (as given, quotes removed),
+    // empty when there is none, and whether it has been dealt with (opened, or
+    // its failure reported once).
+    QString prikazovy_riadok;
+    bool prikazovy_riadok_vybaveny = false;
+};

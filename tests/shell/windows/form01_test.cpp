@@ -1,0 +1,144 @@
+#include "document/windows/form02.h"
+#include "shell/windows/form01.h"
+#include "shell/windows/form08.h"
+#include "support/test_context.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Hlavne {
+    TestContext t;
+    FormRegistry forms{t.ctx()};
+    Form01& f;
+    Hlavne() : f(forms.get<Form01>()) {
+        t.ctx().program.obrazovka_sirka = 1280;
+        t.ctx().program.obrazovka_vyska = 1024;
+        t.spravy.vymaz();
+    }
+    ~Hlavne() {
+        forms.unload_all();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+}  // namespace
+
+TEST(Form01, ButtonsCarryTheirCaptionsTooltipsAndAccessKeys) {
+    struct Tlacidlo {
+        int cislo;
+        const char* caption;
+        const char* tooltip;
+        const char* kluc;  // access key, empty for none
+    };
+    const Tlacidlo tlacidla[] = {
+        {1, "&Načítanie súboru", " Načítanie jestvujúceho výkazu výmer ", "Alt+N"},
+        {2, " Nový  &výkaz", " Založenie nového výkazu výmer ", "Alt+V"},
+        {3, "V&stupné údaje", " Zadanie vstupných údajov ", "Alt+S"},
+        {4, "Vý&kaz výmer", " Zostavenie a tlač výkazu výmer ", "Alt+K"},
+        {5, "&Register kat. území", " Register katastrálnych území ", "Alt+R"},
+        {6, " &Uloženie súboru", " Uloženie výkazu výmer do súboru ", "Alt+U"},
+        {7, "Výp&očtový protokol", " Zostavenie a tlač výpočtového protokolu ", "Alt+O"},
+        {8, "N&astavenia programu", " Nastavenia programu  ", "Alt+A"},
+        {9, "    &Tabuľka    GP", " Vyplnenie a tlač popisového poľa GP ", "Alt+T"},
+        {10, "  Iné   &funkcie ", " Pomocné funkcie programu ", "Alt+F"},
+        {11, "Databá&zy ISKN", " Prehliadač databáz ISKN ", "Alt+Z"},
+        {12, "&Druhy pozemkov", "  Editácia druhov pozemkov a stavieb  ", "Alt+D"},
+        {13, "Ta&buľka ZPMZ", " Vyplnenie a tlač popisového poľa ZPMZ ", "Alt+B"},
+        {14, "   XML    Export", " Export údajov do katastrálneho XML ", ""},
+        {15, " &Pomoc a informácie", " Dokumentácia k programu - Vyžaduje ACROBAT READER", "Alt+P"},
+        {16, "Register užívateľov", "", ""},
+        {17, "Register zákaziek", " Zákazková kniha ", ""},
+        {18, " Geodetické výpočty ", " Geodetické výpočty", ""},
+        {19, "", " Ukončenie programu ", ""},
+        {21, "", " Informácie o programe ", ""},
+    };
+    Hlavne h;
+    for (const Tlacidlo& b : tlacidla) {
+        SCOPED_TRACE(b.cislo);
+        QToolButton* t = h.f.Command[b.cislo];
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->text(), QString::fromUtf8(b.caption));
+        EXPECT_EQ(t->toolTip(), QString::fromUtf8(b.tooltip));
+        EXPECT_EQ(QKeySequence::mnemonic(t->text()), QKeySequence(QString::fromUtf8(b.kluc)));
+    }
+    EXPECT_EQ(h.f.Text1->toolTip(), QStringLiteral(" Názov aktuálneho súboru "));
+    // Disabled in the layout until a statement is open.
+    for (int c : {3, 4, 6, 7, 9, 13, 14}) EXPECT_FALSE(h.f.Command[c]->isEnabled()) << c;
+    for (int c : {2, 17, 19}) EXPECT_TRUE(h.f.Command[c]->isEnabled()) << c;
+}
+
+TEST(Form01, JobOrderButtonOnlyReportsAndTheWindowStays) {
+    Hlavne h;
+    h.f.Show();
+    h.f.Command[17]->click();
+    ASSERT_EQ(h.t.spravy.spravy().size(), 1u);
+    const Sprava& s = h.t.spravy.spravy()[0];
+    EXPECT_EQ(s.text, QStringLiteral("Na funkcii sa práve pracuje, bude prístupná v niektorej budúcej verzii programu."));
+    EXPECT_EQ(s.ikona, Ikona::Informacia);
+    EXPECT_EQ(s.titulok, QStringLiteral("Správa"));
+    EXPECT_TRUE(h.f.isVisible());
+}
+
+TEST(Form01, ClosingWithAChangedStatementAsksAndCancelKeepsTheProgram) {
+    Hlavne h;
+    h.f.Show();
+    h.t.ctx().vykaz.vykaz_zmeneny = true;
+    h.t.spravy.odpovedz(Odpoved::Cancel);
+    h.f.Command[19]->click();
+    ASSERT_EQ(h.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(h.t.spravy.spravy()[0].text, QStringLiteral("Údaje doterajšieho výkazu výmer neboli uložené do súboru. Uložiť ?"));
+    EXPECT_EQ(h.t.spravy.spravy()[0].titulok, QStringLiteral("Ukončenie programu"));
+    EXPECT_EQ(h.forms.find<Form01>(), &h.f);
+    EXPECT_TRUE(h.f.isVisible());
+    EXPECT_TRUE(h.t.ctx().vykaz.vykaz_zmeneny);
+
+    // The close box asks the same; No leaves without saving.
+    h.t.spravy.odpovedz(Odpoved::No);
+    EXPECT_TRUE(h.f.close());
+    EXPECT_EQ(h.t.spravy.spravy().size(), 2u);
+    EXPECT_EQ(h.forms.find<Form01>(), nullptr);
+}
+
+TEST(Form01, NewStatementHidesTheMainWindowAndComesBackWithTheName) {
+    Hlavne h;
+    h.f.Show();
+    h.t.ctx().vykaz.vykaz_zmeneny = true;
+    h.t.spravy.odpovedz(Odpoved::Cancel);
+    h.f.Command[2]->click();
+    EXPECT_EQ(h.forms.find<Form02>(), nullptr);
+    EXPECT_TRUE(h.t.ctx().vykaz.vykaz_zmeneny);
+
+    h.t.ctx().vykaz.vykaz_zmeneny = false;
+    h.t.spravy.vymaz();
+    h.f.Command[2]->click();
+    Form02* n = h.forms.find<Form02>();
+    ASSERT_NE(n, nullptr);
+    EXPECT_FALSE(h.f.isVisible());
+    EXPECT_TRUE(n->isVisible());
+    n->Option4->setChecked(true);
+    n->Text1->setText(QStringLiteral("plan"));
+    n->Command1->click();
+    EXPECT_EQ(h.t.ctx().vykaz.vykaz_typ, 4);
+    EXPECT_TRUE(h.f.isVisible());
+    EXPECT_EQ(h.f.Text1->text(), QStringLiteral("PLAN"));
+    EXPECT_TRUE(h.f.Command[2]->isEnabled());
+}
+
+TEST(Form01, SettingsButtonSwapsTheMainWindowForTheSettingsWindowAndBack) {
+    Hlavne h;
+    h.f.Show();
+    h.f.Command[8]->click();
+    Form08* n = h.forms.find<Form08>();
+    ASSERT_NE(n, nullptr);
+    EXPECT_FALSE(h.f.isVisible());
+    EXPECT_TRUE(n->isVisible());
+    n->Unload();
+    EXPECT_TRUE(h.f.isVisible());
+}
