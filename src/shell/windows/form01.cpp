@@ -3,6 +3,7 @@
 #include "document/print_support.h"
 #include "document/statement_file.h"
 #include "document/windows/form02.h"
+#include "document/windows/form31.h"
 #include "platform/grid.h"
 #include "platform/colors.h"
 #include "shell/windows/form08.h"
@@ -222,7 +223,7 @@ void Form01::vytvor_ovladacie_prvky() {
         dostupne_[c] = false;
     }
     // The windows and procedures each button reaches in this build.
-    for (int c : {1, 2, 8, 15, 17, 19, 21}) dostupne_[c] = true;
+    for (int c : {1, 2, 8, 12, 15, 17, 19, 21}) dostupne_[c] = true;
     for (int c = 1; c <= 21; ++c)
         if (Command[c]) Command[c]->setEnabled(dostupne_[c]);
     for (int c : kZakazaneNaZaciatku) Command[c]->setEnabled(false);
@@ -371,7 +372,10 @@ void Form01::Command8_Click() {
 void Form01::Command9_Click() {}
 void Form01::Command10_Click() {}
 void Form01::Command11_Click() {}
-void Form01::Command12_Click() {}
+void Form01::Command12_Click() {
+    Hide();
+    forms.get<Form31>().Show();
+}
 void Form01::Command13_Click() {}
 void Form01::Command14_Click() {}
 void Form01::Command15_Click() {

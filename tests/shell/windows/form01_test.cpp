@@ -1,5 +1,6 @@
 #include "document/statement_file.h"
 #include "document/windows/form02.h"
+#include "document/windows/form31.h"
 #include "support/sample_statement.h"
 #include "shell/windows/form01.h"
 #include "shell/windows/form08.h"
@@ -76,7 +77,7 @@ TEST(Form01, ButtonsCarryTheirCaptionsTooltipsAndAccessKeys) {
     EXPECT_EQ(h.f.Text1->toolTip(), QStringLiteral(" Názov aktuálneho súboru "));
     // Disabled in the layout until a statement is open.
     for (int c : {3, 4, 6, 7, 9, 13, 14}) EXPECT_FALSE(h.f.Command[c]->isEnabled()) << c;
-    for (int c : {1, 2, 8, 15, 17, 19, 21}) EXPECT_TRUE(h.f.Command[c]->isEnabled()) << c;
+    for (int c : {1, 2, 8, 12, 15, 17, 19, 21}) EXPECT_TRUE(h.f.Command[c]->isEnabled()) << c;
 }
 
 TEST(Form01, JobOrderButtonOnlyReportsAndTheWindowStays) {
@@ -136,8 +137,9 @@ TEST(Form01, NewStatementHidesTheMainWindowAndComesBackWithTheName) {
     EXPECT_TRUE(h.f.Command[2]->isEnabled());
 }
 
-TEST(Form01, SettingsButtonSwapsTheMainWindowForTheSettingsWindowAndBack) {
+TEST(Form01, SettingsAndLandTypesButtonsSwapTheMainWindowForTheirWindowAndBack) {
     Hlavne h;
+    h.t.dopln_data();
     h.f.Show();
     h.f.Command[8]->click();
     Form08* n = h.forms.find<Form08>();
@@ -145,6 +147,14 @@ TEST(Form01, SettingsButtonSwapsTheMainWindowForTheSettingsWindowAndBack) {
     EXPECT_FALSE(h.f.isVisible());
     EXPECT_TRUE(n->isVisible());
     n->Unload();
+    EXPECT_TRUE(h.f.isVisible());
+
+    h.f.Command[12]->click();
+    Form31* d = h.forms.find<Form31>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(h.f.isVisible());
+    EXPECT_TRUE(d->isVisible());
+    d->Unload();
     EXPECT_TRUE(h.f.isVisible());
 }
 
