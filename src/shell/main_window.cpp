@@ -76,6 +76,7 @@ void otvor_z_prikazoveho_riadku(AppContext& ctx, HlavneOkno& okno, const CitacVy
             return;
         }
         krok = 12;
+        ctx.pauza(1000);
         okno.skry_priebeh();
         priebeh = false;
         // A reader that found a damaged section leaves the file unnamed, so

@@ -4,6 +4,7 @@
 #include "document/statement_file.h"
 #include "document/windows/form02.h"
 #include "document/windows/form31.h"
+#include "document/windows/form42.h"
 #include "platform/grid.h"
 #include "platform/colors.h"
 #include "shell/windows/form08.h"
@@ -309,7 +310,20 @@ void Form01::Form_Activate() {
     aktivacia_hlavneho_okna(ctx, *this, citac_vykazu(priebeh()));
 }
 
-Priebeh& Form01::priebeh() { return priebeh_; }
+Priebeh& Form01::priebeh() { return forms.get<Form42>(); }
+
+void Form01::zavri_priebeh() {
+    if (Form42* f = forms.find<Form42>()) {
+        f->Hide();
+        f->Unload();
+    }
+}
+
+void Form01::zobraz_priebeh(const QString& cesta) {
+    priebeh().zobraz(QStringLiteral("Načítanie súboru"), QStringLiteral("Načítavam súbor :"), cesta, false);
+}
+
+void Form01::skry_priebeh() { zavri_priebeh(); }
 
 void Form01::uloz_vykaz() {}
 
@@ -345,7 +359,7 @@ void Form01::Command1_Click() {
     } else if (zakaz_vstupne_udaje(v)) {
         povol_tlacidlo(3, false);
     }
-    priebeh().skry();
+    zavri_priebeh();
 }
 void Form01::Command2_Click() {
     if (!otazka_ulozenia(ctx, QStringLiteral("Založenie nového výkazu výmer"), [this](AppContext&) { uloz_vykaz(); }))

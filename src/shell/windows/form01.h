@@ -51,6 +51,8 @@ public:
     bool je_povolene(int cislo) const override;
     QString text1() const override;
     void nastav_text1(const QString& text) override;
+    void zobraz_priebeh(const QString& cesta) override;
+    void skry_priebeh() override;
 
     // Sizes the statement window (and its grid) for the screen and the form
     // of the statement and shows it without waiting.
@@ -106,9 +108,9 @@ private:
     void vytvor_ovladacie_prvky();
     void vykaz_zalozeny(const QString& meno);
     void uloz_vykaz();
-    // The progress of reading and writing the statement file.
+    // The progress window of reading and writing the statement file.
     Priebeh& priebeh();
-    Priebeh priebeh_;
+    void zavri_priebeh();
     bool activation_counts() const;
 
     // Buttons whose window or procedure exists in this build.

@@ -1,6 +1,7 @@
 #include "document/statement_file.h"
 #include "document/windows/form02.h"
 #include "document/windows/form31.h"
+#include "document/windows/form42.h"
 #include "support/sample_statement.h"
 #include "shell/windows/form01.h"
 #include "shell/windows/form08.h"
@@ -179,6 +180,25 @@ TEST(Form01, LoadButtonOpensTheChosenStatementAndTheWindowStays) {
     EXPECT_EQ(h.f.Text1->text(), cesta.toUpper());
     EXPECT_TRUE(h.f.isVisible());
     EXPECT_FALSE(ctx.vykaz.vykaz_zmeneny);
+    EXPECT_EQ(h.forms.find<Form42>(), nullptr);  // the progress window is closed
+}
+
+TEST(Form01, ActivationOpensTheCommandLineFileOnce) {
+    Hlavne h;
+    AppContext& ctx = h.t.ctx();
+    napln_vzorovy_vykaz(ctx.vykaz, 7, {4, 2, 2, 1});
+    const QString cesta = h.t.cesta(QStringLiteral("Plan 7.ZQ"));
+    ASSERT_TRUE(zapis_vykaz_do_suboru(ctx, cesta));
+    ctx.vykaz.vymaz_vykaz();
+    ctx.program.prikazovy_riadok = cesta;
+    h.f.Show();
+    h.f.activate();
+    EXPECT_EQ(ctx.vykaz.vykaz_typ, 7);
+    EXPECT_EQ(ctx.vykaz.kn.pocet(), 4);
+    EXPECT_EQ(ctx.vykaz.vykaz_subor, QStringLiteral("Plan 7.ZQ"));
+    EXPECT_EQ(h.f.Text1->text(), cesta.toUpper());
+    EXPECT_EQ(h.forms.find<Form42>(), nullptr);
+    EXPECT_TRUE(h.t.spravy.spravy().empty());
 }
 
 TEST(Form01, AboutDocumentationAndWindowListButtons) {
