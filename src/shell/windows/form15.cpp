@@ -5,6 +5,8 @@
 #include "shell/windows/form01.h"
 #include "shell/windows/pdf_prehliadac.h"
 
+#include "shell/windows/logo.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
@@ -57,6 +59,7 @@ Form15::Form15(AppContext& c, FormRegistry& f) : Form(c, f) {
 }
 
 void Form15::Form_Load() {
+    setWindowIcon(ikona_programu());
     // The screen size that start-up noted; the screen's own when there is none.
     QSize obrazovka(ctx.program.obrazovka_sirka, ctx.program.obrazovka_vyska);
     QPoint roh;

@@ -133,6 +133,7 @@ Form18::Form18(AppContext& c, FormRegistry& f) : Form(c, f) {
 }
 
 void Form18::Form_Load() {
+    setWindowIcon(ikona_programu());
     Label2->setText(QStringLiteral("Aktuálna verzia :  ") + verzia_text());
     const QStyle* s = style();
     Command4->setIcon(s->standardIcon(QStyle::SP_ComputerIcon));

@@ -1,5 +1,7 @@
 #include "shell/windows/form19.h"
 
+#include "shell/windows/logo.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,6 +31,7 @@ Form19::Form19(AppContext& c, FormRegistry& f) : Form(c, f) {
 }
 
 void Form19::Form_Load() {
+    setWindowIcon(ikona_programu());
     Timer1->setInterval(3500);
     Timer1->start();
 }

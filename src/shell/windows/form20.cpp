@@ -6,6 +6,8 @@
 #include "shell/windows/form18.h"
 #include "shell/windows/klik.h"
 
+#include "shell/windows/logo.h"
+
 #include <QShowEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,6 +71,7 @@ Form20::Form20(AppContext& c, FormRegistry& f) : Form(c, f) {
 }
 
 void Form20::Form_Load() {
+    setWindowIcon(ikona_programu());
     Command2->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
 }

@@ -50,3 +50,9 @@ QPixmap nazov_programu_obrazok(QSize velkost) {
     g.drawText(QRect(QPoint(0, 0), velkost), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tarvix"));
     return p;
 }
+
+QIcon ikona_programu() {
+    QIcon ikona;
+    for (int s : {16, 24, 32, 48, 64}) ikona.addPixmap(logo_programu(QSize(s, s)));
+    return ikona;
+}

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 #include "shell/o_programe.h"
+#include "shell/windows/form01.h"
+#include "shell/windows/form15.h"
 #include "shell/windows/form18.h"
 #include "shell/windows/form19.h"
 #include "shell/windows/form20.h"
@@ -23,9 +25,9 @@
 namespace {
 
 // Stands in for the main window: the first window loaded, with a caption.
-class HlavneOkno : public Form {
+class ZastupcaHlavneho : public Form {
 public:
-    HlavneOkno(AppContext& c, FormRegistry& f) : Form(c, f) { setWindowTitle(QStringLiteral("Hlavné okno")); }
+    ZastupcaHlavneho(AppContext& c, FormRegistry& f) : Form(c, f) { setWindowTitle(QStringLiteral("Hlavné okno")); }
 };
 
 class InyFormular : public Form {
@@ -159,7 +161,7 @@ TEST(AboutBox, CloseBoxReturnsToTheMainWindowToo) {
 
 TEST(WindowList, ListsLoadedWindowsInLoadOrderEveryTick) {
     Okna o;
-    auto& hlavne = o.forms.get<HlavneOkno>();
+    auto& hlavne = o.forms.get<ZastupcaHlavneho>();
     hlavne.Show();
     auto& zoznam = o.forms.get<Form19>();
     zoznam.Show();
@@ -187,7 +189,7 @@ TEST(WindowList, ListsLoadedWindowsInLoadOrderEveryTick) {
 
 TEST(WindowList, EndButtonStopsTheListAndLeavesTheMainWindow) {
     Okna o;
-    auto& hlavne = o.forms.get<HlavneOkno>();
+    auto& hlavne = o.forms.get<ZastupcaHlavneho>();
     hlavne.Show();
     auto& zoznam = o.forms.get<Form19>();
     zoznam.Show();
@@ -294,6 +296,58 @@ TEST(LicenceWindow, ClickIntoTheTextMovesTheFocusToTheButton) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     QTest::mouseClick(f.Text1->viewport(), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), f.Command2);
+}
+
+TEST(WithTheMainWindow, ClosingTheAboutBoxAndTheDocumentationShowsTheMainWindow) {
+    TestContext t;
+    FormRegistry forms(t.ctx());
+    auto& hlavne = forms.get<Form01>();
+    {
+        forms.get<Form18>().Show();
+        hlavne.Hide();
+        forms.find<Form18>()->Command1->click();
+        EXPECT_TRUE(hlavne.isVisible());
+    }
+    {
+        forms.get<Form15>().Show();
+        hlavne.Hide();
+        forms.find<Form15>()->close();
+        EXPECT_TRUE(hlavne.isVisible());
+    }
+    forms.unload_all();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(WithTheMainWindow, DisagreeingLeavesThroughTheMainWindowsExitWithItsSaveQuestion) {
+    TestContext t;
+    FormRegistry forms(t.ctx());
+    auto& hlavne = forms.get<Form01>();
+    zapis_licenciu(t, {QStringLiteral("a")});
+    t.ctx().vykaz.vykaz_zmeneny = true;
+    t.spravy.vymaz();
+    t.spravy.odpovedz(Odpoved::Cancel);
+
+    auto& about = forms.get<Form18>();
+    about.Show();
+    hlavne.Hide();
+    about.Command2->click();
+    Form20* lic = forms.find<Form20>();
+    ASSERT_NE(lic, nullptr);
+    lic->Option2->setChecked(true);
+    lic->Command2->click();
+    QCoreApplication::processEvents();
+
+    // The exit asked about the unsaved statement; cancelled, the program goes on.
+    ASSERT_EQ(t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(t.spravy.spravy()[0].text,
+              QStringLiteral("Údaje doterajšieho výkazu výmer neboli uložené do súboru. Uložiť ?"));
+    EXPECT_EQ(t.spravy.spravy()[0].titulok, QStringLiteral("Ukončenie programu"));
+    EXPECT_EQ(forms.find<Form01>(), &hlavne);
+    EXPECT_TRUE(hlavne.isVisible());
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_TRUE(t.ctx().vykaz.vykaz_zmeneny);
+    forms.unload_all();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 #include "o_programe_test.moc"
