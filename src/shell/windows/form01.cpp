@@ -1,6 +1,7 @@
 #include "shell/windows/form01.h"
 
 #include "document/print_support.h"
+#include "document/save_statement.h"
 #include "document/statement_file.h"
 #include "document/windows/form02.h"
 #include "document/windows/form31.h"
@@ -224,7 +225,7 @@ void Form01::vytvor_ovladacie_prvky() {
         dostupne_[c] = false;
     }
     // The windows and procedures each button reaches in this build.
-    for (int c : {1, 2, 8, 12, 15, 17, 19, 21}) dostupne_[c] = true;
+    for (int c : {1, 2, 6, 8, 12, 15, 17, 19, 21}) dostupne_[c] = true;
     for (int c = 1; c <= 21; ++c)
         if (Command[c]) Command[c]->setEnabled(dostupne_[c]);
     for (int c : kZakazaneNaZaciatku) Command[c]->setEnabled(false);
@@ -325,7 +326,12 @@ void Form01::zobraz_priebeh(const QString& cesta) {
 
 void Form01::skry_priebeh() { zavri_priebeh(); }
 
-void Form01::uloz_vykaz() {}
+void Form01::uloz_vykaz() {
+    QString zobrazena = Text1->text();
+    uloz_subor(ctx, priebeh(), uloz_s_dialogom, zobrazena);
+    nastav_text1(rt::UCase(zobrazena));
+    zavri_priebeh();
+}
 
 void Form01::Form_QueryUnload(bool& cancel, int) {
     if (!ukoncenie_programu(ctx, [this](AppContext&) { uloz_vykaz(); })) {
@@ -377,7 +383,10 @@ void Form01::vykaz_zalozeny(const QString& meno) {
 void Form01::Command3_Click() {}
 void Form01::Command4_Click() {}
 void Form01::Command5_Click() {}
-void Form01::Command6_Click() {}
+void Form01::Command6_Click() {
+    uloz_s_dialogom = -1;
+    uloz_vykaz();
+}
 void Form01::Command7_Click() {}
 void Form01::Command8_Click() {
     Hide();

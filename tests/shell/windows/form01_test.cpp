@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -223,4 +224,91 @@ TEST(Form01, AboutDocumentationAndWindowListButtons) {
     EXPECT_FALSE(h.f.isVisible());
     d->Unload();
     EXPECT_TRUE(h.f.isVisible());
+}
+
+namespace {
+
+// The main window with a saved type-1 statement open and changed since.
+struct OtvorenyVykaz : Hlavne {
+    QString cesta;
+    OtvorenyVykaz() {
+        AppContext& ctx = t.ctx();
+        napln_vzorovy_vykaz(ctx.vykaz, 1, {3, 0, 0, 1});
+        cesta = t.cesta(QStringLiteral("plan.ZQ"));
+        EXPECT_TRUE(zapis_vykaz_do_suboru(ctx, cesta));
+        ctx.vykaz.vykaz_zmeneny = false;
+        t.dialogy.odpovedz(QVariant(cesta));
+        f.Show();
+        f.Command[1]->click();
+        EXPECT_TRUE(f.Command[6]->isEnabled());
+        ctx.vykaz.vykaz_zmeneny = true;
+        t.spravy.vymaz();
+    }
+    size_t dialogy() const { return t.dialogy.poziadavky().size(); }
+};
+
+}  // namespace
+
+TEST(Form01, QuickSaveKeysFollowTheSetting) {
+    struct Pripad {
+        int16_t povolenie;
+        bool ctrl_s;  // "Ukladanie udajov"/"Klavesa": True Ctrl+S, False F2
+        Qt::Key kluc;
+        Qt::KeyboardModifiers mod;
+        bool ulozi;
+    };
+    const Pripad pripady[] = {
+        {1, true, Qt::Key_S, Qt::ControlModifier, true},
+        {1, true, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, false},
+        {1, true, Qt::Key_F2, Qt::NoModifier, false},
+        {1, false, Qt::Key_F2, Qt::NoModifier, true},
+        {1, false, Qt::Key_F2, Qt::ShiftModifier, true},
+        {1, false, Qt::Key_S, Qt::ControlModifier, false},
+        {0, true, Qt::Key_S, Qt::ControlModifier, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(QKeySequence(p.kluc | p.mod).toString().toStdString() + " " + std::to_string(p.povolenie));
+        OtvorenyVykaz h;
+        const size_t pred = h.dialogy();
+        h.t.ctx().nastavenia.nast_ukladanie_povolenie = p.povolenie;
+        h.t.ctx().nastavenia.nast_ukladanie_klavesa = p.ctrl_s;
+        QTest::keyClick(h.f.Command[2], p.kluc, p.mod);
+        EXPECT_EQ(!h.t.ctx().vykaz.vykaz_zmeneny, p.ulozi);
+        EXPECT_EQ(h.dialogy(), pred);  // saved to the same file without a dialog
+    }
+}
+
+TEST(Form01, SaveButtonAlwaysAsksForTheName) {
+    OtvorenyVykaz h;
+    const size_t pred = h.dialogy();
+    h.f.Command[6]->click();  // the dialog is cancelled: nothing saved
+    EXPECT_EQ(h.dialogy(), pred + 1);
+    EXPECT_TRUE(h.t.ctx().vykaz.vykaz_zmeneny);
+    const QString nova = h.t.cesta(QStringLiteral("nova.ZQ"));
+    h.t.dialogy.odpovedz(QVariant(nova));
+    h.f.Command[6]->click();
+    EXPECT_FALSE(h.t.ctx().vykaz.vykaz_zmeneny);
+    EXPECT_EQ(h.f.Text1->text(), nova.toUpper());
+    EXPECT_EQ(h.forms.find<Form42>(), nullptr);
+}
+
+TEST(Form01, YesToTheSaveQuestionOnlySaves) {
+    OtvorenyVykaz h;
+    const size_t pred = h.dialogy();
+    h.t.spravy.odpovedz(Odpoved::Yes);
+    h.f.Command[1]->click();
+    EXPECT_FALSE(h.t.ctx().vykaz.vykaz_zmeneny);
+    EXPECT_EQ(h.dialogy(), pred);  // neither a save dialog nor the open dialog
+    ASSERT_EQ(h.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(h.t.spravy.spravy()[0].titulok, QStringLiteral("Načítanie nového výkazu výmer"));
+}
+
+TEST(Form01, LeavingAfterACancelledSaveKeepsTheProgramRunning) {
+    OtvorenyVykaz h;
+    h.f.Text1->setText(QStringLiteral("PLAN"));  // no full path: the save asks for a name
+    h.t.spravy.odpovedz(Odpoved::Yes);
+    h.f.Command[19]->click();  // the save dialog is cancelled
+    EXPECT_EQ(h.forms.find<Form01>(), &h.f);
+    EXPECT_TRUE(h.f.isVisible());
+    EXPECT_TRUE(h.t.ctx().vykaz.vykaz_zmeneny);
 }
