@@ -325,6 +325,14 @@ TEST(PrintDevice, AbortedPdfLeavesNoFile) {
     dc.TextOut(10, 10, QStringLiteral("x"));
     EXPECT_GT(dc.AbortDoc(), 0);
     EXPECT_FALSE(QFile::exists(cesta));
+    // A device dropped in the middle of a document leaves no file either.
+    {
+        PdfDc opustene(geometria_papiera({210, 297}, 300, 50, false), cesta);
+        opustene.StartDoc(QStringLiteral("Tarvix"));
+        opustene.StartPage();
+        EXPECT_TRUE(QFile::exists(cesta));
+    }
+    EXPECT_FALSE(QFile::exists(cesta));
 }
 
 TEST(PrintDevice, PrinterFontListOffersTheProgramsNames) {
