@@ -275,6 +275,7 @@ Form08::Form08(AppContext& c, FormRegistry& f) : Form(c, f) {
         Text9 = new QLineEdit(s("1245/785"));
         Text10 = new QLineEdit(s("1245/786"));
         for (QLineEdit* t : {Text9, Text10}) {
+            t->setReadOnly(true);
             t->setMaximumWidth(100);
             t->setAlignment(Qt::AlignCenter);
         }
