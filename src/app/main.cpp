@@ -2,6 +2,7 @@
 
 #include "document/app_context.h"
 #include "platform/ui/form.h"
+#include "platform/ui/qt_printers.h"
 #include "platform/ui/qt_services.h"
 #include "shell/main_window.h"
 #include "shell/windows/form01.h"
@@ -23,6 +24,16 @@ int main(int argc, char** argv) {
     Services sluzby{&spravy, &dialogy, &store, &priecinok, &datum, &nahoda, &pauza};
 
     AppContext ctx(sluzby);
+    // The print system's printers and the PDF printer, which asks where to
+    // save each document.
+    ctx.tlac.tlaciarne = std::make_shared<QtZoznamTlaciarni>(std::make_shared<PdfTlaciaren>([&dialogy](const QString& dokument) {
+        SuborovyDialog d;
+        d.titulok = QStringLiteral("PDF");
+        d.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
+        d.meno = dokument + QStringLiteral(".pdf");
+        d.pytaj_prepisanie = true;
+        return dialogy.uloz_subor(d);
+    }));
     ctx.program.prikazovy_riadok = cesta_z_prikazoveho_riadku(QCoreApplication::arguments());
     FormRegistry forms(ctx);
     Form01& hlavne = forms.get<Form01>();

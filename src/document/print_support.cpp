@@ -1,0 +1,96 @@
+#include "document/print_support.h"
+
+#include "document/app_context.h"
+#include "platform/runtime.h"
+
+#include <cmath>
+
+TlacStav::TlacStav()
+    : tlaciarne(std::make_shared<PevnyZoznamTlaciarni>(
+          std::vector<std::shared_ptr<Tlaciaren>>{std::make_shared<PdfTlaciaren>()})) {}
+
+Tlaciaren* TlacStav::aktualna_tlaciaren() const { return zvolena ? zvolena.get() : predvolena_tlaciaren(); }
+
+Tlaciaren* TlacStav::predvolena_tlaciaren() const { return tlaciarne ? tlaciarne->predvolena().get() : nullptr; }
+
+int32_t vyska_fontu(double velkost, double mierka) { return rt::CLng((velkost * -20.0) / (4.8 / mierka)); }
+
+bool kontrola_tlaciarne(AppContext& ctx) {
+    Tlaciaren* t = ctx.tlac.aktualna_tlaciaren();
+    if (!t) {
+        ctx.spravy().msgbox(QStringLiteral("V systéme Windows nie je nainštalovaná tlačiareň ! Pre správnu\r\n"
+                                           "funkciu programu je potrebné nainštalovať ovladače ľubovoľnej\r\n"
+                                           "tlačiarne. Tlačiareň nemusí byť fyzicky pripojená k počítaču."),
+                            Ikona::Informacia, kTitulokProgramu);
+        return false;
+    }
+    try {
+        if (!t->fonty().contains(QStringLiteral("Arial CE"), Qt::CaseSensitive))
+            ctx.spravy().msgbox(QStringLiteral("Tarvix nenašiel potrebný font ' Arial CE ' !"), Ikona::Kriticka,
+                                kTitulokProgramu);
+    } catch (const rt::RuntimeError& e) {
+        ctx.spravy().msgbox(QStringLiteral("V systéme Windows nastala chyba č.: %1 !").arg(e.cislo()),
+                            Ikona::Informacia, kTitulokProgramu);
+    }
+    return true;
+}
+
+std::unique_ptr<Dc> zisti_dc_tlaciarne(AppContext& ctx) {
+    Tlaciaren* t = ctx.tlac.predvolena_tlaciaren();
+    return t ? t->vytvor_dc(NastavenieTlace{}) : nullptr;
+}
+
+int32_t zisti_okraj_tlaciarne(AppContext& ctx, int16_t strana) {
+    if (strana < 1 || strana > 4) return -1;
+    const std::unique_ptr<Dc> dc = zisti_dc_tlaciarne(ctx);
+    if (!dc) return 0;
+    const int posun_x = dc->GetDeviceCaps(Schopnost::PHYSICALOFFSETX);
+    const int posun_y = dc->GetDeviceCaps(Schopnost::PHYSICALOFFSETY);
+    if (strana == 1) return posun_y;
+    if (strana == 3) return posun_x;
+
+    // Bottom and right: the current printer's paper less its printable area,
+    // in units of 1/1440 inch, back to device pixels, less the offset.
+    Tlaciaren* aktualna = ctx.tlac.aktualna_tlaciaren();
+    const std::unique_ptr<Dc> a = aktualna ? aktualna->vytvor_dc(ctx.tlac.nastavenie) : nullptr;
+    if (!a) return 0;
+    const Geometria& g = a->geometria();
+    if (strana == 2) {
+        const double twips_na_pixel = 1440.0 / g.dpi_y;
+        const double strana_tw = std::round(g.papier.height() * twips_na_pixel);
+        const double tlacitelne_tw = g.tlacitelne.height() * twips_na_pixel;
+        return rt::CLng((strana_tw - tlacitelne_tw) / twips_na_pixel - posun_y);
+    }
+    const double twips_na_pixel = 1440.0 / g.dpi_x;
+    const double strana_tw = std::round(g.papier.width() * twips_na_pixel);
+    const double tlacitelne_tw = g.tlacitelne.width() * twips_na_pixel;
+    return rt::CLng((strana_tw - tlacitelne_tw) / twips_na_pixel - posun_x);
+}
+
+namespace {
+
+void vytvor_font(AppContext& ctx, const QString& tvar, double velkost, int16_t hrubka) {
+    TlacStav& t = ctx.tlac;
+    if (t.tlac_mierka == 0) t.tlac_mierka = 1.0;
+    t.tlac_logfont.lfFaceName = tvar;
+    t.tlac_logfont.lfEscapement = 0;
+    t.tlac_logfont.lfOrientation = 0;
+    t.tlac_logfont.lfCharSet = kEastEuropeCharset;
+    t.tlac_logfont.lfHeight = vyska_fontu(velkost, t.tlac_mierka);
+    t.tlac_logfont.lfWeight = hrubka;
+    t.tlac_logfont.lfWidth = 0;
+    t.tlac_font = CreateFontIndirect(t.tlac_logfont);
+    if (!t.tlac_font)
+        ctx.spravy().msgbox(QStringLiteral("Prístup k fontu %1 bol OS zamietnutý.").arg(tvar), Ikona::Kriticka,
+                            kTitulokProgramu);
+}
+
+}  // namespace
+
+void vytvor_font_symbol(AppContext& ctx, double velkost, int16_t hrubka) {
+    vytvor_font(ctx, QStringLiteral("Symbol"), velkost, hrubka);
+}
+
+void vytvor_font_arial(AppContext& ctx, double velkost, int16_t hrubka) {
+    vytvor_font(ctx, QStringLiteral("Arial"), velkost, hrubka);
+}

@@ -1,0 +1,247 @@
+#include "document/statement_file.h"
+
+#include "document/app_context.h"
+#include "document/routines.h"
+#include "document/statement_lines.h"
+#include "platform/files.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+const QString kTitulokNacitania = QStringLiteral("Načítanie súboru");
+
+// Version times ten as a decimal number with the system's separator (4,6).
+QString verzia_text(int verzia) {
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(verzia / 10.0, 'g', 6);
+}
+
+// Sections of the type and the common tail; false when a reader reported a
+// damaged section. Unknown type: false with `neznamy` set.
+bool citaj_sekcie(AppContext& ctx, Priebeh& priebeh, bool& neznamy) {
+    Statement& v = ctx.vykaz;
+    bool cele = true;
+    neznamy = false;
+    switch (v.vykaz_typ) {
+        case 1: cele = nacitaj_typ1(ctx, priebeh); break;
+        case 2:
+        case 5: cele = nacitaj_typ2(ctx, priebeh); break;
+        case 3:
+        case 6:
+        case 7: cele = nacitaj_typ3(ctx, priebeh); break;
+        case 4: cele = nacitaj_typ4(ctx, priebeh); break;
+        default:
+            neznamy = true;
+            return false;
+    }
+    cele = nacitaj_tabulku_GP(ctx, priebeh) && cele;
+    cele = nacitaj_strany(ctx) && cele;
+    cele = Nacitaj_VP(ctx) && cele;
+    cele = Nacitaj_kody1(ctx) && cele;
+    cele = Nacitaj_kody2(ctx) && cele;
+    if (v.vykaz_typ <= 5) {
+        cele = Nacitaj_Rstavby(ctx) && cele;
+        cele = Nacitaj_Stavby(ctx) && cele;
+    }
+    return cele;
+}
+
+void bez_suboru(Statement& v) {
+    v.vykaz_cesta.clear();
+    v.vykaz_subor.clear();
+    v.vykaz_adresar.clear();
+}
+
+}  // namespace
+
+QString hlavicka_vykazu(const AppContext& ctx) {
+    const Statement& v = ctx.vykaz;
+    QString h = QString::number(v.vykaz_typ) + u';' + QString::number(v.vykaz_verzia_zapisu) + u';' +
+                QString::number(v.vykaz_sifrovany);
+    for (int i = 3; i <= 7; ++i) h += u';' + v.vykaz_hlavicka[static_cast<size_t>(i)];
+    h += QStringLiteral(";;;;;;;;;;");
+    return h;
+}
+
+bool nacitaj_hlavicku(AppContext& ctx) {
+    Statement& v = ctx.vykaz;
+    const QString prvy = zq::riadok(v, 1);
+    if (prvy.startsWith(u'#')) {
+        v.vykaz_verzia_suboru = zq::cislo_na_zaciatku(rt::Mid(prvy, 20, 3));
+        v.vykaz_typ = zq::cislo_na_zaciatku(rt::Mid(prvy, 5, 1));
+        v.vykaz_sifrovany = 0;
+        return true;
+    }
+    const QStringList p = odsifruj_riadok(prvy).split(u';');
+    if (prvy.isEmpty() || p.size() < 18) return false;
+    v.vykaz_typ = rt::CInt(p[0]);
+    v.vykaz_sifrovany = rt::CInt(p[2]);
+    v.vykaz_verzia_suboru = rt::CInt(p[1]);
+    for (int i = 3; i <= 7; ++i) v.vykaz_hlavicka[static_cast<size_t>(i)] = rt::CStr(rt::Val(p[i]));
+    return true;
+}
+
+void odsifruj_riadky(AppContext& ctx) {
+    QStringList& r = ctx.vykaz.vykaz_riadky;
+    static const QString koniec = QStringLiteral("#END-Strany");
+    for (qsizetype i = 1; i < r.size(); ++i) {
+        r[i] = odsifruj_riadok(r[i]);
+        if (r[i] == koniec) break;
+    }
+}
+
+VysledokOtvorenia otvor_vykaz(const QString& cesta, AppContext& ctx, Priebeh& priebeh) {
+    Statement& v = ctx.vykaz;
+    v.vymaz_vykaz();
+    VysledokOtvorenia vysledok = VysledokOtvorenia::Nacitany;
+    try {
+        v.vykaz_riadky = subory::citaj_riadky(cesta);
+        v.vykaz_maly_subor = v.vykaz_pocet_riadkov() < 100;
+        priebeh.nastav_maximum(v.vykaz_pocet_riadkov() + 2);
+        priebeh.nastav_hodnotu(0);
+
+        if (!nacitaj_hlavicku(ctx)) {
+            v.vykaz_riadky.clear();
+            bez_suboru(v);
+            ctx.spravy().msgbox(QStringLiteral("Neznámy typ súboru !"), Ikona::Kriticka, kTitulokProgramu);
+            return VysledokOtvorenia::NeznamySubor;
+        }
+        if (v.vykaz_sifrovany == 1) odsifruj_riadky(ctx);
+
+        if (v.vykaz_verzia_suboru > v.vykaz_verzia_programu) {
+            v.vykaz_riadky.clear();
+            bez_suboru(v);
+            ctx.spravy().msgbox(
+                QStringLiteral("Pre prácu s týmto súborom je potrebná totožná alebo novšia verzia programu než "
+                               "s akou bol tento súbor vytvorený.") +
+                    QStringLiteral("\r\nVerzia súboru : ") + verzia_text(v.vykaz_verzia_suboru) +
+                    QStringLiteral("\r\nVerzia programu : ") + verzia_text(v.vykaz_verzia_programu),
+                Ikona::Kriticka, QStringLiteral("Správa-načítanie súboru"));
+            return VysledokOtvorenia::NovsiaVerzia;
+        }
+
+        bool neznamy = false;
+        if (!citaj_sekcie(ctx, priebeh, neznamy)) vysledok = VysledokOtvorenia::NacitanyCiastocne;
+        if (neznamy) {
+            vysledok = VysledokOtvorenia::NeznamyTyp;
+            ctx.spravy().msgbox(QStringLiteral("Súbor nebol načítaný - neznámy typ súboru."), Ikona::Kriticka,
+                                kTitulokSprava);
+        }
+        rozbor_poznamok(ctx);
+    } catch (const rt::RuntimeError& e) {
+        v.vykaz_riadky.clear();
+        bez_suboru(v);
+        if (e.cislo() == rt::kChybaSuborNenajdeny)
+            ctx.spravy().msgbox(QStringLiteral("Zadaný súbor nebol nájdený !!!"), Ikona::Kriticka, kTitulokNacitania);
+        else
+            ctx.spravy().msgbox(QStringLiteral("Nastala chyba č. : ") + QString::number(e.cislo()) + u'.',
+                                Ikona::Kriticka, kTitulokNacitania);
+        return VysledokOtvorenia::Chyba;
+    }
+
+    // The buffer's entries are emptied; its count stays.
+    v.vykaz_riadky.fill(QString());
+    if (vysledok == VysledokOtvorenia::Nacitany) {
+        const QFileInfo info(cesta);
+        v.vykaz_cesta = cesta;
+        v.vykaz_subor = info.fileName();
+        v.vykaz_adresar = cesta.left(cesta.size() - v.vykaz_subor.size());
+    } else {
+        bez_suboru(v);
+    }
+    if (je_nacitany(vysledok)) v.vykaz_zmeneny = false;
+    return vysledok;
+}
+
+bool nacitaj_vykaz_zo_suboru(const QString& cesta, AppContext& ctx, Priebeh* priebeh) {
+    Priebeh ticho;
+    return otvor_vykaz(cesta, ctx, priebeh ? *priebeh : ticho) == VysledokOtvorenia::Nacitany;
+}
+
+VysledokOtvorenia nacitaj_subor(AppContext& ctx, Priebeh& priebeh) {
+    SuborovyDialog d;
+    d.priecinok = ctx.nastavenia.nast_pracadresar;
+    d.filter = QStringLiteral("Súbor Výkazu výmer (*.ZQ)|*.ZQ|");
+    const QString cesta = ctx.dialogy().otvor_subor(d);
+    if (cesta.isEmpty()) return VysledokOtvorenia::Zruseny;
+
+    priebeh.zobraz(kTitulokNacitania, QStringLiteral("Načítavam súbor :"), cesta, false);
+    const VysledokOtvorenia v = otvor_vykaz(cesta, ctx, priebeh);
+    if (je_nacitany(v) || v == VysledokOtvorenia::NeznamyTyp) {
+        priebeh.nastav_hodnotu(priebeh.maximum());
+        ctx.pauza(800);
+        priebeh.skry();
+        priebeh.nastav_hodnotu(0);
+    }
+    return v;
+}
+
+// ---- Writing -------------------------------------------------------------
+
+namespace {
+
+// Report of a failed write of types 1 and 3, as the saving reports it.
+void chyba_zapisu(AppContext& ctx, int cislo) {
+    if (cislo == rt::kChybaCestaSubor)
+        ctx.spravy().msgbox(QStringLiteral("Operačný systém hlási nasledujúcu chybu :  ''  Chyba v prístupe k súboru "
+                                           "! '' . \r\nSúbor používa iný program, alebo je určený iba na čítanie. "),
+                            Ikona::Kriticka, QStringLiteral("Windows ERROR"));
+    else
+        ctx.spravy().msgbox(QStringLiteral("Nastala chyba č. : ") + rt::Str(cislo) + u'.', Ikona::Kriticka,
+                            kTitulokSprava);
+}
+
+// Writes the lines of the statement; a failure goes to `hlas`.
+template <class Hlasenie>
+bool zapis(AppContext& ctx, const QString& cesta, Priebeh& priebeh, Hlasenie hlas) {
+    try {
+        subory::zapis_riadky(cesta, riadky_vykazu(ctx, priebeh));
+        return true;
+    } catch (const rt::RuntimeError& e) {
+        hlas(ctx, e.cislo());
+        return false;
+    }
+}
+
+}  // namespace
+
+void chyba_ulozenia(AppContext& ctx, int cislo) {
+    if (cislo == rt::kChybaCestaSubor)
+        ctx.spravy().msgbox(QStringLiteral("Súbor nemožno uložiť na zvolený disk !"), Ikona::Kriticka, kTitulokSprava);
+    else
+        ctx.spravy().msgbox(QStringLiteral("V systéme Windows nastala chyba č. : ") + rt::Str(cislo) + u'.',
+                            Ikona::Kriticka, kTitulokSprava);
+}
+
+bool uloz_typ1(AppContext& ctx, const QString& cesta, Priebeh& priebeh) {
+    return zapis(ctx, cesta, priebeh, chyba_zapisu);
+}
+bool uloz_typ2(AppContext& ctx, const QString& cesta, Priebeh& priebeh) {
+    return zapis(ctx, cesta, priebeh, chyba_ulozenia);
+}
+bool uloz_typ3(AppContext& ctx, const QString& cesta, Priebeh& priebeh) {
+    return zapis(ctx, cesta, priebeh, chyba_zapisu);
+}
+bool uloz_typ4(AppContext& ctx, const QString& cesta, Priebeh& priebeh) {
+    return zapis(ctx, cesta, priebeh, chyba_ulozenia);
+}
+
+bool zapis_vykaz_do_suboru(AppContext& ctx, const QString& cesta, Priebeh* priebeh) {
+    Priebeh ticho;
+    Priebeh& p = priebeh ? *priebeh : ticho;
+    switch (ctx.vykaz.vykaz_typ) {
+        case 1: return uloz_typ1(ctx, cesta, p);
+        case 2:
+        case 5: return uloz_typ2(ctx, cesta, p);
+        case 3:
+        case 6:
+        case 7: return uloz_typ3(ctx, cesta, p);
+        case 4: return uloz_typ4(ctx, cesta, p);
+        default:
+            ctx.spravy().msgbox(QStringLiteral("Neznámy typ výkazu výmer."), Ikona::Kriticka, kTitulokSprava);
+            return false;
+    }
+}

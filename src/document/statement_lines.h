@@ -1,0 +1,70 @@
+#pragma once
+// Small helpers shared by the readers and writers of the statement file.
+
+#include "document/app_context.h"
+#include "document/progress.h"
+#include "document/scrambler.h"
+#include "platform/runtime.h"
+
+#include <QStringList>
+
+namespace zq {
+
+// Line i of the line buffer (line 1 is the header); lines past the end read
+// as empty text.
+inline const QString& riadok(const Statement& v, int i) {
+    static const QString prazdny;
+    if (i < 1 || i > v.vykaz_riadky.size()) return prazdny;
+    return v.vykaz_riadky[i - 1];
+}
+
+// Number of the first line from `od` on that equals the marker; 0 when none.
+inline int najdi(const Statement& v, const QString& znacka, int od = 1) {
+    const int n = v.vykaz_pocet_riadkov();
+    for (int i = od < 1 ? 1 : od; i <= n; ++i)
+        if (v.vykaz_riadky[i - 1] == znacka) return i;
+    return 0;
+}
+
+// Fields of a "|" record; an empty line has none.
+inline QStringList polia(const QString& r) {
+    if (r.isEmpty()) return {};
+    return r.split(u'|');
+}
+
+// Field i of a record; error 9 when the record is shorter.
+inline const QString& pole(const QStringList& p, int i) {
+    if (i < 0 || i >= p.size()) throw rt::RuntimeError(rt::kChybaIndex);
+    return p[i];
+}
+
+// Text of a fixed-column record from column `od` (counted from 1) of width
+// `sirka`, blanks removed at both ends; only the characters present.
+inline QString stlpec(const QString& r, int od, int sirka) {
+    return rt::Trim(r.mid(od - 1, sirka));
+}
+
+// The number a text begins with (leading blanks skipped, 0 when none) as a
+// 16-bit integer; error 6 outside the range.
+inline int16_t cislo_na_zaciatku(const QString& s) { return rt::CInt(rt::Val(s)); }
+
+// One progress step: 1 more on the bar, then the short pause.
+inline void krok(const AppContext& ctx, Priebeh& p) {
+    p.pridaj(1);
+    pauza_priebehu(ctx);
+}
+
+// Appends a line, scrambled when `sifruj` (an empty line stays empty).
+inline void pis(AppContext& ctx, QStringList& out, const QString& r, bool sifruj) {
+    out.append(sifruj ? zasifruj_riadok(r, ctx.nahoda()) : r);
+}
+
+// Capacity check before rows are read: error 9 when n rows do not fit.
+inline void over_kapacitu(int n, int kapacita) {
+    if (n > kapacita) throw rt::RuntimeError(rt::kChybaIndex);
+}
+
+// The message of a section that is missing or damaged.
+inline const QString kNekompletne = QStringLiteral("Nekompletné alebo poškodené údaje - súbor nebol načítaný");
+
+}  // namespace zq

@@ -1,0 +1,472 @@
+#include "platform/print_device.h"
+
+#include "platform/colors.h"
+#include "platform/cp1250.h"
+#include "platform/print_fonts.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+
+// ---- drawing objects ----
+
+HGdi CreateFontIndirect(const LogFont& lf) {
+    constexpr int32_t kNajviac = 16384;
+    if (lf.lfFaceName.trimmed().isEmpty()) return nullptr;
+    if (std::abs(static_cast<int64_t>(lf.lfHeight)) > kNajviac || lf.lfWidth < 0 || lf.lfWidth > kNajviac)
+        return nullptr;
+    if (lf.lfWeight < 0 || lf.lfWeight > 1000) return nullptr;
+    auto o = std::make_shared<GdiObjekt>();
+    o->druh = GdiObjekt::Druh::Font;
+    o->font = lf;
+    return o;
+}
+
+HGdi CreatePen(int styl, int sirka, uint32_t farba) {
+    if (styl < PS_SOLID || styl > PS_NULL) return nullptr;
+    auto o = std::make_shared<GdiObjekt>();
+    o->druh = GdiObjekt::Druh::Pero;
+    o->styl = styl;
+    o->sirka = std::max(0, sirka);
+    o->farba = farba & 0xFFFFFF;
+    return o;
+}
+
+HGdi CreateSolidBrush(uint32_t farba) {
+    auto o = std::make_shared<GdiObjekt>();
+    o->druh = GdiObjekt::Druh::Stetec;
+    o->styl = 0;
+    o->farba = farba & 0xFFFFFF;
+    return o;
+}
+
+HGdi GetStockObject(int objekt) {
+    switch (objekt) {
+    case WHITE_BRUSH: return CreateSolidBrush(0xFFFFFF);
+    case BLACK_BRUSH: return CreateSolidBrush(0);
+    case NULL_BRUSH: {
+        auto o = std::make_shared<GdiObjekt>();
+        o->druh = GdiObjekt::Druh::Stetec;
+        o->styl = 1;
+        return o;
+    }
+    case WHITE_PEN: return CreatePen(PS_SOLID, 0, 0xFFFFFF);
+    case BLACK_PEN: return CreatePen(PS_SOLID, 0, 0);
+    case NULL_PEN: return CreatePen(PS_NULL, 0, 0);
+    default: return nullptr;
+    }
+}
+
+void DeleteObject(HGdi& objekt) { objekt.reset(); }
+
+QString Volanie::popis() const {
+    QString s = meno;
+    for (int c : cisla) s += u' ' + QString::number(c);
+    if (!text.isNull()) s += QStringLiteral(" \"") + text + u'"';
+    return s;
+}
+
+// ---- the device context ----
+
+namespace {
+
+LogFont predvoleny_font() {
+    LogFont lf;
+    lf.lfFaceName = QStringLiteral("Arial");
+    lf.lfWeight = 400;
+    lf.lfCharSet = kEastEuropeCharset;
+    return lf;
+}
+
+bool je_symbol(const LogFont& lf) { return lf.lfFaceName == QLatin1String("Symbol"); }
+
+}  // namespace
+
+Dc::Dc(const Geometria& g) : g_(g) {
+    font_ = CreateFontIndirect(predvoleny_font());
+    pero_ = GetStockObject(BLACK_PEN);
+    stetec_ = GetStockObject(WHITE_BRUSH);
+}
+
+Dc::~Dc() = default;
+
+void Dc::zapis(const QString& meno, std::vector<int> cisla, const QString& text) {
+    if (zaznam_zapnuty_) zaznam_.push_back(Volanie{meno, std::move(cisla), text});
+}
+
+HGdi Dc::SelectObject(const HGdi& objekt) {
+    if (!objekt) return nullptr;
+    HGdi* miesto = nullptr;
+    switch (objekt->druh) {
+    case GdiObjekt::Druh::Font:
+        miesto = &font_;
+        zapis(QStringLiteral("SelectObject font"),
+              {objekt->font.lfHeight, objekt->font.lfWidth, objekt->font.lfWeight, objekt->font.lfEscapement},
+              objekt->font.lfFaceName);
+        break;
+    case GdiObjekt::Druh::Pero:
+        miesto = &pero_;
+        zapis(QStringLiteral("SelectObject pen"), {objekt->styl, objekt->sirka, static_cast<int>(objekt->farba)});
+        break;
+    case GdiObjekt::Druh::Stetec:
+        miesto = &stetec_;
+        zapis(QStringLiteral("SelectObject brush"), {objekt->styl, static_cast<int>(objekt->farba)});
+        break;
+    }
+    HGdi predosly = *miesto;
+    *miesto = objekt;
+    return predosly;
+}
+
+int Dc::SetTextAlign(int zarovnanie) {
+    const int p = zarovnanie_;
+    zarovnanie_ = zarovnanie;
+    zapis(QStringLiteral("SetTextAlign"), {zarovnanie});
+    return p;
+}
+
+int Dc::SetBkMode(int rezim) {
+    const int p = pozadie_rezim_;
+    if (rezim != TRANSPARENT && rezim != OPAQUE) return 0;
+    pozadie_rezim_ = rezim;
+    zapis(QStringLiteral("SetBkMode"), {rezim});
+    return p;
+}
+
+uint32_t Dc::SetTextColor(uint32_t farba) {
+    const uint32_t p = farba_textu_;
+    farba_textu_ = farba & 0xFFFFFF;
+    zapis(QStringLiteral("SetTextColor"), {static_cast<int>(farba_textu_)});
+    return p;
+}
+
+uint32_t Dc::SetBkColor(uint32_t farba) {
+    const uint32_t p = farba_pozadia_;
+    farba_pozadia_ = farba & 0xFFFFFF;
+    zapis(QStringLiteral("SetBkColor"), {static_cast<int>(farba_pozadia_)});
+    return p;
+}
+
+QSize Dc::rozmer_textu(const QString& text) {
+    const LogFont& lf = font_->font;
+    const int h = lf.lfHeight == 0 ? 12 : std::abs(lf.lfHeight);
+    const int w = lf.lfWidth > 0 ? lf.lfWidth : std::max(1, h / 2);
+    return QSize(w * static_cast<int>(text.size()), h);
+}
+
+QSize Dc::GetTextExtentPoint32(const QString& text) {
+    return rozmer_textu(cp1250::dekoduj(cp1250::koduj(text)));
+}
+
+bool Dc::TextOut(int x, int y, const QString& text) {
+    const QString t = cp1250::dekoduj(cp1250::koduj(text));
+    const QSize r = rozmer_textu(t);
+    zapis(QStringLiteral("TextOut"), {x, y, r.width(), r.height()}, t);
+    QPainter* p = malovanie();
+    if (!p) return false;
+
+    const LogFont& lf = font_->font;
+    const QFont f = qt_font(lf, p->device());
+    const QFontMetricsF m(f, p->device());
+    const QString kreslene = je_symbol(lf) ? symbol_na_unicode(t) : t;
+    const double sirka = m.horizontalAdvance(kreslene);
+    double x0 = 0;
+    switch (zarovnanie_ & 6) {
+    case TA_CENTER: x0 = -sirka / 2; break;
+    case TA_RIGHT: x0 = -sirka; break;
+    default: x0 = 0; break;
+    }
+    double zaklad = m.ascent();
+    if ((zarovnanie_ & TA_BASELINE) == TA_BASELINE) zaklad = 0;
+    else if (zarovnanie_ & TA_BOTTOM) zaklad = -m.descent();
+
+    p->save();
+    p->translate(x, y);
+    if (lf.lfEscapement != 0) p->rotate(-lf.lfEscapement / 10.0);
+    if (pozadie_rezim_ == OPAQUE)
+        p->fillRect(QRectF(x0, zaklad - m.ascent(), sirka, m.ascent() + m.descent()), farba_bgr(farba_pozadia_));
+    p->setFont(f);
+    p->setPen(farba_bgr(farba_textu_));
+    p->setRenderHint(QPainter::TextAntialiasing, true);
+    p->drawText(QPointF(x0, zaklad), kreslene);
+    p->restore();
+    return true;
+}
+
+QPoint Dc::MoveToEx(int x, int y) {
+    const QPoint p = poloha_;
+    poloha_ = QPoint(x, y);
+    zapis(QStringLiteral("MoveToEx"), {x, y});
+    return p;
+}
+
+void Dc::priprav_pero(QPainter& p) const {
+    const GdiObjekt& o = *pero_;
+    if (o.styl == PS_NULL) {
+        p.setPen(Qt::NoPen);
+        return;
+    }
+    QPen pero(farba_bgr(o.farba));
+    pero.setWidth(std::max(1, o.sirka));
+    switch (o.styl) {
+    case PS_DASH: pero.setStyle(Qt::DashLine); break;
+    case PS_DOT: pero.setStyle(Qt::DotLine); break;
+    case PS_DASHDOT: pero.setStyle(Qt::DashDotLine); break;
+    case PS_DASHDOTDOT: pero.setStyle(Qt::DashDotDotLine); break;
+    default: pero.setStyle(Qt::SolidLine); break;
+    }
+    pero.setCapStyle(o.sirka > 1 ? Qt::RoundCap : Qt::FlatCap);
+    pero.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pero);
+}
+
+void Dc::priprav_stetec(QPainter& p) const {
+    if (stetec_->styl == 1) p.setBrush(Qt::NoBrush);
+    else p.setBrush(farba_bgr(stetec_->farba));
+}
+
+bool Dc::LineTo(int x, int y) {
+    const QPoint z = poloha_;
+    poloha_ = QPoint(x, y);
+    zapis(QStringLiteral("LineTo"), {x, y});
+    QPainter* p = malovanie();
+    if (!p) return false;
+    p->save();
+    priprav_pero(*p);
+    p->drawLine(z, poloha_);
+    p->restore();
+    return true;
+}
+
+bool Dc::Polygon(const std::vector<QPoint>& body) {
+    std::vector<int> c;
+    for (const QPoint& b : body) c.insert(c.end(), {b.x(), b.y()});
+    zapis(QStringLiteral("Polygon"), c);
+    QPainter* p = malovanie();
+    if (!p || body.size() < 2) return false;
+    p->save();
+    priprav_pero(*p);
+    priprav_stetec(*p);
+    p->drawPolygon(QPolygon(QList<QPoint>(body.begin(), body.end())));
+    p->restore();
+    return true;
+}
+
+bool Dc::Ellipse(int vlavo, int hore, int vpravo, int dole) {
+    zapis(QStringLiteral("Ellipse"), {vlavo, hore, vpravo, dole});
+    QPainter* p = malovanie();
+    if (!p) return false;
+    p->save();
+    priprav_pero(*p);
+    priprav_stetec(*p);
+    p->drawEllipse(QRect(QPoint(vlavo, hore), QPoint(vpravo - 1, dole - 1)));
+    p->restore();
+    return true;
+}
+
+bool Dc::Rectangle(int vlavo, int hore, int vpravo, int dole) {
+    zapis(QStringLiteral("Rectangle"), {vlavo, hore, vpravo, dole});
+    QPainter* p = malovanie();
+    if (!p) return false;
+    p->save();
+    priprav_pero(*p);
+    priprav_stetec(*p);
+    p->drawRect(QRect(QPoint(vlavo, hore), QPoint(vpravo - 1, dole - 1)));
+    p->restore();
+    return true;
+}
+
+int Dc::GetDeviceCaps(Schopnost s) const {
+    switch (s) {
+    case Schopnost::HORZSIZE: return static_cast<int>(std::lround(g_.tlacitelne.width() * 25.4 / g_.dpi_x));
+    case Schopnost::VERTSIZE: return static_cast<int>(std::lround(g_.tlacitelne.height() * 25.4 / g_.dpi_y));
+    case Schopnost::HORZRES: return g_.tlacitelne.width();
+    case Schopnost::VERTRES: return g_.tlacitelne.height();
+    case Schopnost::LOGPIXELSX: return g_.dpi_x;
+    case Schopnost::LOGPIXELSY: return g_.dpi_y;
+    case Schopnost::PHYSICALWIDTH: return g_.papier.width();
+    case Schopnost::PHYSICALHEIGHT: return g_.papier.height();
+    case Schopnost::PHYSICALOFFSETX: return g_.posun.x();
+    case Schopnost::PHYSICALOFFSETY: return g_.posun.y();
+    }
+    return 0;
+}
+
+int Dc::StartDoc(const QString& nazov) {
+    zapis(QStringLiteral("StartDoc"), {}, nazov);
+    if (dokument_ || !zacni_dokument(nazov)) return -1;
+    dokument_ = true;
+    strany_ = 0;
+    return 1;
+}
+
+int Dc::StartPage() {
+    zapis(QStringLiteral("StartPage"), {});
+    if (!dokument_ || strana_) return -1;
+    if (!nova_strana(strany_ == 0)) return -1;
+    strana_ = true;
+    ++strany_;
+    return 1;
+}
+
+int Dc::EndPage() {
+    zapis(QStringLiteral("EndPage"), {});
+    if (!strana_) return -1;
+    strana_ = false;
+    return ukonci_stranu() ? 1 : -1;
+}
+
+int Dc::EndDoc() {
+    zapis(QStringLiteral("EndDoc"), {});
+    if (!dokument_) return -1;
+    if (strana_) {
+        strana_ = false;
+        ukonci_stranu();
+    }
+    dokument_ = false;
+    return ukonci_dokument(false) ? 1 : -1;
+}
+
+int Dc::AbortDoc() {
+    zapis(QStringLiteral("AbortDoc"), {});
+    if (!dokument_) return -1;
+    strana_ = false;
+    dokument_ = false;
+    return ukonci_dokument(true) ? 1 : -1;
+}
+
+RecordingDc::RecordingDc(const Geometria& g) : Dc(g) { zapni_zaznam(); }
+
+// ---- QPainter back ends ----
+
+PainterDc::~PainterDc() {
+    if (painter_ && painter_->isActive()) painter_->end();
+}
+
+QPainter* PainterDc::malovanie() { return kreslim_ && painter_ && painter_->isActive() ? painter_.get() : nullptr; }
+
+QSize PainterDc::rozmer_textu(const QString& text) {
+    QPaintDevice* zariadenie = painter_ && painter_->isActive() ? painter_->device() : nullptr;
+    QImage vzor;
+    if (!zariadenie) {
+        // No open device: measure on a picture of the same resolution.
+        vzor = QImage(1, 1, QImage::Format_RGB32);
+        vzor.setDotsPerMeterX(static_cast<int>(std::lround(g_.dpi_x / 0.0254)));
+        vzor.setDotsPerMeterY(static_cast<int>(std::lround(g_.dpi_y / 0.0254)));
+        zariadenie = &vzor;
+    }
+    const LogFont& lf = font()->font;
+    const QFont f = qt_font(lf, zariadenie);
+    const QFontMetricsF m(f, zariadenie);
+    const QString t = je_symbol(lf) ? symbol_na_unicode(text) : text;
+    return QSize(static_cast<int>(std::lround(m.horizontalAdvance(t))), static_cast<int>(std::lround(m.height())));
+}
+
+ImageDc::ImageDc(const QSize& rozmer, int dpi)
+    : PainterDc(Geometria{dpi, dpi, rozmer, QPoint(0, 0), rozmer}),
+      obrazok_(rozmer.expandedTo(QSize(1, 1)), QImage::Format_RGB32) {
+    obrazok_.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    obrazok_.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+    obrazok_.fill(Qt::white);
+    painter_ = std::make_unique<QPainter>(&obrazok_);
+    kreslim_ = true;
+}
+
+ImageDc::~ImageDc() {
+    if (painter_) painter_->end();
+    painter_.reset();
+}
+
+QImage ImageDc::obrazok() {
+    painter_->end();
+    QImage kopia = obrazok_.copy();
+    painter_->begin(&obrazok_);
+    return kopia;
+}
+
+void ImageDc::vymaz() {
+    painter_->end();
+    obrazok_.fill(Qt::white);
+    painter_->begin(&obrazok_);
+}
+
+StrankovyDc::StrankovyDc(const Geometria& g, Vyroba vyrob) : PainterDc(g), vyrob_(std::move(vyrob)) {}
+
+StrankovyDc::~StrankovyDc() {
+    if (v_dokumente()) ukonci_dokument(true);
+}
+
+bool StrankovyDc::zacni_dokument(const QString& nazov) {
+    zariadenie_ = vyrob_ ? vyrob_(nazov) : nullptr;
+    if (!zariadenie_) return false;
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(zariadenie_.get())) {
+        painter_.reset();
+        zariadenie_.reset();
+        return false;
+    }
+    return true;
+}
+
+bool StrankovyDc::nova_strana(bool prva) {
+    if (!painter_) return false;
+    // The device's first page opens with the document.
+    if (!prva && !zariadenie_->newPage()) return false;
+    kreslim_ = true;
+    return true;
+}
+
+bool StrankovyDc::ukonci_stranu() {
+    kreslim_ = false;
+    return true;
+}
+
+bool StrankovyDc::ukonci_dokument(bool zrus) {
+    kreslim_ = false;
+    bool ok = true;
+    if (painter_) ok = painter_->end();
+    painter_.reset();
+    zariadenie_.reset();
+    if (zrus) zrus_vystup();
+    return ok;
+}
+
+Geometria geometria_papiera(QSizeF papier_mm, int dpi, int okraj, bool na_sirku) {
+    if (na_sirku) papier_mm.transpose();
+    Geometria g;
+    g.dpi_x = g.dpi_y = dpi;
+    g.papier = QSize(static_cast<int>(std::lround(papier_mm.width() / 25.4 * dpi)),
+                     static_cast<int>(std::lround(papier_mm.height() / 25.4 * dpi)));
+    g.posun = QPoint(okraj, okraj);
+    g.tlacitelne = g.papier - QSize(2 * okraj, 2 * okraj);
+    return g;
+}
+
+PdfDc::PdfDc(const Geometria& g, Cesta cesta)
+    : StrankovyDc(g, [this, g, cesta = std::move(cesta)](const QString& nazov) -> std::unique_ptr<QPagedPaintDevice> {
+          cesta_ = cesta ? cesta(nazov) : QString();
+          if (cesta_.isEmpty()) return nullptr;
+          auto w = std::make_unique<QPdfWriter>(cesta_);
+          w->setResolution(g.dpi_x);
+          w->setTitle(nazov);
+          w->setCreator(QStringLiteral("Tarvix"));
+          const double k = 72.0 / g.dpi_x;  // pixels to points
+          const QSizeF papier(g.papier.width() * k, g.papier.height() * k);
+          const QMarginsF okraje(g.posun.x() * k, g.posun.y() * k,
+                                 (g.papier.width() - g.posun.x() - g.tlacitelne.width()) * k,
+                                 (g.papier.height() - g.posun.y() - g.tlacitelne.height()) * k);
+          w->setPageLayout(QPageLayout(QPageSize(papier, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                       QPageLayout::Portrait, okraje, QPageLayout::Point, QMarginsF()));
+          return w;
+      }) {}
+
+PdfDc::PdfDc(const Geometria& g, const QString& cesta) : PdfDc(g, Cesta([cesta](const QString&) { return cesta; })) {}
+
+void PdfDc::zrus_vystup() {
+    if (!cesta_.isEmpty()) QFile::remove(cesta_);
+}

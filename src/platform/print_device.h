@@ -1,0 +1,290 @@
+#pragma once
+// The drawing device of the print routines: a device context in the manner of
+// the program's graphics calls. Fonts are made from a logical-font record in
+// device pixels, texts are placed by the current alignment, pens, brushes,
+// lines, polygons, ellipses, device capabilities, documents and pages.
+//
+// Back ends: QPainter on a QImage (preview, BMP, JPEG), on a PDF file, on a
+// printer (tarvix_ui); RecordingDc draws nothing and only lists the calls.
+// Every back end can list its calls (zapni_zaznam), so a page drawn on two
+// devices can be compared call by call.
+//
+// Drawing objects are shared handles: a null handle is the "0" of a refused
+// creation; selecting it or deleting it changes nothing.
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPagedPaintDevice;
+class QPaintDevice;
+
+// The logical-font record. Sizes are in device pixels: a negative height is
+// the character height (em), a positive one the cell height (ascent +
+// descent), 0 the device's default; a width of 0 lets the font choose.
+struct LogFont {
+    int32_t lfHeight = 0;
+    int32_t lfWidth = 0;
+    int32_t lfEscapement = 0;   // tenths of a degree, counter-clockwise
+    int32_t lfOrientation = 0;
+    int32_t lfWeight = 0;       // 0 default, 400 normal, 700 bold
+    uint8_t lfItalic = 0;
+    uint8_t lfUnderline = 0;
+    uint8_t lfStrikeOut = 0;
+    uint8_t lfCharSet = 0;
+    uint8_t lfOutPrecision = 0;
+    uint8_t lfClipPrecision = 0;
+    uint8_t lfQuality = 0;
+    uint8_t lfPitchAndFamily = 0;
+    QString lfFaceName;         // at most 31 characters are used
+    bool operator==(const LogFont&) const = default;
+};
+
+// Character sets of the logical-font record.
+inline constexpr uint8_t kAnsiCharset = 0;
+inline constexpr uint8_t kSymbolCharset = 2;
+inline constexpr uint8_t kEastEuropeCharset = 238;
+
+// Text alignment (combinable: one horizontal and one vertical value).
+enum : int {
+    TA_LEFT = 0, TA_RIGHT = 2, TA_CENTER = 6,
+    TA_TOP = 0, TA_BOTTOM = 8, TA_BASELINE = 24,
+};
+// Background modes.
+enum : int { TRANSPARENT = 1, OPAQUE = 2 };
+// Pen styles.
+enum : int { PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDOT = 4, PS_NULL = 5 };
+// Stock objects.
+enum : int { WHITE_BRUSH = 0, BLACK_BRUSH = 4, NULL_BRUSH = 5, WHITE_PEN = 6, BLACK_PEN = 7, NULL_PEN = 8 };
+
+// Device capabilities.
+enum class Schopnost : int {
+    HORZSIZE = 4,           // printable width in millimetres
+    VERTSIZE = 6,
+    HORZRES = 8,            // printable width in device pixels
+    VERTRES = 10,
+    LOGPIXELSX = 88,        // dots per inch
+    LOGPIXELSY = 90,
+    PHYSICALWIDTH = 110,    // whole paper in device pixels
+    PHYSICALHEIGHT = 111,
+    PHYSICALOFFSETX = 112,  // printable area from the paper's edge
+    PHYSICALOFFSETY = 113,
+};
+
+// A drawing object: font, pen or brush.
+struct GdiObjekt {
+    enum class Druh { Font, Pero, Stetec };
+    Druh druh = Druh::Font;
+    LogFont font;
+    int styl = PS_SOLID;  // pens; brushes: 0 solid, 1 none
+    int sirka = 0;        // pens, device pixels (0 is one pixel)
+    uint32_t farba = 0;   // &HBBGGRR
+};
+using HGdi = std::shared_ptr<const GdiObjekt>;
+
+// Makers of drawing objects. CreateFontIndirect refuses (null handle) a record
+// without a face name or with sizes or a weight outside the platform's range.
+HGdi CreateFontIndirect(const LogFont& lf);
+HGdi CreatePen(int styl, int sirka, uint32_t farba);
+HGdi CreateSolidBrush(uint32_t farba);
+HGdi GetStockObject(int objekt);
+// Deletes the caller's handle (the object lives on while a device holds it selected).
+void DeleteObject(HGdi& objekt);
+
+// Geometry of a device, in its pixels.
+struct Geometria {
+    int dpi_x = 300;
+    int dpi_y = 300;
+    QSize papier;       // whole paper
+    QPoint posun;       // printable area from the paper's top left corner
+    QSize tlacitelne;   // printable area
+};
+
+// One listed call: its name, numbers and text, e.g. TextOut 120 40 "Výkaz"
+// with the font's face, height and weight and the measured extent.
+struct Volanie {
+    QString meno;
+    std::vector<int> cisla;
+    QString text;
+    QString popis() const;
+    bool operator==(const Volanie&) const = default;
+};
+
+class Dc {
+public:
+    explicit Dc(const Geometria& g);
+    virtual ~Dc();
+    Dc(const Dc&) = delete;
+    Dc& operator=(const Dc&) = delete;
+
+    // Selects a font, pen or brush; gives the one of the same kind selected
+    // before. A null handle selects nothing and gives a null handle.
+    HGdi SelectObject(const HGdi& objekt);
+    int SetTextAlign(int zarovnanie);   // gives the previous alignment
+    int GetTextAlign() const { return zarovnanie_; }
+    int SetBkMode(int rezim);
+    uint32_t SetTextColor(uint32_t farba);
+    uint32_t SetBkColor(uint32_t farba);
+
+    // Text at a device point, placed by the current alignment. The text goes
+    // through code page 1250 as the platform's text output does (characters
+    // outside it come out as '?').
+    bool TextOut(int x, int y, const QString& text);
+    // Width and height of a text in the selected font, device pixels.
+    QSize GetTextExtentPoint32(const QString& text);
+
+    // Moves the current position; gives the previous one.
+    QPoint MoveToEx(int x, int y);
+    // A line from the current position to (x, y), which becomes current.
+    bool LineTo(int x, int y);
+    bool Polygon(const std::vector<QPoint>& body);
+    bool Ellipse(int vlavo, int hore, int vpravo, int dole);
+    bool Rectangle(int vlavo, int hore, int vpravo, int dole);
+
+    int GetDeviceCaps(Schopnost s) const;
+    const Geometria& geometria() const { return g_; }
+
+    // A document of pages. The painter back ends paint only between
+    // StartPage and EndPage of a started document (an image is one page
+    // that is always open). Results above 0 mean success.
+    int StartDoc(const QString& nazov);
+    int StartPage();
+    int EndPage();
+    int EndDoc();
+    int AbortDoc();
+    bool v_dokumente() const { return dokument_; }
+    int strany() const { return strany_; }
+
+    // The list of calls, kept while listing is on.
+    void zapni_zaznam(bool zapni = true) { zaznam_zapnuty_ = zapni; }
+    const std::vector<Volanie>& zaznam() const { return zaznam_; }
+    void vymaz_zaznam() { zaznam_.clear(); }
+
+    const HGdi& font() const { return font_; }
+    const HGdi& pero() const { return pero_; }
+    const HGdi& stetec() const { return stetec_; }
+
+protected:
+    // The painter of the open page, or null when nothing can be painted now.
+    virtual QPainter* malovanie() { return nullptr; }
+    // Document steps of a back end; false when the device refused.
+    virtual bool zacni_dokument(const QString& nazov) { return true; }
+    virtual bool nova_strana(bool prva) { return true; }
+    virtual bool ukonci_stranu() { return true; }
+    virtual bool ukonci_dokument(bool zrus) { return true; }
+    // Text size in the font on this device; the recording device estimates.
+    virtual QSize rozmer_textu(const QString& text);
+
+    Geometria g_;
+
+private:
+    void zapis(const QString& meno, std::vector<int> cisla, const QString& text = QString());
+    void priprav_pero(QPainter& p) const;
+    void priprav_stetec(QPainter& p) const;
+
+    HGdi font_;
+    HGdi pero_;
+    HGdi stetec_;
+    int zarovnanie_ = TA_LEFT | TA_TOP;
+    int pozadie_rezim_ = OPAQUE;
+    uint32_t farba_textu_ = 0;
+    uint32_t farba_pozadia_ = 0xFFFFFF;
+    QPoint poloha_;
+    bool dokument_ = false;
+    bool strana_ = false;
+    int strany_ = 0;
+    bool zaznam_zapnuty_ = false;
+    std::vector<Volanie> zaznam_;
+
+    friend class PainterDc;
+};
+
+// Lists the calls and draws nothing. A text's extent is estimated from the
+// font: height |lfHeight| (12 pixels at 0), each character half the height
+// wide, or lfWidth when the font gives one.
+class RecordingDc : public Dc {
+public:
+    explicit RecordingDc(const Geometria& g = Geometria{});
+};
+
+// The QPainter back ends.
+class PainterDc : public Dc {
+public:
+    using Dc::Dc;
+    ~PainterDc() override;
+
+protected:
+    QPainter* malovanie() override;
+    QSize rozmer_textu(const QString& text) override;
+    // The painter, when one is active.
+    std::unique_ptr<QPainter> painter_;
+    bool kreslim_ = false;
+    friend class Dc;
+};
+
+// A picture of one page: white, the device's resolution stored in the image.
+// Drawing goes straight into the image; no document is needed.
+class ImageDc : public PainterDc {
+public:
+    ImageDc(const QSize& rozmer, int dpi);
+    ~ImageDc() override;
+    // The picture as drawn so far (ends nothing: drawing may go on).
+    QImage obrazok();
+    // Clears the picture to white.
+    void vymaz();
+
+private:
+    QImage obrazok_;
+};
+
+// A device that pages through a QPagedPaintDevice (a PDF file or a printer):
+// the device is made at StartDoc by `vyrob`, paints from StartPage to
+// EndPage, and is closed by EndDoc.
+class StrankovyDc : public PainterDc {
+public:
+    using Vyroba = std::function<std::unique_ptr<QPagedPaintDevice>(const QString& nazov)>;
+    StrankovyDc(const Geometria& g, Vyroba vyrob);
+    ~StrankovyDc() override;
+
+protected:
+    bool zacni_dokument(const QString& nazov) override;
+    bool nova_strana(bool prva) override;
+    bool ukonci_stranu() override;
+    bool ukonci_dokument(bool zrus) override;
+    // What an aborted document leaves to be removed (a PDF file).
+    virtual void zrus_vystup() {}
+
+private:
+    Vyroba vyrob_;
+    std::unique_ptr<QPagedPaintDevice> zariadenie_;
+};
+
+// Geometry of a paper of `papier_mm` at `dpi` with a uniform unprintable
+// margin of `okraj` pixels on every side; landscape swaps the sides.
+Geometria geometria_papiera(QSizeF papier_mm, int dpi, int okraj, bool na_sirku);
+
+// A PDF file with the given geometry (its printable area is the drawing
+// surface). The file is named when the document starts: `cesta` gives the
+// path for the document's name, an empty path refuses the document. An
+// aborted document removes its file.
+class PdfDc : public StrankovyDc {
+public:
+    using Cesta = std::function<QString(const QString& dokument)>;
+    PdfDc(const Geometria& g, Cesta cesta);
+    PdfDc(const Geometria& g, const QString& cesta);
+    // The file of the last started document.
+    QString cesta() const { return cesta_; }
+
+protected:
+    void zrus_vystup() override;
+
+private:
+    QString cesta_;
+};

@@ -1,0 +1,83 @@
+#include "shell/windows/form40.h"
+
+#include "platform/ui/grid_view.h"
+#include "shell/print_font.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* panel(QStatusBar* s, const QString& text, const QString& tip, bool roztiahni = false) {
+    auto* l = new QLabel(text);
+    l->setToolTip(tip);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    if (roztiahni) s->addWidget(l, 1);
+    else s->addPermanentWidget(l);
+    return l;
+}
+
+}  // namespace
+
+Form40::Form40(AppContext& c, FormRegistry& f) : Form(c, f) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral(" Tarvix : Výber písma"));
+
+    auto* hlavny = new QVBoxLayout(this);
+    FG1_view = new GridView;
+    FG1_view->setGrid(&FG1);
+    FG1_view->setToolTip(QStringLiteral(" Tabuľka podporovaných fontov "));
+    FG1_view->verticalHeader()->hide();
+    FG1_view->horizontalHeader()->hide();
+    hlavny->addWidget(FG1_view);
+
+    auto* spodok = new QHBoxLayout;
+    spodok->addStretch();
+    Command1 = new QPushButton(QStringLiteral("Ukončiť"));
+    Command1->setToolTip(QStringLiteral(" Návrat k parametrom programu "));
+    spodok->addWidget(Command1);
+    hlavny->addLayout(spodok);
+
+    StatusBar1 = new QStatusBar;
+    StatusBar1->setSizeGripEnabled(false);
+    panel(StatusBar1, QStringLiteral("Výber písma pre tlač údajov výkazu výmer"), QStringLiteral("Informačný text"),
+          true);
+    const QDateTime teraz = ctx.datum().teraz();
+    panel(StatusBar1, teraz.toString(QStringLiteral("d.M.yyyy")), QStringLiteral(" Aktuálny dátum "));
+    panel(StatusBar1, teraz.toString(QStringLiteral("H:mm")), QStringLiteral(" Aktuálny čas "));
+    panel(StatusBar1, QStringLiteral("CAPS"), QStringLiteral(" Stav klávesy CapsLock "));
+    panel(StatusBar1, QStringLiteral("NUM"), QStringLiteral(" Stav klávesy NumLock "));
+    hlavny->addWidget(StatusBar1);
+
+    connect(FG1_view, &GridView::Click, this, [this] { FG1_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void Form40::Form_Load() {
+    napln_tabulku_pisiem(ctx, FG1);
+    FG1.setColWidth(0, 2100);
+    for (int c = 1; c < kStlpcePisiem; ++c) FG1.setColWidth(c, 1000);
+    start_pismo();
+
+    const int sirka = 2100 / 15 + 9 * 1000 / 15 + 30;
+    setFixedSize(sirka, 250);
+    if (QScreen* obrazovka = QGuiApplication::primaryScreen())
+        move(obrazovka->availableGeometry().center() - rect().center());
+}
+
+void Form40::start_pismo() { ::start_pismo(ctx, FG1); }
+
+void Form40::definicia_pisma() { ::definicia_pisma(ctx, FG1); }
+
+void Form40::FG1_Click() { vyber_pismo(ctx, FG1, FG1.Row()); }
+
+void Form40::Command1_Click() {
+    Hide();
+    Unload();
+}

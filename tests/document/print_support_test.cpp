@@ -1,0 +1,209 @@
+#include "document/print_support.h"
+
+#include "platform/print_fonts.h"
+#include "support/fake_printer.h"
+#include "support/test_context.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct VyskaPripad {
+    double mierka;
+    double body;
+    int32_t vyska;
+};
+
+TEST(FontMakers, HeightFollowsPointsAndScale) {
+    const VyskaPripad pripady[] = {
+        {0.41, 10, -17}, {0.41, 8, -14}, {0.41, 11, -19}, {0.41, 9, -15},
+        {2.0, 10, -83},  {2.0, 14, -117}, {2.0, 9, -75},
+    };
+    for (const auto& p : pripady) {
+        TestContext t;
+        t.ctx().tlac.tlac_mierka = p.mierka;
+        vytvor_font_arial(t.ctx(), p.body, 400);
+        EXPECT_EQ(t.ctx().tlac.tlac_logfont.lfHeight, p.vyska) << p.mierka << " " << p.body;
+        ASSERT_TRUE(t.ctx().tlac.tlac_font);
+        EXPECT_EQ(t.ctx().tlac.tlac_font->font.lfHeight, p.vyska);
+        EXPECT_EQ(t.ctx().tlac.tlac_mierka, p.mierka);
+    }
+}
+
+TEST(FontMakers, ZeroScaleBecomesOneForGood) {
+    TestContext t;
+    vytvor_font_symbol(t.ctx(), 12, 400);
+    EXPECT_EQ(t.ctx().tlac.tlac_logfont.lfHeight, -50);
+    EXPECT_EQ(t.ctx().tlac.tlac_mierka, 1.0);
+}
+
+TEST(FontMakers, SetTheirFieldsAndKeepTheRest) {
+    TestContext t;
+    TlacStav& s = t.ctx().tlac;
+    s.tlac_mierka = 2.0;
+    // Left by an earlier maker.
+    s.tlac_logfont.lfWidth = 40;
+    s.tlac_logfont.lfEscapement = 900;
+    s.tlac_logfont.lfOrientation = 900;
+    s.tlac_logfont.lfCharSet = 2;
+    s.tlac_logfont.lfUnderline = 1;
+    s.tlac_logfont.lfQuality = 3;
+
+    vytvor_font_symbol(t.ctx(), 7, 700);
+    const LogFont& lf = s.tlac_logfont;
+    EXPECT_EQ(lf.lfFaceName, QStringLiteral("Symbol"));
+    EXPECT_EQ(lf.lfCharSet, 238);
+    EXPECT_EQ(lf.lfWidth, 0);
+    EXPECT_EQ(lf.lfEscapement, 0);
+    EXPECT_EQ(lf.lfOrientation, 0);
+    EXPECT_EQ(lf.lfWeight, 700);
+    EXPECT_EQ(lf.lfUnderline, 1);
+    EXPECT_EQ(lf.lfQuality, 3);
+    ASSERT_TRUE(s.tlac_font);
+    EXPECT_EQ(s.tlac_font->font, lf);
+
+    vytvor_font_arial(t.ctx(), 7, 400);
+    EXPECT_EQ(s.tlac_logfont.lfFaceName, QStringLiteral("Arial"));
+    EXPECT_TRUE(t.spravy.spravy().empty());
+}
+
+TEST(FontMakers, RefusedFontIsReportedAndLeavesNoFont) {
+    TestContext t;
+    t.ctx().tlac.tlac_mierka = 1.0;
+    vytvor_font_arial(t.ctx(), 10, 400);
+    ASSERT_TRUE(t.ctx().tlac.tlac_font);
+    vytvor_font_arial(t.ctx(), 10, 1200);
+    EXPECT_FALSE(t.ctx().tlac.tlac_font);
+    vytvor_font_symbol(t.ctx(), 10, -5);
+    EXPECT_FALSE(t.ctx().tlac.tlac_font);
+    ASSERT_EQ(t.spravy.spravy().size(), 2u);
+    EXPECT_EQ(t.spravy.spravy()[0], (Sprava{QStringLiteral("Prístup k fontu Arial bol OS zamietnutý."),
+                                            QStringLiteral("Tarvix"), Tlacidla::OK, Ikona::Kriticka}));
+    EXPECT_EQ(t.spravy.spravy()[1].text, QStringLiteral("Prístup k fontu Symbol bol OS zamietnutý."));
+}
+
+TEST(FontMakers, ProtocolOfTheCallersOnARecordingDevice) {
+    TestContext t;
+    RecordingDc dc;
+    t.ctx().tlac.tlac_hdc = &dc;
+    t.ctx().tlac.tlac_mierka = 0.41;
+    const HGdi povodny = dc.font();
+    vytvor_font_arial(t.ctx(), 10, 700);
+    t.ctx().tlac.tlac_font_povodny = dc.SelectObject(t.ctx().tlac.tlac_font);
+    dc.TextOut(195, 100, QStringLiteral("Výkaz"));
+    dc.SelectObject(t.ctx().tlac.tlac_font_povodny);
+    DeleteObject(t.ctx().tlac.tlac_font);
+    EXPECT_EQ(dc.font(), povodny);
+    ASSERT_EQ(dc.zaznam().size(), 3u);
+    EXPECT_EQ(dc.zaznam()[0].popis(), QStringLiteral("SelectObject font -17 0 700 0 \"Arial\""));
+    EXPECT_EQ(dc.zaznam()[1].meno, QStringLiteral("TextOut"));
+    EXPECT_EQ(dc.zaznam()[1].text, QStringLiteral("Výkaz"));
+}
+
+struct KontrolaPripad {
+    QStringList fonty;
+    bool chyba_sprava;
+};
+
+TEST(PrinterCheck, ArialCeMustBeOfferedUnderItsExactName) {
+    const KontrolaPripad pripady[] = {
+        {{QStringLiteral("Arial"), QStringLiteral("Arial CE"), QStringLiteral("Symbol")}, false},
+        {{QStringLiteral("Arial"), QStringLiteral("Times New Roman CE")}, true},
+        {{QStringLiteral("arial ce")}, true},
+        {{QStringLiteral("Arial CE ")}, true},
+        {{}, true},
+    };
+    for (const auto& p : pripady) {
+        TestContext t;
+        pouzi_tlaciaren(t.ctx(), std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), p.fonty));
+        EXPECT_TRUE(kontrola_tlaciarne(t.ctx()));
+        if (p.chyba_sprava) {
+            ASSERT_EQ(t.spravy.spravy().size(), 1u) << p.fonty.join(u',').toStdString();
+            EXPECT_EQ(t.spravy.spravy()[0], (Sprava{QStringLiteral("Tarvix nenašiel potrebný font ' Arial CE ' !"),
+                                                    QStringLiteral("Tarvix"), Tlacidla::OK, Ikona::Kriticka}));
+        } else {
+            EXPECT_TRUE(t.spravy.spravy().empty());
+        }
+    }
+}
+
+TEST(PrinterCheck, CurrentPrinterIsAsked) {
+    TestContext t;
+    pouzi_tlaciaren(t.ctx(), std::make_shared<FakeTlaciaren>(QStringLiteral("Default"), QStringList{}));
+    t.ctx().tlac.zvolena = std::make_shared<FakeTlaciaren>(QStringLiteral("Chosen"), QStringList{"Arial CE"});
+    EXPECT_TRUE(kontrola_tlaciarne(t.ctx()));
+    EXPECT_TRUE(t.spravy.spravy().empty());
+}
+
+TEST(PrinterCheck, PdfPrinterOffersTheProgramsNamesOfInstalledFamilies) {
+    TestContext t;
+    auto pdf = std::make_shared<PdfTlaciaren>(PdfTlaciaren::Vystup{},
+                                              pisma_tlaciarne({QStringLiteral("DejaVu Sans"),
+                                                               QStringLiteral("Liberation Sans")}));
+    t.ctx().tlac.tlaciarne = std::make_shared<PevnyZoznamTlaciarni>(std::vector<std::shared_ptr<Tlaciaren>>{pdf});
+    EXPECT_TRUE(kontrola_tlaciarne(t.ctx()));
+    EXPECT_TRUE(t.spravy.spravy().empty());
+    EXPECT_EQ(pdf->fonty(), (QStringList{"Arial", "Arial CE", "Tahoma", "Symbol", "DejaVu Sans", "Liberation Sans"}));
+}
+
+TEST(PrinterCheck, UnreadableFontListIsReportedAndStartGoesOn) {
+    TestContext t;
+    auto p = pouzi_tlaciaren(t.ctx(), std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), QStringList{}));
+    p->zlyhaj(482);
+    EXPECT_TRUE(kontrola_tlaciarne(t.ctx()));
+    ASSERT_EQ(t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(t.spravy.spravy()[0], (Sprava{QStringLiteral("V systéme Windows nastala chyba č.: 482 !"),
+                                            QStringLiteral("Tarvix"), Tlacidla::OK, Ikona::Informacia}));
+}
+
+TEST(PrinterCheck, NoPrinterAtAllEndsTheProgram) {
+    TestContext t;
+    t.ctx().tlac.tlaciarne = std::make_shared<PevnyZoznamTlaciarni>(std::vector<std::shared_ptr<Tlaciaren>>{});
+    EXPECT_FALSE(kontrola_tlaciarne(t.ctx()));
+    ASSERT_EQ(t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(t.spravy.spravy()[0].text,
+              QStringLiteral("V systéme Windows nie je nainštalovaná tlačiareň ! Pre správnu\r\n"
+                             "funkciu programu je potrebné nainštalovať ovladače ľubovoľnej\r\n"
+                             "tlačiarne. Tlačiareň nemusí byť fyzicky pripojená k počítaču."));
+    EXPECT_EQ(t.spravy.spravy()[0].ikona, Ikona::Informacia);
+    EXPECT_EQ(t.spravy.spravy()[0].titulok, QStringLiteral("Tarvix"));
+}
+
+TEST(PrinterCheck, ThePdfPrinterIsThereByDefault) {
+    TestContext t;
+    ASSERT_NE(t.ctx().tlac.aktualna_tlaciaren(), nullptr);
+    EXPECT_EQ(t.ctx().tlac.aktualna_tlaciaren()->nazov(), QStringLiteral("PDF"));
+}
+
+TEST(PrinterMargins, SidesOfThePdfPrinter) {
+    TestContext t;
+    const int32_t ocakavane[] = {-1, 100, 100, 100, 100, -1, -1};
+    const int16_t strany[] = {0, 1, 2, 3, 4, 5, -1};
+    for (size_t i = 0; i < std::size(strany); ++i)
+        EXPECT_EQ(zisti_okraj_tlaciarne(t.ctx(), strany[i]), ocakavane[i]) << strany[i];
+}
+
+TEST(PrinterMargins, BottomAndRightUseTheirOwnResolution) {
+    // 600 dpi across, 300 dpi down; offsets 50/30, strips 70 right, 40 below.
+    Geometria g;
+    g.dpi_x = 600;
+    g.dpi_y = 300;
+    g.papier = QSize(4961, 3508);
+    g.posun = QPoint(50, 30);
+    g.tlacitelne = QSize(4961 - 50 - 70, 3508 - 30 - 40);
+    TestContext t;
+    pouzi_tlaciaren(t.ctx(), std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), QStringList{}, g));
+    EXPECT_EQ(zisti_okraj_tlaciarne(t.ctx(), 1), 30);
+    EXPECT_EQ(zisti_okraj_tlaciarne(t.ctx(), 2), 40);
+    EXPECT_EQ(zisti_okraj_tlaciarne(t.ctx(), 3), 50);
+    EXPECT_EQ(zisti_okraj_tlaciarne(t.ctx(), 4), 70);
+}
+
+TEST(PrinterMargins, NoPrinterGivesZero) {
+    TestContext t;
+    t.ctx().tlac.tlaciarne = std::make_shared<PevnyZoznamTlaciarni>(std::vector<std::shared_ptr<Tlaciaren>>{});
+    EXPECT_EQ(zisti_dc_tlaciarne(t.ctx()), nullptr);
+    EXPECT_EQ(zisti_okraj_tlaciarne(t.ctx(), 2), 0);
+}
+
+}  // namespace

@@ -1,0 +1,525 @@
+// Opening and writing the statement file as a whole: header, versions,
+// scrambled lines, failures of the opening, the common tail, the writers'
+// failures.
+
+#include "support/sample_statement.h"
+#include "zq_pomocky.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
+
+using namespace zq_test;
+
+namespace {
+
+// The smallest complete body of a type-1 file after its header.
+QStringList telo_typ1() {
+    return {QStringLiteral("1|12/1|120|orná pôda|1|12/1|120|orná pôda|1|||||||||||||"), QStringLiteral("#Poznamky"),
+            QStringLiteral("#Parametre"), QStringLiteral(" 0 "), QStringLiteral(" 0 "), QStringLiteral(" 0 "),
+            QStringLiteral(" 2 "), QStringLiteral(" 0 "), QStringLiteral(" 0 "), QStringLiteral("#Koniec")};
+}
+
+// A statement with rows, so that a failed opening shows what it cleared.
+void nejaky_vykaz(TestContext& t) {
+    napln_vzorovy_vykaz(t.ctx().vykaz, 2, {5, 0, 3, 2});
+    t.ctx().vykaz.vykaz_cesta = QStringLiteral("/stary/subor.ZQ");
+}
+
+}  // namespace
+
+TEST(StatementFileHeader, FailuresOfTheOpeningLeaveTheStatementClearedAndNoFile) {
+    struct Pripad {
+        const char* nazov;
+        QString hlavicka;
+        QStringList telo;
+        VysledokOtvorenia vysledok;
+        QString text;
+        QString titulok;
+    };
+    const QString novsia = QStringLiteral(
+        "Pre prácu s týmto súborom je potrebná totožná alebo novšia verzia programu než s akou bol tento súbor "
+        "vytvorený.\r\nVerzia súboru : 4,6\r\nVerzia programu : 4,5");
+    const std::vector<Pripad> pripady = {
+        {"17 fields", QStringLiteral("1;45;0;0;0;0;0;0;;;;;;;;;"), telo_typ1(), VysledokOtvorenia::NeznamySubor,
+         QStringLiteral("Neznámy typ súboru !"), QStringLiteral("Tarvix")},
+        {"empty file", QString(), {}, VysledokOtvorenia::NeznamySubor, QStringLiteral("Neznámy typ súboru !"),
+         QStringLiteral("Tarvix")},
+        {"version 46", hlavicka(1, 46), telo_typ1(), VysledokOtvorenia::NovsiaVerzia, novsia,
+         QStringLiteral("Správa-načítanie súboru")},
+        {"type 8", hlavicka(8), telo_typ1(), VysledokOtvorenia::NeznamyTyp,
+         QStringLiteral("Súbor nebol načítaný - neznámy typ súboru."), QStringLiteral("Správa")},
+        {"type not a number", QStringLiteral("x;45;0;0;0;0;0;0;;;;;;;;;;"), telo_typ1(), VysledokOtvorenia::Chyba,
+         QStringLiteral("Nastala chyba č. : 13."), QStringLiteral("Načítanie súboru")},
+        {"plain header", QStringLiteral("raw:1;45;0"), telo_typ1(), VysledokOtvorenia::Chyba,
+         QStringLiteral("Nastala chyba č. : 13."), QStringLiteral("Načítanie súboru")},
+        {"header too short to descramble", QStringLiteral("raw:AB12"), telo_typ1(), VysledokOtvorenia::Chyba,
+         QStringLiteral("Nastala chyba č. : 5."), QStringLiteral("Načítanie súboru")},
+    };
+    const QLocale pred;
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        TestContext t;
+        nejaky_vykaz(t);
+        QString cesta;
+        if (p.hlavicka.startsWith(QStringLiteral("raw:"))) {
+            QFile f(t.cesta(QStringLiteral("x.ZQ")));
+            f.open(QIODevice::WriteOnly);
+            f.write(p.hlavicka.mid(4).toLatin1() + "\r\n#Poznamky\r\n");
+            cesta = f.fileName();
+        } else if (p.hlavicka.isEmpty()) {
+            QFile f(t.cesta(QStringLiteral("prazdny.ZQ")));
+            f.open(QIODevice::WriteOnly);
+            cesta = f.fileName();
+        } else {
+            cesta = subor(t, p.hlavicka, p.telo);
+        }
+        EXPECT_EQ(otvor_vykaz(cesta, t.ctx(), *std::make_unique<Priebeh>()), p.vysledok);
+        ASSERT_EQ(t.spravy.spravy().size(), 1u);
+        EXPECT_EQ(t.spravy.spravy()[0].text, p.text);
+        EXPECT_EQ(t.spravy.spravy()[0].titulok, p.titulok);
+        EXPECT_EQ(t.spravy.spravy()[0].ikona, Ikona::Kriticka);
+        EXPECT_EQ(t.ctx().vykaz.kn.pocet(), 0);
+        EXPECT_EQ(t.ctx().vykaz.diely.pocet(), 0);
+        EXPECT_TRUE(t.ctx().vykaz.vykaz_cesta.isEmpty());
+        EXPECT_TRUE(t.ctx().vykaz.vykaz_zmeneny);
+    }
+    QLocale::setDefault(pred);
+}
+
+TEST(StatementFileHeader, MissingFileIsReportedAndTheNextOpeningWorks) {
+    TestContext t;
+    nejaky_vykaz(t);
+    Priebeh p;
+    EXPECT_EQ(otvor_vykaz(t.cesta(QStringLiteral("nie.ZQ")), t.ctx(), p), VysledokOtvorenia::Chyba);
+    EXPECT_EQ(texty(t), QStringList{QStringLiteral("Zadaný súbor nebol nájdený !!!")});
+    EXPECT_EQ(t.spravy.spravy()[0].titulok, QStringLiteral("Načítanie súboru"));
+    const QString dobry = subor(t, hlavicka(1), telo_typ1());
+    EXPECT_EQ(otvor_vykaz(dobry, t.ctx(), p), VysledokOtvorenia::Nacitany);
+    EXPECT_EQ(t.ctx().vykaz.kn.pocet(), 1);
+    EXPECT_EQ(t.ctx().vykaz.vykaz_cesta, dobry);
+    EXPECT_EQ(t.ctx().vykaz.vykaz_subor, QStringLiteral("a.ZQ"));
+    EXPECT_EQ(t.ctx().vykaz.vykaz_adresar, t.dir.path() + u'/');
+    EXPECT_FALSE(t.ctx().vykaz.vykaz_zmeneny);
+}
+
+TEST(StatementFileHeader, HeaderFieldsAndLegacyHeader) {
+    TestContext t;
+    Statement& v = t.ctx().vykaz;
+    // Carried values come back as their numeric values, an empty one as 0.
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(subor(t, QStringLiteral("1;45;0;7;;2.5;x;3abc;;;;;;;;;;"), telo_typ1()), t.ctx()));
+    EXPECT_EQ(v.vykaz_hlavicka[3], QStringLiteral("7"));
+    EXPECT_EQ(v.vykaz_hlavicka[4], QStringLiteral("0"));
+    EXPECT_EQ(v.vykaz_hlavicka[5], QStringLiteral("2.5"));
+    EXPECT_EQ(v.vykaz_hlavicka[6], QStringLiteral("0"));
+    EXPECT_EQ(v.vykaz_hlavicka[7], QStringLiteral("3"));
+    EXPECT_EQ(hlavicka_vykazu(t.ctx()), QStringLiteral("1;45;0;7;0;2.5;0;3;;;;;;;;;;"));
+
+    // A legacy header: type at character 5, version at 20 to 22; its lines are
+    // never descrambled (the body here would fail to descramble).
+    const QString legacy = QStringLiteral("#ZQ 1 stary format  19 ");
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(
+        subor(t, legacy,
+              {QStringLiteral("1234     12        120       tr.tráv.por.   1"), QStringLiteral("#Poznamky"),
+               QStringLiteral("#Koniec")}),
+        t.ctx()));
+    EXPECT_EQ(v.vykaz_typ, 1);
+    EXPECT_EQ(v.vykaz_verzia_suboru, 19);
+    EXPECT_EQ(v.vykaz_sifrovany, 0);
+    EXPECT_EQ(v.kn[1].kn_druh_dot, QStringLiteral("trv.tráv.porast"));
+}
+
+TEST(StatementFileHeader, SmallFileMarkAndLineEnds) {
+    TestContext t;
+    // 99 lines in all set the small-file mark, 100 do not.
+    QStringList tel = telo_typ1();
+    for (int i = 0; i < 88; ++i) tel.insert(2, QStringLiteral("pozn %1").arg(i));  // notes after "#Poznamky"
+    ASSERT_EQ(tel.size() + 1, 99);
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(subor(t, hlavicka(1), tel), t.ctx()));
+    EXPECT_TRUE(t.ctx().vykaz.vykaz_maly_subor);
+    tel.insert(2, QStringLiteral("jedna navyse"));
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(subor(t, hlavicka(1), tel), t.ctx()));
+    EXPECT_FALSE(t.ctx().vykaz.vykaz_maly_subor);
+    EXPECT_EQ(t.ctx().vykaz.pozn_zoznam.pocet(), 89);
+
+    // Lone LF line ends open like CR LF.
+    TestContext a, b;
+    napln_vzorovy_vykaz(a.ctx().vykaz, 4, {30, 10, 10, 5});
+    ASSERT_TRUE(zapis_vykaz_do_suboru(a.ctx(), a.cesta(QStringLiteral("crlf.ZQ"))));
+    QByteArray lf = obsah(a.cesta(QStringLiteral("crlf.ZQ")));
+    lf.replace("\r\n", "\n");
+    QFile f(b.cesta(QStringLiteral("lf.ZQ")));
+    f.open(QIODevice::WriteOnly);
+    f.write(lf);
+    f.close();
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(f.fileName(), b.ctx()));
+    porovnaj(a.ctx().vykaz, b.ctx().vykaz);
+}
+
+TEST(StatementFile, LargestStatementSavesAndOpensAgainUnchanged) {
+    // 11000 KN rows, 1500 legal rows, 3000 parts and 200 notes: far more
+    // lines than the tables' 11001 rows.
+    TestContext a, b;
+    napln_vzorovy_vykaz(a.ctx().vykaz, 4);
+    const QString cesta = a.cesta(QStringLiteral("velky.ZQ"));
+    Priebeh p;
+    ASSERT_TRUE(zapis_vykaz_do_suboru(a.ctx(), cesta, &p));
+    EXPECT_LE(p.hodnota(), 11000 + 1500 + 3000 + 200 + 84);
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(cesta, b.ctx()));
+    EXPECT_GT(b.ctx().vykaz.vykaz_pocet_riadkov(), 11001);
+    porovnaj(a.ctx().vykaz, b.ctx().vykaz);
+    EXPECT_TRUE(b.spravy.spravy().empty());
+    // The notes were analysed: note 200 is empty, 199 the last with text.
+    EXPECT_EQ(b.ctx().vykaz.pozn_posledna, 199);
+    EXPECT_GT(b.ctx().vykaz.pozn_riadky_c, 0);
+}
+
+TEST(StatementFile, ScrambledFileOpensWithEverySectionAndPlainFileRoundTripsByteForByte) {
+    for (int16_t typ : {1, 2, 3, 4, 5, 6, 7}) {
+        SCOPED_TRACE(typ);
+        TestContext a, b;
+        napln_vzorovy_vykaz(a.ctx().vykaz, typ, {40, 12, 25, 11});
+        for (int16_t sifrovany : {0, 1}) {
+            a.ctx().vykaz.vykaz_sifrovany = sifrovany;
+            const QString cesta = a.cesta(QStringLiteral("v%1.ZQ").arg(sifrovany));
+            a.nahoda.nasej(5);
+            ASSERT_TRUE(zapis_vykaz_do_suboru(a.ctx(), cesta));
+            ASSERT_EQ(otvor_vykaz(cesta, b.ctx(), *std::make_unique<Priebeh>()), VysledokOtvorenia::Nacitany);
+            EXPECT_EQ(b.ctx().vykaz.vykaz_sifrovany, sifrovany);
+            porovnaj(a.ctx().vykaz, b.ctx().vykaz);
+            // Written again from what was read, with the same random draws.
+            b.nahoda.nasej(5);
+            const QString znova = b.cesta(QStringLiteral("znova.ZQ"));
+            ASSERT_TRUE(zapis_vykaz_do_suboru(b.ctx(), znova));
+            EXPECT_EQ(obsah(znova), obsah(cesta));
+        }
+        EXPECT_TRUE(b.spravy.spravy().empty()) << texty(b).join(u'\n').toStdString();
+    }
+}
+
+TEST(StatementFile, ScrambledLinesRunFromLineTwoThroughTheEndOfPageStarts) {
+    TestContext t;
+    napln_vzorovy_vykaz(t.ctx().vykaz, 2, {2, 0, 1, 1});
+    t.ctx().vykaz.vykaz_sifrovany = 1;
+    t.nahoda.nasej(3);
+    const QStringList r = riadky_vykazu(t.ctx(), *std::make_unique<Priebeh>());
+    t.ctx().vykaz.vykaz_sifrovany = 0;
+    const QStringList plain = riadky_vykazu(t.ctx(), *std::make_unique<Priebeh>());
+    t.ctx().vykaz.vykaz_sifrovany = 1;
+    const int vp = static_cast<int>(r.indexOf(QRegularExpression(QStringLiteral("#VP-Start\\|.*"))));
+    ASSERT_GT(vp, 0);
+    ASSERT_EQ(r.size(), plain.size());
+    EXPECT_EQ(odsifruj_riadok(r[0]), hlavicka_vykazu(t.ctx()));
+    // Option lines lose their trailing blank when scrambled.
+    for (int i = 1; i < vp; ++i)
+        EXPECT_EQ(odsifruj_riadok(r[i]), plain[i].endsWith(u' ') ? plain[i].chopped(1) : plain[i]) << i;
+    EXPECT_EQ(plain[vp - 1], QStringLiteral("#END-Strany"));
+    EXPECT_EQ(r.mid(vp), plain.mid(vp));
+    EXPECT_EQ(r.last(), QStringLiteral("#StavbyXML#"));
+}
+
+TEST(StatementFile, EmptyTypeOneStatementWritesItsLayout) {
+    TestContext t;
+    Statement& v = t.ctx().vykaz;
+    v.vykaz_typ = 1;
+    v.vymaz_vykaz();
+    v.vykaz_parametre = {0, 0, 0, 0, 2, 0, 0};
+    v.nastav_predvolene_strany();
+    Priebeh p;
+    QStringList r = riadky_vykazu(t.ctx(), p);
+    EXPECT_EQ(odsifruj_riadok(r[0]), QStringLiteral("1;45;0;;;;;;;;;;;;;;;"));
+    const QStringList zaciatok = {QStringLiteral("#Poznamky"), QStringLiteral("#Parametre"), QStringLiteral(" 0 "),
+                                  QStringLiteral(" 0 "),       QStringLiteral(" 0 "),       QStringLiteral(" 2 "),
+                                  QStringLiteral(" 0 "),       QStringLiteral(" 0 "),       QStringLiteral("#Koniec"),
+                                  QStringLiteral("#Tabulka GP")};
+    EXPECT_EQ(r.mid(1, zaciatok.size()), zaciatok);
+    // 60 empty items, the ZPMZ text, the page starts, the protocol, legends, buildings.
+    const QStringList chvost = r.mid(11 + 60);
+    EXPECT_EQ(chvost.mid(0, 3), (QStringList{QStringLiteral("#Tabulka GP koniec"), QStringLiteral("#Textová časť ZPMZ"),
+                                             QStringLiteral("#Textová časť ZPMZ koniec")}));
+    EXPECT_EQ(chvost[3], QStringLiteral("#Strany"));
+    EXPECT_TRUE(chvost[4].startsWith(QStringLiteral("4+54+104+")));
+    EXPECT_TRUE(chvost[5].startsWith(QStringLiteral("4+39+74+")));
+    EXPECT_EQ(chvost.mid(6), (QStringList{QStringLiteral("#END-Strany"),
+                                          QStringLiteral("#VP-Start|||0|0|0|0|False|||||||||||||||"),
+                                          QStringLiteral("#VP-Ciel"), QStringLiteral("#Kody druhov pozemkov"),
+                                          QStringLiteral("#Kody druhov pozemkov - koniec"),
+                                          QStringLiteral("#Kody druhov stavieb"),
+                                          QStringLiteral("#Kody druhov stavieb - koniec"), QStringLiteral("#RstavbyXML"),
+                                          QStringLiteral("#RstavbyXML#"), QStringLiteral("#StavbyXML"),
+                                          QStringLiteral("#StavbyXML#")}));
+    // 60 GP items are 60 progress steps; no record, no step.
+    EXPECT_EQ(p.hodnota(), 60);
+    // Read back: no rows, no notes.
+    const QString cesta = t.cesta(QStringLiteral("prazdny.ZQ"));
+    ASSERT_TRUE(zapis_vykaz_do_suboru(t.ctx(), cesta));
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(cesta, t.ctx()));
+    EXPECT_EQ(v.kn.pocet(), 0);
+    EXPECT_EQ(v.pozn_zoznam.pocet(), 0);
+}
+
+// ---- Common tail ----------------------------------------------------------
+
+namespace {
+
+// A type-1 file with the given tail after "#Koniec".
+QString s_chvostom(TestContext& t, const QStringList& chvost) { return subor(t, hlavicka(1), telo_typ1() + chvost); }
+
+QStringList gp_blok(int pocet) {
+    QStringList r{QStringLiteral("#Tabulka GP")};
+    for (int i = 1; i <= pocet; ++i) r << QStringLiteral("polozka %1").arg(i);
+    r << QStringLiteral("#Tabulka GP koniec");
+    return r;
+}
+
+QString strany(int pocet, int krok = 10) {
+    QString s;
+    for (int i = 1; i <= pocet; ++i) s += QString::number(i * krok) + u'+';
+    return s;
+}
+
+}  // namespace
+
+TEST(StatementFileTail, DamagedSectionsAreReportedAndTheOpeningGoesOn) {
+    struct Pripad {
+        const char* nazov;
+        QStringList chvost;
+        QString text;
+        QString titulok;
+        Ikona ikona;
+    };
+    const std::vector<Pripad> pripady = {
+        {"GP block of 66 lines", gp_blok(66), QStringLiteral("Načítanie tabuľky GP. Nastala chyba č. : 9 "),
+         QStringLiteral("Tabuľka GP"), Ikona::Kriticka},
+        {"GP end marker missing", QStringList{QStringLiteral("#Tabulka GP"), QStringLiteral("x")},
+         QStringLiteral("Súbor výkazu výmer je pravdepodobne poškodený. Údaje tabuľky GP neboli načítané."),
+         QStringLiteral("Tarvix"), Ikona::Vykricnik},
+        {"ZPMZ end marker missing", gp_blok(2) + QStringList{QStringLiteral("#Textová časť ZPMZ"), QStringLiteral("t")},
+         QStringLiteral("Súbor výkazu výmer je pravdepodobne poškodený. Údaje textovej časti ZPMZ neboli načítané."),
+         QStringLiteral("Tarvix"), Ikona::Vykricnik},
+        {"legend end before start",
+         QStringList{QStringLiteral("#Kody druhov stavieb - koniec"), QStringLiteral("#Kody druhov stavieb"),
+                     QStringLiteral("x")},
+         QStringLiteral("Pri načítaní kódov DP vznikla chyba č.:9 !!!"), QStringLiteral("Správa"), Ikona::Kriticka},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        TestContext t;
+        t.ctx().vykaz.vykaz_cesta = QStringLiteral("/stary.ZQ");
+        const QString cesta = s_chvostom(t, p.chvost + QStringList{QStringLiteral("#Strany"), strany(600)});
+        EXPECT_EQ(otvor_vykaz(cesta, t.ctx(), *std::make_unique<Priebeh>()), VysledokOtvorenia::NacitanyCiastocne);
+        ASSERT_EQ(t.spravy.spravy().size(), 1u);
+        EXPECT_EQ(t.spravy.spravy()[0].text, p.text);
+        EXPECT_EQ(t.spravy.spravy()[0].titulok, p.titulok);
+        EXPECT_EQ(t.spravy.spravy()[0].ikona, p.ikona);
+        // The sections after it were still read; the damaged file is not
+        // the target of a later save.
+        EXPECT_EQ(t.ctx().vykaz.kn.pocet(), 1);
+        EXPECT_EQ(t.ctx().vykaz.strana_zac_c[600], 6000);
+        EXPECT_TRUE(t.ctx().vykaz.vykaz_cesta.isEmpty());
+        EXPECT_FALSE(t.ctx().vykaz.vykaz_zmeneny);
+    }
+}
+
+TEST(StatementFileTail, GpItemsAndZpmzText) {
+    TestContext t;
+    Statement& v = t.ctx().vykaz;
+    // 66 lines: items 1 to 65 are kept.
+    ASSERT_FALSE(nacitaj_vykaz_zo_suboru(s_chvostom(t, gp_blok(66)), t.ctx()));
+    EXPECT_EQ(v.gp_tabulka[65], QStringLiteral("polozka 65"));
+    // 61 lines fill items 1 to 61; the writer keeps items 1 to 60.
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(
+        s_chvostom(t, gp_blok(61) + QStringList{QStringLiteral("#Textová časť ZPMZ"), QStringLiteral("a"), QString(),
+                                                QStringLiteral("c"), QStringLiteral("#Textová časť ZPMZ koniec")}),
+        t.ctx()));
+    EXPECT_EQ(v.gp_tabulka[61], QStringLiteral("polozka 61"));
+    EXPECT_EQ(v.zpmz_riadky, (QStringList{QStringLiteral("a"), QString(), QStringLiteral("c")}));
+    const QStringList r = riadky_vykazu(t.ctx(), *std::make_unique<Priebeh>());
+    EXPECT_EQ(r[r.indexOf(QStringLiteral("#Tabulka GP")) + 61], QStringLiteral("#Tabulka GP koniec"));
+    // Without "#Tabulka GP" nothing is read, the ZPMZ text neither.
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(
+        s_chvostom(t, {QStringLiteral("#Textová časť ZPMZ"), QStringLiteral("a"), QStringLiteral("#Textová časť ZPMZ koniec")}),
+        t.ctx()));
+    EXPECT_TRUE(v.gp_tabulka[1].isEmpty());
+    EXPECT_TRUE(v.zpmz_riadky.isEmpty());
+}
+
+TEST(StatementFileTail, PageStartsRestoreEveryEntryOrTakeTheirDefaults) {
+    struct Pripad {
+        const char* nazov;
+        QStringList chvost;
+        int16_t c1, c600, e1, e800;
+    };
+    const std::vector<Pripad> pripady = {
+        {"all values", {QStringLiteral("#Strany"), strany(600), strany(800, 3)}, 10, 6000, 3, 2400},
+        {"599 form-C values", {QStringLiteral("#Strany"), strany(599), strany(800, 3)}, 4, 4 + 599 * 50, 3, 2400},
+        {"801 form-E values", {QStringLiteral("#Strany"), strany(600), strany(801, 3)}, 10, 6000, 4, 4 + 799 * 35},
+        {"no second line", {QStringLiteral("#Strany"), strany(600)}, 10, 6000, 4, 4 + 799 * 35},
+        {"no section", {}, 4, 4 + 599 * 50, 4, 4 + 799 * 35},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        TestContext t;
+        Statement& v = t.ctx().vykaz;
+        v.strana_zac_c.fill(1);
+        v.strana_zac_e.fill(1);
+        ASSERT_TRUE(nacitaj_vykaz_zo_suboru(s_chvostom(t, p.chvost), t.ctx()));
+        EXPECT_EQ(v.strana_zac_c[1], p.c1);
+        EXPECT_EQ(v.strana_zac_c[2], p.c1 == 10 ? 20 : 54);
+        EXPECT_EQ(v.strana_zac_c[600], p.c600);
+        EXPECT_EQ(v.strana_zac_e[1], p.e1);
+        EXPECT_EQ(v.strana_zac_e[800], p.e800);
+    }
+    // A value beyond 16 bits fails the opening with the general report.
+    TestContext t;
+    QString c = strany(600);
+    c.replace(QStringLiteral("6000+"), QStringLiteral("40000+"));
+    EXPECT_FALSE(nacitaj_vykaz_zo_suboru(s_chvostom(t, {QStringLiteral("#Strany"), c}), t.ctx()));
+    EXPECT_EQ(texty(t), QStringList{QStringLiteral("Nastala chyba č. : 6.")});
+}
+
+TEST(StatementFileTail, CalculationProtocol) {
+    TestContext t;
+    Statement& v = t.ctx().vykaz;
+    const QString zac = QStringLiteral("#VP-Start|12/2026|3.4.2026|2|3|5|2026|True|Ing. A|77|||||||||||||");
+    // Without "#VP-Ciel" every later K, P, D or M line is taken; others are skipped.
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(
+        s_chvostom(t, {zac, QStringLiteral("K|1|2"), QStringLiteral("X|skip"), QStringLiteral("P|3|||"),
+                       QStringLiteral("#Kody druhov pozemkov"), QStringLiteral("M|9"), QStringLiteral("D|4")}),
+        t.ctx()));
+    EXPECT_EQ(v.vp_cislo_gp, QStringLiteral("12/2026"));
+    EXPECT_EQ(v.vp_rok, 2026);
+    EXPECT_TRUE(v.vp_priznak);
+    EXPECT_EQ(v.vp_cislo_zpmz, QStringLiteral("77"));
+    EXPECT_EQ(v.vp_riadky_kn.pocet(), 1);
+    EXPECT_EQ(v.vp_riadky_ps[1], QStringLiteral("P|3|||"));
+    EXPECT_EQ(v.vp_mapove_listy[1], QStringLiteral("M|9"));
+    EXPECT_EQ(v.vp_riadky_diely[1], QStringLiteral("D|4"));
+    // A line gains "|||" once: a second save writes it the same.
+    QStringList r = riadky_vykazu(t.ctx(), *std::make_unique<Priebeh>());
+    EXPECT_TRUE(r.contains(QStringLiteral("K|1|2|||")));
+    EXPECT_TRUE(r.contains(QStringLiteral("P|3|||")));
+    EXPECT_EQ(r[r.indexOf(QRegularExpression(QStringLiteral("#VP-Start.*")))], zac);
+    // A start line of nine fields fails the opening.
+    EXPECT_FALSE(nacitaj_vykaz_zo_suboru(s_chvostom(t, {QStringLiteral("#VP-Start|1|2|3|4|5|6|True|8"), QStringLiteral("#VP-Ciel")}), t.ctx()));
+    EXPECT_EQ(texty(t).last(), QStringLiteral("Nastala chyba č. : 9."));
+}
+
+TEST(StatementFileTail, LegendsAndBuildingLists) {
+    TestContext t;
+    Statement& v = t.ctx().vykaz;
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(
+        s_chvostom(t, {QStringLiteral("#Kody druhov pozemkov"), QStringLiteral("#Kody druhov pozemkov - koniec"),
+                       QStringLiteral("#Kody druhov stavieb"), QStringLiteral("s1"), QStringLiteral("s2"),
+                       QStringLiteral("#Kody druhov stavieb - koniec"), QStringLiteral("#RstavbyXML"),
+                       QStringLiteral("#RstavbyXML#"), QStringLiteral("#StavbyXML"), QStringLiteral("1|2|3|4|5"),
+                       QStringLiteral("#StavbyXML#")}),
+        t.ctx()));
+    EXPECT_EQ(v.kod_legenda_dp.pocet(), 0);
+    EXPECT_EQ(v.kod_legenda_stavby.pocet(), 2);
+    EXPECT_EQ(v.kod_legenda_stavby[2], QStringLiteral("s2"));
+    EXPECT_EQ(v.stavba_rusene.pocet(), 0);
+    EXPECT_EQ(v.stavba_najdene.pocet(), 1);
+
+    // Types 6 and 7 do not read the building lists.
+    QStringList telo = {QStringLiteral("#Poznamky"), QStringLiteral("#PStav"), QStringLiteral("#Diely"),
+                        QStringLiteral("#Parametre"), QStringLiteral("#Koniec"), QStringLiteral("#StavbyXML"),
+                        QStringLiteral("1|2|3|4|5"), QStringLiteral("#StavbyXML#")};
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(subor(t, hlavicka(6), telo), t.ctx()));
+    EXPECT_EQ(v.stavba_najdene.pocet(), 0);
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(subor(t, hlavicka(5), QStringList{QStringLiteral("#Poznamky"), QStringLiteral("#Diely")} + telo.mid(3)), t.ctx()));
+    EXPECT_EQ(v.stavba_najdene.pocet(), 1);
+
+    // 201 found buildings do not fit: the opening fails.
+    QStringList mnoho{QStringLiteral("#StavbyXML")};
+    for (int i = 0; i < 201; ++i) mnoho << QStringLiteral("b");
+    mnoho << QStringLiteral("#StavbyXML#");
+    EXPECT_FALSE(nacitaj_vykaz_zo_suboru(s_chvostom(t, mnoho), t.ctx()));
+    EXPECT_EQ(texty(t).last(), QStringLiteral("Nastala chyba č. : 9."));
+    EXPECT_LE(v.stavba_najdene.pocet(), v.stavba_najdene.kapacita());
+}
+
+// ---- Writers' failures -------------------------------------------------------
+
+TEST(StatementFileWriting, FailuresAreReportedByTheTypeAndTheOldFileStays) {
+    struct Pripad {
+        int16_t typ;
+        bool priecinok;  // the target is a folder (access error 75), else a missing folder (76)
+        QString text;
+        QString titulok;
+    };
+    const QString windows = QStringLiteral(
+        "Operačný systém hlási nasledujúcu chybu :  ''  Chyba v prístupe k súboru ! '' . \r\nSúbor používa iný program, "
+        "alebo je určený iba na čítanie. ");
+    const std::vector<Pripad> pripady = {
+        {1, true, windows, QStringLiteral("Windows ERROR")},
+        {3, true, windows, QStringLiteral("Windows ERROR")},
+        {2, true, QStringLiteral("Súbor nemožno uložiť na zvolený disk !"), QStringLiteral("Správa")},
+        {4, true, QStringLiteral("Súbor nemožno uložiť na zvolený disk !"), QStringLiteral("Správa")},
+        {1, false, QStringLiteral("Nastala chyba č. :  76."), QStringLiteral("Správa")},
+        {5, false, QStringLiteral("V systéme Windows nastala chyba č. :  76."), QStringLiteral("Správa")},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.text.toStdString() + " type " + std::to_string(p.typ));
+        TestContext t;
+        napln_vzorovy_vykaz(t.ctx().vykaz, p.typ, {3, 1, 1, 1});
+        QString cesta = t.cesta(QStringLiteral("ciel.ZQ"));
+        if (p.priecinok)
+            QDir().mkpath(cesta);
+        else
+            cesta = t.cesta(QStringLiteral("nie/je/ciel.ZQ"));
+        EXPECT_FALSE(zapis_vykaz_do_suboru(t.ctx(), cesta));
+        ASSERT_EQ(t.spravy.spravy().size(), 1u);
+        EXPECT_EQ(t.spravy.spravy()[0].text, p.text);
+        EXPECT_EQ(t.spravy.spravy()[0].titulok, p.titulok);
+        EXPECT_EQ(t.spravy.spravy()[0].ikona, Ikona::Kriticka);
+    }
+    // The old file is intact after a failed write, and an unknown type is refused.
+    TestContext t;
+    const QString cesta = subor(t, hlavicka(1), telo_typ1());
+    const QByteArray pred = obsah(cesta);
+    t.ctx().vykaz.vykaz_typ = 9;
+    EXPECT_FALSE(zapis_vykaz_do_suboru(t.ctx(), cesta));
+    EXPECT_EQ(texty(t), QStringList{QStringLiteral("Neznámy typ výkazu výmer.")});
+    EXPECT_EQ(obsah(cesta), pred);
+}
+
+// ---- The opening procedure -------------------------------------------------------
+
+namespace {
+class ZaznamPriebehu : public Priebeh {
+public:
+    void zobraz(const QString& titulok, const QString& nadpis, const QString& cesta, bool ukladanie) override {
+        zaznam << titulok << nadpis << cesta << (ukladanie ? QStringLiteral("uklada") : QStringLiteral("nacitava"));
+    }
+    void skry() override { zaznam << QStringLiteral("skry"); }
+    QStringList zaznam;
+};
+}  // namespace
+
+TEST(StatementFileOpening, DialogCancelChangesNothingAndAChosenFileIsOpened) {
+    TestContext t;
+    nejaky_vykaz(t);
+    t.ctx().nastavenia.nast_pracadresar = t.dir.path();
+    ZaznamPriebehu p;
+    EXPECT_EQ(nacitaj_subor(t.ctx(), p), VysledokOtvorenia::Zruseny);
+    EXPECT_EQ(t.ctx().vykaz.kn.pocet(), 5);
+    EXPECT_EQ(t.ctx().vykaz.vykaz_cesta, QStringLiteral("/stary/subor.ZQ"));
+    EXPECT_TRUE(p.zaznam.isEmpty());
+    ASSERT_EQ(t.dialogy.poziadavky().size(), 1u);
+    EXPECT_EQ(t.dialogy.poziadavky()[0].subor.priecinok, t.dir.path());
+    EXPECT_EQ(t.dialogy.poziadavky()[0].subor.filter, QStringLiteral("Súbor Výkazu výmer (*.ZQ)|*.ZQ|"));
+
+    const QString cesta = subor(t, hlavicka(1), telo_typ1());
+    t.dialogy.odpovedz(QVariant(cesta));
+    EXPECT_EQ(nacitaj_subor(t.ctx(), p), VysledokOtvorenia::Nacitany);
+    EXPECT_EQ(p.zaznam, (QStringList{QStringLiteral("Načítanie súboru"), QStringLiteral("Načítavam súbor :"), cesta,
+                                     QStringLiteral("nacitava"), QStringLiteral("skry")}));
+    EXPECT_EQ(p.maximum(), 11 + 2);
+    EXPECT_EQ(p.hodnota(), 0);
+    EXPECT_EQ(t.ctx().vykaz.kn.pocet(), 1);
+    EXPECT_EQ(t.ctx().vykaz.vykaz_cesta, cesta);
+    EXPECT_EQ(t.ctx().vykaz.vykaz_pocet_riadkov(), 11);
+    EXPECT_TRUE(t.ctx().vykaz.vykaz_riadky[1].isEmpty());
+}

@@ -1,0 +1,314 @@
+// The painter back ends: a page drawn through the print routines onto a PDF
+// file and onto a picture shows the same texts and lines at the same places.
+
+#include "document/print_support.h"
+#include "platform/print_device.h"
+#include "platform/print_fonts.h"
+#include "platform/printers.h"
+#include "support/test_context.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfDocument>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+int rnd(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// A page as the drawing routines draw one: sheet units of 1/300 inch scaled
+// by tlac_mierka, fonts from the font makers, pens and brushes made,
+// selected, restored and deleted.
+void nakresli_stranu(AppContext& ctx) {
+    TlacStav& s = ctx.tlac;
+    Dc& dc = *s.tlac_hdc;
+    const double m = s.tlac_mierka;
+    auto v = [m](double x) { return rnd(x * m); };
+
+    HGdi pero = CreatePen(PS_SOLID, std::max(3, v(6)), 0);
+    HGdi povodne = dc.SelectObject(pero);
+    dc.MoveToEx(v(100), v(300));
+    dc.LineTo(v(2300), v(300));
+    dc.LineTo(v(2300), v(1500));
+    dc.LineTo(v(100), v(1500));
+    dc.LineTo(v(100), v(300));
+    dc.SelectObject(povodne);
+    DeleteObject(pero);
+
+    pero = CreatePen(PS_DOT, std::max(1, v(1)), 0);
+    povodne = dc.SelectObject(pero);
+    for (int y = 500; y < 1500; y += 200) {
+        dc.MoveToEx(v(100), v(y));
+        dc.LineTo(v(2300), v(y));
+    }
+    dc.SelectObject(povodne);
+    DeleteObject(pero);
+
+    HGdi stetec = CreateSolidBrush(0);
+    HGdi povodny_stetec = dc.SelectObject(stetec);
+    dc.Polygon({{v(2000), v(1700)}, {v(2050), v(1900)}, {v(1950), v(1900)}});
+    dc.SelectObject(povodny_stetec);
+    DeleteObject(stetec);
+    dc.SelectObject(GetStockObject(NULL_BRUSH));
+    dc.Ellipse(v(1900), v(1650), v(2100), v(1950));
+
+    dc.SetBkMode(TRANSPARENT);
+    vytvor_font_arial(ctx, 14, 700);
+    s.tlac_font_povodny = dc.SelectObject(s.tlac_font);
+    dc.SetTextAlign(TA_CENTER | TA_TOP);
+    dc.TextOut(v(1200), v(120), QStringLiteral("VÝKAZ VÝMER"));
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
+    dc.SelectObject(s.tlac_font_povodny);
+    DeleteObject(s.tlac_font);
+
+    vytvor_font_arial(ctx, 10, 400);
+    s.tlac_font_povodny = dc.SelectObject(s.tlac_font);
+    dc.TextOut(v(130), v(330), QStringLiteral("Katastrálne územie: Žilina"));
+    dc.TextOut(v(130), v(530), QStringLiteral("Parcela č. 1234/5"));
+    dc.SetTextAlign(TA_RIGHT | TA_TOP);
+    dc.TextOut(v(2270), v(530), QStringLiteral("12 345"));
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
+    dc.SetBkMode(OPAQUE);
+    dc.TextOut(v(130), v(730), QStringLiteral("ľščťžýáíé ĽŠČŤŽÝÁÍÉ"));
+    dc.SetBkMode(TRANSPARENT);
+    dc.SelectObject(s.tlac_font_povodny);
+    DeleteObject(s.tlac_font);
+
+    // The statement's data font: a face from the font list with its width.
+    s.tlac_logfont.lfFaceName = QStringLiteral("Courier New");
+    s.tlac_logfont.lfHeight = -rnd(11 * 20 / (4.8 / m));
+    s.tlac_logfont.lfWidth = rnd(80 / (4.8 / m));
+    s.tlac_logfont.lfWeight = 650;
+    s.tlac_font = CreateFontIndirect(s.tlac_logfont);
+    s.tlac_font_povodny = dc.SelectObject(s.tlac_font);
+    dc.TextOut(v(130), v(930), QStringLiteral("1234/5    orná pôda      1520"));
+    dc.SelectObject(s.tlac_font_povodny);
+    DeleteObject(s.tlac_font);
+
+    vytvor_font_symbol(ctx, 12, 400);
+    s.tlac_font_povodny = dc.SelectObject(s.tlac_font);
+    dc.TextOut(v(130), v(1130), QStringLiteral("abgdp"));
+    dc.SelectObject(s.tlac_font_povodny);
+    DeleteObject(s.tlac_font);
+}
+
+bool tmavy(QRgb p) { return qGray(p) < 128; }
+
+// Bounding box of the dark pixels inside `oblast`.
+QRect tmave(const QImage& img, const QRect& oblast) {
+    QRect r;
+    const QRect o = oblast.intersected(img.rect());
+    for (int y = o.top(); y <= o.bottom(); ++y)
+        for (int x = o.left(); x <= o.right(); ++x)
+            if (tmavy(img.pixel(x, y))) r = r.united(QRect(x, y, 1, 1));
+    return r;
+}
+
+struct Vykreslenie {
+    std::vector<Volanie> zaznam;
+    QImage obraz;
+};
+
+Vykreslenie na_obrazok(TestContext& t, const Geometria& g) {
+    ImageDc dc(g.tlacitelne, g.dpi_x);
+    dc.zapni_zaznam();
+    t.ctx().tlac.tlac_hdc = &dc;
+    t.ctx().tlac.tlac_mierka = g.dpi_x / 300.0;
+    nakresli_stranu(t.ctx());
+    return {dc.zaznam(), dc.obrazok()};
+}
+
+TEST(PrintDevice, PdfAndPictureShowTheSameTextsAtTheSamePlaces) {
+    TestContext t;
+    const Geometria g600 = geometria_papiera({210, 297}, 600, 100, false);
+    const QString cesta = t.cesta(QStringLiteral("strana.pdf"));
+    PdfDc pdf(g600, cesta);
+    pdf.zapni_zaznam();
+    t.ctx().tlac.tlac_hdc = &pdf;
+    t.ctx().tlac.tlac_mierka = 2.0;
+    ASSERT_GT(pdf.StartDoc(QStringLiteral("Tarvix")), 0);
+    ASSERT_GT(pdf.StartPage(), 0);
+    nakresli_stranu(t.ctx());
+    ASSERT_GT(pdf.EndPage(), 0);
+    ASSERT_GT(pdf.EndDoc(), 0);
+    ASSERT_TRUE(QFileInfo(cesta).size() > 0);
+
+    const Geometria g150 = geometria_papiera({210, 297}, 150, 25, false);
+    const Vykreslenie obr = na_obrazok(t, g150);
+
+    // The same calls; positions a quarter (the scale is 0.5 against 2.0) and
+    // measured text widths within 4 percent (widths
+    // given per character round coarser on the picture).
+    std::vector<Volanie> p;
+    for (const auto& v : pdf.zaznam())
+        if (!v.meno.endsWith(QLatin1String("Doc")) && !v.meno.endsWith(QLatin1String("Page"))) p.push_back(v);
+    ASSERT_EQ(p.size(), obr.zaznam.size());
+    int textov = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Volanie& a = p[i];
+        const Volanie& b = obr.zaznam[i];
+        ASSERT_EQ(a.meno, b.meno) << i;
+        EXPECT_EQ(a.text, b.text) << i;
+        if (a.meno == QLatin1String("TextOut")) {
+            ++textov;
+            EXPECT_NEAR(a.cisla[0] / 4.0, b.cisla[0], 1.0) << a.popis().toStdString();
+            EXPECT_NEAR(a.cisla[1] / 4.0, b.cisla[1], 1.0) << a.popis().toStdString();
+            EXPECT_NEAR(a.cisla[2] / 4.0, b.cisla[2], 0.04 * b.cisla[2] + 1) << a.popis().toStdString();
+        }
+    }
+    EXPECT_EQ(textov, 7);
+
+    // The PDF as a picture of 150 dpi, cut to its printable area, against the
+    // picture drawn directly: the ink of every text in the same box.
+    QPdfDocument doc;
+    ASSERT_EQ(doc.load(cesta), QPdfDocument::Error::None);
+    ASSERT_EQ(doc.pageCount(), 1);
+    QImage z_pdf(g150.tlacitelne, QImage::Format_RGB32);
+    z_pdf.fill(Qt::white);
+    {
+        QPainter p(&z_pdf);
+        p.drawImage(-g150.posun, doc.render(0, g150.papier));
+    }
+    for (const Volanie& v : obr.zaznam) {
+        if (v.meno != QLatin1String("TextOut")) continue;
+        const int x = v.cisla[0], y = v.cisla[1], cx = v.cisla[2], cy = v.cisla[3];
+        // Around the text, wide enough for any alignment, inside the frame.
+        const QRect oblast = QRect(x - cx - 4, y + 2, 2 * cx + 8, cy - 4).intersected(QRect(54, 0, 1092, 2000));
+        const QRect a = tmave(obr.obraz, oblast);
+        const QRect b = tmave(z_pdf, oblast);
+        ASSERT_FALSE(a.isEmpty()) << v.popis().toStdString();
+        EXPECT_NEAR(a.left(), b.left(), 2) << v.popis().toStdString();
+        EXPECT_NEAR(a.right(), b.right(), std::max(2.0, 0.04 * cx)) << v.popis().toStdString();
+        EXPECT_NEAR(a.top(), b.top(), 2) << v.popis().toStdString();
+        EXPECT_NEAR(a.bottom(), b.bottom(), 2) << v.popis().toStdString();
+    }
+}
+
+struct ZarovnaniePripad {
+    int zarovnanie;
+    int od_x;   // where the ink starts against the point, in text widths
+};
+
+TEST(PrintDevice, AlignmentPlacesTheTextAroundItsPoint) {
+    // Left, centre and right against x = 400, and top, baseline and bottom
+    // against y = 200, on a picture.
+    for (int vodorovne : {TA_LEFT, TA_CENTER, TA_RIGHT}) {
+        for (int zvisle : {TA_TOP, TA_BASELINE, TA_BOTTOM}) {
+            ImageDc dc(QSize(800, 400), 300);
+            LogFont lf;
+            lf.lfFaceName = QStringLiteral("Arial");
+            lf.lfHeight = -100;
+            lf.lfWeight = 400;
+            dc.SelectObject(CreateFontIndirect(lf));
+            dc.SetTextAlign(vodorovne | zvisle);
+            dc.SetBkMode(TRANSPARENT);
+            const QSize rozmer = dc.GetTextExtentPoint32(QStringLiteral("HH"));
+            dc.TextOut(400, 200, QStringLiteral("HH"));
+            const QRect ink = tmave(dc.obrazok(), QRect(0, 0, 800, 400));
+            ASSERT_FALSE(ink.isEmpty());
+            // Character height 100 pixels: a capital H is about 72 of them.
+            EXPECT_NEAR(ink.height(), 72, 4);
+            const double stred = (ink.left() + ink.right()) / 2.0;
+            const double ocakavany = vodorovne == TA_LEFT ? 400 + rozmer.width() / 2.0
+                                     : vodorovne == TA_RIGHT ? 400 - rozmer.width() / 2.0
+                                                             : 400;
+            EXPECT_NEAR(stred, ocakavany, 6) << vodorovne << " " << zvisle;
+            if (zvisle == TA_BASELINE) EXPECT_NEAR(ink.bottom(), 199, 2);
+            if (zvisle == TA_BOTTOM) EXPECT_LT(ink.bottom(), 200 - 10);
+            if (zvisle == TA_TOP) EXPECT_GT(ink.top(), 200 + 10);
+        }
+    }
+}
+
+TEST(PrintDevice, CharacterWidthOfTheFontIsKept) {
+    // The statement's data font asks for an average width; a monospaced
+    // face then advances exactly that much per character.
+    ImageDc dc(QSize(100, 100), 600);
+    for (int sirka : {20, 33, 45}) {
+        LogFont lf;
+        lf.lfFaceName = QStringLiteral("Courier New");
+        lf.lfHeight = -92;
+        lf.lfWidth = sirka;
+        lf.lfWeight = 650;
+        dc.SelectObject(CreateFontIndirect(lf));
+        EXPECT_NEAR(dc.GetTextExtentPoint32(QString(20, u'0')).width(), 20 * sirka, 20 * sirka * 0.02) << sirka;
+    }
+}
+
+TEST(PrintDevice, OpaqueTextPaintsItsCellWhiteOverALine) {
+    for (int rezim : {TRANSPARENT, OPAQUE}) {
+        ImageDc dc(QSize(400, 200), 300);
+        dc.SelectObject(CreatePen(PS_SOLID, 6, 0));
+        dc.MoveToEx(0, 100);
+        dc.LineTo(400, 100);
+        LogFont lf;
+        lf.lfFaceName = QStringLiteral("Arial");
+        lf.lfHeight = -60;
+        dc.SelectObject(CreateFontIndirect(lf));
+        dc.SetBkMode(rezim);
+        dc.SetTextAlign(TA_LEFT | TA_BASELINE);
+        dc.TextOut(50, 130, QStringLiteral("...."));
+        const QImage img = dc.obrazok();
+        // Between the dots, on the line.
+        const int x = 50 + dc.GetTextExtentPoint32(QStringLiteral(".")).width() / 2 + 3;
+        EXPECT_EQ(tmavy(img.pixel(x, 100)), rezim == TRANSPARENT) << rezim;
+    }
+}
+
+TEST(PrintDevice, PdfPrinterWritesTheNamedFileOrRefusesWithoutOne) {
+    TestContext t;
+    QStringList ptane;
+    QString odpoved = t.cesta(QStringLiteral("vystup.pdf"));
+    PdfTlaciaren pdf([&](const QString& dokument) {
+        ptane << dokument;
+        return odpoved;
+    });
+    auto dc = pdf.vytvor_dc(NastavenieTlace{9, 2, 1, 0});
+    EXPECT_EQ(dc->GetDeviceCaps(Schopnost::LOGPIXELSX), 600);
+    EXPECT_EQ(dc->GetDeviceCaps(Schopnost::PHYSICALWIDTH), 7016);  // landscape A4
+    EXPECT_EQ(dc->GetDeviceCaps(Schopnost::PHYSICALOFFSETX), 100);
+    EXPECT_EQ(dc->GetDeviceCaps(Schopnost::HORZRES), 6816);
+    ASSERT_GT(dc->StartDoc(QStringLiteral("Môj ZPMZ")), 0);
+    for (int i = 0; i < 3; ++i) {
+        dc->StartPage();
+        dc->TextOut(10, 10, QStringLiteral("Strana"));
+        dc->EndPage();
+    }
+    dc->EndDoc();
+    EXPECT_EQ(ptane, QStringList{"Môj ZPMZ"});
+    QPdfDocument doc;
+    ASSERT_EQ(doc.load(odpoved), QPdfDocument::Error::None);
+    EXPECT_EQ(doc.pageCount(), 3);
+    const QSizeF bodov = doc.pagePointSize(0);
+    EXPECT_NEAR(bodov.width(), 841.9, 1);
+    EXPECT_NEAR(bodov.height(), 595.3, 1);
+
+    // A cancelled choice of the file: no document, nothing drawn.
+    odpoved.clear();
+    auto dc2 = pdf.vytvor_dc(NastavenieTlace{});
+    EXPECT_LT(dc2->StartDoc(QStringLiteral("Tarvix")), 0);
+    EXPECT_LT(dc2->StartPage(), 0);
+    EXPECT_FALSE(dc2->TextOut(10, 10, QStringLiteral("x")));
+}
+
+TEST(PrintDevice, AbortedPdfLeavesNoFile) {
+    TestContext t;
+    const QString cesta = t.cesta(QStringLiteral("zrusene.pdf"));
+    PdfDc dc(geometria_papiera({210, 297}, 300, 50, false), cesta);
+    ASSERT_GT(dc.StartDoc(QStringLiteral("Tarvix")), 0);
+    dc.StartPage();
+    dc.TextOut(10, 10, QStringLiteral("x"));
+    EXPECT_GT(dc.AbortDoc(), 0);
+    EXPECT_FALSE(QFile::exists(cesta));
+}
+
+TEST(PrintDevice, PrinterFontListOffersTheProgramsNames) {
+    const QStringList z = pisma_tlaciarne(nainstalovane_pisma());
+    for (const char* meno : {"Arial", "Arial CE", "Times New Roman CE", "Courier New", "Tahoma", "Symbol"})
+        EXPECT_TRUE(z.contains(QString::fromLatin1(meno))) << meno;
+    EXPECT_LT(z.indexOf(QStringLiteral("Arial CE")), z.indexOf(QStringLiteral("Liberation Sans")));
+}
+
+}  // namespace
