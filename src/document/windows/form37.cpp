@@ -1,0 +1,199 @@
+#include "document/windows/form37.h"
+
+#include "document/code_lists.h"
+#include "document/windows/dialog_return.h"
+#include "platform/colors.h"
+#include "platform/runtime.h"
+#include "platform/ui/grid_view.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// Characters of the text shown in the grid.
+constexpr int kDlzkaTextu = 550;
+
+// Colour of a use code's cell by the two digits of its land type; -1 the
+// grid's own colour.
+int64_t farba_kodu(const QString& kod) {
+    const QString druh = kod.left(2);
+    if (druh == QStringLiteral("02") || druh == QStringLiteral("06")) return 0x0000FF;  // red
+    if (druh == QStringLiteral("04") || druh == QStringLiteral("10")) return 0xFF00FF;  // magenta
+    if (druh == QStringLiteral("13")) return 0xFF0000;                                   // blue
+    return -1;
+}
+
+QWidget* stranka(GridView* mriezka, QTextEdit* text, const QList<QPushButton*>& tlacidla) {
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    l->addWidget(mriezka, 1);
+    l->addWidget(text);
+    auto* riadok = new QHBoxLayout;
+    riadok->addStretch();
+    for (QPushButton* b : tlacidla) riadok->addWidget(b);
+    l->addLayout(riadok);
+    return w;
+}
+
+}  // namespace
+
+Form37::Form37(AppContext& c, FormRegistry& f) : Form(c, f) {
+    setWindowTitle(QStringLiteral("Kódy druhov pozemkov"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    navrat_ = new NavratZDialogu(this);
+
+    FG1_view = new GridView;
+    FG1_view->setGrid(&FG1);
+    FG3_view = new GridView;
+    FG3_view->setGrid(&FG3);
+    for (GridView* v : {FG1_view, FG3_view}) v->setMinimumSize(720, 330);
+    Text1 = new QTextEdit;
+    Text2 = new QTextEdit;
+    for (QTextEdit* t : {Text1, Text2}) {
+        t->setAcceptRichText(false);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        t->setFixedHeight(70);
+    }
+    Command7 = new QPushButton(QStringLiteral("&Uložiť"));
+    Command10 = new QPushButton;
+    Command1 = new QPushButton(QStringLiteral("&Návrat"));
+    Command8 = new QPushButton(QStringLiteral("Ul&ožiť"));
+    Command9 = new QPushButton;
+    Command5 = new QPushButton(QStringLiteral("&Návrat"));
+    for (QPushButton* b : {Command7, Command10, Command8, Command9}) b->setEnabled(false);
+    for (QPushButton* b : {Command7, Command10, Command1, Command8, Command9, Command5}) b->setAutoDefault(false);
+
+    SSTab1 = new QTabWidget;
+    SSTab1->addTab(stranka(FG1_view, Text1, {Command7, Command10, Command1}), QStringLiteral("     Druhy pozemkov     "));
+    SSTab1->addTab(stranka(FG3_view, Text2, {Command8, Command9, Command5}), QStringLiteral("     Stavby     "));
+    SSTab1->setCurrentIndex(1);
+
+    StatusBar1 = new QStatusBar;
+    StatusBar1->setSizeGripEnabled(false);
+    auto* datum = new QLabel;
+    auto* cas = new QLabel;
+    for (QLabel* p : {datum, cas, new QLabel(QStringLiteral("CAPS")), new QLabel(QStringLiteral("NUM"))})
+        StatusBar1->addPermanentWidget(p);
+    StatusBar1->addPermanentWidget(new QLabel(QStringLiteral("Kódy druhov pozemkov")), 1);
+    StatusBar1->addPermanentWidget(new QLabel(QStringLiteral("Plné znenie")));
+    auto obnov_cas = [this, cas, datum] {
+        const QDateTime t = ctx.datum().teraz();
+        datum->setText(t.toString(QStringLiteral("d.M.yyyy")));
+        cas->setText(t.toString(QStringLiteral("H:mm")));
+    };
+    obnov_cas();
+    auto* hodiny = new QTimer(this);
+    connect(hodiny, &QTimer::timeout, this, obnov_cas);
+    hodiny->start(1000);
+
+    auto* hlavny = new QVBoxLayout(this);
+    hlavny->addWidget(SSTab1);
+    hlavny->addWidget(StatusBar1);
+    hlavny->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(FG1_view, &GridView::Click, this, [this] { FG1_Click(); });
+    connect(FG3_view, &GridView::Click, this, [this] { FG3_Click(); });
+    udalosti::Click(Command1, [this] { Command1_Click(); });
+    udalosti::Click(Command5, [this] { Command5_Click(); });
+}
+
+void Form37::Form_Load() {
+    if (!qApp->windowIcon().isNull()) setWindowIcon(qApp->windowIcon());
+    for (QPushButton* b : {Command1, Command5}) b->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    for (QPushButton* b : {Command7, Command8}) b->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    adjustSize();
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+bool Form37::napln(Grid& g, const QString& subor, int stlpce_kodu, const QString& nadpis, bool farby) {
+    const QString cesta = ctx.priecinok().subor(subor);
+    if (!ctx.priecinok().existuje(subor)) {
+        ctx.spravy().msgbox(QStringLiteral(" Súbor  ''") + cesta + QStringLiteral("''  nebol nájdený !"),
+                            Ikona::Kriticka, kTitulokSprava);
+        return false;
+    }
+    QStringList riadky;
+    try {
+        riadky = citaj_zoznam(ctx, subor);
+    } catch (const rt::RuntimeError& e) {
+        ctx.spravy().msgbox(QStringLiteral("Vznikla chyba č.:  %1 !").arg(e.cislo()), Ikona::Kriticka, kTitulokSprava);
+        return false;
+    }
+    struct Riadok {
+        QString kod, text;
+        int64_t farba;
+    };
+    std::vector<Riadok> r;
+    r.reserve(static_cast<size_t>(riadky.size()));
+    for (const QString& z : riadky) {
+        const QString kod = rt::Trim(rt::Mid(z, 1, stlpce_kodu));
+        r.push_back({kod, rt::Trim(rt::Mid(z, stlpce_kodu + 1, kDlzkaTextu)), farby ? farba_kodu(kod) : -1});
+    }
+    std::stable_sort(r.begin(), r.end(), [](const Riadok& a, const Riadok& b) { return rt::Val(a.kod) < rt::Val(b.kod); });
+
+    g.setRedraw(false);
+    g.Clear();
+    g.setCols(2);
+    g.setRows(static_cast<int>(r.size()) + 1);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    g.setTextMatrix(0, 0, QStringLiteral("Kód"));
+    g.setTextMatrix(0, 1, nadpis);
+    g.setColAlignment(0, Qt::AlignCenter);
+    g.setCellAlignment(0, 1, Qt::AlignCenter);
+    g.setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+    g.setColWidth(0, 900);
+    // Column 1 as wide as its longest text, at least as wide as the view.
+    GridView* v = &g == &FG1 ? FG1_view : FG3_view;
+    int sirka = v->fontMetrics().horizontalAdvance(nadpis);
+    for (const Riadok& z : r) sirka = std::max(sirka, v->fontMetrics().horizontalAdvance(z.text));
+    g.setColWidth(1, std::max(sirka + 24, v->viewport()->width() - 60) * 15);
+    for (size_t i = 0; i < r.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        g.setTextMatrix(row, 0, r[i].kod);
+        g.setTextMatrix(row, 1, r[i].text);
+        g.setCellForeColor(row, 0, r[i].farba);
+    }
+    g.setRedraw(true);
+    return true;
+}
+
+void Form37::Form_Activate() {
+    if (navrat_->po_dialogu()) return;
+    const QColor podklad = farba_bgr(static_cast<uint32_t>(ctx.nastavenia.nast_farba_podklad));
+    Text1->clear();
+    Text1->setStyleSheet(QStringLiteral("QTextEdit { background: %1; }").arg(podklad.name()));
+    if (!napln(FG1, kSuborKodyIskn1, kStlpceKodyIskn1, QStringLiteral("Kódy spôsobu využívania - zoznam preddefinovaných"), true))
+        return;
+    Text2->clear();
+    Text2->setStyleSheet(QStringLiteral("QTextEdit { background: %1; }").arg(podklad.name()));
+    if (!napln(FG3, kSuborKodyIskn4, kStlpceKodyIskn4 + 1, QStringLiteral("Kódy druhu stavby - zoznam preddefinovaných"), false))
+        return;
+    SSTab1->setCurrentIndex(0);
+}
+
+void Form37::FG1_Click() {
+    const int r = FG1.Row();
+    if (r < 1 || r >= FG1.Rows()) return;
+    Text1->setPlainText(FG1.TextMatrix(r, 0) + u' ' + FG1.TextMatrix(r, 1));
+}
+
+void Form37::FG3_Click() {
+    const int r = FG3.Row();
+    if (r < 1 || r >= FG3.Rows()) return;
+    Text2->setPlainText(FG3.TextMatrix(r, 0) + u' ' + FG3.TextMatrix(r, 1));
+}
+
+void Form37::Command1_Click() { Unload(); }
+void Form37::Command5_Click() { Unload(); }

@@ -1,0 +1,55 @@
+#pragma once
+// The window of the full texts of the codes: the use codes (Kody_ISKN_1.zqv)
+// and the building codes (Kody_ISKN_4.zqv), one list on each tab, read again
+// at every activation; a clicked row shows its code and text below the list.
+// It changes no file.
+
+#include "platform/grid.h"
+#include "platform/ui/form.h"
+
+class GridView;
+class NavratZDialogu;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTextEdit;
+
+class Form37 : public Form {
+    Q_OBJECT
+public:
+    Form37(AppContext& ctx, FormRegistry& forms);
+
+    QTabWidget* SSTab1;
+    // Tab 0: use codes.
+    Grid FG1;
+    GridView* FG1_view;
+    QTextEdit* Text1;
+    QPushButton* Command7;
+    QPushButton* Command10;
+    QPushButton* Command1;
+    // Tab 1: building codes.
+    Grid FG3;
+    GridView* FG3_view;
+    QTextEdit* Text2;
+    QPushButton* Command8;
+    QPushButton* Command9;
+    QPushButton* Command5;
+    QStatusBar* StatusBar1;
+
+    void FG1_Click();
+    void FG3_Click();
+    void Command1_Click();
+    void Command5_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    // Fills a grid from a full-text list: the code from the first
+    // `stlpce_kodu` characters, the text from the next one on, both trimmed
+    // (the building codes take their blank as a fourth code column). False
+    // when the file is missing or unreadable (reported).
+    bool napln(Grid& g, const QString& subor, int stlpce_kodu, const QString& nadpis, bool farby);
+    NavratZDialogu* navrat_ = nullptr;
+};

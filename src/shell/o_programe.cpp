@@ -1,0 +1,20 @@
+#include "shell/o_programe.h"
+
+#include <QUrlQuery>
+
+QString verzia_text(const VerziaProgramu& v) {
+    return QStringLiteral("%1.%2.0.%3").arg(v.major).arg(v.minor).arg(v.revizia);
+}
+
+QUrl mailovy_odkaz(const QString& adresa) {
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(adresa);
+    QUrlQuery q;
+    // QUrlQuery leaves "+", "&" and "=" alone in values; the fully encoded
+    // form keeps a body with such characters in one piece.
+    q.setQueryItems({{QStringLiteral("subject"), QStringLiteral("Tarvix")},
+                     {QStringLiteral("body"), QStringLiteral("Za zaslanie Vašich pripomienok vopred ďakujeme.")}});
+    url.setQuery(q.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    return url;
+}

@@ -1,0 +1,88 @@
+#include "document/windows/form37.h"
+#include "document/code_lists.h"
+#include "platform/files.h"
+#include "support/test_context.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+struct Okno {
+    ~Okno() {
+        forms.unload_all();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void zapis(const QString& meno, const QStringList& riadky) {
+        subory::zapis_riadky(t.priecinok->cesta() + u'/' + meno, riadky);
+    }
+    Form37& otvor() {
+        f = &forms.get<Form37>();
+        f->Show();
+        f->activate();
+        return *f;
+    }
+    TestContext t;
+    FormRegistry forms{t.ctx()};
+    Form37* f = nullptr;
+};
+}  // namespace
+
+TEST(Form37, ListsAreSortedAndUseCodesColouredByLandType) {
+    Okno o;
+    o.zapis(kSuborKodyIskn1, {QStringLiteral("13001 Zastavaná plocha"), QStringLiteral("03001 Chmeľnica"),
+                              QStringLiteral("02001  Orná pôda "), QStringLiteral("1302")});
+    o.zapis(kSuborKodyIskn4, {QStringLiteral("20  Garáž"), QStringLiteral("9   Rodinný dom")});
+    Form37& f = o.otvor();
+    ASSERT_EQ(f.FG1.Rows(), 5);
+    const struct {
+        const char* kod;
+        const char* text;
+        int64_t farba;
+    } riadky[] = {{"1302", "", 0xFF0000}, {"02001", "Orná pôda", 0x0000FF}, {"03001", "Chmeľnica", -1},
+                  {"13001", "Zastavaná plocha", 0xFF0000}};
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(f.FG1.TextMatrix(r, 0), QString::fromUtf8(riadky[r - 1].kod));
+        EXPECT_EQ(f.FG1.TextMatrix(r, 1), QString::fromUtf8(riadky[r - 1].text));
+        EXPECT_EQ(f.FG1.CellForeColor(r, 0), riadky[r - 1].farba) << r;
+    }
+    ASSERT_EQ(f.FG3.Rows(), 3);
+    EXPECT_EQ(f.FG3.TextMatrix(1, 0), QStringLiteral("9"));
+    EXPECT_EQ(f.FG3.TextMatrix(2, 1), QStringLiteral("Garáž"));
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(o.t.spravy.spravy().empty());
+
+    f.FG1.setRow(2);
+    f.FG1_Click();
+    EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("02001 Orná pôda"));
+    f.FG1.setRow(4);
+    f.FG1_Click();
+    EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("13001 Zastavaná plocha"));
+    f.FG3.setRow(2);
+    f.FG3_Click();
+    EXPECT_EQ(f.Text2->toPlainText(), QStringLiteral("20 Garáž"));
+}
+
+TEST(Form37, MissingAndEmptyLists) {
+    {
+        Okno o;
+        o.zapis(kSuborKodyIskn4, {QStringLiteral("9   Rodinný dom")});
+        Form37& f = o.otvor();
+        EXPECT_EQ(o.t.spravy.texty(), QStringList{QStringLiteral(" Súbor  ''") + o.t.priecinok->cesta() +
+                                                  QStringLiteral("/Kody_ISKN_1.zqv''  nebol nájdený !")});
+        EXPECT_EQ(f.FG3.TextMatrix(1, 0), QString());  // the building list is not read either
+        EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    }
+    {
+        Okno o;
+        o.zapis(kSuborKodyIskn1, {});
+        o.zapis(kSuborKodyIskn4, {});
+        Form37& f = o.otvor();
+        EXPECT_EQ(f.FG1.Rows(), 1);
+        EXPECT_EQ(f.FG3.Rows(), 1);
+        EXPECT_TRUE(o.t.spravy.spravy().empty());
+        f.Command1_Click();
+        EXPECT_EQ(o.forms.find<Form37>(), nullptr);
+    }
+}
