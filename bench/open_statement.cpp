@@ -1,0 +1,43 @@
+// Opening the largest statement (11000 KN rows, 1500 legal rows, 3000 parts,
+// 200 notes, full common tail) of every type, plain and scrambled.
+
+#include "document/app_context.h"
+#include "document/statement_file.h"
+#include "support/sample_statement.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_OpenStatement(benchmark::State& state) {
+    const auto typ = static_cast<int16_t>(state.range(0));
+    const bool sifrovany = state.range(1) != 0;
+    QTemporaryDir dir;
+    HeadlessServices sluzby(dir.filePath(QStringLiteral("program")), dir.filePath(QStringLiteral("Tarvix.ini")));
+    AppContext ctx(sluzby.sluzby());
+    napln_vzorovy_vykaz(ctx.vykaz, typ);
+    ctx.vykaz.vykaz_sifrovany = sifrovany ? 1 : 0;
+    const QString cesta = dir.filePath(QStringLiteral("velky.ZQ"));
+    if (!zapis_vykaz_do_suboru(ctx, cesta)) {
+        state.SkipWithError("the statement could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        if (!nacitaj_vykaz_zo_suboru(cesta, ctx)) {
+            state.SkipWithError("the statement could not be opened");
+            return;
+        }
+        benchmark::DoNotOptimize(ctx.vykaz.kn.pocet());
+    }
+    state.counters["lines"] = ctx.vykaz.vykaz_pocet_riadkov();
+}
+
+}  // namespace
+
+BENCHMARK(BM_OpenStatement)
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7}, {0, 1}})
+    ->ArgNames({"type", "scrambled"})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
