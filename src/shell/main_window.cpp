@@ -2,6 +2,7 @@
 
 #include "document/app_context.h"
 #include "document/scrambler.h"
+#include "document/statement_file.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
 
@@ -77,11 +78,15 @@ void otvor_z_prikazoveho_riadku(AppContext& ctx, HlavneOkno& okno, const CitacVy
         krok = 12;
         okno.skry_priebeh();
         priebeh = false;
-        v.vykaz_cesta = cesta;
-        const int lomka = static_cast<int>(cesta.lastIndexOf(QLatin1Char('/')));
-        v.vykaz_subor = cesta.mid(lomka + 1).left(100);
-        v.vykaz_adresar = lomka >= 0 ? cesta.left(lomka + 1) : QString();
-        okno.nastav_text1(rt::UCase(cesta));
+        // A reader that found a damaged section leaves the file unnamed, so
+        // that no save is aimed at that file unasked.
+        if (!v.vykaz_cesta.isEmpty()) {
+            v.vykaz_cesta = cesta;
+            const int lomka = static_cast<int>(cesta.lastIndexOf(QLatin1Char('/')));
+            v.vykaz_subor = cesta.mid(lomka + 1).left(100);
+            v.vykaz_adresar = lomka >= 0 ? cesta.left(lomka + 1) : QString();
+        }
+        okno.nastav_text1(rt::UCase(v.vykaz_cesta));
         povol_tlacidla(okno, kTlacidlaOtvorenehoVykazu);
         krok = 13;
         v.vykaz_zmeneny = false;
@@ -94,6 +99,10 @@ void otvor_z_prikazoveho_riadku(AppContext& ctx, HlavneOkno& okno, const CitacVy
 }
 
 }  // namespace
+
+CitacVykazu citac_vykazu(Priebeh& priebeh) {
+    return [&priebeh](const QString& cesta, AppContext& ctx) { return je_nacitany(otvor_vykaz(cesta, ctx, priebeh)); };
+}
 
 void povol_tlacidla(HlavneOkno& okno, std::initializer_list<int> cisla) {
     for (int c : cisla) okno.povol_tlacidlo(c, true);

@@ -11,6 +11,7 @@
 #include <optional>
 
 struct AppContext;
+class Priebeh;
 
 // What the logic needs of the main window.
 class HlavneOkno {
@@ -34,9 +35,12 @@ void povol_tlacidla(HlavneOkno& okno, std::initializer_list<int> cisla);
 inline constexpr std::initializer_list<int> kTlacidlaOtvorenehoVykazu = {3, 4, 6, 7, 9, 11, 12, 13, 14, 18};
 inline constexpr std::initializer_list<int> kTlacidlaNovehoVykazu = {3, 6, 9, 11, 12, 13};
 
-// Reads a statement file into ctx.vykaz; true when it succeeded. Reports its
-// own failures.
+// Reads a statement file into ctx.vykaz; true when the statement counts as
+// loaded. Names the file in the statement's file variables after a complete
+// read and leaves them empty after a damaged section. Reports its own failures.
 using CitacVykazu = std::function<bool(const QString& cesta, AppContext& ctx)>;
+// The statement reader of the opening by the button, showing its progress.
+CitacVykazu citac_vykazu(Priebeh& priebeh);
 // Saves the statement (the saving procedure with the button flag not set).
 using UkladanieVykazu = std::function<void(AppContext& ctx)>;
 

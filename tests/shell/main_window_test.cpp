@@ -1,5 +1,7 @@
 #include "document/app_context.h"
 #include "document/scrambler.h"
+#include "document/statement_file.h"
+#include "support/sample_statement.h"
 #include "platform/files.h"
 #include "shell/main_window.h"
 #include "support/test_context.h"
@@ -33,11 +35,13 @@ public:
 struct Citac {
     int volania = 0;
     bool uspech = true;
+    bool pomenuje = true;  // false: a damaged section left the file unnamed
     CitacVykazu funkcia() {
-        return [this](const QString&, AppContext& ctx) {
+        return [this](const QString& cesta, AppContext& ctx) {
             ++volania;
             ctx.vykaz.kn.nastav_pocet(1);
             ctx.vykaz.vykaz_zmeneny = true;
+            if (uspech && pomenuje) ctx.vykaz.vykaz_cesta = cesta;
             return uspech;
         };
     }
@@ -153,6 +157,20 @@ TEST(CommandLine, FailedReadEnablesNothingAndIsNotRetried) {
     EXPECT_EQ(c.volania, 1);
     EXPECT_FALSE(o.je_povolene(3));
     EXPECT_EQ(t.ctx().vykaz.vykaz_cesta, QString());
+    EXPECT_EQ(o.text, QString());
+}
+
+TEST(CommandLine, DamagedSectionLoadsTheStatementWithoutNamingTheFile) {
+    TestContext t;
+    t.ctx().program.prikazovy_riadok = zapis_vykaz(t, QStringLiteral("a.ZQ"), "3", "45");
+    Okno o;
+    o.text = QStringLiteral("stary");
+    Citac c;
+    c.pomenuje = false;
+    aktivacia_hlavneho_okna(t.ctx(), o, c.funkcia());
+    EXPECT_TRUE(o.je_povolene(3));
+    EXPECT_EQ(t.ctx().vykaz.vykaz_cesta, QString());
+    EXPECT_EQ(t.ctx().vykaz.vykaz_subor, QString());
     EXPECT_EQ(o.text, QString());
 }
 
@@ -305,4 +323,31 @@ TEST(FormChoice, StatementWindowWidthsByScreenAndForm) {
         EXPECT_EQ(b->mriezka, 14250);
     }
     EXPECT_FALSE(sirky_okna_vykazu(1000, -1));
+}
+
+TEST(CommandLine, StatementFileWithABlankInItsNameOpensWithTheStatementReader) {
+    TestContext t;
+    AppContext& ctx = t.ctx();
+    napln_vzorovy_vykaz(ctx.vykaz, 4, {5, 3, 4, 2});
+    const QString cesta = t.cesta(QStringLiteral("Plan 7.ZQ"));
+    ASSERT_TRUE(zapis_vykaz_do_suboru(ctx, cesta));
+    const Statement povodny = ctx.vykaz;
+    ctx.vykaz.vymaz_vykaz();
+    ctx.vykaz.vykaz_typ = 0;
+    ctx.vykaz.kn.nastav_pocet(-1);
+
+    ctx.program.prikazovy_riadok = cesta_z_prikazoveho_riadku({"tarvix", "\"" + cesta + "\""});
+    Okno o;
+    Priebeh p;
+    aktivacia_hlavneho_okna(ctx, o, citac_vykazu(p));
+    EXPECT_TRUE(t.spravy.spravy().empty()) << t.spravy.texty().join(u'\n').toStdString();
+    EXPECT_EQ(ctx.vykaz.vykaz_typ, 4);
+    EXPECT_EQ(ctx.vykaz.kn.pocet(), 5);
+    EXPECT_EQ(ctx.vykaz.ps.pocet(), 3);
+    EXPECT_EQ(ctx.vykaz.kn[5], povodny.kn[5]);
+    EXPECT_EQ(ctx.vykaz.vykaz_subor, QStringLiteral("Plan 7.ZQ"));
+    EXPECT_EQ(ctx.vykaz.vykaz_cesta, cesta);
+    EXPECT_EQ(o.text, cesta.toUpper());
+    EXPECT_FALSE(ctx.vykaz.vykaz_zmeneny);
+    EXPECT_TRUE(o.je_povolene(3));
 }

@@ -1,9 +1,17 @@
 #include "shell/windows/form01.h"
 
+#include "document/print_support.h"
+#include "document/statement_file.h"
 #include "document/windows/form02.h"
+#include "document/windows/form31.h"
+#include "platform/grid.h"
 #include "platform/colors.h"
 #include "shell/windows/form08.h"
+#include "shell/windows/form15.h"
+#include "shell/windows/form18.h"
+#include "shell/windows/form19.h"
 #include "platform/runtime.h"
+#include "shell/print_font.h"
 #include "shell/version.h"
 
 #include <QApplication>
@@ -215,7 +223,7 @@ void Form01::vytvor_ovladacie_prvky() {
         dostupne_[c] = false;
     }
     // The windows and procedures each button reaches in this build.
-    for (int c : {2, 8, 17, 19}) dostupne_[c] = true;
+    for (int c : {1, 2, 8, 12, 15, 17, 19, 21}) dostupne_[c] = true;
     for (int c = 1; c <= 21; ++c)
         if (Command[c]) Command[c]->setEnabled(dostupne_[c]);
     for (int c : kZakazaneNaZaciatku) Command[c]->setEnabled(false);
@@ -255,6 +263,12 @@ void Form01::Form_Load() { setWindowTitle(QStringLiteral("Tarvix")); }
 
 VysledokStartu Form01::spusti() {
     StartKroky kroky;
+    kroky.kontrola_tlaciarne = [this] { return kontrola_tlaciarne(ctx); };
+    kroky.start_pismo = [this] {
+        Grid tabulka;
+        napln_tabulku_pisiem(ctx, tabulka);
+        start_pismo(ctx, tabulka);
+    };
     kroky.stavovy_riadok = [this] { Panel[6]->setText(text_verzie_stavoveho_riadku()); };
     kroky.obrazovka = [] {
         const QScreen* s = QGuiApplication::primaryScreen();
@@ -292,10 +306,10 @@ bool Form01::event(QEvent* e) {
 
 void Form01::Form_Activate() {
     BusyCursor kurzor;
-    aktivacia_hlavneho_okna(ctx, *this, [this](const QString& cesta, AppContext&) { return citaj_vykaz(cesta); });
+    aktivacia_hlavneho_okna(ctx, *this, citac_vykazu(priebeh()));
 }
 
-bool Form01::citaj_vykaz(const QString& cesta) { return false; }
+Priebeh& Form01::priebeh() { return priebeh_; }
 
 void Form01::uloz_vykaz() {}
 
@@ -321,7 +335,18 @@ void Form01::zmena_okna(Form& okno, QWidget& mriezka) {
     okno.Show();
 }
 
-void Form01::Command1_Click() {}
+void Form01::Command1_Click() {
+    if (!otazka_ulozenia(ctx, QStringLiteral("Načítanie nového výkazu výmer"), [this](AppContext&) { uloz_vykaz(); }))
+        return;
+    const VysledokOtvorenia v = nacitaj_subor(ctx, priebeh());
+    if (je_nacitany(v)) {
+        nastav_text1(rt::UCase(ctx.vykaz.vykaz_cesta));
+        povol_tlacidla(*this, kTlacidlaOtvorenehoVykazu);
+    } else if (zakaz_vstupne_udaje(v)) {
+        povol_tlacidlo(3, false);
+    }
+    priebeh().skry();
+}
 void Form01::Command2_Click() {
     if (!otazka_ulozenia(ctx, QStringLiteral("Založenie nového výkazu výmer"), [this](AppContext&) { uloz_vykaz(); }))
         return;
@@ -347,10 +372,25 @@ void Form01::Command8_Click() {
 void Form01::Command9_Click() {}
 void Form01::Command10_Click() {}
 void Form01::Command11_Click() {}
-void Form01::Command12_Click() {}
+void Form01::Command12_Click() {
+    Hide();
+    forms.get<Form31>().Show();
+}
 void Form01::Command13_Click() {}
 void Form01::Command14_Click() {}
-void Form01::Command15_Click() {}
+void Form01::Command15_Click() {
+    try {
+        forms.get<Form15>().Show();
+        Hide();
+    } catch (const rt::RuntimeError& e) {
+        ctx.spravy().msgbox(
+            e.cislo() == rt::kChybaKomponent
+                ? QStringLiteral("Vznikla chyba č.: 339 - Objekt ACROBAT READER bol vymazaný, presunutý alebo nebol "
+                                 "korektne zaregistrovaný !!")
+                : QStringLiteral("Vznikla chyba č.: ") + QString::number(e.cislo()),
+            Ikona::Kriticka, kTitulokSprava);
+    }
+}
 void Form01::Command16_Click() {}
 
 void Form01::Command17_Click() {
@@ -362,6 +402,10 @@ void Form01::Command18_Click() {}
 
 void Form01::Command19_Click() { Unload(); }
 
-void Form01::Command21_Click() { Command[19]->setFocus(); }
+void Form01::Command21_Click() {
+    Command[19]->setFocus();
+    forms.get<Form18>().Show();
+    Hide();
+}
 
-void Form01::Picture1_DblClick() {}
+void Form01::Picture1_DblClick() { forms.get<Form19>().Show(); }

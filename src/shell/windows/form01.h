@@ -3,6 +3,7 @@
 // open the other windows or load, create and save the statement, the file
 // name box, the about and exit buttons, the banner and the status bar.
 
+#include "document/progress.h"
 #include "platform/ui/form.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
@@ -105,7 +106,9 @@ private:
     void vytvor_ovladacie_prvky();
     void vykaz_zalozeny(const QString& meno);
     void uloz_vykaz();
-    bool citaj_vykaz(const QString& cesta);
+    // The progress of reading and writing the statement file.
+    Priebeh& priebeh();
+    Priebeh priebeh_;
     bool activation_counts() const;
 
     // Buttons whose window or procedure exists in this build.

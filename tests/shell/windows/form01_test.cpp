@@ -1,6 +1,12 @@
+#include "document/statement_file.h"
 #include "document/windows/form02.h"
+#include "document/windows/form31.h"
+#include "support/sample_statement.h"
 #include "shell/windows/form01.h"
 #include "shell/windows/form08.h"
+#include "shell/windows/form15.h"
+#include "shell/windows/form18.h"
+#include "shell/windows/form19.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -71,7 +77,7 @@ TEST(Form01, ButtonsCarryTheirCaptionsTooltipsAndAccessKeys) {
     EXPECT_EQ(h.f.Text1->toolTip(), QStringLiteral(" Názov aktuálneho súboru "));
     // Disabled in the layout until a statement is open.
     for (int c : {3, 4, 6, 7, 9, 13, 14}) EXPECT_FALSE(h.f.Command[c]->isEnabled()) << c;
-    for (int c : {2, 17, 19}) EXPECT_TRUE(h.f.Command[c]->isEnabled()) << c;
+    for (int c : {1, 2, 8, 12, 15, 17, 19, 21}) EXPECT_TRUE(h.f.Command[c]->isEnabled()) << c;
 }
 
 TEST(Form01, JobOrderButtonOnlyReportsAndTheWindowStays) {
@@ -131,8 +137,9 @@ TEST(Form01, NewStatementHidesTheMainWindowAndComesBackWithTheName) {
     EXPECT_TRUE(h.f.Command[2]->isEnabled());
 }
 
-TEST(Form01, SettingsButtonSwapsTheMainWindowForTheSettingsWindowAndBack) {
+TEST(Form01, SettingsAndLandTypesButtonsSwapTheMainWindowForTheirWindowAndBack) {
     Hlavne h;
+    h.t.dopln_data();
     h.f.Show();
     h.f.Command[8]->click();
     Form08* n = h.forms.find<Form08>();
@@ -140,5 +147,60 @@ TEST(Form01, SettingsButtonSwapsTheMainWindowForTheSettingsWindowAndBack) {
     EXPECT_FALSE(h.f.isVisible());
     EXPECT_TRUE(n->isVisible());
     n->Unload();
+    EXPECT_TRUE(h.f.isVisible());
+
+    h.f.Command[12]->click();
+    Form31* d = h.forms.find<Form31>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(h.f.isVisible());
+    EXPECT_TRUE(d->isVisible());
+    d->Unload();
+    EXPECT_TRUE(h.f.isVisible());
+}
+
+TEST(Form01, LoadButtonOpensTheChosenStatementAndTheWindowStays) {
+    Hlavne h;
+    h.f.Show();
+    AppContext& ctx = h.t.ctx();
+    napln_vzorovy_vykaz(ctx.vykaz, 1, {3, 0, 0, 1});
+    const QString cesta = h.t.cesta(QStringLiteral("Plán.ZQ"));
+    ASSERT_TRUE(zapis_vykaz_do_suboru(ctx, cesta));
+    ctx.vykaz.vymaz_vykaz();
+    ctx.vykaz.vykaz_zmeneny = false;
+
+    h.t.dialogy.odpovedz(QVariant(QString()));  // cancelled: nothing changes
+    h.f.Command[1]->click();
+    EXPECT_EQ(h.f.Text1->text(), QString());
+
+    h.t.dialogy.odpovedz(QVariant(cesta));
+    h.f.Command[1]->click();
+    EXPECT_TRUE(h.t.spravy.spravy().empty()) << h.t.spravy.texty().join(u'\n').toStdString();
+    EXPECT_EQ(ctx.vykaz.kn.pocet(), 3);
+    EXPECT_EQ(h.f.Text1->text(), cesta.toUpper());
+    EXPECT_TRUE(h.f.isVisible());
+    EXPECT_FALSE(ctx.vykaz.vykaz_zmeneny);
+}
+
+TEST(Form01, AboutDocumentationAndWindowListButtons) {
+    Hlavne h;
+    h.f.Show();
+    h.f.Picture1_DblClick();
+    ASSERT_NE(h.forms.find<Form19>(), nullptr);
+    EXPECT_TRUE(h.f.isVisible());  // the window list leaves the main window on screen
+
+    h.f.Command[21]->click();
+    Form18* o = h.forms.find<Form18>();
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(o->isVisible());
+    EXPECT_FALSE(h.f.isVisible());
+    o->Unload();
+    EXPECT_TRUE(h.f.isVisible());
+
+    h.f.Command[15]->click();
+    Form15* d = h.forms.find<Form15>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(h.f.isVisible());
+    d->Unload();
     EXPECT_TRUE(h.f.isVisible());
 }
