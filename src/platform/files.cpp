@@ -72,6 +72,12 @@ QStringList citaj_riadky(const QString& cesta) {
 
 void zapis_riadky(const QString& cesta, const QStringList& riadky) {
     if (cesta.isEmpty()) throw rt::RuntimeError(rt::kChybaMenoSuboru);
+    // A read-only file stays as it is, also for a user whom the system would
+    // let write it (the renaming would otherwise replace it).
+    const QFileInfo ciel(cesta);
+    constexpr QFileDevice::Permissions zapis =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (ciel.isFile() && !(ciel.permissions() & zapis)) throw rt::RuntimeError(rt::kChybaCestaSubor);
     QSaveFile f(cesta);
     if (!f.open(QIODevice::WriteOnly)) throw rt::RuntimeError(cislo_chyby(f.error(), cesta));
     const QByteArray b = spoj_riadky(riadky);
