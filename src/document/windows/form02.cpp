@@ -187,7 +187,6 @@ Form02::Form02(AppContext& c, FormRegistry& f) : Form(c, f) {
     });
     udalosti::Click(Command1, [this] { Command1_Click(); });
     udalosti::Click(Command2, [this] { Command2_Click(); });
-    connect(this, &Form::skryte, this, [this] { aktivovane_ = false; });
 }
 
 Form02::~Form02() {
@@ -204,10 +203,6 @@ void Form02::Form_Load() {
 }
 
 void Form02::Form_Activate() {
-    // Once per showing: a message box closing over the window activates it
-    // again, and that must not empty the name being corrected.
-    if (aktivovane_) return;
-    aktivovane_ = true;
     Option1->setFocus();
     Text1->clear();
     Text1->setFocus();

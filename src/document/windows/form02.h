@@ -56,5 +56,4 @@ private:
     std::array<QRadioButton*, 7> moznosti() const {
         return {Option1, Option2, Option3, Option4, Option5, Option6, Option7};
     }
-    bool aktivovane_ = false;
 };
