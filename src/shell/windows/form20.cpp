@@ -100,7 +100,8 @@ void Form20::Form_Activate() {
 
 void Form20::showEvent(QShowEvent* e) {
     Form::showEvent(e);
-    if (!e->spontaneous()) Form_Activate();
+    // Once the window is on the screen, so a message appears over it.
+    if (!e->spontaneous()) QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
 
 void Form20::Form_Unload(bool&) {

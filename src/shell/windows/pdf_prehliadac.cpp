@@ -54,6 +54,14 @@ PdfPrehliadac::PdfPrehliadac(QWidget* rodic) : QWidget(rodic) {
     obnov_panel();
 }
 
+PdfPrehliadac::~PdfPrehliadac() {
+    // The children go in the order they were made, the document before the
+    // view: the view's page change on losing its document must not reach
+    // this half-destroyed viewer.
+    disconnect(pohlad_->pageNavigator(), nullptr, this, nullptr);
+    pohlad_->setDocument(nullptr);
+}
+
 bool PdfPrehliadac::nacitaj_subor(const QString& cesta) {
     subor_ = cesta;
     const bool ok = dokument_->load(cesta) == QPdfDocument::Error::None;

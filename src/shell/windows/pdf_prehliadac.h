@@ -16,6 +16,7 @@ class PdfPrehliadac : public QWidget {
     Q_OBJECT
 public:
     explicit PdfPrehliadac(QWidget* rodic = nullptr);
+    ~PdfPrehliadac() override;
 
     // Loads the file; false when it cannot be read as a PDF document.
     bool nacitaj_subor(const QString& cesta);

@@ -130,6 +130,16 @@ TEST(DocumentationWindow, SecondTabHidesTheTopicsAndTheFirstShowsThemAgain) {
     EXPECT_TRUE(f.Command1->isVisible());
 }
 
+TEST(DocumentationWindow, ClosingOnALaterPageDestroysTheViewerCleanly) {
+    Dokumentacia d;
+    auto& f = d.okno();
+    f.Combo1->setCurrentIndex(6);
+    f.PDF1->chod_na_stranu(3);
+    f.Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(d.forms.find<Form15>(), nullptr);
+}
+
 TEST(DocumentationWindow, ReturnAndCloseBoxBothGoBackToTheMainWindow) {
     for (bool krizik : {false, true}) {
         Dokumentacia d;

@@ -208,6 +208,7 @@ TEST(LicenceWindow, ShowsTheFileLineByLineAfterAnEmptyLine) {
     zapis_licenciu(o.t, {QStringLiteral("Prvý riadok"), QString(), QStringLiteral("Tretí riadok – čšťž")});
     auto& f = o.licencia();
     f.Show();  // read when shown, whether or not the window system activates it
+    QCoreApplication::processEvents();
     EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("\nPrvý riadok\n\nTretí riadok – čšťž"));
     // Activated, the text is read anew, not appended.
     f.activate();
@@ -240,6 +241,7 @@ TEST(LicenceWindow, FailuresAreReportedOncePerOpening) {
         if (p.adresar) QDir(o.t.ctx().priecinok().cesta()).mkdir(QStringLiteral("Licencia.zqv"));
         auto& f = o.licencia();
         f.Show();
+        QCoreApplication::processEvents();
         f.activate();
         // The message box's closing activates the window again.
         f.activate();
