@@ -12,7 +12,7 @@ QUrl mailovy_odkaz(const QString& adresa) {
     url.setPath(adresa);
     QUrlQuery q;
     // QUrlQuery leaves "+", "&" and "=" alone in values; the fully encoded
-    // form keeps a body with such characters in one piece.
+    // form keeps a body with such characters intact.
     q.setQueryItems({{QStringLiteral("subject"), QStringLiteral("Tarvix")},
                      {QStringLiteral("body"), QStringLiteral("Za zaslanie Vašich pripomienok vopred ďakujeme.")}});
     url.setQuery(q.query(QUrl::FullyEncoded), QUrl::StrictMode);
