@@ -475,7 +475,28 @@ TEST(StatementFileWriting, FailuresAreReportedByTheTypeAndTheOldFileStays) {
         EXPECT_EQ(t.spravy.spravy()[0].titulok, p.titulok);
         EXPECT_EQ(t.spravy.spravy()[0].ikona, Ikona::Kriticka);
     }
-    // The old file is intact after a failed write, and an unknown type is refused.
+    // A write that fails midway leaves the old file as it was.
+    class PadajuciPriebeh : public Priebeh {
+    public:
+        void pridaj(int n) override {
+            Priebeh::pridaj(n);
+            if (hodnota() == 10) throw rt::RuntimeError(rt::kChybaCestaSubor);
+        }
+    };
+    for (int16_t typ : {1, 4}) {
+        TestContext t;
+        napln_vzorovy_vykaz(t.ctx().vykaz, 1, {2, 0, 0, 1});
+        const QString cesta = t.cesta(QStringLiteral("stary.ZQ"));
+        ASSERT_TRUE(zapis_vykaz_do_suboru(t.ctx(), cesta));
+        const QByteArray stary = obsah(cesta);
+        napln_vzorovy_vykaz(t.ctx().vykaz, typ, {30, 5, 5, 5});
+        PadajuciPriebeh p;
+        EXPECT_FALSE(zapis_vykaz_do_suboru(t.ctx(), cesta, &p));
+        EXPECT_EQ(t.spravy.spravy().size(), 1u);
+        EXPECT_EQ(obsah(cesta), stary);
+        EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("stary.ZQ")});
+    }
+    // An unknown type is refused and the file stays.
     TestContext t;
     const QString cesta = subor(t, hlavicka(1), telo_typ1());
     const QByteArray pred = obsah(cesta);

@@ -119,6 +119,11 @@ TEST(StatementSections, MissingMarkersAndTooManyParts) {
         EXPECT_EQ(v.ps.pocet(), p.ps);
         EXPECT_EQ(v.diely.pocet(), p.diely);
     }
+    // After too many parts, a good file opens with its parts.
+    TestContext t;
+    otvor(t, 2, telo(2, {kParcela20}, {}, {}, dielov3001));
+    ASSERT_EQ(otvor(t, 2, telo(2, {kParcela20}, {}, {}, dielov3001.mid(0, 2))), VysledokOtvorenia::Nacitany);
+    EXPECT_EQ(t.ctx().vykaz.diely.pocet(), 2);
 }
 
 TEST(StatementSections, RuntimeFailuresOfRecordsEndTheOpening) {
@@ -316,9 +321,14 @@ TEST(StatementSections, EveryTypeRoundTripsPlainAndScrambled) {
             // One step per record, plus the 60 GP items of a plain file.
             const bool pravny = typ == 3 || typ == 4 || typ == 6 || typ == 7;
             EXPECT_EQ(zapis.hodnota(), 60 + 15 + (pravny ? 20 : 0) + (typ != 1 ? 30 : 0) + (sifrovany ? 0 : 60));
-            ASSERT_TRUE(nacitaj_vykaz_zo_suboru(cesta, b.ctx()));
+            Priebeh citanie;
+            ASSERT_EQ(otvor_vykaz(cesta, b.ctx(), citanie), VysledokOtvorenia::Nacitany);
             porovnaj(a.ctx().vykaz, b.ctx().vykaz);
             EXPECT_EQ(b.ctx().vykaz.ps_pocet_nacitanych, b.ctx().vykaz.ps.pocet());
+            // Reading takes the same record steps, one for the options and
+            // one per GP item, within the bar's maximum.
+            EXPECT_EQ(citanie.hodnota(), 60 + 15 + (pravny ? 20 : 0) + (typ != 1 ? 30 : 0) + 1 + 60);
+            EXPECT_LE(citanie.hodnota(), citanie.maximum());
             // Written twice with scrambling, the files differ and read alike.
             if (sifrovany) {
                 const QString druhy = a.cesta(QStringLiteral("r2.ZQ"));
