@@ -467,6 +467,10 @@ PdfDc::PdfDc(const Geometria& g, Cesta cesta)
 
 PdfDc::PdfDc(const Geometria& g, const QString& cesta) : PdfDc(g, Cesta([cesta](const QString&) { return cesta; })) {}
 
+PdfDc::~PdfDc() {
+    if (v_dokumente()) AbortDoc();
+}
+
 void PdfDc::zrus_vystup() {
     if (!cesta_.isEmpty()) QFile::remove(cesta_);
 }

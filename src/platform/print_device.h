@@ -279,6 +279,8 @@ public:
     using Cesta = std::function<QString(const QString& dokument)>;
     PdfDc(const Geometria& g, Cesta cesta);
     PdfDc(const Geometria& g, const QString& cesta);
+    // A document still open is aborted (its file removed).
+    ~PdfDc() override;
     // The file of the last started document.
     QString cesta() const { return cesta_; }
 

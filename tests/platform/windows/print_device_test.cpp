@@ -222,6 +222,29 @@ TEST(PrintDevice, AlignmentPlacesTheTextAroundItsPoint) {
     }
 }
 
+TEST(PrintDevice, PositiveHeightIsTheCellAndEscapementTurnsTheText) {
+    ImageDc dc(QSize(600, 600), 300);
+    LogFont lf;
+    lf.lfFaceName = QStringLiteral("Arial");
+    lf.lfHeight = 100;
+    dc.SelectObject(CreateFontIndirect(lf));
+    EXPECT_NEAR(dc.GetTextExtentPoint32(QStringLiteral("H")).height(), 100, 2);
+    lf.lfHeight = -100;
+    dc.SelectObject(CreateFontIndirect(lf));
+    EXPECT_GT(dc.GetTextExtentPoint32(QStringLiteral("H")).height(), 110);
+
+    // A quarter turn counter-clockwise: the text runs upwards from its point.
+    lf.lfHeight = -60;
+    lf.lfEscapement = 900;
+    dc.SelectObject(CreateFontIndirect(lf));
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(300, 500, QStringLiteral("HHHH"));
+    const QRect ink = tmave(dc.obrazok(), QRect(0, 0, 600, 600));
+    EXPECT_GT(ink.height(), 3 * ink.width());
+    EXPECT_LE(ink.bottom(), 500);
+    EXPECT_GE(ink.left(), 300);
+}
+
 TEST(PrintDevice, CharacterWidthOfTheFontIsKept) {
     // The statement's data font asks for an average width; a monospaced
     // face then advances exactly that much per character.
@@ -301,6 +324,14 @@ TEST(PrintDevice, AbortedPdfLeavesNoFile) {
     dc.StartPage();
     dc.TextOut(10, 10, QStringLiteral("x"));
     EXPECT_GT(dc.AbortDoc(), 0);
+    EXPECT_FALSE(QFile::exists(cesta));
+    // A device dropped in the middle of a document leaves no file either.
+    {
+        PdfDc opustene(geometria_papiera({210, 297}, 300, 50, false), cesta);
+        opustene.StartDoc(QStringLiteral("Tarvix"));
+        opustene.StartPage();
+        EXPECT_TRUE(QFile::exists(cesta));
+    }
     EXPECT_FALSE(QFile::exists(cesta));
 }
 
