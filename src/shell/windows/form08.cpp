@@ -8,7 +8,10 @@
 #include "shell/change_log.h"
 #include "shell/file_scrambling.h"
 #include "shell/folder_choice.h"
+#include "shell/print_font.h"
 #include "shell/windows/form01.h"
+#include "shell/windows/form34.h"
+#include "shell/windows/form40.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -275,6 +278,7 @@ Form08::Form08(AppContext& c, FormRegistry& f) : Form(c, f) {
         Text9 = new QLineEdit(s("1245/785"));
         Text10 = new QLineEdit(s("1245/786"));
         for (QLineEdit* t : {Text9, Text10}) {
+            t->setReadOnly(true);
             t->setMaximumWidth(100);
             t->setAlignment(Qt::AlignCenter);
         }
@@ -712,8 +716,12 @@ void Form08::napln_pisma() {
     {
         const QSignalBlocker ticho(Combo1);
         Combo1->clear();
+        for (int r = 1; r <= kPocetPisiem; ++r) Combo1->addItem(ctx.pismo.tlac_pismo_zoznam[static_cast<size_t>(r + 8)]);
         Combo1->setCurrentIndex(-1);
     }
+    // A stored row outside the list selects none.
+    const int riadok = ctx.nastavenia.nast_tlac_pismo;
+    if (riadok >= 1 && riadok <= Combo1->count()) Combo1->setCurrentIndex(riadok - 1);
 }
 
 void Form08::nacitaj_zmeny() {
@@ -828,10 +836,35 @@ void Form08::Command13_Click() { povodna_farba(QStringLiteral("Podklad"), &Setti
 void Form08::Command9_Click() { vytvor_zastupcu(ctx, QCoreApplication::applicationFilePath(), ciesty_plochy); }
 void Form08::Command10_Click() { registruj_priponu(ctx, QCoreApplication::applicationFilePath(), ciesty_plochy); }
 
-void Form08::Combo1_Click() {}
+void Form08::Combo1_Click() {
+    const int poradie = Combo1->currentIndex() + 1;
+    if (poradie < 1) return;
+    const QString nazov = Combo1->currentText();
+    const auto& zoznam = ctx.pismo.tlac_pismo_zoznam;
+    for (int r = 1; r <= kPocetPisiem; ++r) {
+        if (zoznam[static_cast<size_t>(r + 8)] != nazov) continue;
+        if (zoznam[static_cast<size_t>(r + 16)] != QStringLiteral("Nie")) {
+            ctx.nastavenia.nastav(ctx.store(), s("Tlač"), s("Písmo"), QString::number(poradie));
+            // The font table is loaded only to apply the font, unless it is open.
+            const bool otvorena = forms.find<Form40>() != nullptr;
+            Form40& pisma = forms.get<Form40>();
+            pisma.start_pismo();
+            if (!otvorena) pisma.Unload();
+        } else {
+            ctx.spravy().msgbox(s("Ľutujeme ale font ktorý ste vybrali nie je v systéme nainštalovaný !\n"
+                                  "Fonty nie sú súčasťou programu Tarvix. "),
+                                Ikona::Kriticka, kTitulokSprava);
+            const QSignalBlocker ticho(Combo1);
+            const int riadok = ctx.nastavenia.nast_tlac_pismo;
+            Combo1->setCurrentIndex(riadok >= 1 && riadok <= Combo1->count() ? riadok - 1 : -1);
+        }
+        return;
+    }
+}
 
-void Form08::Image2_Click() {}
-void Form08::Image8_Click() {}
+void Form08::Image2_Click() { forms.get<Form34>().Show(true); }
+
+void Form08::Image8_Click() { forms.get<Form40>().Show(true); }
 
 void Form08::Image4_Click() {
     try {

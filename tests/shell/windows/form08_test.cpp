@@ -2,18 +2,23 @@
 #include "platform/files.h"
 #include "platform/settings_store.h"
 #include "shell/windows/form01.h"
+#include "shell/windows/form34.h"
 #include "shell/windows/form08.h"
+#include "shell/windows/form40.h"
+#include "support/fake_printer.h"
 #include "support/test_context.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -28,7 +33,11 @@ struct Okno : ::testing::Test {
     FormRegistry forms{t.ctx()};
     Settings& n = t.ctx().nastavenia;
 
-    void SetUp() override { zapis_zmeny({QStringLiteral("1.0      Prvé vydanie")}); }
+    void SetUp() override {
+        zapis_zmeny({QStringLiteral("1.0      Prvé vydanie")});
+        pouzi_tlaciaren(t.ctx(), std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"),
+                                                                 QStringList{"Courier New", "Consolas"}));
+    }
     void TearDown() override {
         forms.unload_all();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -42,6 +51,11 @@ struct Okno : ::testing::Test {
     }
     Form08& otvor() {
         n.nacitaj(*t.store);
+        // The start-up applies the stored print font, which fills the font list.
+        Form40& pisma = forms.get<Form40>();
+        pisma.start_pismo();
+        pisma.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Form08& f = forms.get<Form08>();
         f.activate();
         return f;
@@ -496,4 +510,61 @@ TEST_F(Okno, ShortcutAndFileTypeButtons) {
               (QStringList{QStringLiteral(" Na Vašej ploche bol vytvorený zástupca programu Tarvix. "),
                            QStringLiteral("Prípona dátového súboru programu Tarvix bola zaregistrovaná do systému Windows.")}));
     EXPECT_TRUE(QFileInfo::exists(t.cesta(QStringLiteral("plocha/Tarvix.desktop"))));
+}
+
+TEST_F(Okno, PrintFontFromTheList) {
+    const Sprava nie_je{QStringLiteral("Ľutujeme ale font ktorý ste vybrali nie je v systéme nainštalovaný !\n"
+                                      "Fonty nie sú súčasťou programu Tarvix. "),
+                        kSprava, Tlacidla::OK, Ikona::Kriticka};
+    Form08* f = &otvor();
+    ASSERT_EQ(f->Combo1->count(), 6);
+    EXPECT_EQ(f->Combo1->itemText(0), QStringLiteral("Lucida Console"));
+    EXPECT_EQ(f->Combo1->currentIndex(), 3);  // row 4, Courier New, is offered
+    EXPECT_TRUE(t.spravy.spravy().empty());
+
+    // A font the printer does not offer: the message, and the choice returns.
+    f->Combo1->setCurrentIndex(0);
+    EXPECT_EQ(t.spravy.spravy(), std::vector<Sprava>{nie_je});
+    EXPECT_EQ(f->Combo1->currentIndex(), 3);
+    EXPECT_EQ(n.nast_tlac_pismo, 4);
+    EXPECT_EQ(ulozene("Tlač", "Písmo"), QStringLiteral("4"));  // as the opening's own choice wrote it
+
+    // An offered font is stored and applied at once; the table goes again.
+    f->Combo1->setCurrentIndex(5);
+    EXPECT_EQ(t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(ulozene("Tlač", "Písmo"), QStringLiteral("6"));
+    EXPECT_EQ(n.nast_tlac_pismo, 6);
+    EXPECT_EQ(t.ctx().pismo.tlac_pismo_nazov, QStringLiteral("Consolas"));
+    EXPECT_EQ(forms.find<Form40>(), nullptr);
+
+    f = &znova();
+    EXPECT_EQ(f->Combo1->currentIndex(), 5);
+
+    // When the stored font is no longer offered, opening the window says so.
+    pouzi_tlaciaren(t.ctx(), std::make_shared<FakeTlaciaren>(QStringLiteral("Iná"), QStringList{"Courier New"}));
+    t.spravy.vymaz();
+    f = &znova();
+    EXPECT_EQ(t.spravy.spravy(), std::vector<Sprava>{nie_je});
+    EXPECT_EQ(f->Combo1->currentIndex(), 5);
+    EXPECT_EQ(n.nast_tlac_pismo, 6);
+}
+
+TEST_F(Okno, PrinterAndFontTableOpenOverTheWindow) {
+    Form08& f = otvor();
+    QTimer::singleShot(0, [this] {
+        Form34* tlaciaren = forms.find<Form34>();
+        ASSERT_NE(tlaciaren, nullptr);
+        EXPECT_TRUE(tlaciaren->je_modalne());
+        tlaciaren->Command1->click();
+    });
+    f.Image2->click();
+    EXPECT_EQ(forms.find<Form34>(), nullptr);
+    QTimer::singleShot(0, [this] {
+        Form40* pisma = forms.find<Form40>();
+        ASSERT_NE(pisma, nullptr);
+        EXPECT_TRUE(pisma->je_modalne());
+        pisma->Command1->click();
+    });
+    f.Image8->click();
+    EXPECT_EQ(forms.find<Form40>(), nullptr);
 }
