@@ -202,8 +202,6 @@ private:
     int strany_ = 0;
     bool zaznam_zapnuty_ = false;
     std::vector<Volanie> zaznam_;
-
-    friend class PainterDc;
 };
 
 // Lists the calls and draws nothing. A text's extent is estimated from the
@@ -226,7 +224,6 @@ protected:
     // The painter, when one is active.
     std::unique_ptr<QPainter> painter_;
     bool kreslim_ = false;
-    friend class Dc;
 };
 
 // A picture of one page: white, the device's resolution stored in the image.

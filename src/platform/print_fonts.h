@@ -27,7 +27,7 @@ QStringList nainstalovane_pisma();
 // The Symbol font's letters as the Greek letters they draw ("a" is alpha).
 QString symbol_na_unicode(const QString& text);
 
-// The QFont of a logical-font record on a device of `dpi_y` dots per inch:
-// character height and average width in device pixels as the record asks.
-// Needs a QGuiApplication.
+// The QFont of a logical-font record on a device: character height and
+// average width in the device's pixels as the record asks. Needs a
+// QGuiApplication.
 QFont qt_font(const LogFont& lf, QPaintDevice* zariadenie);

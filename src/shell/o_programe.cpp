@@ -11,8 +11,8 @@ QUrl mailovy_odkaz(const QString& adresa) {
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(adresa);
     QUrlQuery q;
-    // QUrlQuery leaves "+", "&" and "=" alone in values; the fully encoded
-    // form keeps a body with such characters in one piece.
+    // Set in its fully encoded form: blanks and the Slovak letters of the
+    // body travel as UTF-8 percent escapes.
     q.setQueryItems({{QStringLiteral("subject"), QStringLiteral("Tarvix")},
                      {QStringLiteral("body"), QStringLiteral("Za zaslanie Vašich pripomienok vopred ďakujeme.")}});
     url.setQuery(q.query(QUrl::FullyEncoded), QUrl::StrictMode);
