@@ -298,15 +298,21 @@ bool Form01::activation_counts() const {
 void Form01::showEvent(QShowEvent* e) {
     cerstvo_zobrazene_ = true;
     Form::showEvent(e);
+    // Where the window system does not activate the window (no window
+    // manager, or one that keeps the focus elsewhere), the activation step
+    // runs all the same, once for this showing.
+    QTimer::singleShot(0, this, [this] {
+        if (cerstvo_zobrazene_ && isVisible()) activate();
+    });
 }
 
 bool Form01::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !activation_counts()) return QWidget::event(e);
-    if (e->type() == QEvent::WindowActivate) cerstvo_zobrazene_ = false;
     return Form::event(e);
 }
 
 void Form01::Form_Activate() {
+    cerstvo_zobrazene_ = false;
     BusyCursor kurzor;
     aktivacia_hlavneho_okna(ctx, *this, citac_vykazu(priebeh()));
 }
@@ -380,14 +386,32 @@ void Form01::vykaz_zalozeny(const QString& meno) {
     nastav_text1(meno);
     povol_tlacidla(*this, kTlacidlaNovehoVykazu);
 }
-void Form01::Command3_Click() {}
-void Form01::Command4_Click() {}
+// The entry windows, the statement window and the calculation protocol are
+// not part of this build: their buttons stay disabled, and only the refusals
+// below can be reached (by code).
+void Form01::Command3_Click() {
+    const int typ = ctx.vykaz.vykaz_typ;
+    if (typ >= 1 && typ <= 7) return;
+    ctx.spravy().msgbox(QStringLiteral("Neznámy typ výkazu výmer !"), Ikona::Vykricnik, kTitulokSprava);
+}
+
+void Form01::Command4_Click() {
+    volba_tlaciva(ctx);
+    const int typ = ctx.vykaz.vykaz_typ;
+    if (typ >= 1 && typ <= 7) return;
+    ctx.spravy().msgbox(QStringLiteral("Neznámy typ výkazu výmer !"), Ikona::Kriticka, kTitulokSprava);
+}
 void Form01::Command5_Click() {}
 void Form01::Command6_Click() {
     uloz_s_dialogom = -1;
     uloz_vykaz();
 }
-void Form01::Command7_Click() {}
+void Form01::Command7_Click() {
+    const int typ = ctx.vykaz.vykaz_typ;
+    if (typ < 4 || typ == 6) return;
+    ctx.spravy().msgbox(QStringLiteral("Tento typ výkazu výmer výpočtový protokol nepodporuje."), Ikona::Vykricnik,
+                        kTitulokSprava);
+}
 void Form01::Command8_Click() {
     Hide();
     forms.get<Form08>().Show();

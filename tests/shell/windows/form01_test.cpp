@@ -193,7 +193,8 @@ TEST(Form01, ActivationOpensTheCommandLineFileOnce) {
     ctx.vykaz.vymaz_vykaz();
     ctx.program.prikazovy_riadok = cesta;
     h.f.Show();
-    h.f.activate();
+    // Shown without being activated by the window system: the step runs all the same.
+    QCoreApplication::processEvents();
     EXPECT_EQ(ctx.vykaz.vykaz_typ, 7);
     EXPECT_EQ(ctx.vykaz.kn.pocet(), 4);
     EXPECT_EQ(ctx.vykaz.vykaz_subor, QStringLiteral("Plan 7.ZQ"));
@@ -311,4 +312,37 @@ TEST(Form01, LeavingAfterACancelledSaveKeepsTheProgramRunning) {
     EXPECT_EQ(h.forms.find<Form01>(), &h.f);
     EXPECT_TRUE(h.f.isVisible());
     EXPECT_TRUE(h.t.ctx().vykaz.vykaz_zmeneny);
+}
+
+TEST(Form01, RefusalsByStatementType) {
+    struct Pripad {
+        int typ;
+        void (Form01::*klik)();
+        const char* text;  // empty: no message
+        Ikona ikona;
+    };
+    const Pripad pripady[] = {
+        {0, &Form01::Command3_Click, "Neznámy typ výkazu výmer !", Ikona::Vykricnik},
+        {8, &Form01::Command4_Click, "Neznámy typ výkazu výmer !", Ikona::Kriticka},
+        {5, &Form01::Command7_Click, "Tento typ výkazu výmer výpočtový protokol nepodporuje.", Ikona::Vykricnik},
+        {7, &Form01::Command7_Click, "Tento typ výkazu výmer výpočtový protokol nepodporuje.", Ikona::Vykricnik},
+        {6, &Form01::Command7_Click, "", Ikona::Ziadna},
+        {4, &Form01::Command3_Click, "", Ikona::Ziadna},
+    };
+    for (const Pripad& p : pripady) {
+        Hlavne h;
+        h.f.Show();
+        h.t.ctx().vykaz.vykaz_typ = static_cast<int16_t>(p.typ);
+        (h.f.*p.klik)();
+        const QString text = QString::fromUtf8(p.text);
+        if (text.isEmpty()) {
+            EXPECT_TRUE(h.t.spravy.spravy().empty());
+        } else {
+            ASSERT_EQ(h.t.spravy.spravy().size(), 1u);
+            EXPECT_EQ(h.t.spravy.spravy()[0].text, text);
+            EXPECT_EQ(h.t.spravy.spravy()[0].ikona, p.ikona);
+            EXPECT_EQ(h.t.spravy.spravy()[0].titulok, QStringLiteral("Správa"));
+        }
+        EXPECT_TRUE(h.f.isVisible());
+    }
 }
