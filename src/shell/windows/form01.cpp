@@ -139,6 +139,11 @@ Form01::Form01(AppContext& c, FormRegistry& f) : Form(c, f) {
     povol_rychle_ulozenie(true);
 }
 
+Form01::~Form01() {
+    // Without the main window no statement is open to be saved by a key.
+    forms.rychle_ulozenie = nullptr;
+}
+
 void Form01::vytvor_ovladacie_prvky() {
     auto* mriezka = new QGridLayout;
     mriezka->setContentsMargins(0, 0, 0, 0);

@@ -44,6 +44,7 @@ class Form01 : public Form, public HlavneOkno {
     Q_OBJECT
 public:
     Form01(AppContext& ctx, FormRegistry& forms);
+    ~Form01() override;
 
     // HlavneOkno: a button is enabled only when the window or procedure it
     // opens exists in this build.

@@ -112,6 +112,9 @@ TEST(Form01, ClosingWithAChangedStatementAsksAndCancelKeepsTheProgram) {
     EXPECT_TRUE(h.f.close());
     EXPECT_EQ(h.t.spravy.spravy().size(), 2u);
     EXPECT_EQ(h.forms.find<Form01>(), nullptr);
+    // Once the main window is gone no key of another window saves through it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(h.forms.rychle_ulozenie);
 }
 
 TEST(Form01, NewStatementHidesTheMainWindowAndComesBackWithTheName) {
