@@ -214,7 +214,7 @@ TEST(StatementSections, OptionsWithoutParametersOrWithFiveLines) {
         EXPECT_EQ(t.ctx().vykaz.vykaz_parametre, p.ocakavane);
         EXPECT_EQ(t.ctx().vykaz.pozn_zoznam.pocet(), 1);
         // Without "#Parametre" the parts end at the last line but one ("#Koniec").
-        if (p.typ != 1) EXPECT_EQ(t.ctx().vykaz.diely.pocet(), 1);
+        if (p.typ != 1) { EXPECT_EQ(t.ctx().vykaz.diely.pocet(), 1); }
     }
     // A type-1 file without "#Parametre" and "#Koniec" takes every line after "#Poznamky" as notes.
     TestContext t;

@@ -25,7 +25,7 @@ TEST(FileScrambling, WritesEachLineScrambledIntoTheSecondFile) {
     const QStringList vysledok = subory::citaj_riadky(d.filePath(QStringLiteral("SEX2.TXT")));
     ASSERT_EQ(vysledok.size(), riadky.size());
     for (int i = 0; i < riadky.size(); ++i) {
-        if (!riadky[i].isEmpty()) EXPECT_NE(vysledok[i], riadky[i]);
+        if (!riadky[i].isEmpty()) { EXPECT_NE(vysledok[i], riadky[i]); }
         EXPECT_EQ(odsifruj_riadok(vysledok[i]), riadky[i]);
     }
 }

@@ -189,11 +189,7 @@ Form02::Form02(AppContext& c, FormRegistry& f) : Form(c, f) {
     udalosti::Click(Command2, [this] { Command2_Click(); });
 }
 
-Form02::~Form02() {
-    // The name box's focus-out handler uses this window: let it run now, not
-    // from the base destructor when the window is no longer a Form02.
-    Text1->clearFocus();
-}
+Form02::~Form02() = default;
 
 void Form02::Form_Load() {
     Command2->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));

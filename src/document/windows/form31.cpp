@@ -1,7 +1,8 @@
 #include "document/windows/form31.h"
 
+#include <QApplication>
+
 #include "document/code_lists.h"
-#include "document/windows/dialog_return.h"
 #include "document/windows/form37.h"
 #include "platform/colors.h"
 #include "platform/runtime.h"
@@ -41,7 +42,6 @@ QString chyba_c(int cislo) { return QStringLiteral("Vznikla chyba č.:  %1 !").a
 Form31::Form31(AppContext& c, FormRegistry& f) : Form(c, f) {
     setWindowTitle(QStringLiteral(" Tarvix : Druhy pozemkov"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    navrat_ = new NavratZDialogu(this);
 
     // Code list.
     Option7 = new QRadioButton(QStringLiteral("Kódy druhov pozemkov"));
@@ -273,7 +273,6 @@ void Form31::Form_Load() {
 }
 
 void Form31::Form_Activate() {
-    if (navrat_->po_dialogu()) return;
     obnova_tabulky();
     Text1->setFocus();
 }

@@ -9,7 +9,6 @@
 #include <cstdint>
 
 class GridView;
-class NavratZDialogu;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -84,5 +83,4 @@ private:
     QString subor_zoznamu_;
     int sirka_kodu_ = 0;
     bool zoznam_cely_ = false;
-    NavratZDialogu* navrat_ = nullptr;
 };

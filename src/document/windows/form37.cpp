@@ -1,7 +1,8 @@
 #include "document/windows/form37.h"
 
+#include <QApplication>
+
 #include "document/code_lists.h"
-#include "document/windows/dialog_return.h"
 #include "platform/colors.h"
 #include "platform/runtime.h"
 #include "platform/ui/grid_view.h"
@@ -51,7 +52,6 @@ QWidget* stranka(GridView* mriezka, QTextEdit* text, const QList<QPushButton*>& 
 Form37::Form37(AppContext& c, FormRegistry& f) : Form(c, f) {
     setWindowTitle(QStringLiteral("Kódy druhov pozemkov"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    navrat_ = new NavratZDialogu(this);
 
     FG1_view = new GridView;
     FG1_view->setGrid(&FG1);
@@ -170,7 +170,6 @@ bool Form37::napln(Grid& g, const QString& subor, int stlpce_kodu, const QString
 }
 
 void Form37::Form_Activate() {
-    if (navrat_->po_dialogu()) return;
     const QColor podklad = farba_bgr(static_cast<uint32_t>(ctx.nastavenia.nast_farba_podklad));
     Text1->clear();
     Text1->setStyleSheet(QStringLiteral("QTextEdit { background: %1; }").arg(podklad.name()));

@@ -8,7 +8,6 @@
 #include "platform/ui/form.h"
 
 class GridView;
-class NavratZDialogu;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
@@ -51,5 +50,4 @@ private:
     // (the building codes take their blank as a fourth code column). False
     // when the file is missing or unreadable (reported).
     bool napln(Grid& g, const QString& subor, int stlpce_kodu, const QString& nadpis, bool farby);
-    NavratZDialogu* navrat_ = nullptr;
 };

@@ -15,12 +15,20 @@
 #include <QTimer>
 #include <algorithm>
 
+namespace {
+// Marks a window whose destruction has begun.
+constexpr const char* kZanika = "tarvix_zanika";
+}  // namespace
+
 Form::Form(AppContext& c, FormRegistry& f) : QWidget(nullptr), ctx(c), forms(f) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (qApp) qApp->installEventFilter(this);
 }
 
 Form::~Form() {
+    // From here on the window is no longer its own class: its controls'
+    // handlers must not run while the base destructor deletes them.
+    setProperty(kZanika, true);
     if (modalna_slucka_) modalna_slucka_->quit();
 }
 
@@ -45,7 +53,10 @@ void Form::Show(bool modal) {
 
 void Form::Hide() { hide(); }
 
-void Form::activate() { Form_Activate(); }
+void Form::activate() {
+    forms.aktivna_ = this;
+    Form_Activate();
+}
 
 bool Form::over_odchod(int rezim) {
     bool zrus = false;
@@ -82,6 +93,17 @@ void Form::closeEvent(QCloseEvent* e) {
     deleteLater();
 }
 
+void Form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // Where the window system does not activate a window it shows (no window
+    // manager, or one that keeps the focus elsewhere), the activation step
+    // runs all the same, once for this showing, after the window is on screen.
+    QPointer<Form> ja(this);
+    QTimer::singleShot(0, this, [ja] {
+        if (ja && ja->isVisible() && ja->forms.aktivna_ != ja.data()) ja->activate();
+    });
+}
+
 void Form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     if (modalna_slucka_) modalna_slucka_->quit();
@@ -92,10 +114,7 @@ bool Form::event(QEvent* e) {
     // Activation runs when the window takes over from another of the
     // program's windows, not when it becomes active again after a message
     // box, a common dialog or another application.
-    if (e->type() == QEvent::WindowActivate && forms.aktivna_ != this) {
-        forms.aktivna_ = this;
-        Form_Activate();
-    }
+    if (e->type() == QEvent::WindowActivate && forms.aktivna_ != this) activate();
     return QWidget::event(e);
 }
 
@@ -152,7 +171,14 @@ class Filter : public QObject {
 public:
     Filter(QObject* rodic, QEvent::Type typ, std::function<bool(QEvent*)> f)
         : QObject(rodic), typ_(typ), f_(std::move(f)) {}
-    bool eventFilter(QObject*, QEvent* e) override { return e->type() == typ_ && f_(e); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != typ_) return false;
+        // A window being destroyed runs none of its controls' handlers (a
+        // control losing the focus while it is deleted, for one).
+        // (The window's type is gone by then; the mark is a property of the object.)
+        if (o->isWidgetType() && static_cast<QWidget*>(o)->window()->property(kZanika).toBool()) return false;
+        return f_(e);
+    }
 
 private:
     QEvent::Type typ_;

@@ -34,7 +34,8 @@ public:
     void Show(bool modal = false);
     void Hide();
     // Runs the activation step (the offscreen platform does not promise
-    // activation events, so tests call it). The window system runs it when
+    // activation events, so tests call it). It runs too when the window is
+    // shown and the window system activates nothing. The window system runs it when
     // the window becomes active after another of the program's windows; a
     // message box or dialog closing over it, or a return from another
     // application, does not run it again.
@@ -66,6 +67,7 @@ protected:
     FormRegistry& forms;
 
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

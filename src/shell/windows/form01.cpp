@@ -293,31 +293,7 @@ VysledokStartu Form01::spusti() {
     return start_programu(ctx, kroky);
 }
 
-bool Form01::activation_counts() const {
-    // Start-up and the return from another window show the main window anew;
-    // the activation that follows the closing of a message box or of a dialog
-    // over it, or a switch from another program, is not an activation step.
-    return cerstvo_zobrazene_;
-}
-
-void Form01::showEvent(QShowEvent* e) {
-    cerstvo_zobrazene_ = true;
-    Form::showEvent(e);
-    // Where the window system does not activate the window (no window
-    // manager, or one that keeps the focus elsewhere), the activation step
-    // runs all the same, once for this showing.
-    QTimer::singleShot(0, this, [this] {
-        if (cerstvo_zobrazene_ && isVisible()) activate();
-    });
-}
-
-bool Form01::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && !activation_counts()) return QWidget::event(e);
-    return Form::event(e);
-}
-
 void Form01::Form_Activate() {
-    cerstvo_zobrazene_ = false;
     BusyCursor kurzor;
     aktivacia_hlavneho_okna(ctx, *this, citac_vykazu(priebeh()));
 }

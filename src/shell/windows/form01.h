@@ -102,8 +102,6 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_Unload(bool& cancel) override;
-    bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void vytvor_ovladacie_prvky();
@@ -112,9 +110,7 @@ private:
     // The progress window of reading and writing the statement file.
     Priebeh& priebeh();
     void zavri_priebeh();
-    bool activation_counts() const;
 
     // Buttons whose window or procedure exists in this build.
     std::bitset<22> dostupne_;
-    bool cerstvo_zobrazene_ = false;
 };

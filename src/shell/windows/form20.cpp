@@ -84,10 +84,6 @@ void Form20::Form_Activate() {
         for (const QString& r : riadky) text += u'\n' + r;
         Text1->setPlainText(text);
     } catch (const rt::RuntimeError& e) {
-        // The message box's own closing activates the window again: report a
-        // failure once while the window is open, not at every activation.
-        if (chyba_hlasena_) return;
-        chyba_hlasena_ = true;
         if (e.cislo() == 53)
             ctx.spravy().msgbox(QStringLiteral("Súbor s licenčnými podmienkami nebol nájdený !"), Ikona::Kriticka,
                                 kTitulokSprava);
@@ -96,12 +92,6 @@ void Form20::Form_Activate() {
                 QStringLiteral("Systém Windows hlási chybu č. : %1 .  Kontaktujte prosím autora programu.").arg(e.cislo()),
                 Ikona::Kriticka, kTitulokSprava);
     }
-}
-
-void Form20::showEvent(QShowEvent* e) {
-    Form::showEvent(e);
-    // Once the window is on the screen, so a message appears over it.
-    if (!e->spontaneous()) QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
 
 void Form20::Form_Unload(bool&) {

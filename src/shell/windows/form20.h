@@ -33,10 +33,4 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
-    // The text is read also right after the window appears, so it is there
-    // even where the window system does not activate a newly shown window.
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool chyba_hlasena_ = false;
 };

@@ -197,7 +197,7 @@ TEST(Form31, AddingAndRemovingCodesChangesOnlyThatLineOfTheRightFile) {
             Okno porovnanie(od_2009);
             kody_vsetky(porovnanie);
             for (const QString& s : {kSuborKodyDp, kSuborKodyIskn9, kSuborKodyStavby, kSuborKodyIskn8})
-                if (s != z.subor) EXPECT_EQ(o.citaj(s), porovnanie.citaj(s)) << s.toStdString();
+                if (s != z.subor) { EXPECT_EQ(o.citaj(s), porovnanie.citaj(s)) << s.toStdString(); }
             EXPECT_TRUE(o.t.spravy.texty() == QStringList{QStringLiteral(" Zrušiť vybraný druh pozemku ? ")});
         }
     }

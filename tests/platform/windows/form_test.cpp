@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -148,4 +149,55 @@ TEST(Form, ActivationRunsWhenAnotherWindowOfTheProgramWasActive) {
     auto& c = forms.get<ZaznamovaForm>();
     aktivuj(c);
     EXPECT_EQ(c.zaznam, (QStringList{"load", "activate"}));
+}
+
+TEST(Form, ShowingRunsTheActivationOnceWhereNothingActivatesTheWindow) {
+    TestContext t;
+    FormRegistry forms(t.ctx());
+    auto& a = forms.get<ZaznamovaForm>();
+    a.Show();
+    QCoreApplication::processEvents();
+    QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(&a, &e);  // a window system that does activate it
+    EXPECT_EQ(a.zaznam.count(QStringLiteral("activate")), 1);
+    a.Hide();
+    auto& b = forms.get<DruhaForm>();
+    b.activate();
+    a.Show();  // back from another window of the program
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a.zaznam.count(QStringLiteral("activate")), 2);
+}
+
+namespace {
+// A window whose field check uses the window's own members.
+class KontrolnaForm : public Form {
+public:
+    KontrolnaForm(AppContext& c, FormRegistry& f) : Form(c, f), pole(new QLineEdit(this)), kontroly(std::make_shared<int>(0)) {
+        auto pocet = kontroly;
+        udalosti::LostFocus(pole, [this, pocet] {
+            ++*pocet;
+            return !text_.isEmpty();
+        });
+    }
+    QLineEdit* pole;
+    std::shared_ptr<int> kontroly;
+
+private:
+    QString text_ = QStringLiteral("x");
+};
+}  // namespace
+
+TEST(Form, ControlsOfAWindowBeingDestroyedRunNoHandlers) {
+    TestContext t;
+    FormRegistry forms(t.ctx());
+    auto& f = forms.get<KontrolnaForm>();
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    f.pole->setFocus();
+    auto kontroly = f.kontroly;
+    QFocusEvent von(QEvent::FocusOut);
+    QApplication::sendEvent(f.pole, &von);
+    EXPECT_EQ(*kontroly, 1);
+    forms.unload_all();  // the field loses the focus while the window is deleted
+    EXPECT_EQ(*kontroly, 1);
 }

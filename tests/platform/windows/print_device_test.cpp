@@ -215,9 +215,9 @@ TEST(PrintDevice, AlignmentPlacesTheTextAroundItsPoint) {
                                      : vodorovne == TA_RIGHT ? 400 - rozmer.width() / 2.0
                                                              : 400;
             EXPECT_NEAR(stred, ocakavany, 6) << vodorovne << " " << zvisle;
-            if (zvisle == TA_BASELINE) EXPECT_NEAR(ink.bottom(), 199, 2);
-            if (zvisle == TA_BOTTOM) EXPECT_LT(ink.bottom(), 200 - 10);
-            if (zvisle == TA_TOP) EXPECT_GT(ink.top(), 200 + 10);
+            if (zvisle == TA_BASELINE) { EXPECT_NEAR(ink.bottom(), 199, 2); }
+            if (zvisle == TA_BOTTOM) { EXPECT_LT(ink.bottom(), 200 - 10); }
+            if (zvisle == TA_TOP) { EXPECT_GT(ink.top(), 200 + 10); }
         }
     }
 }

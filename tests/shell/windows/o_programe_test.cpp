@@ -242,9 +242,9 @@ TEST(LicenceWindow, FailuresAreReportedOncePerOpening) {
         auto& f = o.licencia();
         f.Show();
         QCoreApplication::processEvents();
-        f.activate();
         // The message box's closing activates the window again.
-        f.activate();
+        QEvent aktivacia(QEvent::WindowActivate);
+        QApplication::sendEvent(&f, &aktivacia);
         ASSERT_EQ(o.t.spravy.spravy().size(), 1u) << p.sprava;
         EXPECT_EQ(o.t.spravy.spravy()[0].text, QString::fromUtf8(p.sprava));
         EXPECT_EQ(o.t.spravy.spravy()[0].ikona, Ikona::Kriticka);
