@@ -36,48 +36,89 @@ bool prilis_vela_dielov(AppContext& ctx, int pocet) {
     return true;
 }
 
-// Fields 0 to 19 of a parcel record.
-void parcela_20(KnRiadok& k, const QStringList& p) {
-    k.kn_lv = pole(p, 0);
-    k.kn_parcela_dot = pole(p, 1);
-    k.kn_vymera_dot = pole(p, 2);
-    k.kn_druh_dot = pole(p, 3);
-    k.kn_vyuzitie_dot = pole(p, 4);
-    k.kn_parcela_nov = pole(p, 5);
-    k.kn_vymera_nov = pole(p, 6);
-    k.kn_druh_nov = pole(p, 7);
-    k.kn_vyuzitie_nov = pole(p, 8);
-    for (int i = 1; i <= 10; ++i) k.vlast_kn[static_cast<size_t>(i)] = pole(p, 8 + i);
-    k.kn_diel = pole(p, 19);
+// The fields a parcel record and a legal-state record share: sheet, parcel,
+// area, land type and use before and after, the owners 1 to 10 and the part.
+template <class R>
+struct PolaParcely {
+    std::array<QString R::*, 9> texty;
+    std::array<QString, 11> R::*vlastnici;
+    QString R::*diel;
+    int sirka_dielu;  // width of the part in a line of fixed columns
+};
+
+const PolaParcely<KnRiadok> kPolaKn{{&KnRiadok::kn_lv, &KnRiadok::kn_parcela_dot, &KnRiadok::kn_vymera_dot,
+                                     &KnRiadok::kn_druh_dot, &KnRiadok::kn_vyuzitie_dot, &KnRiadok::kn_parcela_nov,
+                                     &KnRiadok::kn_vymera_nov, &KnRiadok::kn_druh_nov, &KnRiadok::kn_vyuzitie_nov},
+                                    &KnRiadok::vlast_kn,
+                                    &KnRiadok::kn_diel,
+                                    2};
+const PolaParcely<PsRiadok> kPolaPs{{&PsRiadok::ps_vlozka_lv, &PsRiadok::ps_parcela_dot, &PsRiadok::ps_vymera_dot,
+                                     &PsRiadok::ps_druh_dot, &PsRiadok::ps_vyuzitie_dot, &PsRiadok::ps_parcela_nov,
+                                     &PsRiadok::ps_vymera_nov, &PsRiadok::ps_druh_nov, &PsRiadok::ps_vyuzitie_nov},
+                                    &PsRiadok::vlast_ps,
+                                    &PsRiadok::ps_diel,
+                                    7};
+
+// Fields 0 to 19 of a "|" record.
+template <class R>
+void citaj_polia(R& k, const QStringList& p, const PolaParcely<R>& m) {
+    for (size_t i = 0; i < m.texty.size(); ++i) k.*m.texty[i] = pole(p, static_cast<int>(i));
+    for (int i = 1; i <= 10; ++i) (k.*m.vlastnici)[static_cast<size_t>(i)] = pole(p, 8 + i);
+    k.*m.diel = pole(p, 19);
 }
 
-// Parcel line of fixed columns; `siroke` are the 15-character land-type and
-// use columns of types 3 to 7 (14 in types 1, 2 and 5).
-void parcela_stlpce(KnRiadok& k, const QString& r, bool siroke) {
-    const int w = siroke ? 15 : 14;
-    k.kn_lv = stlpec(r, 1, 9);
-    k.kn_parcela_dot = stlpec(r, 10, 9);
-    k.kn_vymera_dot = stlpec(r, 20, 9);
-    k.kn_druh_dot = nazov_druhu(stlpec(r, 30, w));
-    k.kn_vyuzitie_dot = stlpec(r, 45, w);
-    k.kn_parcela_nov = stlpec(r, 60, 9);
-    k.kn_vymera_nov = stlpec(r, 70, 9);
-    k.kn_druh_nov = nazov_druhu(stlpec(r, 80, w));
-    k.kn_vyuzitie_nov = stlpec(r, 95, w);
-    for (int i = 1; i <= 4; ++i) k.vlast_kn[static_cast<size_t>(i)] = stlpec(r, 110 + 20 * (i - 1), 20);
-    k.kn_diel = stlpec(r, 190, 2);
+// The same fields from a line of fixed columns; `w` is the width of the
+// land-type and use columns (15 in types 3 to 7, 14 in types 1, 2 and 5).
+template <class R>
+void citaj_stlpce(R& k, const QString& r, const PolaParcely<R>& m, int w) {
+    const auto& t = m.texty;
+    k.*t[0] = stlpec(r, 1, 9);
+    k.*t[1] = stlpec(r, 10, 9);
+    k.*t[2] = stlpec(r, 20, 9);
+    k.*t[3] = nazov_druhu(stlpec(r, 30, w));
+    k.*t[4] = stlpec(r, 45, w);
+    k.*t[5] = stlpec(r, 60, 9);
+    k.*t[6] = stlpec(r, 70, 9);
+    k.*t[7] = nazov_druhu(stlpec(r, 80, w));
+    k.*t[8] = stlpec(r, 95, w);
+    for (int i = 1; i <= 4; ++i) (k.*m.vlastnici)[static_cast<size_t>(i)] = stlpec(r, 110 + 20 * (i - 1), 20);
+    k.*m.diel = stlpec(r, 190, m.sirka_dielu);
 }
 
-// Options after "#Parametre" at line R; five option lines followed by a
-// marker leave option 6 at 0.
-void citaj_parametre(Statement& v, int r) {
+// Fields 0 to 19, each followed by "|".
+template <class R>
+void pis_polia(QString& s, const R& k, const PolaParcely<R>& m) {
+    for (QString R::*x : m.texty) s += k.*x + u'|';
+    for (int i = 1; i <= 10; ++i) s += (k.*m.vlastnici)[static_cast<size_t>(i)] + u'|';
+    s += k.*m.diel + u'|';
+}
+
+// What sets the types apart in the sections read here.
+struct PopisTypu {
+    // Types 3, 4, 6 and 7: parcel records go on with the owners of the legal
+    // state and whether the parcel is in it, the legal-state records follow
+    // the notes, and a part record keeps its register kind before its state.
+    bool pravny;
+    int16_t oznacenie_kn;  // option 5 of a file without options
+    int16_t stav_dielu;    // state of a fixed-column part that reads as 0
+};
+
+constexpr PopisTypu kTypy125{false, 2, 2};
+constexpr PopisTypu kTypy3467{true, 1, 1};
+
+// Options after "#Parametre" and the line of that marker; five option lines
+// followed by a marker leave option 6 at 0. A file without options gets the
+// defaults and 0.
+int citaj_parametre(Statement& v, int16_t oznacenie_kn) {
+    const int r = zq::najdi(v, kParametre);
+    if (r == 0) {
+        v.vykaz_parametre = {0, 0, 0, 0, oznacenie_kn, 0, 0};
+        return 0;
+    }
     for (int i = 1; i <= 5; ++i) v.vykaz_parametre[static_cast<size_t>(i)] = zq::cislo_na_zaciatku(riadok(v, r + i));
     const QString& siesty = riadok(v, r + 6);
     v.vykaz_parametre[6] = siesty.startsWith(u'#') ? int16_t{0} : zq::cislo_na_zaciatku(siesty);
-}
-
-void predvolene_parametre(Statement& v, int16_t oznacenie_kn) {
-    v.vykaz_parametre = {0, 0, 0, 0, oznacenie_kn, 0, 0};
+    return r;
 }
 
 // Notes are lines `od` to `po`.
@@ -90,154 +131,45 @@ void citaj_poznamky(AppContext& ctx, Priebeh& priebeh, int od, int po) {
     }
 }
 
-// Parcel records of lines 2 to P - 1 (types 1, 2 and 5), then kn_pocet.
-void citaj_parcely_20(AppContext& ctx, Priebeh& priebeh, int p) {
+// Parcel records of lines 2 to the line before "#Poznamky", then kn_pocet.
+// Gives the line of "#Poznamky"; 0, reported, when the file has none.
+int citaj_parcely(AppContext& ctx, Priebeh& priebeh, bool pravny) {
     Statement& v = ctx.vykaz;
+    const int p = zq::najdi(v, kPoznamky);
+    if (p == 0) {
+        chyba_sekcie(ctx);
+        return 0;
+    }
     zq::over_kapacitu(p - 2, v.kn.kapacita());
     const bool oddelene = v.vykaz_verzia_suboru >= 20;
-    for (int i = 2; i <= p - 1; ++i) {
-        zq::krok(ctx, priebeh);
-        if (oddelene)
-            parcela_20(v.kn[i - 1], zq::polia(riadok(v, i)));
-        else
-            parcela_stlpce(v.kn[i - 1], riadok(v, i), false);
-    }
-    v.kn.nastav_pocet(p - 2 < 0 ? 0 : p - 2);
-}
-
-void pis_parcelu_20(QString& s, const KnRiadok& k) {
-    const QString* p[] = {&k.kn_lv,          &k.kn_parcela_dot,  &k.kn_vymera_dot, &k.kn_druh_dot,
-                          &k.kn_vyuzitie_dot, &k.kn_parcela_nov, &k.kn_vymera_nov, &k.kn_druh_nov,
-                          &k.kn_vyuzitie_nov};
-    for (const QString* x : p) s += *x + u'|';
-    for (int i = 1; i <= 10; ++i) s += k.vlast_kn[static_cast<size_t>(i)] + u'|';
-    s += k.kn_diel + u'|';
-}
-
-QString moznost(int16_t hodnota, bool sifruj) {
-    const QString s = rt::Str(hodnota);
-    return sifruj ? s : s + u' ';
-}
-
-}  // namespace
-
-bool nacitaj_typ1(AppContext& ctx, Priebeh& priebeh) {
-    Statement& v = ctx.vykaz;
-    const int p = zq::najdi(v, kPoznamky);
-    if (p == 0) {
-        chyba_sekcie(ctx);
-        return false;
-    }
-    citaj_parcely_20(ctx, priebeh, p);
-    const int r = zq::najdi(v, kParametre);
-    if (r > 0)
-        citaj_parametre(v, r);
-    else
-        predvolene_parametre(v, 2);
-    zq::krok(ctx, priebeh);
-    int e = r;
-    if (e == 0) e = zq::najdi(v, kKoniec);
-    if (e == 0) e = v.vykaz_pocet_riadkov() + 1;
-    citaj_poznamky(ctx, priebeh, p + 1, e - 1);
-    return true;
-}
-
-bool nacitaj_typ2(AppContext& ctx, Priebeh& priebeh) {
-    Statement& v = ctx.vykaz;
-    const int p = zq::najdi(v, kPoznamky);
-    if (p == 0) {
-        chyba_sekcie(ctx);
-        return false;
-    }
-    citaj_parcely_20(ctx, priebeh, p);
-    const int d = zq::najdi(v, kDiely);
-    if (d == 0) {
-        chyba_sekcie(ctx);
-        return false;
-    }
-    citaj_poznamky(ctx, priebeh, p + 1, d - 1);
-    const int r = zq::najdi(v, kParametre);
-    int posledny;
-    if (r > 0) {
-        citaj_parametre(v, r);
-        zq::krok(ctx, priebeh);
-        posledny = r - 1;
-    } else {
-        predvolene_parametre(v, 2);
-        posledny = v.vykaz_pocet_riadkov() - 1;
-    }
-    v.diely.nastav_pocet(0);
-    if (prilis_vela_dielov(ctx, posledny - d)) return false;
-    const bool oddelene = v.vykaz_verzia_suboru >= 20;
-    for (int i = d + 1; i <= posledny; ++i) {
-        zq::krok(ctx, priebeh);
-        DielRiadok& di = v.diely[v.diely.pocet() + 1];
-        v.diely.nastav_pocet(v.diely.pocet() + 1);
-        const QString& r2 = riadok(v, i);
-        if (oddelene) {
-            const QStringList f = zq::polia(r2);
-            di.diel_cislo = pole(f, 0);
-            di.diel_od_parcely = pole(f, 1);
-            di.diel_k_parcele = pole(f, 2);
-            di.diel_vymera = pole(f, 3);
-            di.diel_stav = rt::CInt(pole(f, 4));
-            di.diel_typ_ps = zq::cislo_na_zaciatku(pole(f, 5));
-            if (di.diel_typ_ps == 0) di.diel_typ_ps = 3;
-        } else {
-            di.diel_cislo = stlpec(r2, 1, 9);
-            di.diel_od_parcely = stlpec(r2, 10, 9);
-            di.diel_k_parcele = stlpec(r2, 20, 9);
-            di.diel_vymera = stlpec(r2, 30, 9);
-            di.diel_stav = zq::cislo_na_zaciatku(r2.mid(49, 3));
-            if (di.diel_stav == 0) di.diel_stav = 2;
-            di.diel_typ_ps = 3;
-        }
-    }
-    return true;
-}
-
-namespace {
-
-// Types 3, 4, 6 and 7: both readers are one.
-bool nacitaj_typ34(AppContext& ctx, Priebeh& priebeh) {
-    Statement& v = ctx.vykaz;
-    const int p = zq::najdi(v, kPoznamky);
-    if (p == 0) {
-        chyba_sekcie(ctx);
-        return false;
-    }
-    const bool oddelene = v.vykaz_verzia_suboru >= 20;
-    zq::over_kapacitu(p - 2, v.kn.kapacita());
     for (int i = 2; i <= p - 1; ++i) {
         zq::krok(ctx, priebeh);
         KnRiadok& k = v.kn[i - 1];
         const QString& r = riadok(v, i);
         if (oddelene) {
             const QStringList f = zq::polia(r);
-            parcela_20(k, f);
-            for (int j = 1; j <= 10; ++j) k.vlast_lvc[static_cast<size_t>(j)] = pole(f, 19 + j);
-            k.kn_v_pravnom_stave = rt::CBool(pole(f, 30));
+            citaj_polia(k, f, kPolaKn);
+            if (pravny) {
+                for (int j = 1; j <= 10; ++j) k.vlast_lvc[static_cast<size_t>(j)] = pole(f, 19 + j);
+                k.kn_v_pravnom_stave = rt::CBool(pole(f, 30));
+            }
         } else {
-            parcela_stlpce(k, r, true);
-            for (int j = 1; j <= 4; ++j) k.vlast_lvc[static_cast<size_t>(j)] = stlpec(r, 200 + 20 * (j - 1), 20);
-            const QString pravny = stlpec(r, 290, 6);
-            k.kn_v_pravnom_stave = pravny.isEmpty() ? false : rt::CBool(pravny);
+            citaj_stlpce(k, r, kPolaKn, pravny ? 15 : 14);
+            if (pravny) {
+                for (int j = 1; j <= 4; ++j) k.vlast_lvc[static_cast<size_t>(j)] = stlpec(r, 200 + 20 * (j - 1), 20);
+                const QString stav = stlpec(r, 290, 6);
+                k.kn_v_pravnom_stave = stav.isEmpty() ? false : rt::CBool(stav);
+            }
         }
     }
     v.kn.nastav_pocet(p - 2 < 0 ? 0 : p - 2);
+    return p;
+}
 
-    const int s = zq::najdi(v, kPStav);
-    if (s == 0) {
-        chyba_sekcie(ctx);
-        return false;
-    }
-    citaj_poznamky(ctx, priebeh, p + 1, s - 1);
-
-    const int d = zq::najdi(v, kDiely);
-    if (d == 0) {
-        chyba_sekcie(ctx);
-        return false;
-    }
+// Legal-state records between the markers at lines s and d.
+void citaj_pravny_stav(AppContext& ctx, Priebeh& priebeh, int s, int d) {
+    Statement& v = ctx.vykaz;
+    const bool oddelene = v.vykaz_verzia_suboru >= 20;
     const int ps_pocet = d - s - 1 < 0 ? 0 : d - s - 1;
     zq::over_kapacitu(ps_pocet, v.ps.kapacita());
     v.ps.nastav_pocet(ps_pocet);
@@ -249,80 +181,116 @@ bool nacitaj_typ34(AppContext& ctx, Priebeh& priebeh) {
         const QString& r = riadok(v, i);
         if (oddelene) {
             const QStringList f = zq::polia(r);
-            ps.ps_vlozka_lv = pole(f, 0);
-            ps.ps_parcela_dot = pole(f, 1);
-            ps.ps_vymera_dot = pole(f, 2);
-            ps.ps_druh_dot = pole(f, 3);
-            ps.ps_vyuzitie_dot = pole(f, 4);
-            ps.ps_parcela_nov = pole(f, 5);
-            ps.ps_vymera_nov = pole(f, 6);
-            ps.ps_druh_nov = pole(f, 7);
-            ps.ps_vyuzitie_nov = pole(f, 8);
-            for (int j = 1; j <= 10; ++j) ps.vlast_ps[static_cast<size_t>(j)] = pole(f, 8 + j);
-            ps.ps_diel = pole(f, 19);
+            citaj_polia(ps, f, kPolaPs);
             ps.ps_typ = rt::CInt(pole(f, 20));
             ps.ps_povodne_ku = pole(f, 21);
             ps.ps_lv_pk = pole(f, 22);
         } else {
-            ps.ps_vlozka_lv = stlpec(r, 1, 9);
-            ps.ps_parcela_dot = stlpec(r, 10, 9);
-            ps.ps_vymera_dot = stlpec(r, 20, 9);
-            ps.ps_druh_dot = nazov_druhu(stlpec(r, 30, 15));
-            ps.ps_vyuzitie_dot = stlpec(r, 45, 15);
-            ps.ps_parcela_nov = stlpec(r, 60, 9);
-            ps.ps_vymera_nov = stlpec(r, 70, 9);
-            ps.ps_druh_nov = nazov_druhu(stlpec(r, 80, 15));
-            ps.ps_vyuzitie_nov = stlpec(r, 95, 15);
-            for (int j = 1; j <= 4; ++j) ps.vlast_ps[static_cast<size_t>(j)] = stlpec(r, 110 + 20 * (j - 1), 20);
-            ps.ps_diel = stlpec(r, 190, 7);
+            citaj_stlpce(ps, r, kPolaPs, 15);
             ps.ps_typ = zq::cislo_na_zaciatku(r.mid(199, 3));
             ps.ps_povodne_ku = stlpec(r, 210, 30);
             ps.ps_lv_pk = stlpec(r, 240, 19);
         }
     }
+}
 
-    const int r = zq::najdi(v, kParametre);
-    int posledny;
-    if (r > 0) {
-        citaj_parametre(v, r);
-        zq::krok(ctx, priebeh);
-        posledny = r - 1;
+// One part record.
+void citaj_diel(DielRiadok& di, const QString& r, bool oddelene, const PopisTypu& t) {
+    if (oddelene) {
+        const QStringList f = zq::polia(r);
+        di.diel_cislo = pole(f, 0);
+        di.diel_od_parcely = pole(f, 1);
+        di.diel_k_parcele = pole(f, 2);
+        di.diel_vymera = pole(f, 3);
+        if (t.pravny) {
+            di.diel_typ_ps = rt::CInt(pole(f, 4));
+            di.diel_stav = rt::CInt(pole(f, 5));
+        } else {
+            di.diel_stav = rt::CInt(pole(f, 4));
+            di.diel_typ_ps = zq::cislo_na_zaciatku(pole(f, 5));
+            if (di.diel_typ_ps == 0) di.diel_typ_ps = 3;
+        }
     } else {
-        predvolene_parametre(v, 1);
-        posledny = v.vykaz_pocet_riadkov() - 1;
+        di.diel_cislo = stlpec(r, 1, 9);
+        di.diel_od_parcely = stlpec(r, 10, 9);
+        di.diel_k_parcele = stlpec(r, 20, 9);
+        di.diel_vymera = stlpec(r, 30, 9);
+        if (t.pravny) di.diel_typ_ps = zq::cislo_na_zaciatku(r.mid(39, 3));
+        di.diel_stav = zq::cislo_na_zaciatku(r.mid(49, 3));
+        if (di.diel_stav == 0) di.diel_stav = t.stav_dielu;
+        // Types 1, 2 and 5 keep no register kind in fixed columns.
+        if (!t.pravny) di.diel_typ_ps = 3;
     }
+}
+
+// The options, then the part records from the line after "#Diely" at line d
+// to the line before the options (without options, the last line but one).
+bool citaj_diely(AppContext& ctx, Priebeh& priebeh, int d, const PopisTypu& t) {
+    Statement& v = ctx.vykaz;
+    const int r = citaj_parametre(v, t.oznacenie_kn);
+    if (r > 0) zq::krok(ctx, priebeh);
+    const int posledny = r > 0 ? r - 1 : v.vykaz_pocet_riadkov() - 1;
     v.diely.nastav_pocet(0);
     if (prilis_vela_dielov(ctx, posledny - d)) return false;
+    const bool oddelene = v.vykaz_verzia_suboru >= 20;
     for (int i = d + 1; i <= posledny; ++i) {
         zq::krok(ctx, priebeh);
         DielRiadok& di = v.diely[v.diely.pocet() + 1];
         v.diely.nastav_pocet(v.diely.pocet() + 1);
-        const QString& r2 = riadok(v, i);
-        if (oddelene) {
-            const QStringList f = zq::polia(r2);
-            di.diel_cislo = pole(f, 0);
-            di.diel_od_parcely = pole(f, 1);
-            di.diel_k_parcele = pole(f, 2);
-            di.diel_vymera = pole(f, 3);
-            di.diel_typ_ps = rt::CInt(pole(f, 4));
-            di.diel_stav = rt::CInt(pole(f, 5));
-        } else {
-            di.diel_cislo = stlpec(r2, 1, 9);
-            di.diel_od_parcely = stlpec(r2, 10, 9);
-            di.diel_k_parcele = stlpec(r2, 20, 9);
-            di.diel_vymera = stlpec(r2, 30, 9);
-            di.diel_typ_ps = zq::cislo_na_zaciatku(r2.mid(39, 3));
-            di.diel_stav = zq::cislo_na_zaciatku(r2.mid(49, 3));
-            if (di.diel_stav == 0) di.diel_stav = 1;
-        }
+        citaj_diel(di, riadok(v, i), oddelene, t);
     }
     return true;
 }
 
+// Types 2 to 7: parcels, notes, the legal state where the type has one,
+// options and parts.
+bool nacitaj_s_dielmi(AppContext& ctx, Priebeh& priebeh, const PopisTypu& t) {
+    Statement& v = ctx.vykaz;
+    const int p = citaj_parcely(ctx, priebeh, t.pravny);
+    if (p == 0) return false;
+    // The notes end at the legal-state records, or at the parts in types
+    // without a legal state.
+    const int koniec = zq::najdi(v, t.pravny ? kPStav : kDiely);
+    if (koniec == 0) {
+        chyba_sekcie(ctx);
+        return false;
+    }
+    citaj_poznamky(ctx, priebeh, p + 1, koniec - 1);
+    int d = koniec;
+    if (t.pravny) {
+        d = zq::najdi(v, kDiely);
+        if (d == 0) {
+            chyba_sekcie(ctx);
+            return false;
+        }
+        citaj_pravny_stav(ctx, priebeh, koniec, d);
+    }
+    return citaj_diely(ctx, priebeh, d, t);
+}
+
+QString moznost(int16_t hodnota, bool sifruj) {
+    const QString s = rt::Str(hodnota);
+    return sifruj ? s : s + u' ';
+}
+
 }  // namespace
 
-bool nacitaj_typ3(AppContext& ctx, Priebeh& priebeh) { return nacitaj_typ34(ctx, priebeh); }
-bool nacitaj_typ4(AppContext& ctx, Priebeh& priebeh) { return nacitaj_typ34(ctx, priebeh); }
+bool nacitaj_typ1(AppContext& ctx, Priebeh& priebeh) {
+    Statement& v = ctx.vykaz;
+    const int p = citaj_parcely(ctx, priebeh, false);
+    if (p == 0) return false;
+    const int r = citaj_parametre(v, kTypy125.oznacenie_kn);
+    zq::krok(ctx, priebeh);
+    int e = r;
+    if (e == 0) e = zq::najdi(v, kKoniec);
+    if (e == 0) e = v.vykaz_pocet_riadkov() + 1;
+    citaj_poznamky(ctx, priebeh, p + 1, e - 1);
+    return true;
+}
+
+bool nacitaj_typ2(AppContext& ctx, Priebeh& priebeh) { return nacitaj_s_dielmi(ctx, priebeh, kTypy125); }
+bool nacitaj_typ3(AppContext& ctx, Priebeh& priebeh) { return nacitaj_s_dielmi(ctx, priebeh, kTypy3467); }
+bool nacitaj_typ4(AppContext& ctx, Priebeh& priebeh) { return nacitaj_s_dielmi(ctx, priebeh, kTypy3467); }
 
 QStringList riadky_vykazu(AppContext& ctx, Priebeh& priebeh) {
     const Statement& v = ctx.vykaz;
@@ -342,7 +310,7 @@ QStringList riadky_vykazu(AppContext& ctx, Priebeh& priebeh) {
         zq::krok(ctx, priebeh);
         const KnRiadok& k = v.kn[i];
         z.clear();
-        pis_parcelu_20(z, k);
+        pis_polia(z, k, kPolaKn);
         if (pravny) {
             for (int j = 1; j <= 10; ++j) z += k.vlast_lvc[static_cast<size_t>(j)] + u'|';
             z += rt::CStr(k.kn_v_pravnom_stave) + u'|';
@@ -361,13 +329,8 @@ QStringList riadky_vykazu(AppContext& ctx, Priebeh& priebeh) {
             zq::krok(ctx, priebeh);
             const PsRiadok& p = v.ps[i];
             z.clear();
-            const QString* f[] = {&p.ps_vlozka_lv,   &p.ps_parcela_dot, &p.ps_vymera_dot,
-                                  &p.ps_druh_dot,    &p.ps_vyuzitie_dot, &p.ps_parcela_nov,
-                                  &p.ps_vymera_nov,  &p.ps_druh_nov,    &p.ps_vyuzitie_nov};
-            for (const QString* x : f) z += *x + u'|';
-            for (int j = 1; j <= 10; ++j) z += p.vlast_ps[static_cast<size_t>(j)] + u'|';
-            z += p.ps_diel + u'|' + QString::number(p.ps_typ) + u'|' + p.ps_povodne_ku + u'|' + p.ps_lv_pk +
-                 QStringLiteral("|||");
+            pis_polia(z, p, kPolaPs);
+            z += QString::number(p.ps_typ) + u'|' + p.ps_povodne_ku + u'|' + p.ps_lv_pk + QStringLiteral("|||");
             zq::pis(ctx, out, z, s);
         }
     }

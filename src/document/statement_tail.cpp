@@ -32,6 +32,14 @@ void poskodene(AppContext& ctx, const QString& co) {
                         Ikona::Vykricnik, kTitulokProgramu);
 }
 
+// Line of the end marker of the section that starts at line s; 0, reported
+// as damage to `co`, when it is missing.
+int koniec_sekcie(AppContext& ctx, int s, const QString& kon, const QString& co) {
+    const int e = zq::najdi(ctx.vykaz, kon, s);
+    if (e == 0) poskodene(ctx, co);
+    return e;
+}
+
 // Page starts from one line of values each followed by "+": all `pocet`
 // entries when the line holds exactly that many, otherwise false.
 template <size_t N>
@@ -56,21 +64,26 @@ QString pis_strany(const std::array<int16_t, N>& tab) {
     return s;
 }
 
+// Lines `s` and `e` of the markers around a list; false, with the list
+// emptied, when the file holds no such list (a marker missing, or the start
+// marker the last line).
+bool najdi_zoznam(const Statement& v, const QString& zac, const QString& kon, Tabulka<QString>& zoznam, int& s,
+                  int& e) {
+    s = zq::najdi(v, zac);
+    e = s == 0 || s == v.vykaz_pocet_riadkov() ? 0 : zq::najdi(v, kon);
+    if (e != 0) return true;
+    zoznam.nastav_pocet(0);
+    return false;
+}
+
 // Legend lines between two markers; a failure is reported and leaves the
 // list as it was.
 bool citaj_kody(AppContext& ctx, const QString& zac, const QString& kon, Tabulka<QString>& zoznam) {
     const Statement& v = ctx.vykaz;
     try {
-        const int s = zq::najdi(v, zac);
-        if (s == 0 || s == v.vykaz_pocet_riadkov()) {
-            zoznam.nastav_pocet(0);
-            return true;
-        }
-        const int e = zq::najdi(v, kon);
-        if (e == 0) {
-            zoznam.nastav_pocet(0);
-            return true;
-        }
+        int s = 0;
+        int e = 0;
+        if (!najdi_zoznam(v, zac, kon, zoznam, s, e)) return true;
         if (e <= s) throw rt::RuntimeError(rt::kChybaIndex);
         zq::over_kapacitu(e - s - 1, zoznam.kapacita());
         Tabulka<QString> nove(zoznam.kapacita());
@@ -88,16 +101,9 @@ bool citaj_kody(AppContext& ctx, const QString& zac, const QString& kon, Tabulka
 
 // A building list between two markers; too many entries fail with error 9.
 void citaj_stavby(const Statement& v, const QString& zac, const QString& kon, Tabulka<QString>& zoznam) {
-    const int s = zq::najdi(v, zac);
-    if (s == 0 || s == v.vykaz_pocet_riadkov()) {
-        zoznam.nastav_pocet(0);
-        return;
-    }
-    const int e = zq::najdi(v, kon);
-    if (e == 0) {
-        zoznam.nastav_pocet(0);
-        return;
-    }
+    int s = 0;
+    int e = 0;
+    if (!najdi_zoznam(v, zac, kon, zoznam, s, e)) return;
     if (e < s + 2) return;
     zq::over_kapacitu(e - s - 1, zoznam.kapacita());
     zoznam.nastav_pocet(0);
@@ -117,11 +123,8 @@ bool nacitaj_tabulku_GP(AppContext& ctx, Priebeh& priebeh) {
     try {
         const int s = zq::najdi(v, kGp);
         if (s == 0) return true;
-        const int e = zq::najdi(v, kGpKoniec, s);
-        if (e == 0) {
-            poskodene(ctx, QStringLiteral("tabuľky GP"));
-            return false;
-        }
+        const int e = koniec_sekcie(ctx, s, kGpKoniec, QStringLiteral("tabuľky GP"));
+        if (e == 0) return false;
         for (QString& p : v.gp_tabulka) p.clear();
         int polozka = 0;
         for (int i = s + 1; i <= e - 1; ++i) {
@@ -132,11 +135,8 @@ bool nacitaj_tabulku_GP(AppContext& ctx, Priebeh& priebeh) {
         }
         const int zs = zq::najdi(v, kZpmz);
         if (zs == 0) return true;
-        const int ze = zq::najdi(v, kZpmzKoniec, zs);
-        if (ze == 0) {
-            poskodene(ctx, QStringLiteral("textovej časti ZPMZ"));
-            return false;
-        }
+        const int ze = koniec_sekcie(ctx, zs, kZpmzKoniec, QStringLiteral("textovej časti ZPMZ"));
+        if (ze == 0) return false;
         v.zpmz_riadky = v.vykaz_riadky.mid(zs, ze - zs - 1);
         return true;
     } catch (const rt::RuntimeError& e) {
