@@ -15,10 +15,7 @@ StavovyRiadok::StavovyRiadok(AppContext& ctx, QWidget* rodic, Ramy ramy)
 QLabel* StavovyRiadok::panel(const QString& text, const QString& tip, bool roztiahni) {
     auto* l = new QLabel(text, this);
     l->setToolTip(tip);
-    if (ramy_ == Ramy::Vnorene) {
-        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        l->setContentsMargins(4, 0, 4, 0);
-    }
+    if (ramy_ == Ramy::Vnorene) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     addPermanentWidget(l, roztiahni ? 1 : 0);
     return l;
 }

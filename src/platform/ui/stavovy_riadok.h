@@ -15,8 +15,7 @@ class QTimer;
 class StavovyRiadok : public QStatusBar {
     Q_OBJECT
 public:
-    // How the panels are drawn: sunken frames with a little room at the sides,
-    // or plain labels.
+    // How the panels are drawn: in sunken frames or as plain labels.
     enum class Ramy { Vnorene, Ziadne };
 
     explicit StavovyRiadok(AppContext& ctx, QWidget* rodic = nullptr, Ramy ramy = Ramy::Vnorene);
