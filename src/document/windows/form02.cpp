@@ -3,9 +3,9 @@
 #include "document/new_statement.h"
 #include "platform/colors.h"
 #include "platform/runtime.h"
+#include "platform/ui/stavovy_riadok.h"
 #include "shell/windows/form01.h"
 
-#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,9 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -121,21 +119,9 @@ Form02::Form02(AppContext& c, FormRegistry& f) : Form(c, f) {
     Command2->setToolTip(QStringLiteral(" Návrat do hlavného okna "));
     Command2->setAutoDefault(false);
 
-    StatusBar1 = new QStatusBar;
-    StatusBar1->setSizeGripEnabled(false);
-    auto* cas = new QLabel;
-    auto* datum = new QLabel;
-    StatusBar1->addPermanentWidget(cas);
-    StatusBar1->addPermanentWidget(datum);
-    auto obnov_cas = [this, cas, datum] {
-        const QDateTime t = ctx.datum().teraz();
-        cas->setText(t.toString(QStringLiteral("H:mm")));
-        datum->setText(t.toString(QStringLiteral("d.M.yyyy")));
-    };
-    obnov_cas();
-    auto* hodiny = new QTimer(this);
-    connect(hodiny, &QTimer::timeout, this, obnov_cas);
-    hodiny->start(1000);
+    StatusBar1 = new StavovyRiadok(ctx, nullptr, StavovyRiadok::Ramy::Ziadne);
+    StatusBar1->pridaj_cas();
+    StatusBar1->pridaj_datum();
 
     auto* tlacidla = new QHBoxLayout;
     tlacidla->addStretch();

@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QStatusBar;
+class StavovyRiadok;
 
 class Form02 : public Form {
     Q_OBJECT
@@ -36,7 +36,7 @@ public:
     QLineEdit* Text1;
     QPushButton* Command1;
     QPushButton* Command2;
-    QStatusBar* StatusBar1;
+    StavovyRiadok* StatusBar1;
 
 Q_SIGNALS:
     // A new statement was created under `meno` (capitals, without folder and

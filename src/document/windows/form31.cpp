@@ -7,9 +7,9 @@
 #include "platform/colors.h"
 #include "platform/runtime.h"
 #include "platform/ui/grid_view.h"
+#include "platform/ui/stavovy_riadok.h"
 #include "shell/windows/form01.h"
 
-#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -106,26 +105,15 @@ Form31::Form31(AppContext& c, FormRegistry& f) : Form(c, f) {
     Image1->setScaledContents(true);
     for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6}) b->setAutoDefault(false);
 
-    StatusBar1 = new QStatusBar;
-    StatusBar1->setSizeGripEnabled(false);
-    auto* datum = new QLabel;
-    auto* cas = new QLabel;
-    auto* caps = new QLabel(QStringLiteral("CAPS"));
-    auto* num = new QLabel(QStringLiteral("NUM"));
-    StatusBar1_volne = new QLabel;
+    StatusBar1 = new StavovyRiadok(ctx, nullptr, StavovyRiadok::Ramy::Ziadne);
+    StatusBar1->pridaj_datum();
+    StatusBar1->pridaj_cas();
+    StatusBar1->pridaj_caps();
+    StatusBar1->pridaj_num();
+    StatusBar1_volne = StatusBar1->pridaj_text();
     StatusBar1_volne->setMinimumWidth(40);
     StatusBar1_volne->setAlignment(Qt::AlignCenter);
-    for (QLabel* p : {datum, cas, caps, num, StatusBar1_volne}) StatusBar1->addPermanentWidget(p);
-    StatusBar1->addPermanentWidget(new QLabel(QStringLiteral("Druhy pozemkov")), 1);
-    auto obnov_cas = [this, cas, datum] {
-        const QDateTime t = ctx.datum().teraz();
-        datum->setText(t.toString(QStringLiteral("d.M.yyyy")));
-        cas->setText(t.toString(QStringLiteral("H:mm")));
-    };
-    obnov_cas();
-    auto* hodiny = new QTimer(this);
-    connect(hodiny, &QTimer::timeout, this, obnov_cas);
-    hodiny->start(1000);
+    StatusBar1->pridaj_text(QStringLiteral("Druhy pozemkov"), {}, true);
 
     auto* lavy = new QVBoxLayout;
     lavy->addWidget(ramec_zoznam, 1);

@@ -14,7 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QStatusBar;
+class StavovyRiadok;
 
 class Form31 : public Form {
     Q_OBJECT
@@ -47,7 +47,7 @@ public:
     // Full texts, return.
     QPushButton* Command6;
     QPushButton* Command2;
-    QStatusBar* StatusBar1;
+    StavovyRiadok* StatusBar1;
     QLabel* StatusBar1_volne;  // panel 5: characters still free in the focused box
     QLabel* Image1;
 

@@ -6,17 +6,14 @@
 #include "platform/colors.h"
 #include "platform/runtime.h"
 #include "platform/ui/grid_view.h"
+#include "platform/ui/stavovy_riadok.h"
 
-#include <QDateTime>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -79,23 +76,13 @@ Form37::Form37(AppContext& c, FormRegistry& f) : Form(c, f) {
     SSTab1->addTab(stranka(FG3_view, Text2, {Command8, Command9, Command5}), QStringLiteral("     Stavby     "));
     SSTab1->setCurrentIndex(1);
 
-    StatusBar1 = new QStatusBar;
-    StatusBar1->setSizeGripEnabled(false);
-    auto* datum = new QLabel;
-    auto* cas = new QLabel;
-    for (QLabel* p : {datum, cas, new QLabel(QStringLiteral("CAPS")), new QLabel(QStringLiteral("NUM"))})
-        StatusBar1->addPermanentWidget(p);
-    StatusBar1->addPermanentWidget(new QLabel(QStringLiteral("Kódy druhov pozemkov")), 1);
-    StatusBar1->addPermanentWidget(new QLabel(QStringLiteral("Plné znenie")));
-    auto obnov_cas = [this, cas, datum] {
-        const QDateTime t = ctx.datum().teraz();
-        datum->setText(t.toString(QStringLiteral("d.M.yyyy")));
-        cas->setText(t.toString(QStringLiteral("H:mm")));
-    };
-    obnov_cas();
-    auto* hodiny = new QTimer(this);
-    connect(hodiny, &QTimer::timeout, this, obnov_cas);
-    hodiny->start(1000);
+    StatusBar1 = new StavovyRiadok(ctx, nullptr, StavovyRiadok::Ramy::Ziadne);
+    StatusBar1->pridaj_datum();
+    StatusBar1->pridaj_cas();
+    StatusBar1->pridaj_caps();
+    StatusBar1->pridaj_num();
+    StatusBar1->pridaj_text(QStringLiteral("Kódy druhov pozemkov"), {}, true);
+    StatusBar1->pridaj_text(QStringLiteral("Plné znenie"));
 
     auto* hlavny = new QVBoxLayout(this);
     hlavny->addWidget(SSTab1);

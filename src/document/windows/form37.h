@@ -9,9 +9,9 @@
 
 class GridView;
 class QPushButton;
-class QStatusBar;
 class QTabWidget;
 class QTextEdit;
+class StavovyRiadok;
 
 class Form37 : public Form {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
     QPushButton* Command8;
     QPushButton* Command9;
     QPushButton* Command5;
-    QStatusBar* StatusBar1;
+    StavovyRiadok* StatusBar1;
 
     void FG1_Click();
     void FG3_Click();

@@ -13,11 +13,11 @@
 #include "shell/windows/form18.h"
 #include "shell/windows/form19.h"
 #include "platform/runtime.h"
+#include "platform/ui/stavovy_riadok.h"
 #include "shell/print_font.h"
 #include "shell/version.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -27,11 +27,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
-#include <QTime>
 #include <QTimer>
 #include <QWindow>
 
@@ -194,29 +192,18 @@ void Form01::vytvor_ovladacie_prvky() {
     hore->addWidget(Picture1);
     hore->addLayout(pravo, 1);
 
-    StatusBar1 = new QStatusBar(this);
+    StatusBar1 = new StavovyRiadok(ctx, this, StavovyRiadok::Ramy::Ziadne);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    const char* tipy[] = {nullptr, " Dátum ", " Čas ", " Stav klávesy Caps Lock ", " Stav klávesy NumLock ", " Poznámky ",
-                          " Verzia programu "};
+    Panel[1] = StatusBar1->pridaj_datum(QStringLiteral(" Dátum "));
+    Panel[2] = StatusBar1->pridaj_cas(QStringLiteral(" Čas "));
+    Panel[3] = StatusBar1->pridaj_caps(QStringLiteral(" Stav klávesy Caps Lock "));
+    Panel[4] = StatusBar1->pridaj_num(QStringLiteral(" Stav klávesy NumLock "));
+    Panel[5] = StatusBar1->pridaj_text({}, QStringLiteral(" Poznámky "), true);
+    Panel[6] = StatusBar1->pridaj_text({}, QStringLiteral(" Verzia programu "));
     for (int i = 1; i <= 6; ++i) {
-        Panel[i] = new QLabel(this);
-        Panel[i]->setToolTip(QString::fromUtf8(tipy[i]));
         Panel[i]->setMinimumWidth(i == 5 ? 300 : 70);
         Panel[i]->setAlignment(Qt::AlignCenter);
-        StatusBar1->addWidget(Panel[i], i == 5 ? 1 : 0);
     }
-    Panel[3]->setText(QStringLiteral("CAPS"));
-    Panel[4]->setText(QStringLiteral("NUM"));
-    auto hodiny = [this] {
-        const QDateTime t = ctx.datum().teraz();
-        Panel[1]->setText(t.date().toString(QStringLiteral("d.M.yyyy")));
-        Panel[2]->setText(t.time().toString(QStringLiteral("H:mm")));
-    };
-    hodiny();
-    auto* casovac = new QTimer(this);
-    connect(casovac, &QTimer::timeout, this, hodiny);
-    casovac->start(1000);
 
     auto* cele = new QVBoxLayout(this);
     cele->setContentsMargins(0, 0, 0, 0);

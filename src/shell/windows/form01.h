@@ -14,7 +14,7 @@
 
 class QLabel;
 class QLineEdit;
-class QStatusBar;
+class StavovyRiadok;
 
 // A large button of the main window: its icon above its caption, the
 // caption wrapped between words.
@@ -67,7 +67,7 @@ public:
     std::array<QToolButton*, 22> Command{};
     QLineEdit* Text1 = nullptr;
     Banner* Picture1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
+    StavovyRiadok* StatusBar1 = nullptr;
     std::array<QLabel*, 7> Panel{};  // panels 1 to 6 of the status bar
 
     // Start-up, run once by the program's main right after it creates this

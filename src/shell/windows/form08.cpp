@@ -5,6 +5,7 @@
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
 #include "platform/ui/grid_view.h"
+#include "platform/ui/stavovy_riadok.h"
 #include "shell/change_log.h"
 #include "shell/file_scrambling.h"
 #include "shell/folder_choice.h"
@@ -28,7 +29,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -489,8 +489,7 @@ Form08::Form08(AppContext& c, FormRegistry& f) : Form(c, f) {
     Command1->setToolTip(s(" Návrat do hlavného okna programu "));
     spodok->addWidget(Command1);
     hlavny->addLayout(spodok);
-    StatusBar1 = new QStatusBar;
-    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1 = new StavovyRiadok(ctx);
     hlavny->addWidget(StatusBar1);
     resize(1000, 640);
 

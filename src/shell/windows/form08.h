@@ -22,8 +22,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
-class QStatusBar;
 class QToolButton;
+class StavovyRiadok;
 
 // A tabbed panel whose tab captions stand in several rows, so that all of
 // them stay readable at once.
@@ -53,7 +53,7 @@ public:
     // The panel of 17 tabs and the controls outside it.
     ViacriadkoveZalozky* SSTab1;
     QPushButton* Command1;
-    QStatusBar* StatusBar1;
+    StavovyRiadok* StatusBar1;
 
     // Tab 0: calculation protocol.
     QRadioButton* Option1;

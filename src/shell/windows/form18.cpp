@@ -1,11 +1,11 @@
 #include "shell/windows/form18.h"
 
+#include "platform/ui/stavovy_riadok.h"
 #include "shell/o_programe.h"
 #include "shell/windows/form01.h"
 #include "shell/windows/form20.h"
 #include "shell/windows/klik.h"
 #include "shell/windows/logo.h"
-#include "shell/windows/stavovy_riadok.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -79,8 +79,8 @@ Form18::Form18(AppContext& c, FormRegistry& f) : Form(c, f) {
     StatusBar1 = new StavovyRiadok(ctx, this);
     StatusBar1->pridaj_datum(QStringLiteral(" Aktuálny dátum "));
     StatusBar1->pridaj_cas(QStringLiteral(" Aktuálny dátum "));
-    StatusBar1->pridaj_text(QStringLiteral("CAPS"), QStringLiteral(" Stav klávesy CAPS LOCK "));
-    StatusBar1->pridaj_text(QStringLiteral("NUM"), QStringLiteral(" Stav klávesy NUM LOCK "));
+    StatusBar1->pridaj_caps(QStringLiteral(" Stav klávesy CAPS LOCK "));
+    StatusBar1->pridaj_num(QStringLiteral(" Stav klávesy NUM LOCK "));
     StatusBar1->pridaj_text(QStringLiteral("O programe"), QStringLiteral(" Informačný text "), true);
 
     auto* hlava = new QHBoxLayout;

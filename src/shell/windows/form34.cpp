@@ -2,9 +2,9 @@
 
 #include "document/print_support.h"
 #include "platform/runtime.h"
+#include "platform/ui/stavovy_riadok.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStatusBar>
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
@@ -33,15 +32,6 @@ QPixmap obrazok_strany(bool na_sirku) {
     for (int y = list.top() + 4; y < list.bottom() - 2; y += 3)
         p.drawLine(list.left() + 3, y, list.right() - 3, y);
     return pix;
-}
-
-QLabel* panel(QStatusBar* s, const QString& text, const QString& tip) {
-    auto* l = new QLabel(text);
-    l->setToolTip(tip);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    s->addPermanentWidget(l);
-    return l;
 }
 
 }  // namespace
@@ -87,11 +77,10 @@ Form34::Form34(AppContext& c, FormRegistry& f) : Form(c, f) {
     spodok->addWidget(Command1);
     hlavny->addLayout(spodok);
 
-    StatusBar1 = new QStatusBar;
-    StatusBar1->setSizeGripEnabled(false);
-    panel(StatusBar1, ctx.datum().dnes().toString(QStringLiteral("d.M.yyyy")), QStringLiteral("Dátum"));
-    panel(StatusBar1, QStringLiteral("CAPS"), QStringLiteral("Stav klávesy CapsLock"));
-    panel(StatusBar1, QStringLiteral("NUM"), QStringLiteral("Stav klávesy NumLock"));
+    StatusBar1 = new StavovyRiadok(ctx);
+    StatusBar1->pridaj_datum(QStringLiteral("Dátum"));
+    StatusBar1->pridaj_caps(QStringLiteral("Stav klávesy CapsLock"));
+    StatusBar1->pridaj_num(QStringLiteral("Stav klávesy NumLock"));
     hlavny->addWidget(StatusBar1);
 
     for (QLineEdit* t : {Text1, Text2, Text3, Text4})

@@ -8,7 +8,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStatusBar;
+class StavovyRiadok;
 
 class Form34 : public Form {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
     QLineEdit* Text5 = nullptr;
     QLabel* Image1 = nullptr;
     QPushButton* Command1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
+    StavovyRiadok* StatusBar1 = nullptr;
 
 protected:
     void Form_Load() override;

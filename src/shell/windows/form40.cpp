@@ -1,29 +1,14 @@
 #include "shell/windows/form40.h"
 
 #include "platform/ui/grid_view.h"
+#include "platform/ui/stavovy_riadok.h"
 #include "shell/print_font.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStatusBar>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel* panel(QStatusBar* s, const QString& text, const QString& tip, bool roztiahni = false) {
-    auto* l = new QLabel(text);
-    l->setToolTip(tip);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    if (roztiahni) s->addWidget(l, 1);
-    else s->addPermanentWidget(l);
-    return l;
-}
-
-}  // namespace
 
 Form40::Form40(AppContext& c, FormRegistry& f) : Form(c, f) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -44,15 +29,13 @@ Form40::Form40(AppContext& c, FormRegistry& f) : Form(c, f) {
     spodok->addWidget(Command1);
     hlavny->addLayout(spodok);
 
-    StatusBar1 = new QStatusBar;
-    StatusBar1->setSizeGripEnabled(false);
-    panel(StatusBar1, QStringLiteral("Výber písma pre tlač údajov výkazu výmer"), QStringLiteral("Informačný text"),
-          true);
-    const QDateTime teraz = ctx.datum().teraz();
-    panel(StatusBar1, teraz.toString(QStringLiteral("d.M.yyyy")), QStringLiteral(" Aktuálny dátum "));
-    panel(StatusBar1, teraz.toString(QStringLiteral("H:mm")), QStringLiteral(" Aktuálny čas "));
-    panel(StatusBar1, QStringLiteral("CAPS"), QStringLiteral(" Stav klávesy CapsLock "));
-    panel(StatusBar1, QStringLiteral("NUM"), QStringLiteral(" Stav klávesy NumLock "));
+    StatusBar1 = new StavovyRiadok(ctx);
+    StatusBar1->pridaj_text(QStringLiteral("Výber písma pre tlač údajov výkazu výmer"), QStringLiteral("Informačný text"),
+                            true);
+    StatusBar1->pridaj_datum(QStringLiteral(" Aktuálny dátum "));
+    StatusBar1->pridaj_cas(QStringLiteral(" Aktuálny čas "));
+    StatusBar1->pridaj_caps(QStringLiteral(" Stav klávesy CapsLock "));
+    StatusBar1->pridaj_num(QStringLiteral(" Stav klávesy NumLock "));
     hlavny->addWidget(StatusBar1);
 
     connect(FG1_view, &GridView::Click, this, [this] { FG1_Click(); });

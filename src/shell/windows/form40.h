@@ -10,7 +10,7 @@
 class GridView;
 class QLabel;
 class QPushButton;
-class QStatusBar;
+class StavovyRiadok;
 
 class Form40 : public Form {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     Grid FG1;
     GridView* FG1_view = nullptr;
     QPushButton* Command1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
+    StavovyRiadok* StatusBar1 = nullptr;
 
 protected:
     void Form_Load() override;
