@@ -1,24 +1,18 @@
 // Opening the largest statement (11000 KN rows, 1500 legal rows, 3000 parts,
 // 200 notes, full common tail) of every type, plain and scrambled.
 
-#include "document/app_context.h"
-#include "document/statement_file.h"
-#include "support/sample_statement.h"
+#include "large_statement.h"
 
-#include <QTemporaryDir>
+#include "document/statement_file.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void BM_OpenStatement(benchmark::State& state) {
-    const auto typ = static_cast<int16_t>(state.range(0));
-    const bool sifrovany = state.range(1) != 0;
-    QTemporaryDir dir;
-    HeadlessServices sluzby(dir.filePath(QStringLiteral("program")), dir.filePath(QStringLiteral("Tarvix.ini")));
-    AppContext ctx(sluzby.sluzby());
-    napln_vzorovy_vykaz(ctx.vykaz, typ);
-    ctx.vykaz.vykaz_sifrovany = sifrovany ? 1 : 0;
-    const QString cesta = dir.filePath(QStringLiteral("velky.ZQ"));
+    VelkyVykaz velky(static_cast<int16_t>(state.range(0)), state.range(1) != 0);
+    AppContext& ctx = velky.ctx;
+    const QString cesta = velky.cesta(QStringLiteral("velky.ZQ"));
     if (!zapis_vykaz_do_suboru(ctx, cesta)) {
         state.SkipWithError("the statement could not be written");
         return;

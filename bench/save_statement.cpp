@@ -1,25 +1,21 @@
 // Saving the largest statement of every type (11000 KN rows, 1500 legal rows,
 // 3000 parts, 200 notes, full common tail), plain and scrambled, by a quick
 // save over the statement's own file.
-#include "../tests/support/sample_statement.h"
-#include "document/app_context.h"
+#include "large_statement.h"
+
 #include "document/progress.h"
 #include "document/save_statement.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 static void BM_SaveStatement(benchmark::State& state) {
     const auto typ = static_cast<int16_t>(state.range(0));
     const bool sifrovany = state.range(1) != 0;
-    QTemporaryDir dir;
-    HeadlessServices sluzby(dir.filePath(QStringLiteral("program")), dir.filePath(QStringLiteral("Tarvix.ini")));
-    AppContext ctx(sluzby.sluzby());
-    napln_vzorovy_vykaz(ctx.vykaz, typ);
-    ctx.vykaz.vykaz_sifrovany = sifrovany ? 1 : 0;
-    ctx.vykaz.vykaz_cesta = dir.filePath(QStringLiteral("VELKY.ZQ"));
+    VelkyVykaz velky(typ, sifrovany);
+    AppContext& ctx = velky.ctx;
+    ctx.vykaz.vykaz_cesta = velky.cesta(QStringLiteral("VELKY.ZQ"));
     ctx.vykaz.vykaz_subor = QStringLiteral("VELKY.ZQ");
-    ctx.vykaz.vykaz_adresar = dir.path() + u'/';
+    ctx.vykaz.vykaz_adresar = velky.dir.path() + u'/';
     QString zobrazena = ctx.vykaz.vykaz_cesta;
     int s_dialogom = 0;
     Priebeh priebeh;
