@@ -1,7 +1,6 @@
 #include "document/windows/form02.h"
 
 #include "document/new_statement.h"
-#include "platform/colors.h"
 #include "platform/runtime.h"
 #include "platform/ui/stavovy_riadok.h"
 #include "shell/windows/form01.h"
@@ -151,13 +150,8 @@ Form02::Form02(AppContext& c, FormRegistry& f) : Form(c, f) {
             return true;
         });
     }
-    udalosti::GotFocus(Text1, [this] {
-        QPalette p = Text1->palette();
-        p.setColor(QPalette::Base, farba_bgr(static_cast<uint32_t>(ctx.nastavenia.nast_farba_podklad)));
-        Text1->setPalette(p);
-    });
+    udalosti::PodkladPriUprave(Text1, ctx.nastavenia);
     udalosti::LostFocus(Text1, [this] {
-        Text1->setPalette(QPalette());
         Text1_LostFocus();
         return true;
     });

@@ -4,7 +4,6 @@
 
 #include "document/code_lists.h"
 #include "document/windows/form37.h"
-#include "platform/colors.h"
 #include "platform/runtime.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/stavovy_riadok.h"
@@ -147,14 +146,13 @@ Form31::Form31(AppContext& c, FormRegistry& f) : Form(c, f) {
     connect(FG1_view, &GridView::Click, this, [this] { FG1_Click(); });
 
     // Boxes: focus colour, characters still free, Enter and Esc.
+    for (QLineEdit* t : {Text1, Text2, Text3, Text4}) udalosti::PodkladPriUprave(t, ctx.nastavenia);
     auto limit_kodu = [this] { return Option8->isChecked() ? 3 : 5; };
     udalosti::GotFocus(Text4, [this, limit_kodu] {
-        farba_fokusu(Text4, true);
         Text4->setText(rt::Trim(Text4->text()));
         if (Option7->isChecked() || Option8->isChecked()) volne_znaky(limit_kodu(), Text4->text());
     });
     udalosti::LostFocus(Text4, [this] {
-        farba_fokusu(Text4, false);
         Text4->setText(rt::Trim(Text4->text()));
         return true;
     });
@@ -171,14 +169,12 @@ Form31::Form31(AppContext& c, FormRegistry& f) : Form(c, f) {
     });
 
     udalosti::GotFocus(Text1, [this] {
-        farba_fokusu(Text1, true);
         volne_znaky(kLimitTextu, Text1->text());
     });
     udalosti::Change(Text1, [this] {
         if (Text1->hasFocus()) volne_znaky(kLimitTextu, Text1->text());
     });
     udalosti::LostFocus(Text1, [this] {
-        farba_fokusu(Text1, false);
         Text1->setText(rt::Trim(Text1->text()));
         return true;
     });
@@ -198,14 +194,12 @@ Form31::Form31(AppContext& c, FormRegistry& f) : Form(c, f) {
     });
 
     udalosti::GotFocus(Text2, [this] {
-        farba_fokusu(Text2, true);
         volne_znaky(kLimitDruhu, rt::Trim(Text2->text()));
     });
     udalosti::Change(Text2, [this] {
         if (Text2->hasFocus()) volne_znaky(kLimitDruhu, rt::Trim(Text2->text()));
     });
     udalosti::LostFocus(Text2, [this] {
-        farba_fokusu(Text2, false);
         return true;
     });
     udalosti::KeyPress(Text2, [this](QKeyEvent* k) {
@@ -215,14 +209,12 @@ Form31::Form31(AppContext& c, FormRegistry& f) : Form(c, f) {
     });
 
     udalosti::GotFocus(Text3, [this] {
-        farba_fokusu(Text3, true);
         volne_znaky(kLimitCisla, Text3->text());
     });
     udalosti::Change(Text3, [this] {
         if (Text3->hasFocus()) volne_znaky(kLimitCisla, Text3->text());
     });
     udalosti::LostFocus(Text3, [this] {
-        farba_fokusu(Text3, false);
         return true;
     });
     udalosti::KeyPress(Text3, [this](QKeyEvent* k) {
@@ -267,16 +259,6 @@ void Form31::Form_Activate() {
 
 void Form31::Form_Unload(bool&) {
     if (auto* hlavne = forms.find<Form01>()) hlavne->Show();
-}
-
-void Form31::farba_fokusu(QLineEdit* t, bool fokus) {
-    if (!fokus) {
-        t->setPalette(QPalette());
-        return;
-    }
-    QPalette p = t->palette();
-    p.setColor(QPalette::Base, farba_bgr(static_cast<uint32_t>(ctx.nastavenia.nast_farba_podklad)));
-    t->setPalette(p);
 }
 
 void Form31::volne_znaky(int limit, const QString& text) {

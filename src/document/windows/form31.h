@@ -77,7 +77,6 @@ private:
     bool odmietni_oddelovac(QLineEdit* t);
     void zorad_tabulku();
     void volne_znaky(int limit, const QString& text);
-    void farba_fokusu(QLineEdit* t, bool fokus);
 
     // The file of the list shown, its code width, and whether it was read whole.
     QString subor_zoznamu_;

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "document/code_lists.h"
-#include "platform/colors.h"
 #include "platform/runtime.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/stavovy_riadok.h"
@@ -157,13 +156,13 @@ bool Form37::napln(Grid& g, const QString& subor, int stlpce_kodu, const QString
 }
 
 void Form37::Form_Activate() {
-    const QColor podklad = farba_bgr(static_cast<uint32_t>(ctx.nastavenia.nast_farba_podklad));
+    const auto podklad = static_cast<uint32_t>(ctx.nastavenia.nast_farba_podklad);
     Text1->clear();
-    Text1->setStyleSheet(QStringLiteral("QTextEdit { background: %1; }").arg(podklad.name()));
+    nastav_pozadie(Text1, podklad);
     if (!napln(FG1, kSuborKodyIskn1, kStlpceKodyIskn1, QStringLiteral("Kódy spôsobu využívania - zoznam preddefinovaných"), true))
         return;
     Text2->clear();
-    Text2->setStyleSheet(QStringLiteral("QTextEdit { background: %1; }").arg(podklad.name()));
+    nastav_pozadie(Text2, podklad);
     if (!napln(FG3, kSuborKodyIskn4, kStlpceKodyIskn4 + 1, QStringLiteral("Kódy druhu stavby - zoznam preddefinovaných"), false))
         return;
     SSTab1->setCurrentIndex(0);

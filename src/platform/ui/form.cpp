@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 
+#include "platform/colors.h"
 #include "shell/quick_save.h"
 
 #include <QAbstractButton>
@@ -163,6 +164,14 @@ BusyCursor::~BusyCursor() {
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::restoreOverrideCursor();
 }
 
+void nastav_pozadie(QWidget* w, uint32_t bgr) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, farba_bgr(bgr));
+    w->setPalette(p);
+}
+
+void obnov_pozadie(QWidget* w) { w->setPalette(QPalette()); }
+
 namespace udalosti {
 namespace {
 
@@ -244,6 +253,17 @@ void LostFocus(QWidget* w, std::function<bool()> kontrola) {
 
 void KeyPress(QWidget* w, std::function<bool(QKeyEvent*)> f) {
     filter(w, QEvent::KeyPress, [f](QEvent* e) { return f(static_cast<QKeyEvent*>(e)); });
+}
+
+void PodkladPriUprave(QWidget* w, const Settings& nastavenia) {
+    filter(w, QEvent::FocusIn, [w, &nastavenia](QEvent*) {
+        nastav_pozadie(w, static_cast<uint32_t>(nastavenia.nast_farba_podklad));
+        return false;
+    });
+    filter(w, QEvent::FocusOut, [w](QEvent*) {
+        obnov_pozadie(w);
+        return false;
+    });
 }
 
 namespace {

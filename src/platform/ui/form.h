@@ -126,6 +126,10 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// Background colour (&HBBGGRR) of an input control, and back to the style's own.
+void nastav_pozadie(QWidget* w, uint32_t bgr);
+void obnov_pozadie(QWidget* w);
+
 // Event wiring with the original controls' semantics.
 namespace udalosti {
 // Click of a check box, option button or button: runs also when code sets the value.
@@ -142,6 +146,9 @@ void GotFocus(QWidget* w, std::function<void()> f);
 // A guard keeps the check's own message box from running it again.
 void LostFocus(QWidget* w, std::function<bool()> kontrola);
 void KeyPress(QWidget* w, std::function<bool(QKeyEvent*)> f);
+// The field being edited: while it has the focus it shows the background
+// colour of the settings ("Farba_new"/"Podklad").
+void PodkladPriUprave(QWidget* w, const Settings& nastavenia);
 // Typing limit of a text box that code may fill with a longer text.
 void MaxLength(QLineEdit* t, int dlzka);
 // Refuses typing of the given characters (the separators of a record).

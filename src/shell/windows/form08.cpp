@@ -43,12 +43,6 @@ constexpr int kSirkaVzorky = 4200;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-void nastav_pozadie(QWidget* w, uint32_t bgr) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, farba_bgr(bgr));
-    w->setPalette(p);
-}
-
 QGroupBox* ramik(QBoxLayout* kam, const QString& nadpis) {
     auto* g = new QGroupBox(nadpis);
     g->setLayout(new QVBoxLayout);

@@ -201,3 +201,20 @@ TEST(Form, ControlsOfAWindowBeingDestroyedRunNoHandlers) {
     forms.unload_all();  // the field loses the focus while the window is deleted
     EXPECT_EQ(*kontroly, 1);
 }
+
+TEST(Form, EditedFieldShowsTheBackgroundOfTheSettingsWhileFocused) {
+    Settings s;
+    s.nast_farba_podklad = 65535;
+    QLineEdit e;
+    const QColor povodna = e.palette().color(QPalette::Base);
+    udalosti::PodkladPriUprave(&e, s);
+    QFocusEvent dnu(QEvent::FocusIn);
+    QApplication::sendEvent(&e, &dnu);
+    EXPECT_EQ(e.palette().color(QPalette::Base), QColor(255, 255, 0));
+    QFocusEvent von(QEvent::FocusOut);
+    QApplication::sendEvent(&e, &von);
+    EXPECT_EQ(e.palette().color(QPalette::Base), povodna);
+    s.nast_farba_podklad = 16711680;  // a colour changed in the settings counts at the next focus
+    QApplication::sendEvent(&e, &dnu);
+    EXPECT_EQ(e.palette().color(QPalette::Base), QColor(0, 0, 255));
+}
