@@ -44,9 +44,7 @@ bool vyber_subor(AppContext& ctx, VysledokUlozenia& vysledok) {
         return false;
     }
     if (QFileInfo(cesta).suffix().isEmpty()) cesta += QStringLiteral(".zq");
-    v.vykaz_cesta = cesta;
-    v.vykaz_subor = QFileInfo(cesta).fileName();
-    v.vykaz_adresar = cesta.left(cesta.size() - v.vykaz_subor.size());
+    v.nastav_subor(cesta);
     return true;
 }
 

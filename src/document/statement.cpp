@@ -1,5 +1,7 @@
 #include "document/statement.h"
 
+#include <QFileInfo>
+
 Statement::Statement() = default;
 
 void Statement::vymaz_vykaz() {
@@ -24,4 +26,10 @@ void Statement::nastav_predvolene_strany() {
     for (int i = 2; i <= kPocetStranC; ++i) strana_zac_c[i] = static_cast<int16_t>(strana_zac_c[i - 1] + 50);
     strana_zac_e[1] = 4;
     for (int i = 2; i <= kPocetStranE; ++i) strana_zac_e[i] = static_cast<int16_t>(strana_zac_e[i - 1] + 35);
+}
+
+void Statement::nastav_subor(const QString& cesta) {
+    vykaz_cesta = cesta;
+    vykaz_subor = QFileInfo(cesta).fileName();
+    vykaz_adresar = cesta.left(cesta.size() - vykaz_subor.size());
 }

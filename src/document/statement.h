@@ -159,6 +159,9 @@ public:
     void nastav_predvolene_strany();
     // Raises the changed flag; every edit of the statement calls it.
     void zmena() { vykaz_zmeneny = true; }
+    // The statement's file: vykaz_cesta, and from it vykaz_subor (the name)
+    // and vykaz_adresar (the folder with its trailing separator).
+    void nastav_subor(const QString& cesta);
     // True while a statement with rows is open.
     bool ma_riadky() const { return kn.pocet() > 0; }
 

@@ -145,10 +145,7 @@ VysledokOtvorenia otvor_vykaz(const QString& cesta, AppContext& ctx, Priebeh& pr
     // The buffer's entries are emptied; its count stays.
     v.vykaz_riadky.fill(QString());
     if (vysledok == VysledokOtvorenia::Nacitany) {
-        const QFileInfo info(cesta);
-        v.vykaz_cesta = cesta;
-        v.vykaz_subor = info.fileName();
-        v.vykaz_adresar = cesta.left(cesta.size() - v.vykaz_subor.size());
+        v.nastav_subor(cesta);
     } else {
         bez_suboru(v);
     }

@@ -57,17 +57,35 @@ QByteArray spoj_riadky(const QStringList& riadky) {
     return b;
 }
 
-QStringList citaj_riadky(const QString& cesta) {
+namespace {
+
+void otvor_na_citanie(QFile& f) {
+    const QString cesta = f.fileName();
     if (cesta.isEmpty()) throw rt::RuntimeError(rt::kChybaMenoSuboru);
-    QFile f(cesta);
     if (!QFileInfo::exists(cesta)) {
         if (!QFileInfo(cesta).dir().exists()) throw rt::RuntimeError(rt::kChybaCesta);
         throw rt::RuntimeError(rt::kChybaSuborNenajdeny);
     }
     if (!f.open(QIODevice::ReadOnly)) throw rt::RuntimeError(cislo_chyby(f.error(), cesta));
+}
+
+}  // namespace
+
+QStringList citaj_riadky(const QString& cesta) {
+    QFile f(cesta);
+    otvor_na_citanie(f);
     const QByteArray obsah = f.readAll();
     if (f.error() != QFileDevice::NoError) throw rt::RuntimeError(rt::kChybaCestaSubor);
     return rozdel_riadky(obsah);
+}
+
+QString citaj_prvy_riadok(const QString& cesta) {
+    QFile f(cesta);
+    otvor_na_citanie(f);
+    const QByteArray riadok = f.readLine();
+    if (f.error() != QFileDevice::NoError) throw rt::RuntimeError(rt::kChybaCestaSubor);
+    const QStringList r = rozdel_riadky(riadok);
+    return r.isEmpty() ? QString() : r.front();
 }
 
 void zapis_riadky(const QString& cesta, const QStringList& riadky) {

@@ -14,6 +14,8 @@ namespace subory {
 // All lines of a file. A last line without a line end is a line; a file that
 // ends with a line end has no empty line after it.
 QStringList citaj_riadky(const QString& cesta);
+// The first line of a file (empty for an empty file), with the same failures.
+QString citaj_prvy_riadok(const QString& cesta);
 // Writes the lines, each followed by CR LF, through a temporary file renamed
 // over the target only after a complete write; on failure the old file stays.
 void zapis_riadky(const QString& cesta, const QStringList& riadky);

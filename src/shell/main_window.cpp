@@ -15,9 +15,8 @@ const QString kOtazkaUlozenia = QStringLiteral("Údaje doterajšieho výkazu vý
 
 // Header of the file named on the command line, read the way the activation
 // step reads it: false when the step ends here (the message was shown).
-bool over_hlavicku(AppContext& ctx, HlavneOkno& okno, const QStringList& riadky, int& krok) {
+bool over_hlavicku(AppContext& ctx, HlavneOkno& okno, const QString& prvy, int& krok) {
     Statement& v = ctx.vykaz;
-    const QString prvy = riadky.isEmpty() ? QString() : riadky.front();
     if (prvy.startsWith(QLatin1Char('#'))) {
         v.vykaz_verzia_suboru = static_cast<int16_t>(rt::Val(rt::Mid(prvy, 20, 3)));
         v.vykaz_typ = static_cast<int16_t>(rt::Val(rt::Mid(prvy, 5, 1)));
@@ -56,14 +55,14 @@ void otvor_z_prikazoveho_riadku(AppContext& ctx, HlavneOkno& okno, const CitacVy
     try {
         okno.zobraz_priebeh(cesta);
         priebeh = true;
-        const QStringList riadky = subory::citaj_riadky(cesta);
+        const QString hlavicka = subory::citaj_prvy_riadok(cesta);
         // The header is looked at first for this opening's own messages; the
         // statement is then read by the same reader as an opening by the button.
         const int16_t typ = v.vykaz_typ;
         const int16_t verzia = v.vykaz_verzia_suboru;
         bool hlavicka_ok = false;
         try {
-            hlavicka_ok = over_hlavicku(ctx, okno, riadky, krok);
+            hlavicka_ok = over_hlavicku(ctx, okno, hlavicka, krok);
         } catch (...) {
             v.vykaz_typ = typ;
             v.vykaz_verzia_suboru = verzia;
@@ -80,12 +79,11 @@ void otvor_z_prikazoveho_riadku(AppContext& ctx, HlavneOkno& okno, const CitacVy
         okno.skry_priebeh();
         priebeh = false;
         // A reader that found a damaged section leaves the file unnamed, so
-        // that no save is aimed at that file unasked.
+        // that no save is aimed at that file unasked. The name is cut to 100
+        // characters.
         if (!v.vykaz_cesta.isEmpty()) {
-            v.vykaz_cesta = cesta;
-            const int lomka = static_cast<int>(cesta.lastIndexOf(QLatin1Char('/')));
-            v.vykaz_subor = cesta.mid(lomka + 1).left(100);
-            v.vykaz_adresar = lomka >= 0 ? cesta.left(lomka + 1) : QString();
+            v.nastav_subor(cesta);
+            v.vykaz_subor = v.vykaz_subor.left(100);
         }
         okno.nastav_text1(rt::UCase(v.vykaz_cesta));
         povol_tlacidla(okno, kTlacidlaOtvorenehoVykazu);

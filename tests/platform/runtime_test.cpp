@@ -100,6 +100,19 @@ TEST(Files, ReadsCrLfAndLfAndWritesCrLf) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("\xe8\r\n\r\n"));
     EXPECT_EQ(subory::citaj_riadky(p), (QStringList{QStringLiteral("č"), QString()}));
+
+    // The first line alone: the same line ends, an empty file gives an empty line.
+    const std::pair<QByteArray, QString> prve[] = {
+        {"hlavi\xe8ka\r\nzvy\xb9ok", QStringLiteral("hlavička")}, {"jediny", QStringLiteral("jediny")},
+        {"a\nb", QStringLiteral("a")}, {"", QString()},
+    };
+    for (const auto& [obsah, riadok] : prve) {
+        QFile z(p);
+        ASSERT_TRUE(z.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        z.write(obsah);
+        z.close();
+        EXPECT_EQ(subory::citaj_prvy_riadok(p), riadok) << obsah.constData();
+    }
 }
 
 TEST(Files, FailuresMapToRunTimeNumbers) {
@@ -110,6 +123,7 @@ TEST(Files, FailuresMapToRunTimeNumbers) {
     };
     EXPECT_EQ(cislo([&] { subory::citaj_riadky(d.filePath(QStringLiteral("nie.txt"))); }), 53);
     EXPECT_EQ(cislo([&] { subory::citaj_riadky(d.filePath(QStringLiteral("x/nie.txt"))); }), 76);
+    EXPECT_EQ(cislo([&] { subory::citaj_prvy_riadok(d.filePath(QStringLiteral("nie.txt"))); }), 53);
     EXPECT_EQ(cislo([&] { subory::zapis_riadky(d.filePath(QStringLiteral("x/nie.txt")), {}); }), 76);
 }
 
