@@ -9,14 +9,14 @@ TlacStav::TlacStav()
     : tlaciarne(std::make_shared<PevnyZoznamTlaciarni>(
           std::vector<std::shared_ptr<Tlaciaren>>{std::make_shared<PdfTlaciaren>()})) {}
 
-Tlaciaren* TlacStav::aktualna_tlaciaren() const { return zvolena ? zvolena.get() : predvolena_tlaciaren(); }
+std::shared_ptr<Tlaciaren> TlacStav::aktualna_tlaciaren() const { return zvolena ? zvolena : predvolena_tlaciaren(); }
 
-Tlaciaren* TlacStav::predvolena_tlaciaren() const { return tlaciarne ? tlaciarne->predvolena().get() : nullptr; }
+std::shared_ptr<Tlaciaren> TlacStav::predvolena_tlaciaren() const { return tlaciarne ? tlaciarne->predvolena() : nullptr; }
 
 int32_t vyska_fontu(double velkost, double mierka) { return rt::CLng((velkost * -20.0) / (4.8 / mierka)); }
 
 bool kontrola_tlaciarne(AppContext& ctx) {
-    Tlaciaren* t = ctx.tlac.aktualna_tlaciaren();
+    const std::shared_ptr<Tlaciaren> t = ctx.tlac.aktualna_tlaciaren();
     if (!t) {
         ctx.spravy().msgbox(QStringLiteral("V systéme Windows nie je nainštalovaná tlačiareň ! Pre správnu\r\n"
                                            "funkciu programu je potrebné nainštalovať ovladače ľubovoľnej\r\n"
@@ -36,7 +36,7 @@ bool kontrola_tlaciarne(AppContext& ctx) {
 }
 
 std::unique_ptr<Dc> zisti_dc_tlaciarne(AppContext& ctx) {
-    Tlaciaren* t = ctx.tlac.predvolena_tlaciaren();
+    const std::shared_ptr<Tlaciaren> t = ctx.tlac.predvolena_tlaciaren();
     return t ? t->vytvor_dc(NastavenieTlace{}) : nullptr;
 }
 
@@ -51,7 +51,7 @@ int32_t zisti_okraj_tlaciarne(AppContext& ctx, int16_t strana) {
 
     // Bottom and right: the current printer's paper less its printable area,
     // in units of 1/1440 inch, back to device pixels, less the offset.
-    Tlaciaren* aktualna = ctx.tlac.aktualna_tlaciaren();
+    const std::shared_ptr<Tlaciaren> aktualna = ctx.tlac.aktualna_tlaciaren();
     const std::unique_ptr<Dc> a = aktualna ? aktualna->vytvor_dc(ctx.tlac.nastavenie) : nullptr;
     if (!a) return 0;
     const Geometria& g = a->geometria();

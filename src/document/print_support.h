@@ -45,8 +45,8 @@ struct TlacStav {
 
     // The current printer: the chosen one, else the default (null when there
     // is no printer at all).
-    Tlaciaren* aktualna_tlaciaren() const;
-    Tlaciaren* predvolena_tlaciaren() const;
+    std::shared_ptr<Tlaciaren> aktualna_tlaciaren() const;
+    std::shared_ptr<Tlaciaren> predvolena_tlaciaren() const;
 };
 
 // lfHeight of a font of `velkost` points on a device of `mierka` pixels per

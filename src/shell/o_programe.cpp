@@ -2,10 +2,6 @@
 
 #include <QUrlQuery>
 
-QString verzia_text(const VerziaProgramu& v) {
-    return QStringLiteral("%1.%2.0.%3").arg(v.major).arg(v.minor).arg(v.revizia);
-}
-
 QUrl mailovy_odkaz(const QString& adresa) {
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));

@@ -1,15 +1,11 @@
 #pragma once
-// Facts the about box shows: the program's version, the project's addresses
-// and the mail link built from them.
+// Facts the about box shows: the project's addresses and the mail link built
+// from them (the version text is in shell/version.h).
 
 #include "shell/version.h"
 
 #include <QString>
 #include <QUrl>
-
-// "6.4.0.12": major, minor, "0" and the revision in decimal, no blanks (the
-// build's own version by default).
-QString verzia_text(const VerziaProgramu& v = {});
 
 // The project's addresses shown in the about box.
 inline const QString kAdresaWeb = QStringLiteral("https://tarvix.example.org");

@@ -47,7 +47,7 @@ void napln_tabulku_pisiem(AppContext& ctx, Grid& fg1) {
     }
 
     QStringList fonty;
-    if (Tlaciaren* t = ctx.tlac.aktualna_tlaciaren()) fonty = t->fonty();
+    if (const auto t = ctx.tlac.aktualna_tlaciaren()) fonty = t->fonty();
     for (int r = 1; r <= kPocetPisiem; ++r) {
         const RiadokPisma& p = kPisma[r - 1];
         const QString nazov = QString::fromUtf8(p.nazov);

@@ -20,7 +20,12 @@ struct VerziaProgramu {
     int revizia = TARVIX_VERSION_REVISION;
 };
 
+// The version as the about box shows it: "6.4.0.12".
+inline QString verzia_text(const VerziaProgramu& v = {}) {
+    return QStringLiteral("%1.%2.0.%3").arg(v.major).arg(v.minor).arg(v.revizia);
+}
+
 // The status bar's version panel: "v. 3.1.0.45" and two blanks.
 inline QString text_verzie_stavoveho_riadku(const VerziaProgramu& v = {}) {
-    return QStringLiteral("v. %1.%2.0.%3  ").arg(v.major).arg(v.minor).arg(v.revizia);
+    return QStringLiteral("v. ") + verzia_text(v) + QStringLiteral("  ");
 }

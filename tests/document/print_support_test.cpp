@@ -207,3 +207,23 @@ TEST(PrinterMargins, NoPrinterGivesZero) {
 }
 
 }  // namespace
+
+// A printer list that, like the system's, makes a new printer object each time
+// the default is asked for: nothing may keep using it after the call.
+class NovaPredvolena : public ZoznamTlaciarni {
+public:
+    std::vector<std::shared_ptr<Tlaciaren>> tlaciarne() override { return {predvolena()}; }
+    std::shared_ptr<Tlaciaren> predvolena() override {
+        return std::make_shared<FakeTlaciaren>(QStringLiteral("CUPS"), QStringList{QStringLiteral("Arial CE")});
+    }
+};
+
+TEST(PrinterCheck, ADefaultPrinterMadeAnewForEachAskLivesWhileItIsUsed) {
+    TestContext t;
+    t.ctx().tlac.tlaciarne = std::make_shared<NovaPredvolena>();
+    EXPECT_TRUE(kontrola_tlaciarne(t.ctx()));
+    EXPECT_TRUE(t.spravy.spravy().empty());
+    EXPECT_GT(zisti_okraj_tlaciarne(t.ctx(), 1), 0);
+    EXPECT_GT(zisti_okraj_tlaciarne(t.ctx(), 2), 0);
+    EXPECT_NE(zisti_dc_tlaciarne(t.ctx()), nullptr);
+}

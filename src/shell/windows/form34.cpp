@@ -100,7 +100,7 @@ void Form34::Form_Load() {
 }
 
 void Form34::Form_Activate() {
-    Tlaciaren* t = ctx.tlac.aktualna_tlaciaren();
+    const std::shared_ptr<Tlaciaren> t = ctx.tlac.aktualna_tlaciaren();
     Label5->setText(t ? t->nazov() : QString());
     QLineEdit* boxy[] = {Text1, Text2, Text3, Text4};
     for (int16_t strana = 1; strana <= 4; ++strana)
