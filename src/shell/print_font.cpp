@@ -89,6 +89,12 @@ void start_pismo(AppContext& ctx, Grid& fg1) {
     zafarbi_riadok(fg1, zvoleny_riadok_pisma(ctx), ctx.nastavenia.nast_farba_podklad);
 }
 
+void pouzi_pismo(AppContext& ctx) {
+    Grid tabulka;
+    napln_tabulku_pisiem(ctx, tabulka);
+    start_pismo(ctx, tabulka);
+}
+
 void vyber_pismo(AppContext& ctx, Grid& fg1, int riadok) {
     if (riadok < 1 || riadok > kPocetPisiem) return;
     if (fg1.TextMatrix(riadok, kStlpecNajdene) != QLatin1String("Ano")) {

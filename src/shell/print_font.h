@@ -46,6 +46,10 @@ void definicia_pisma(AppContext& ctx, const Grid& fg1);
 // definicia_pisma and the chosen row coloured with the edited-field colour.
 void start_pismo(AppContext& ctx, Grid& fg1);
 
+// Applies the font of the stored row without a window: the table is filled
+// for the current printer and the row copied into the print-font variables.
+void pouzi_pismo(AppContext& ctx);
+
 // A click on row r: refused with a message unless its font was found;
 // otherwise stores the choice, recolours the rows and copies the row.
 void vyber_pismo(AppContext& ctx, Grid& fg1, int riadok);

@@ -258,11 +258,7 @@ void Form01::Form_Load() { setWindowTitle(QStringLiteral("Tarvix")); }
 VysledokStartu Form01::spusti() {
     StartKroky kroky;
     kroky.kontrola_tlaciarne = [this] { return kontrola_tlaciarne(ctx); };
-    kroky.start_pismo = [this] {
-        Grid tabulka;
-        napln_tabulku_pisiem(ctx, tabulka);
-        start_pismo(ctx, tabulka);
-    };
+    kroky.start_pismo = [this] { pouzi_pismo(ctx); };
     kroky.stavovy_riadok = [this] { Panel[6]->setText(text_verzie_stavoveho_riadku()); };
     kroky.obrazovka = [] {
         const QScreen* s = QGuiApplication::primaryScreen();

@@ -838,11 +838,9 @@ void Form08::Combo1_Click() {
         if (zoznam[static_cast<size_t>(r + 8)] != nazov) continue;
         if (zoznam[static_cast<size_t>(r + 16)] != QStringLiteral("Nie")) {
             ctx.nastavenia.nastav(ctx.store(), s("Tlač"), s("Písmo"), QString::number(poradie));
-            // The font table is loaded only to apply the font, unless it is open.
-            const bool otvorena = forms.find<Form40>() != nullptr;
-            Form40& pisma = forms.get<Form40>();
-            pisma.start_pismo();
-            if (!otvorena) pisma.Unload();
+            // The font table window shows the new row when it is open.
+            if (Form40* pisma = forms.find<Form40>()) pisma->start_pismo();
+            else pouzi_pismo(ctx);
         } else {
             ctx.spravy().msgbox(s("Ľutujeme ale font ktorý ste vybrali nie je v systéme nainštalovaný !\n"
                                   "Fonty nie sú súčasťou programu Tarvix. "),
