@@ -62,12 +62,22 @@ void Grid::setCols(int n) {
 
 void Grid::setFixedRows(int n) {
     fixed_rows_ = n;
-    if (redraw_) Q_EMIT dataChanged(index(0, 0), index(std::max(0, rows_ - 1), std::max(0, cols_ - 1)));
+    zmena_vsetkeho();
 }
 
 void Grid::setFixedCols(int n) {
     fixed_cols_ = n;
+    zmena_vsetkeho();
+}
+
+void Grid::zmena_rozlozenia() {
+    if (redraw_) Q_EMIT rozlozenie_zmenene();
+    else spinave_ = true;
+}
+
+void Grid::zmena_vsetkeho() {
     if (redraw_) Q_EMIT dataChanged(index(0, 0), index(std::max(0, rows_ - 1), std::max(0, cols_ - 1)));
+    else spinave_ = true;
 }
 
 void Grid::zmena(int r, int c) {
@@ -144,21 +154,18 @@ int64_t Grid::CellForeColor(int r, int c) const {
 void Grid::zluc(int r, int c, int riadkov, int stlpcov) {
     over(r, c);
     zlucenia_.push_back({r, c, riadkov, stlpcov});
-    if (redraw_) Q_EMIT rozlozenie_zmenene();
-    else spinave_ = true;
+    zmena_rozlozenia();
 }
 
 void Grid::zrus_zlucenia() {
     zlucenia_.clear();
-    if (redraw_) Q_EMIT rozlozenie_zmenene();
-    else spinave_ = true;
+    zmena_rozlozenia();
 }
 
 void Grid::setColWidth(int c, int twips) {
     over(0, c);
     sirky_[static_cast<size_t>(c)] = twips;
-    if (redraw_) Q_EMIT rozlozenie_zmenene();
-    else spinave_ = true;
+    zmena_rozlozenia();
 }
 
 int Grid::ColWidth(int c) const {
@@ -170,8 +177,7 @@ int Grid::ColWidth(int c) const {
 void Grid::setRowHeight(int r, int twips) {
     over(r, 0);
     vysky_[static_cast<size_t>(r)] = twips;
-    if (redraw_) Q_EMIT rozlozenie_zmenene();
-    else spinave_ = true;
+    zmena_rozlozenia();
 }
 
 int Grid::RowHeight(int r) const {

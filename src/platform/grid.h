@@ -87,7 +87,10 @@ private:
     Bunka& bunka(int r, int c);
     const Bunka* bunka_c(int r, int c) const;
     void over(int r, int c) const;
+    // A change shown at once, or gathered while redraw is off.
     void zmena(int r, int c);
+    void zmena_rozlozenia();
+    void zmena_vsetkeho();
     void zmen_rozmery(int rows, int cols);
 
     int rows_ = 2;

@@ -70,11 +70,8 @@ bool Form::over_odchod(int rezim) {
 bool Form::Unload() {
     if (vykladany_) return true;
     if (!over_odchod(1)) return false;
-    vykladany_ = true;
     hide();
-    if (modalna_slucka_) modalna_slucka_->quit();
-    forms.odober(this);
-    deleteLater();
+    vyloz();
     return true;
 }
 
@@ -88,6 +85,10 @@ void Form::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
+    vyloz();
+}
+
+void Form::vyloz() {
     vykladany_ = true;
     if (modalna_slucka_) modalna_slucka_->quit();
     forms.odober(this);

@@ -75,6 +75,8 @@ protected:
 private:
     friend class FormRegistry;
     bool over_odchod(int rezim);
+    // The end of an unload: leaves the registry and is deleted later.
+    void vyloz();
     class QEventLoop* modalna_slucka_ = nullptr;
     bool rychle_ulozenie_ = false;
     bool vykladany_ = false;

@@ -218,3 +218,18 @@ TEST(Form, EditedFieldShowsTheBackgroundOfTheSettingsWhileFocused) {
     QApplication::sendEvent(&e, &dnu);
     EXPECT_EQ(e.palette().color(QPalette::Base), QColor(0, 0, 255));
 }
+
+TEST(Grid, ChangesMadeWithRedrawOffShowWhenItComesBack) {
+    Grid g;
+    g.setRows(5);
+    int obnovy = 0;
+    QObject::connect(&g, &QAbstractItemModel::modelReset, [&] { ++obnovy; });
+    for (auto zmen : std::initializer_list<std::function<void()>>{
+             [&] { g.setFixedRows(2); }, [&] { g.setFixedCols(0); }, [&] { g.setColWidth(1, 300); },
+             [&] { g.zluc(1, 0, 1, 2); }}) {
+        g.setRedraw(false);
+        zmen();
+        g.setRedraw(true);
+    }
+    EXPECT_EQ(obnovy, 4);
+}
