@@ -26,7 +26,7 @@ const std::vector<Settings::Polozka>& Settings::katalog() {
         {"Zostavenie", "OddeleniePS", F::Flag, "0", &Settings::nast_oddelenie_ps},
         {"Zostavenie", "KodyDP", F::Flag, "1", &Settings::nast_zostavenie_kodydp},
         {"KnStavTlac", "Nastavenie", F::Flag, "0", &Settings::nast_kn_stav_tlac},
-        {"Tlač", "ZQ", F::Cislo, "2", &Settings::nast_tlac_ukoncenie},
+        {"Tlač", "ZQ", F::Volba, "2", &Settings::nast_tlac_ukoncenie},
         {"Tlač", "Napisy", F::Pravda, "True", &Settings::nast_tlac_napisy},
         {"Tlač", "Poznamky", F::Pravda, "True", &Settings::nast_tlac_poznamky},
         {"Tlač", "Písmo", F::Cislo, "4", &Settings::nast_tlac_pismo},
@@ -85,11 +85,10 @@ QString Settings::citaj_text(const SettingsStore& store, const QString& sekcia, 
 }
 
 void Settings::prevedi(const Polozka& p, const QString& text) {
-    // "Tlač"/"ZQ" is read as a number and takes 1 to 3; any other value is 2.
-    if (std::holds_alternative<int16_t Settings::*>(p.premenna) &&
-        std::get<int16_t Settings::*>(p.premenna) == &Settings::nast_tlac_ukoncenie) {
+    if (p.forma == Forma::Volba) {
         const double v = rt::Val(text);
-        nast_tlac_ukoncenie = (v == 1 || v == 2 || v == 3) ? static_cast<int16_t>(v) : 2;
+        this->*std::get<int16_t Settings::*>(p.premenna) =
+            (v == 1 || v == 2 || v == 3) ? static_cast<int16_t>(v) : rt::CInt(QString::fromUtf8(p.predvolene));
         return;
     }
     std::visit(

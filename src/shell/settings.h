@@ -14,7 +14,8 @@ class SettingsStore;
 class Settings {
 public:
     // Forms of the stored text.
-    enum class Forma { Flag, Pravda, Cislo, Farba, Text };
+    // Volba: a number 1 to 3 where any other value gives the default.
+    enum class Forma { Flag, Pravda, Cislo, Volba, Farba, Text };
 
     struct Polozka {
         const char* sekcia;
