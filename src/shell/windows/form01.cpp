@@ -212,10 +212,6 @@ void Form01::vytvor_ovladacie_prvky() {
     cele->addWidget(StatusBar1);
     setFixedSize(twips_na_pixely(14040), twips_na_pixely(3675));
 
-    for (int c = 1; c <= 21; ++c) {
-        if (!Command[c]) continue;
-        dostupne_[c] = false;
-    }
     // The windows and procedures each button reaches in this build.
     for (int c : {1, 2, 6, 8, 12, 15, 17, 19, 21}) dostupne_[c] = true;
     for (int c = 1; c <= 21; ++c)
@@ -224,12 +220,9 @@ void Form01::vytvor_ovladacie_prvky() {
 
     const std::pair<int, void (Form01::*)()> kliky[] = {
         {1, &Form01::Command1_Click},   {2, &Form01::Command2_Click},   {3, &Form01::Command3_Click},
-        {4, &Form01::Command4_Click},   {5, &Form01::Command5_Click},   {6, &Form01::Command6_Click},
-        {7, &Form01::Command7_Click},   {8, &Form01::Command8_Click},   {9, &Form01::Command9_Click},
-        {10, &Form01::Command10_Click}, {11, &Form01::Command11_Click}, {12, &Form01::Command12_Click},
-        {13, &Form01::Command13_Click}, {14, &Form01::Command14_Click}, {15, &Form01::Command15_Click},
-        {16, &Form01::Command16_Click}, {17, &Form01::Command17_Click}, {18, &Form01::Command18_Click},
-        {19, &Form01::Command19_Click}, {21, &Form01::Command21_Click},
+        {4, &Form01::Command4_Click},   {6, &Form01::Command6_Click},   {7, &Form01::Command7_Click},
+        {8, &Form01::Command8_Click},   {12, &Form01::Command12_Click}, {15, &Form01::Command15_Click},
+        {17, &Form01::Command17_Click}, {19, &Form01::Command19_Click}, {21, &Form01::Command21_Click},
     };
     for (const auto& [c, f] : kliky) udalosti::Click(Command[c], [this, f = f] { (this->*f)(); });
     connect(Picture1, &Banner::dvojklik, this, &Form01::Picture1_DblClick);
@@ -283,7 +276,7 @@ void Form01::Form_Activate() {
 
 Priebeh& Form01::priebeh() { return forms.get<Form42>(); }
 
-void Form01::zavri_priebeh() {
+void Form01::skry_priebeh() {
     if (Form42* f = forms.find<Form42>()) {
         f->Hide();
         f->Unload();
@@ -294,13 +287,12 @@ void Form01::zobraz_priebeh(const QString& cesta) {
     priebeh().zobraz(QStringLiteral("Načítanie súboru"), QStringLiteral("Načítavam súbor :"), cesta, false);
 }
 
-void Form01::skry_priebeh() { zavri_priebeh(); }
 
 void Form01::uloz_vykaz() {
     QString zobrazena = Text1->text();
     uloz_subor(ctx, priebeh(), uloz_s_dialogom, zobrazena);
     nastav_text1(rt::UCase(zobrazena));
-    zavri_priebeh();
+    skry_priebeh();
 }
 
 void Form01::Form_QueryUnload(bool& cancel, int) {
@@ -335,7 +327,7 @@ void Form01::Command1_Click() {
     } else if (zakaz_vstupne_udaje(v)) {
         povol_tlacidlo(3, false);
     }
-    zavri_priebeh();
+    skry_priebeh();
 }
 void Form01::Command2_Click() {
     if (!otazka_ulozenia(ctx, QStringLiteral("Založenie nového výkazu výmer"), [this](AppContext&) { uloz_vykaz(); }))
@@ -365,7 +357,6 @@ void Form01::Command4_Click() {
     if (typ >= 1 && typ <= 7) return;
     ctx.spravy().msgbox(QStringLiteral("Neznámy typ výkazu výmer !"), Ikona::Kriticka, kTitulokSprava);
 }
-void Form01::Command5_Click() {}
 void Form01::Command6_Click() {
     uloz_s_dialogom = -1;
     uloz_vykaz();
@@ -380,15 +371,10 @@ void Form01::Command8_Click() {
     Hide();
     forms.get<Form08>().Show();
 }
-void Form01::Command9_Click() {}
-void Form01::Command10_Click() {}
-void Form01::Command11_Click() {}
 void Form01::Command12_Click() {
     Hide();
     forms.get<Form31>().Show();
 }
-void Form01::Command13_Click() {}
-void Form01::Command14_Click() {}
 void Form01::Command15_Click() {
     try {
         forms.get<Form15>().Show();
@@ -402,14 +388,11 @@ void Form01::Command15_Click() {
             Ikona::Kriticka, kTitulokSprava);
     }
 }
-void Form01::Command16_Click() {}
 
 void Form01::Command17_Click() {
     ctx.spravy().msgbox(QStringLiteral("Na funkcii sa práve pracuje, bude prístupná v niektorej budúcej verzii programu."),
                         Ikona::Informacia, kTitulokSprava);
 }
-
-void Form01::Command18_Click() {}
 
 void Form01::Command19_Click() { Unload(); }
 

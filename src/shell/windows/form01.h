@@ -79,20 +79,12 @@ public:
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
-    void Command5_Click();
     void Command6_Click();
     void Command7_Click();
     void Command8_Click();
-    void Command9_Click();
-    void Command10_Click();
-    void Command11_Click();
     void Command12_Click();
-    void Command13_Click();
-    void Command14_Click();
     void Command15_Click();
-    void Command16_Click();
     void Command17_Click();
-    void Command18_Click();
     void Command19_Click();
     void Command21_Click();
     void Picture1_DblClick();
@@ -109,7 +101,6 @@ private:
     void uloz_vykaz();
     // The progress window of reading and writing the statement file.
     Priebeh& priebeh();
-    void zavri_priebeh();
 
     // Buttons whose window or procedure exists in this build.
     std::bitset<22> dostupne_;
