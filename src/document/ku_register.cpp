@@ -100,7 +100,7 @@ void nastav_rozsah_ku(AppContext& ctx) {
 QString vrat_nazov_ku(AppContext& ctx, const QString& cislo) {
     const double n = rt::zaokruhli_parne(rt::Val(cislo));
     if (!(n >= 0 && n <= kKapacitaRegistraKu)) throw rt::RuntimeError(rt::kChybaIndex);
-    const QStringList polia = ctx.ku.ku_register[static_cast<size_t>(n)].split(u'*');
+    const QStringList polia = ctx.ku.zaznam(static_cast<int>(n));
     if (polia.size() < 2) throw rt::RuntimeError(rt::kChybaIndex);
     ctx.ku.ku_pracovne_cislo = polia.size() > 6 ? polia[6] : QString();
     return polia[1];

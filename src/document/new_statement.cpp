@@ -39,8 +39,5 @@ void zaloz_vykaz(AppContext& ctx, int typ) {
 void nastav_subor_noveho_vykazu(AppContext& ctx, const QString& meno) {
     QString adresar = ctx.nastavenia.nast_pracadresar;
     if (!adresar.isEmpty() && !adresar.endsWith(u'/') && !adresar.endsWith(u'\\')) adresar += u'/';
-    Statement& v = ctx.vykaz;
-    v.vykaz_subor = meno + QStringLiteral(".ZQ");
-    v.vykaz_cesta = adresar + v.vykaz_subor;
-    v.vykaz_adresar = adresar;
+    ctx.vykaz.nastav_subor(adresar + meno + QStringLiteral(".ZQ"));
 }

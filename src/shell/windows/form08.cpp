@@ -582,6 +582,7 @@ void Form08::zapoj_udalosti() {
     udalosti::Click(Option2, polozka);
     udalosti::Click(Option15, [zapis] { zapis("Vypoctovy protokol", "Farba", QStringLiteral("0")); });
     udalosti::Click(Option16, [zapis] { zapis("Vypoctovy protokol", "Farba", QStringLiteral("16711680")); });
+    udalosti::PodkladPriUprave(Text1, ctx.nastavenia);
     udalosti::GotFocus(Text1, [this] { Text1_GotFocus(); });
     udalosti::LostFocus(Text1, [this] {
         Text1_LostFocus();
@@ -884,12 +885,10 @@ void Form08::Image5_Click() {
 }
 
 void Form08::Text1_GotFocus() {
-    nastav_pozadie(Text1, static_cast<uint32_t>(ctx.nastavenia.nast_farba_podklad));
     Text1->setCursorPosition(static_cast<int>(Text1->text().size()));
 }
 
 void Form08::Text1_LostFocus() {
-    nastav_pozadie(Text1, 0xFFFFFF);
     Text1->setText(rt::Trim(Text1->text()));
     ctx.nastavenia.nastav(ctx.store(), QStringLiteral("Vypoctovy protokol"), QStringLiteral("Autor"), Text1->text());
 }
