@@ -81,8 +81,9 @@ void nacitaj_konverziu_dp(AppContext& ctx) {
     zapis_zoznam(ctx, kSuborKdp, predvolene);
 }
 
-void uloz_konverziu_dp(const AppContext& ctx) {
-    const Tabulka<QString>& t = ctx.kody.kod_konverzia_dp;
+void uloz_konverziu_dp(const AppContext& ctx) { uloz_konverziu_dp(ctx, ctx.kody.kod_konverzia_dp); }
+
+void uloz_konverziu_dp(const AppContext& ctx, const Tabulka<QString>& t) {
     QStringList riadky;
     for (int i = 1; i <= t.pocet(); ++i) riadky << t[i];
     zapis_zoznam(ctx, kSuborKdp, riadky);

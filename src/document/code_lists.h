@@ -91,6 +91,8 @@ QStringList predvolene_riadky_kdp();
 void nacitaj_konverziu_dp(AppContext& ctx);
 // Writes kod_konverzia_dp (entries 1 to the count) to KDP.zqv anew.
 void uloz_konverziu_dp(const AppContext& ctx);
+// Writes the given table (the land types window saves its grid this way).
+void uloz_konverziu_dp(const AppContext& ctx, const Tabulka<QString>& t);
 // Appends "name|code" (both trimmed) to KDP.zqv and to the table in memory.
 // A full table refuses with error 9 before the file is touched.
 void pripoj_konverziu_dp(AppContext& ctx, const QString& nazov, const QString& kod);

@@ -307,13 +307,11 @@ bool Form31::uloz_udaje() {
     FG1.setRedraw(false);
     try {
         Tabulka<QString> nova(kKapacitaKonverzieDp);
-        QStringList riadky;
         for (int r = 1; r < FG1.Rows(); ++r) {
             const QString z = FG1.TextMatrix(r, 0) + u'|' + FG1.TextMatrix(r, 1);
             if (!nova.pridaj(z)) throw rt::RuntimeError(rt::kChybaIndex);  // more than 100 rows
-            riadky << z;
         }
-        zapis_zoznam(ctx, kSuborKdp, riadky);
+        uloz_konverziu_dp(ctx, nova);
         ctx.kody.kod_konverzia_dp = std::move(nova);
     } catch (const rt::RuntimeError& e) {
         FG1.setRedraw(true);
