@@ -165,8 +165,11 @@ QSize Dc::GetTextExtentPoint32(const QString& text) {
 
 bool Dc::TextOut(int x, int y, const QString& text) {
     const QString t = cp1250::dekoduj(cp1250::koduj(text));
-    const QSize r = rozmer_textu(t);
-    zapis(QStringLiteral("TextOut"), {x, y, r.width(), r.height()}, t);
+    // The text's size is measured for the call list only; drawing measures it below.
+    if (zaznam_zapnuty_) {
+        const QSize r = rozmer_textu(t);
+        zapis(QStringLiteral("TextOut"), {x, y, r.width(), r.height()}, t);
+    }
     QPainter* p = malovanie();
     if (!p) return false;
 
