@@ -26,7 +26,10 @@ int hex_par(const QString& s, int i) {
     return a * 16 + b;
 }
 
-QString hex2(int v) { return QString(kHexCislice[v / 16]) + kHexCislice[v % 16]; }
+void pridaj_hex2(QString& s, int v) {
+    s.append(kHexCislice[v / 16]);
+    s.append(kHexCislice[v % 16]);
+}
 
 int zabal(int v) {
     if (v > 255) return v - 255;
@@ -59,52 +62,52 @@ QString preved_cislo_na_bin(double hodnota) {
 
 QString zasifruj_riadok(const QString& riadok, RandomSource& nahoda) {
     if (riadok.isEmpty()) return QString();
-    QString kluc;
+    QChar kluc[8];
     QString maska;
     for (int i = 0; i < 8; ++i) {
-        kluc.append(kHexCislice[static_cast<int>(std::floor(nahoda.rnd() * 16)) & 15]);
+        kluc[i] = kHexCislice[static_cast<int>(std::floor(nahoda.rnd() * 16)) & 15];
         maska.append(std::floor(nahoda.rnd() * 2) >= 1 ? u'1' : u'0');
     }
-    QString telo;
-    telo.reserve(riadok.size() * 2 + 10);
+    // Key characters whose bit is 1 stand in front of the body, the last of
+    // them first; the others follow it in order.
+    QString vysledok;
+    vysledok.reserve(riadok.size() * 2 + 10);
+    pridaj_hex2(vysledok, static_cast<int>(preved_bin_na_cislo(maska)));
+    for (int i = 7; i >= 0; --i)
+        if (maska[i] == u'1') vysledok.append(kluc[i]);
     bool plus = true;
     for (int i = 0; i < riadok.size(); ++i) {
         const int c = cp1250::kod(riadok[i]);
         const int k = kluc[i % 8].unicode();
-        telo.append(hex2(zabal(plus ? c + k : c - k)));
+        pridaj_hex2(vysledok, zabal(plus ? c + k : c - k));
         plus = !plus;
     }
-    for (int i = 0; i < 8; ++i) {
-        if (maska[i] == u'1') telo.prepend(kluc[i]);
-        else telo.append(kluc[i]);
-    }
-    return hex2(static_cast<int>(preved_bin_na_cislo(maska))) + telo;
+    for (int i = 0; i < 8; ++i)
+        if (maska[i] == u'0') vysledok.append(kluc[i]);
+    return vysledok;
 }
 
 QString odsifruj_riadok(const QString& riadok) {
     if (riadok.isEmpty()) return QString();
     if (riadok.size() < 2) throw rt::RuntimeError(rt::kChybaArgument);
     const int hodnota_masky = hex_par(riadok, 0);
-    QString bity = preved_cislo_na_bin(hodnota_masky);
-    while (bity.size() < 8) bity.prepend(u'0');
     if (riadok.size() < 10) throw rt::RuntimeError(rt::kChybaArgument);
-    QString zvysok = riadok.mid(2);
+    // Key character i (bit i of the mask, the first bit the most significant)
+    // is taken from the front of the rest when its bit is 1, else from the back,
+    // from the eighth down to the first.
+    int predok = 2;
+    int koniec = static_cast<int>(riadok.size());
     QChar kluc[8];
     for (int i = 7; i >= 0; --i) {
-        if (bity[i] == u'1') {
-            kluc[i] = zvysok[0];
-            zvysok.remove(0, 1);
-        } else {
-            kluc[i] = zvysok[zvysok.size() - 1];
-            zvysok.chop(1);
-        }
+        if ((hodnota_masky >> (7 - i)) & 1) kluc[i] = riadok[predok++];
+        else kluc[i] = riadok[--koniec];
     }
-    if (zvysok.size() % 2 != 0) throw rt::RuntimeError(rt::kChybaArgument);
+    if ((koniec - predok) % 2 != 0) throw rt::RuntimeError(rt::kChybaArgument);
     QString vysledok;
-    vysledok.reserve(zvysok.size() / 2);
+    vysledok.reserve((koniec - predok) / 2);
     bool minus = true;
-    for (int i = 0, p = 0; i < zvysok.size(); i += 2, ++p) {
-        const int x = hex_par(zvysok, i);
+    for (int i = predok, p = 0; i < koniec; i += 2, ++p) {
+        const int x = hex_par(riadok, i);
         const int k = cp1250::kod(kluc[p % 8]);
         int v = zabal(minus ? x - k : x + k);
         // Code 255 at an odd position scrambles to the key code, which comes back
