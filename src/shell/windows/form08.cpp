@@ -99,6 +99,58 @@ private:
     std::function<void()> f_;
 };
 
+// The check boxes and option pairs that write a setting of the catalogue, in
+// the order the window loads them; the catalogue gives each key's variable.
+// Check boxes: the state as "0" or "1".
+struct Zaskrtavacie {
+    QCheckBox* Form08::*box;
+    const char* sekcia;
+    const char* kluc;
+};
+const Zaskrtavacie kBoxy[] = {
+    {&Form08::Check5, "Zostavenie", "Bez_Vymery"},
+    {&Form08::Check19, "Zostavenie", "Oddelenie"},
+    {&Form08::Check20, "Zostavenie", "KodyDP"},
+    {&Form08::Check23, "Zostavenie", "OddeleniePS"},
+    {&Form08::Check24, "Zostavenie", "OddelenieKN"},
+    {&Form08::Check22, "TlacCislaTlacivaX", "Nastavenie"},
+    {&Form08::Check21, "KnStavTlac", "Nastavenie"},
+    {&Form08::Check1, "Diakritika", "Nastavenie"},
+    {&Form08::Check3, "Tabulka_GP", "Nastavenie_1"},
+    {&Form08::Check4, "Tabulka_GP", "Nastavenie_2"},
+    {&Form08::Check6, "Tabulka_GP", "Nastavenie_3"},
+    {&Form08::Check7, "Tabulka_GP", "Nastavenie_4"},
+    {&Form08::Check8, "Tabulka_ZPMZ", "Nastavenie_1"},
+    {&Form08::Check9, "Tabulka_ZPMZ", "Nastavenie_2"},
+    {&Form08::Check10, "Tabulka_ZPMZ", "Nastavenie_3"},
+    {&Form08::Check11, "Tabulka_ZPMZ", "Nastavenie_4"},
+    {&Form08::Check12, "Tabulka_ZPMZ", "Nastavenie_5"},
+    {&Form08::Check13, "Tabulka_ZPMZ", "Nastavenie_6"},
+    {&Form08::Check14, "Ukladanie údajov", "Povolenie"},
+    {&Form08::Check15, "Ukladanie údajov", "Prepisanie"},
+    {&Form08::Check16, "DP", "Povolenie"},
+    {&Form08::Check17, "DP", "PK"},
+    {&Form08::Check18, "DP", "ZK"},
+    {&Form08::Check25, "Vecne bremeno1", "Nastavenie"},
+};
+
+// Option pairs: whether the first option is the selected one.
+struct Dvojica {
+    QRadioButton* Form08::*prva;
+    QRadioButton* Form08::*druha;
+    const char* sekcia;
+    const char* kluc;
+};
+const Dvojica kDvojice[] = {
+    {&Form08::Option10, &Form08::Option13, "TlacivoZQ", "ZQ"},
+    {&Form08::Option22, &Form08::Option21, "TlacivoZQ", "VN"},
+    {&Form08::Option11, &Form08::Option12, "Tlač", "Napisy"},
+    {&Form08::Option3, &Form08::Option5, "Tlač", "Poznamky"},
+    {&Form08::Option20, &Form08::Option19, "KodyDP", "Kody"},
+    {&Form08::Option6, &Form08::Option7, "Ukladanie udajov", "Klavesa"},
+    {&Form08::Option8, &Form08::Option9, "Ukladanie udajov", "Sposob"},
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -495,40 +547,8 @@ void Form08::zapoj_udalosti() {
         ctx.nastavenia.nastav(ctx.store(), s(sekcia), s(kluc), text);
     };
 
-    // Check boxes: the state as "0" or "1".
-    struct Zaskrtavacie {
-        QCheckBox* box;
-        const char* sekcia;
-        const char* kluc;
-    };
-    const Zaskrtavacie boxy[] = {
-        {Check5, "Zostavenie", "Bez_Vymery"},
-        {Check19, "Zostavenie", "Oddelenie"},
-        {Check20, "Zostavenie", "KodyDP"},
-        {Check23, "Zostavenie", "OddeleniePS"},
-        {Check24, "Zostavenie", "OddelenieKN"},
-        {Check22, "TlacCislaTlacivaX", "Nastavenie"},
-        {Check21, "KnStavTlac", "Nastavenie"},
-        {Check1, "Diakritika", "Nastavenie"},
-        {Check3, "Tabulka_GP", "Nastavenie_1"},
-        {Check4, "Tabulka_GP", "Nastavenie_2"},
-        {Check6, "Tabulka_GP", "Nastavenie_3"},
-        {Check7, "Tabulka_GP", "Nastavenie_4"},
-        {Check8, "Tabulka_ZPMZ", "Nastavenie_1"},
-        {Check9, "Tabulka_ZPMZ", "Nastavenie_2"},
-        {Check10, "Tabulka_ZPMZ", "Nastavenie_3"},
-        {Check11, "Tabulka_ZPMZ", "Nastavenie_4"},
-        {Check12, "Tabulka_ZPMZ", "Nastavenie_5"},
-        {Check13, "Tabulka_ZPMZ", "Nastavenie_6"},
-        {Check14, "Ukladanie údajov", "Povolenie"},
-        {Check15, "Ukladanie údajov", "Prepisanie"},
-        {Check16, "DP", "Povolenie"},
-        {Check17, "DP", "PK"},
-        {Check18, "DP", "ZK"},
-        {Check25, "Vecne bremeno1", "Nastavenie"},
-    };
-    for (const auto& b : boxy) {
-        QCheckBox* box = b.box;
+    for (const auto& b : kBoxy) {
+        QCheckBox* box = this->*b.box;
         udalosti::Click(box, [this, box, b, zapis] {
             // The quick-save keys can be chosen only while the quick save is allowed.
             if (box == Check14) Frame_klavesy->setEnabled(Check14->isChecked());
@@ -536,26 +556,11 @@ void Form08::zapoj_udalosti() {
         });
     }
 
-    // Option pairs: whether the first option is the selected one.
-    struct Dvojica {
-        QRadioButton* prva;
-        QRadioButton* druha;
-        const char* sekcia;
-        const char* kluc;
-    };
-    const Dvojica dvojice[] = {
-        {Option10, Option13, "TlacivoZQ", "ZQ"},
-        {Option22, Option21, "TlacivoZQ", "VN"},
-        {Option11, Option12, "Tlač", "Napisy"},
-        {Option3, Option5, "Tlač", "Poznamky"},
-        {Option20, Option19, "KodyDP", "Kody"},
-        {Option6, Option7, "Ukladanie udajov", "Klavesa"},
-        {Option8, Option9, "Ukladanie udajov", "Sposob"},
-    };
-    for (const auto& d : dvojice) {
-        auto klik = [d, zapis] { zapis(d.sekcia, d.kluc, rt::CStr(d.prva->isChecked())); };
-        udalosti::Click(d.prva, klik);
-        udalosti::Click(d.druha, klik);
+    for (const auto& d : kDvojice) {
+        QRadioButton* prva = this->*d.prva;
+        auto klik = [prva, d, zapis] { zapis(d.sekcia, d.kluc, rt::CStr(prva->isChecked())); };
+        udalosti::Click(prva, klik);
+        udalosti::Click(this->*d.druha, klik);
     }
 
     // Option arrays: the index of the clicked option.
@@ -649,44 +654,19 @@ void Form08::Form_Load() {
 
 void Form08::nacitaj_ovladace() {
     const Settings& n = ctx.nastavenia;
-    auto zaskrtni = [](QCheckBox* b, int16_t hodnota) {
-        if (hodnota == 1) b->setChecked(true);
-    };
-    zaskrtni(Check5, n.nast_bez_vymery);
+    // Each control shows the variable that the catalogue gives its key.
+    for (const auto& b : kBoxy) {
+        const auto* p = Settings::najdi(QString::fromUtf8(b.sekcia), QString::fromUtf8(b.kluc));
+        if (n.*std::get<int16_t Settings::*>(p->premenna) == 1) (this->*b.box)->setChecked(true);
+    }
     Text4->setText(n.nast_bez_vymery_text);
-    zaskrtni(Check19, n.nast_oddelenie);
-    zaskrtni(Check20, n.nast_zostavenie_kodydp);
-    zaskrtni(Check23, n.nast_oddelenie_ps);
-    zaskrtni(Check24, n.nast_oddelenie_kn);
-    zaskrtni(Check22, n.nast_tlac_cisla_tlaciva);
-    zaskrtni(Check21, n.nast_kn_stav_tlac);
-    zaskrtni(Check1, n.nast_diakritika);
-    zaskrtni(Check3, n.nast_tabulka_gp_1);
-    zaskrtni(Check4, n.nast_tabulka_gp_2);
-    zaskrtni(Check6, n.nast_tabulka_gp_3);
-    zaskrtni(Check7, n.nast_tabulka_gp_4);
-    zaskrtni(Check8, n.nast_tabulka_zpmz_1);
-    zaskrtni(Check9, n.nast_tabulka_zpmz_2);
-    zaskrtni(Check10, n.nast_tabulka_zpmz_3);
-    zaskrtni(Check11, n.nast_tabulka_zpmz_4);
-    zaskrtni(Check12, n.nast_tabulka_zpmz_5);
-    zaskrtni(Check13, n.nast_tabulka_zpmz_6);
-    zaskrtni(Check14, n.nast_ukladanie_povolenie);
-    zaskrtni(Check15, n.nast_ukladanie_prepisanie);
-    zaskrtni(Check16, n.nast_dp_povolenie);
-    zaskrtni(Check17, n.nast_dp_pk);
-    zaskrtni(Check18, n.nast_dp_zk);
-    zaskrtni(Check25, n.nast_vecne_bremeno);
     Check2->setChecked(n.nast_sifrovanie == 1);
 
     // The partner of each pair is the one selected in the layout.
-    if (n.nast_povodne_tlacivo) Option10->setChecked(true);
-    if (n.nast_bez_uradneho_overenia) Option22->setChecked(true);
-    if (n.nast_tlac_napisy) Option11->setChecked(true);
-    if (n.nast_tlac_poznamky) Option3->setChecked(true);
-    if (n.nast_kodydp_kody) Option20->setChecked(true);
-    if (n.nast_ukladanie_klavesa) Option6->setChecked(true);
-    if (n.nast_ukladanie_sposob) Option8->setChecked(true);
+    for (const auto& d : kDvojice) {
+        const auto* p = Settings::najdi(QString::fromUtf8(d.sekcia), QString::fromUtf8(d.kluc));
+        if (n.*std::get<bool Settings::*>(p->premenna)) (this->*d.prva)->setChecked(true);
+    }
 
     if (n.nast_vp_farba == 16711680) Option16->setChecked(true);
     else Option15->setChecked(true);
