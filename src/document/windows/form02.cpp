@@ -175,7 +175,7 @@ void Form02::Form_Load() {
     Command2->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     // Centred on the screen.
     adjustSize();
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    vycentruj();
 }
 
 void Form02::Form_Activate() {

@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -249,7 +248,7 @@ void Form31::Form_Load() {
     }
     Option7->setChecked(true);
     adjustSize();
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    vycentruj();
 }
 
 void Form31::Form_Activate() {

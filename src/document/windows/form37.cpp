@@ -9,7 +9,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -99,7 +98,7 @@ void Form37::Form_Load() {
     for (QPushButton* b : {Command1, Command5}) b->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     for (QPushButton* b : {Command7, Command8}) b->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     adjustSize();
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    vycentruj();
 }
 
 bool Form37::napln(Grid& g, const QString& subor, int stlpce_kodu, const QString& nadpis, bool farby) {

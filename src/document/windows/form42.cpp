@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 #include <QStyle>
 
 Form42::Form42(AppContext& c, FormRegistry& f) : Form(c, f) {
@@ -36,7 +35,7 @@ void Form42::Form_Load() {
     ProgressBar1->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: rgb(255, 0, 0); }"));
     Image2->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
     setFixedSize(420, 130);
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    vycentruj();
 }
 
 void Form42::zobraz(const QString& titulok, const QString& nadpis, const QString& cesta, bool ukladanie) {

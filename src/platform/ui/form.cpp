@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,6 +55,11 @@ void Form::Show(bool modal) {
 }
 
 void Form::Hide() { hide(); }
+
+void Form::vycentruj() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (s) move(s->availableGeometry().center() - rect().center());
+}
 
 void Form::activate() {
     forms.aktivna_ = this;

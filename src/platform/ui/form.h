@@ -32,6 +32,8 @@ public:
     // Show modeless, or modal: a modal show returns when the window is hidden
     // or unloaded.
     void Show(bool modal = false);
+    // Places the window in the middle of its screen's free area.
+    void vycentruj();
     void Hide();
     // Runs the activation step (the offscreen platform does not promise
     // activation events, so tests call it). It runs too when the window is

@@ -9,12 +9,10 @@
 
 #include <QDesktopServices>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -144,10 +142,7 @@ void Form18::Form_Load() {
 
     adjustSize();
     setFixedSize(sizeHint().expandedTo(QSize(460, 0)));
-    if (const QScreen* obr = QGuiApplication::primaryScreen()) {
-        const QRect r = obr->availableGeometry();
-        move(r.center() - rect().center());
-    }
+    vycentruj();
 }
 
 void Form18::Form_Unload(bool&) {

@@ -7,12 +7,10 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
@@ -95,8 +93,7 @@ Form34::Form34(AppContext& c, FormRegistry& f) : Form(c, f) {
 void Form34::Form_Load() {
     Text5->setText(QString::number(static_cast<int>(std::floor(ctx.nastavenia.nast_posun_e / 12.0 + 0.5))));
     setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
-    if (QScreen* obrazovka = QGuiApplication::primaryScreen())
-        move(obrazovka->availableGeometry().center() - rect().center());
+    vycentruj();
 }
 
 void Form34::Form_Activate() {

@@ -4,10 +4,8 @@
 #include "platform/ui/stavovy_riadok.h"
 #include "shell/print_font.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 Form40::Form40(AppContext& c, FormRegistry& f) : Form(c, f) {
@@ -50,8 +48,7 @@ void Form40::Form_Load() {
 
     const int sirka = 2100 / 15 + 9 * 1000 / 15 + 30;
     setFixedSize(sirka, 250);
-    if (QScreen* obrazovka = QGuiApplication::primaryScreen())
-        move(obrazovka->availableGeometry().center() - rect().center());
+    vycentruj();
 }
 
 void Form40::start_pismo() { ::start_pismo(ctx, FG1); }
