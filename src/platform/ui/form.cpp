@@ -11,7 +11,9 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTextEdit>
@@ -236,6 +238,20 @@ void Change(QTextEdit* t, std::function<void()> f) { QObject::connect(t, &QTextE
 void GotFocus(QWidget* w, std::function<void()> f) {
     filter(w, QEvent::FocusIn, [f](QEvent*) {
         f();
+        return false;
+    });
+}
+
+void GotFocusOdPouzivatela(QWidget* w, std::function<void()> f) {
+    filter(w, QEvent::FocusIn, [f](QEvent* e) {
+        if (static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) f();
+        return false;
+    });
+}
+
+void KlikMysou(QWidget* w, std::function<void()> f) {
+    filter(w, QEvent::MouseButtonRelease, [f](QEvent* e) {
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) f();
         return false;
     });
 }

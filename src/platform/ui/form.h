@@ -145,6 +145,12 @@ void Click(QListWidget* l, std::function<void()> f);
 void Change(QLineEdit* t, std::function<void()> f);
 void Change(QTextEdit* t, std::function<void()> f);
 void GotFocus(QWidget* w, std::function<void()> f);
+// GotFocus only when the user moves the focus to the control, not when it
+// comes back with its window (after a message box over it closed).
+void GotFocusOdPouzivatela(QWidget* w, std::function<void()> f);
+// Click of a control without a click signal of its own (a label, a picture,
+// the inside of a text box): the left mouse button released over it.
+void KlikMysou(QWidget* w, std::function<void()> f);
 // LostFocus that may refuse to let the user leave: when `kontrola` answers
 // false, the focus returns to the control after the focus-out has finished.
 // A guard keeps the check's own message box from running it again.

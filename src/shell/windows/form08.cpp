@@ -85,20 +85,6 @@ QToolButton* obrazok(const QIcon& ikona, const QString& tip) {
     return b;
 }
 
-// Runs a function when the user moves the focus to a widget, not when the
-// focus comes back to it with its window (after a message box closed).
-class FokusOdPouzivatela : public QObject {
-public:
-    FokusOdPouzivatela(QWidget* w, std::function<void()> f) : QObject(w), f_(std::move(f)) { w->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) f_();
-        return false;
-    }
-
-private:
-    std::function<void()> f_;
-};
-
 // The check boxes and option pairs that write a setting of the catalogue, in
 // the order the window loads them; the catalogue gives each key's variable.
 // Check boxes: the state as "0" or "1".
@@ -620,7 +606,7 @@ void Form08::zapoj_udalosti() {
 
     // Scrambled statements cannot be chosen any more: the box stays clear.
     // (Its own message would otherwise bring the focus back and show again.)
-    new FokusOdPouzivatela(Check2, [this] {
+    udalosti::GotFocusOdPouzivatela(Check2, [this] {
         ctx.spravy().msgbox(s("Vzhľadom k budúcemu vývoju programu už nemožno používať túto funkciu"), Ikona::Informacia,
                             kTitulokSprava);
     });

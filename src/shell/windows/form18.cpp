@@ -4,7 +4,6 @@
 #include "shell/o_programe.h"
 #include "shell/windows/form01.h"
 #include "shell/windows/form20.h"
-#include "shell/windows/klik.h"
 #include "shell/windows/logo.h"
 
 #include <QDesktopServices>
@@ -121,8 +120,8 @@ Form18::Form18(AppContext& c, FormRegistry& f) : Form(c, f) {
     connect(Command1, &QPushButton::clicked, this, &Form18::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form18::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &Form18::Command4_Click);
-    pri_kliknuti(Label8, [this] { Label8_Click(); });
-    pri_kliknuti(Label10, [this] { Label10_Click(); });
+    udalosti::KlikMysou(Label8, [this] { Label8_Click(); });
+    udalosti::KlikMysou(Label10, [this] { Label10_Click(); });
     udalosti::GotFocus(Text1, [this] { Command1->setFocus(); });
 
     navrat = [this] {

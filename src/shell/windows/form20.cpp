@@ -4,7 +4,6 @@
 #include "platform/runtime.h"
 #include "shell/windows/form01.h"
 #include "shell/windows/form18.h"
-#include "shell/windows/klik.h"
 
 #include "shell/windows/logo.h"
 
@@ -61,7 +60,7 @@ Form20::Form20(AppContext& c, FormRegistry& f) : Form(c, f) {
     });
     connect(Command2, &QPushButton::clicked, this, &Form20::Command2_Click);
     // A click into the text hands the focus to the button.
-    pri_kliknuti(Text1->viewport(), [this] { Command2->setFocus(); });
+    udalosti::KlikMysou(Text1->viewport(), [this] { Command2->setFocus(); });
 
     ukonci_program = [this] {
         if (Form01* hlavne = forms.find<Form01>()) {
