@@ -82,9 +82,7 @@ VysledokUlozenia uloz_subor(AppContext& ctx, Priebeh& priebeh, int& uloz_s_dialo
     priebeh.zobraz(QStringLiteral("Uloženie súboru"), QStringLiteral("Ukladám súbor :"), v.vykaz_cesta, true);
     const bool zapisany = zapis_vykaz_do_suboru(ctx, v.vykaz_cesta, &priebeh);
     if (zapisany) v.vykaz_zmeneny = false;
-    const int typ = v.vykaz_typ;
-    if (zapisany || typ == vykaz_typ_totozny_dielovat || typ == vykaz_typ_netotozny_aj_kn ||
-        typ == vykaz_typ_vyrovnanie_hranice) {
+    if (zapisany || hlasi_cez_chybu_ulozenia(v.vykaz_typ)) {
         // After a complete write, and after a failure that the writer of
         // types 2, 4 and 5 reported, the full bar stays a moment.
         priebeh.nastav_hodnotu(priebeh.maximum());

@@ -100,6 +100,8 @@ bool uloz_typ3(AppContext& ctx, const QString& cesta, Priebeh& priebeh);  // typ
 bool uloz_typ4(AppContext& ctx, const QString& cesta, Priebeh& priebeh);  // type 4
 // Report of a failed write of types 2, 4 and 5.
 void chyba_ulozenia(AppContext& ctx, int cislo_chyby);
+// True for the types whose writer reports through chyba_ulozenia.
+inline bool hlasi_cez_chybu_ulozenia(int typ) { return typ == 2 || typ == 4 || typ == 5; }
 
 // The lines of the whole file of the statement's type (header scrambled, the
 // sections up to "#END-Strany" scrambled when the flag is 1). Unknown type:
