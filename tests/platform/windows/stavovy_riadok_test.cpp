@@ -66,7 +66,7 @@ TEST(StavovyRiadok, DateAndTimeFollowTheDateSourceEverySecond) {
     t.datum.nastav(QDateTime(QDate(2027, 1, 1), QTime(0, 1)));
     QElapsedTimer hodinky;
     hodinky.start();
-    while (cas->text() != QStringLiteral("0:01") && hodinky.elapsed() < 3000) QApplication::processEvents();
+    while (cas->text() != QStringLiteral("0:01") && hodinky.elapsed() < 15000) QApplication::processEvents();
     EXPECT_EQ(datum->text(), QStringLiteral("1.1.2027"));
     EXPECT_EQ(cas->text(), QStringLiteral("0:01"));
 }

@@ -169,7 +169,8 @@ TEST(WindowList, ListsLoadedWindowsInLoadOrderEveryTick) {
     EXPECT_TRUE(zoznam.Timer1->isActive());
     EXPECT_EQ(zoznam.Timer1->interval(), 3500);
 
-    QTest::qWait(3700);
+    // The tick is a coarse timer and a loaded machine can be late with it; wait for the text rather than a fixed time.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !zoznam.Text1->toPlainText().isEmpty(); }, 15000));
     EXPECT_EQ(zoznam.Text1->toPlainText(), QStringLiteral("Hlavné okno\n Tarvix : Form scanner\n"));
 
     // A hidden window is listed; one that was unloaded is gone at the next tick.
