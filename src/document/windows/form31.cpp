@@ -494,7 +494,10 @@ void Form31::Command1_Click() {
 }
 
 void Form31::Command3_Click() {
-    const int i = List1->currentRow();
+    // The list's current row counts only when it is selected: tabbing into
+    // the list makes its first line current without the user choosing it.
+    const QListWidgetItem* vybrany = List1->currentItem();
+    const int i = vybrany && vybrany->isSelected() ? List1->currentRow() : -1;
     if (i < 0) {
         ctx.spravy().msgbox(QStringLiteral("Označte podkultúru ktorú chcete zrušiť !"), Ikona::Vykricnik,
                             QStringLiteral("Tarvix)"));

@@ -221,8 +221,13 @@ TEST(Form31, CodeListMessages) {
         f.Command1->click();
         f.List1->setCurrentRow(-1);
         f.Command3->click();
+        // Current but not selected, as after tabbing into the list: no line was chosen.
+        o.t.spravy.odpovedz(Odpoved::Yes);
+        f.List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        f.Command3->click();
         EXPECT_EQ(o.t.spravy.texty(), (QStringList{QStringLiteral(" Zadajte popis druhu pozemku ! "),
                                                    QStringLiteral("Text obsahuje nepovolený znak  |  !"),
+                                                   QStringLiteral("Označte podkultúru ktorú chcete zrušiť !"),
                                                    QStringLiteral("Označte podkultúru ktorú chcete zrušiť !")}));
         EXPECT_EQ(o.citaj(kSuborKodyStavby), QStringList{QStringLiteral("9  * C")});
     }
