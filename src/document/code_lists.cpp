@@ -71,9 +71,14 @@ QStringList predvolene_riadky_kdp() {
 void nacitaj_konverziu_dp(AppContext& ctx) {
     Tabulka<QString>& t = ctx.kody.kod_konverzia_dp;
     t.vymaz();
+    ctx.kody.kod_konverzia_dp_cela = true;
     if (ctx.priecinok().existuje(kSuborKdp)) {
-        for (const QString& r : citaj_zoznam(ctx, kSuborKdp))
-            if (!t.pridaj(r)) break;  // lines past the 100th are left out
+        for (const QString& r : citaj_zoznam(ctx, kSuborKdp)) {
+            if (!t.pridaj(r)) {  // lines past the 100th are left out
+                ctx.kody.kod_konverzia_dp_cela = false;
+                break;
+            }
+        }
         return;
     }
     const QStringList predvolene = predvolene_riadky_kdp();

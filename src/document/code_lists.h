@@ -50,6 +50,9 @@ struct KodoveZoznamy {
 
     // The land-type conversion table: entries 1 to kod_konverzia_dp.pocet().
     Tabulka<QString> kod_konverzia_dp{kKapacitaKonverzieDp};
+    // False when KDP.zqv held more lines than the table: the table is then
+    // only its beginning and must not replace the file.
+    bool kod_konverzia_dp_cela = true;
     // Names of the ten KN land types at 1 to 10; entry 11 is empty (0 unused).
     std::array<QString, 12> kod_nazvy_druhov_pozemkov;
 };
@@ -86,8 +89,8 @@ void zapis_zoznam(const AppContext& ctx, const QString& meno, const QStringList&
 // The fifteen lines KDP.zqv is created with.
 QStringList predvolene_riadky_kdp();
 // Start-up: reads KDP.zqv into kod_konverzia_dp (its first 100 lines, each
-// as read); a missing file is created with the default lines, which the
-// table then holds.
+// as read; kod_konverzia_dp_cela tells whether that was all of it); a
+// missing file is created with the default lines, which the table then holds.
 void nacitaj_konverziu_dp(AppContext& ctx);
 // Writes kod_konverzia_dp (entries 1 to the count) to KDP.zqv anew.
 void uloz_konverziu_dp(const AppContext& ctx);

@@ -109,6 +109,11 @@ TEST(CodeLists, ConversionTableAtStart) {
         nacitaj_konverziu_dp(t.ctx());
         ASSERT_EQ(t.ctx().kody.kod_konverzia_dp.pocet(), 100);
         EXPECT_EQ(t.ctx().kody.kod_konverzia_dp[100], riadky[99]);
+        EXPECT_FALSE(t.ctx().kody.kod_konverzia_dp_cela);
+        riadky.resize(100);  // exactly as many as the table holds: all of it
+        subory::zapis_riadky(v_priecinku(t, kSuborKdp), riadky);
+        nacitaj_konverziu_dp(t.ctx());
+        EXPECT_TRUE(t.ctx().kody.kod_konverzia_dp_cela);
     }
     {  // empty: an empty table, the file stays empty
         TestContext t;

@@ -34,6 +34,14 @@ bool je_enter(QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Q
 
 QString chyba_c(int cislo) { return QStringLiteral("Vznikla chyba č.:  %1 !").arg(cislo); }
 
+// A list read only in part (or not at all) is not written back.
+QString necely_zoznam(const QString& subor) {
+    return QStringLiteral("Zoznam kódov nebol načítaný celý ( súbor  ''%1''  má viac ako %2 riadkov "
+                          "alebo ho nebolo možné prečítať ). Zoznam nemožno upravovať !")
+        .arg(subor)
+        .arg(kMaxRiadkovZoznamu);
+}
+
 }  // namespace
 
 Form31::Form31(AppContext& c, FormRegistry& f) : Form(c, f) {
@@ -303,6 +311,11 @@ void Form31::obnova_tabulky() {
 }
 
 bool Form31::uloz_udaje() {
+    if (!ctx.kody.kod_konverzia_dp_cela) {
+        ctx.spravy().msgbox(necely_zoznam(kSuborKdp), Ikona::Kriticka, kTitulokSprava);
+        obnova_tabulky();
+        return false;
+    }
     FG1.setRedraw(false);
     try {
         Tabulka<QString> nova(kKapacitaKonverzieDp);
@@ -430,11 +443,7 @@ void Form31::zobraz_zoznam(bool stavby) {
 
 bool Form31::smie_upravit_zoznam() {
     if (zoznam_cely_) return true;
-    ctx.spravy().msgbox(QStringLiteral("Zoznam kódov nebol načítaný celý ( súbor  ''%1''  má viac ako %2 riadkov "
-                                       "alebo ho nebolo možné prečítať ). Zoznam nemožno upravovať !")
-                            .arg(subor_zoznamu_)
-                            .arg(kMaxRiadkovZoznamu),
-                        Ikona::Kriticka, kTitulokSprava);
+    ctx.spravy().msgbox(necely_zoznam(subor_zoznamu_), Ikona::Kriticka, kTitulokSprava);
     return false;
 }
 

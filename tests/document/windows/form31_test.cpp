@@ -249,6 +249,24 @@ TEST(Form31, ListLongerThanTheWindowHoldsIsNotRewritten) {
     EXPECT_EQ(o.citaj(kSuborKodyIskn9), dlhy);
 }
 
+TEST(Form31, ConversionFileLongerThanTheTableIsNotRewritten) {
+    Okno o;
+    QStringList dlhy;
+    for (int i = 0; i < kKapacitaKonverzieDp + 20; ++i) dlhy << QStringLiteral("druh %1|7").arg(i);
+    o.kdp(dlhy);
+    Form31& f = o.otvor();
+    o.klikni_riadok(1);
+    o.t.spravy.odpovedz(Odpoved::Yes);
+    f.Command5->click();
+    const QStringList spravy = o.t.spravy.texty();
+    ASSERT_EQ(spravy.size(), 2);
+    EXPECT_TRUE(spravy[1].startsWith(QStringLiteral("Zoznam kódov nebol načítaný celý"))) << spravy[1].toStdString();
+    EXPECT_TRUE(spravy[1].contains(kSuborKdp));
+    EXPECT_EQ(o.citaj(kSuborKdp), dlhy);
+    EXPECT_EQ(f.FG1.Rows(), kKapacitaKonverzieDp + 1);
+    EXPECT_EQ(o.t.ctx().kody.kod_konverzia_dp.pocet(), kKapacitaKonverzieDp);
+}
+
 TEST(Form31, ClosingShowsTheMainWindowAndFullTextsOpenBeside) {
     Okno o;
     Form01& hlavne = o.forms.get<Form01>();
