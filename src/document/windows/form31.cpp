@@ -201,7 +201,7 @@ Form31::Form31(AppContext& c, FormRegistry& f) : Form(c, f) {
     });
 
     udalosti::GotFocus(Text2, [this] {
-        volne_znaky(kLimitDruhu, rt::Trim(Text2->text()));
+        volne_znaky(kLimitDruhu, Text2->text());
     });
     udalosti::Change(Text2, [this] {
         if (Text2->hasFocus()) volne_znaky(kLimitDruhu, rt::Trim(Text2->text()));

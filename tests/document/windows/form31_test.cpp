@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -265,6 +267,46 @@ TEST(Form31, ConversionFileLongerThanTheTableIsNotRewritten) {
     EXPECT_EQ(o.citaj(kSuborKdp), dlhy);
     EXPECT_EQ(f.FG1.Rows(), kKapacitaKonverzieDp + 1);
     EXPECT_EQ(o.t.ctx().kody.kod_konverzia_dp.pocet(), kKapacitaKonverzieDp);
+}
+
+TEST(Form31, StatusBarCountsTheCharactersStillFree) {
+    Okno o;
+    kody_vsetky(o);
+    Form31& f = o.otvor();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const auto volne = [&f] {
+        QCoreApplication::processEvents();
+        return f.StatusBar1_volne->text();
+    };
+    EXPECT_EQ(volne(), QStringLiteral("40"));  // activation puts the focus into Text1
+
+    // A "+" typed at the end of a full box makes room for three more and is written twice.
+    QTest::keyClicks(f.Text1, QString(40, u'a'));
+    EXPECT_EQ(volne(), QStringLiteral("0"));
+    QTest::keyClick(f.Text1, '+');
+    EXPECT_TRUE(f.Text1->text().endsWith(QStringLiteral("a++")));
+    EXPECT_EQ(f.Text1->maxLength(), 43);
+    EXPECT_EQ(volne(), QStringLiteral("-2"));  // still counted from 40
+
+    const struct {
+        QLineEdit* box;
+        const char* text;
+        const char* pri_pisani;  // after typing
+        const char* pri_vstupe;  // after the focus left and came back
+    } pripady[] = {
+        {f.Text2, "  ab  ", "13", "9"},  // typing counts the trimmed text, getting the focus all of it
+        {f.Text3, "7", "1", "1"},
+        {f.Text4, "12", "3", "3"},
+    };
+    for (const auto& p : pripady) {
+        p.box->setFocus();
+        QTest::keyClicks(p.box, QString::fromUtf8(p.text));
+        EXPECT_EQ(volne(), QString::fromUtf8(p.pri_pisani)) << p.text;
+        f.Text1->setFocus();
+        p.box->setFocus();
+        EXPECT_EQ(volne(), QString::fromUtf8(p.pri_vstupe)) << p.text;
+    }
 }
 
 TEST(Form31, ClosingShowsTheMainWindowAndFullTextsOpenBeside) {
