@@ -53,6 +53,8 @@ TEST(Runtime, StringHelpers) {
     EXPECT_EQ(InStr(QStringLiteral("abc"), QStringLiteral("x")), 0);
     EXPECT_EQ(Trim(QStringLiteral("  a b\t ")), QStringLiteral("a b\t"));
     EXPECT_EQ(UCase(QStringLiteral("ľubochňa")), QStringLiteral("ĽUBOCHŇA"));
+    EXPECT_EQ(UCase(QStringLiteral("Weiß")), QStringLiteral("WEIß"));  // letter by letter: the length stays
+    EXPECT_EQ(LCase(QStringLiteral("ĽUBOCHŇA")), QStringLiteral("ľubochňa"));
     EXPECT_EQ(Str(5), QStringLiteral(" 5"));
     EXPECT_EQ(Str(-5), QStringLiteral("-5"));
     EXPECT_EQ(CStr(1.5), QStringLiteral("1.5"));
@@ -72,6 +74,12 @@ TEST(Runtime, GroupedNumberPatterns) {
         {1234.5, "0.00", "1234.50"},
         {2.5, "0", "3"},
         {7, "00", "07"},
+        // Halves as written in decimal, not as the nearest binary fraction.
+        {0.285, "##0.00", "0.29"},
+        {1.005, "#0.00", "1.01"},
+        {-1.005, "#0.00", "-1.01"},
+        {1234.5675, "###0.000", "1234.568"},
+        {0.284999, "##0.00", "0.28"},
     };
     for (const auto& p : pripady)
         EXPECT_EQ(Format(p.v, QString::fromUtf8(p.vzor)), QString::fromUtf8(p.vysledok)) << p.v << " " << p.vzor;
