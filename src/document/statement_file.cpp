@@ -158,11 +158,12 @@ bool nacitaj_vykaz_zo_suboru(const QString& cesta, AppContext& ctx, Priebeh* pri
     return otvor_vykaz(cesta, ctx, priebeh ? *priebeh : ticho) == VysledokOtvorenia::Nacitany;
 }
 
-VysledokOtvorenia nacitaj_subor(AppContext& ctx, Priebeh& priebeh) {
+VysledokOtvorenia nacitaj_subor(AppContext& ctx, Priebeh& priebeh, QString* zvolena) {
     SuborovyDialog d;
     d.priecinok = ctx.nastavenia.nast_pracadresar;
     d.filter = QStringLiteral("Súbor Výkazu výmer (*.ZQ)|*.ZQ|");
     const QString cesta = ctx.dialogy().otvor_subor(d);
+    if (zvolena) *zvolena = cesta;
     if (cesta.isEmpty()) return VysledokOtvorenia::Zruseny;
 
     priebeh.zobraz(kTitulokNacitania, QStringLiteral("Načítavam súbor :"), cesta, false);

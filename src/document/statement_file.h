@@ -52,7 +52,10 @@ bool nacitaj_vykaz_zo_suboru(const QString& cesta, AppContext& ctx, Priebeh* pri
 // The main window's opening: the open dialog (working folder, "*.ZQ"), the
 // progress window and otvor_vykaz. The caller enables or disables its buttons
 // and shows the path by the result, and hides the progress window afterwards.
-VysledokOtvorenia nacitaj_subor(AppContext& ctx, Priebeh& priebeh);
+// `zvolena`, when given, receives the chosen path (empty when cancelled): the
+// file variables do not name a file of an unknown type, but the main window
+// shows its path.
+VysledokOtvorenia nacitaj_subor(AppContext& ctx, Priebeh& priebeh, QString* zvolena = nullptr);
 
 // Header of the file: ctx.vykaz.vykaz_riadky[0] (a legacy "#" header, or a
 // scrambled one). Sets type, version and flag (and the carried values of a

@@ -121,6 +121,8 @@ Form02::Form02(AppContext& c, FormRegistry& f) : Form(c, f) {
     StatusBar1 = new StavovyRiadok(ctx, nullptr, StavovyRiadok::Ramy::Ziadne);
     StatusBar1->pridaj_cas();
     StatusBar1->pridaj_datum();
+    StatusBar1->pridaj_caps();
+    StatusBar1->pridaj_num();
 
     auto* tlacidla = new QHBoxLayout;
     tlacidla->addStretch();

@@ -320,12 +320,16 @@ void Form01::zmena_okna(Form& okno, QWidget& mriezka) {
 void Form01::Command1_Click() {
     if (!otazka_ulozenia(ctx, QStringLiteral("Načítanie nového výkazu výmer"), [this](AppContext&) { uloz_vykaz(); }))
         return;
-    const VysledokOtvorenia v = nacitaj_subor(ctx, priebeh());
+    QString zvolena;
+    const VysledokOtvorenia v = nacitaj_subor(ctx, priebeh(), &zvolena);
     if (je_nacitany(v)) {
         nastav_text1(rt::UCase(ctx.vykaz.vykaz_cesta));
         povol_tlacidla(*this, kTlacidlaOtvorenehoVykazu);
     } else if (zakaz_vstupne_udaje(v)) {
         povol_tlacidlo(3, false);
+        // The statement was emptied: the box names the file of the unknown
+        // type, not the one opened before (the file variables stay empty).
+        if (v == VysledokOtvorenia::NeznamyTyp) nastav_text1(rt::UCase(zvolena));
     }
     skry_priebeh();
 }

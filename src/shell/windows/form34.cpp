@@ -60,7 +60,7 @@ Form34::Form34(AppContext& c, FormRegistry& f) : Form(c, f) {
     okraje->addWidget(Image1, 4, 1, Qt::AlignLeft);
     hlavny->addLayout(okraje);
 
-    auto* ramec = new QGroupBox(QStringLiteral(" Centrácia tlačiva Výkazu výmer \"E\" na stred strany  "));
+    auto* ramec = new QGroupBox(QStringLiteral(" Centrácia tlačiva Výkazu výmer \"E\" na stred strany "));
     auto* posun = new QHBoxLayout(ramec);
     posun->addWidget(new QLabel(QStringLiteral("Zadajte posun v mm :")));
     Text5 = new QLineEdit;

@@ -1,12 +1,15 @@
 #include "document/windows/form02.h"
+#include "platform/ui/stavovy_riadok.h"
 #include "shell/windows/form01.h"
 #include "support/test_context.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -162,4 +165,13 @@ TEST(Form02, EachShowingStartsWithTheFirstTypeAndAnEmptyName) {
     znova.activate();
     EXPECT_TRUE(znova.Option1->isChecked());
     EXPECT_TRUE(znova.Text1->text().isEmpty());
+}
+
+TEST(Form02, StatusBarShowsTimeDateAndTheLockKeys) {
+    Okno o;
+    o.t.datum.nastav(QDateTime(QDate(2026, 3, 5), QTime(9, 7, 30)));
+    o.f->StatusBar1->obnov();
+    QStringList texty;
+    for (QLabel* l : o.f->StatusBar1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) texty << l->text();
+    EXPECT_EQ(texty, (QStringList{"9:07", "5.3.2026", "CAPS", "NUM"}));
 }

@@ -1,3 +1,4 @@
+#include "document/scrambler.h"
 #include "document/statement_file.h"
 #include "document/windows/form02.h"
 #include "document/windows/form31.h"
@@ -11,6 +12,7 @@
 #include "support/test_context.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -185,6 +187,25 @@ TEST(Form01, LoadButtonOpensTheChosenStatementAndTheWindowStays) {
     EXPECT_TRUE(h.f.isVisible());
     EXPECT_FALSE(ctx.vykaz.vykaz_zmeneny);
     EXPECT_EQ(h.forms.find<Form42>(), nullptr);  // the progress window is closed
+
+    // A file of an unknown type: the statement is emptied, the text box shows
+    // that file's path (not the one opened before), the input-data button is
+    // disabled and the changed flag keeps its value.
+    ctx.vykaz.vykaz_zmeneny = true;
+    const QString typ8 = h.t.cesta(QStringLiteral("Typ 8.ZQ"));
+    {
+        QFile f(typ8);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(zasifruj_riadok(QStringLiteral("8;45;0;0;0;0;0;0;;;;;;;;;;"), h.t.nahoda).toLatin1() + "\r\n");
+    }
+    h.t.spravy.odpovedz(Odpoved::No);  // do not save the changed statement first
+    h.t.dialogy.odpovedz(QVariant(typ8));
+    h.f.Command[1]->click();
+    EXPECT_EQ(h.t.spravy.texty().last(), QStringLiteral("Súbor nebol načítaný - neznámy typ súboru."));
+    EXPECT_EQ(ctx.vykaz.kn.pocet(), 0);
+    EXPECT_EQ(h.f.Text1->text(), typ8.toUpper());
+    EXPECT_FALSE(h.f.Command[3]->isEnabled());
+    EXPECT_TRUE(ctx.vykaz.vykaz_zmeneny);
 }
 
 TEST(Form01, ActivationOpensTheCommandLineFileOnce) {

@@ -4,6 +4,7 @@
 #include "support/test_context.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,9 @@ TEST(Form34, ShowsThePrinterAndItsMargins) {
         EXPECT_EQ(t->text(), QStringLiteral("100  pixelov "));
     EXPECT_EQ(o.f->Image1->toolTip(), QStringLiteral("Stránka je orientovaná na výšku"));
     EXPECT_EQ(o.f->Text5->text(), QStringLiteral("1"));
+    const QGroupBox* ramec = o.f->findChild<QGroupBox*>();
+    ASSERT_NE(ramec, nullptr);
+    EXPECT_EQ(ramec->title(), QStringLiteral(" Centrácia tlačiva Výkazu výmer \"E\" na stred strany "));
     // The margins are for reading: the focus moves on to the button.
     o.f->Text2->setFocus();
     EXPECT_TRUE(o.f->Command1->hasFocus());
