@@ -1,6 +1,6 @@
 #pragma once
-// The quick-save key: Ctrl+S or F2 (with or without Shift) as the settings
-// choose, and only when quick saving is allowed.
+// The quick-save key: Ctrl+S (Ctrl alone held) or F2 (whatever modifiers are
+// held) as the settings choose, and only when quick saving is allowed.
 
 #include "shell/settings.h"
 
@@ -10,5 +10,5 @@ inline bool je_klavesa_rychleho_ulozenia(const Settings& s, int klavesa, Qt::Key
     if (s.nast_ukladanie_povolenie != 1) return false;
     mod &= ~Qt::KeypadModifier;
     if (s.nast_ukladanie_klavesa) return klavesa == Qt::Key_S && mod == Qt::ControlModifier;
-    return klavesa == Qt::Key_F2 && (mod == Qt::NoModifier || mod == Qt::ShiftModifier);
+    return klavesa == Qt::Key_F2;
 }

@@ -112,6 +112,9 @@ TEST(QuickSave, KeysFollowTheSettings) {
     s.nast_ukladanie_klavesa = false;
     EXPECT_TRUE(je_klavesa_rychleho_ulozenia(s, Qt::Key_F2, Qt::NoModifier));
     EXPECT_TRUE(je_klavesa_rychleho_ulozenia(s, Qt::Key_F2, Qt::ShiftModifier));
+    // F2 saves whatever modifiers are held.
+    EXPECT_TRUE(je_klavesa_rychleho_ulozenia(s, Qt::Key_F2, Qt::ControlModifier));
+    EXPECT_TRUE(je_klavesa_rychleho_ulozenia(s, Qt::Key_F2, Qt::AltModifier | Qt::ShiftModifier));
     EXPECT_FALSE(je_klavesa_rychleho_ulozenia(s, Qt::Key_S, Qt::ControlModifier));
     s.nast_ukladanie_povolenie = 0;
     EXPECT_FALSE(je_klavesa_rychleho_ulozenia(s, Qt::Key_F2, Qt::NoModifier));

@@ -288,6 +288,7 @@ TEST(Form01, QuickSaveKeysFollowTheSetting) {
         {1, true, Qt::Key_F2, Qt::NoModifier, false},
         {1, false, Qt::Key_F2, Qt::NoModifier, true},
         {1, false, Qt::Key_F2, Qt::ShiftModifier, true},
+        {1, false, Qt::Key_F2, Qt::ControlModifier, true},
         {1, false, Qt::Key_S, Qt::ControlModifier, false},
         {0, true, Qt::Key_S, Qt::ControlModifier, false},
     };
