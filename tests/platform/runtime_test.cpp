@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace rt;
 
@@ -133,6 +135,17 @@ TEST(Files, FailuresMapToRunTimeNumbers) {
     EXPECT_EQ(cislo([&] { subory::citaj_riadky(d.filePath(QStringLiteral("x/nie.txt"))); }), 76);
     EXPECT_EQ(cislo([&] { subory::citaj_prvy_riadok(d.filePath(QStringLiteral("nie.txt"))); }), 53);
     EXPECT_EQ(cislo([&] { subory::zapis_riadky(d.filePath(QStringLiteral("x/nie.txt")), {}); }), 76);
+
+    // A new file in a folder that refuses it is an access failure, not a
+    // missing file (root writes anywhere but in /sys).
+    QString zamknuta = d.filePath(QStringLiteral("zamknuta"));
+    QDir(d.path()).mkdir(QStringLiteral("zamknuta"));
+    QFile::setPermissions(zamknuta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (::geteuid() == 0) zamknuta = QStringLiteral("/sys");
+    if (QFileInfo(zamknuta).isDir()) {
+        EXPECT_EQ(cislo([&] { subory::zapis_riadky(zamknuta + QStringLiteral("/novy.txt"), {QStringLiteral("a")}); }), 75);
+    }
+    QFile::setPermissions(d.filePath(QStringLiteral("zamknuta")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(ProgramFolder, FindsFilesWithoutRegardToCaseAndSeedsOnlyMissingFiles) {
