@@ -96,14 +96,20 @@ void zapis_riadky(const QString& cesta, const QStringList& riadky) {
     constexpr QFileDevice::Permissions zapis =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (ciel.isFile() && !(ciel.permissions() & zapis)) throw rt::RuntimeError(rt::kChybaCestaSubor);
+    // A file that is not there yet and cannot be made is an access failure,
+    // not a missing file.
+    auto chyba_zapisu = [&cesta](QFileDevice::FileError chyba) {
+        const int cislo = cislo_chyby(chyba, cesta);
+        return cislo == rt::kChybaSuborNenajdeny ? static_cast<int>(rt::kChybaCestaSubor) : cislo;
+    };
     QSaveFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly)) throw rt::RuntimeError(cislo_chyby(f.error(), cesta));
+    if (!f.open(QIODevice::WriteOnly)) throw rt::RuntimeError(chyba_zapisu(f.error()));
     const QByteArray b = spoj_riadky(riadky);
     if (f.write(b) != b.size()) {
         f.cancelWriting();
         throw rt::RuntimeError(rt::kChybaCestaSubor);
     }
-    if (!f.commit()) throw rt::RuntimeError(cislo_chyby(f.error(), cesta));
+    if (!f.commit()) throw rt::RuntimeError(chyba_zapisu(f.error()));
 }
 
 }  // namespace subory

@@ -211,8 +211,17 @@ QString RTrim(const QString& s) {
 }
 
 QString Trim(const QString& s) { return LTrim(RTrim(s)); }
-QString UCase(const QString& s) { return s.toUpper(); }
-QString LCase(const QString& s) { return s.toLower(); }
+// Letter by letter, so the text keeps its length ("ß" has no capital of its own).
+QString UCase(const QString& s) {
+    QString t = s;
+    for (QChar& c : t) c = c.toUpper();
+    return t;
+}
+QString LCase(const QString& s) {
+    QString t = s;
+    for (QChar& c : t) c = c.toLower();
+    return t;
+}
 QString Space(int n) {
     if (n < 0) throw RuntimeError(kChybaArgument);
     return QString(n, u' ');
@@ -240,7 +249,11 @@ QString Format(double hodnota, const QString& vzor) {
     const bool zaporne = hodnota < 0;
     double a = std::fabs(hodnota);
     const double k = std::pow(10.0, des_miest);
-    a = std::floor(a * k + 0.5) / k;  // half away from zero
+    // Half away from zero on the number as written with 15 significant
+    // digits: 1.005 is a half and goes up, though its binary value lies just
+    // below it.
+    const double posunute = QString::number(a * k, 'g', 15).toDouble();
+    a = std::floor(posunute + 0.5) / k;
     const double cele = std::floor(a);
     QString cislice_cele = cele == 0 ? QString() : QString::number(cele, 'f', 0);
     QString cislice_des = des_miest > 0 ? QString::number(a - cele, 'f', des_miest).mid(2) : QString();

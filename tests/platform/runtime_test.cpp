@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace rt;
 
@@ -53,6 +55,8 @@ TEST(Runtime, StringHelpers) {
     EXPECT_EQ(InStr(QStringLiteral("abc"), QStringLiteral("x")), 0);
     EXPECT_EQ(Trim(QStringLiteral("  a b\t ")), QStringLiteral("a b\t"));
     EXPECT_EQ(UCase(QStringLiteral("ľubochňa")), QStringLiteral("ĽUBOCHŇA"));
+    EXPECT_EQ(UCase(QStringLiteral("Weiß")), QStringLiteral("WEIß"));  // letter by letter: the length stays
+    EXPECT_EQ(LCase(QStringLiteral("ĽUBOCHŇA")), QStringLiteral("ľubochňa"));
     EXPECT_EQ(Str(5), QStringLiteral(" 5"));
     EXPECT_EQ(Str(-5), QStringLiteral("-5"));
     EXPECT_EQ(CStr(1.5), QStringLiteral("1.5"));
@@ -72,6 +76,12 @@ TEST(Runtime, GroupedNumberPatterns) {
         {1234.5, "0.00", "1234.50"},
         {2.5, "0", "3"},
         {7, "00", "07"},
+        // Halves as written in decimal, not as the nearest binary fraction.
+        {0.285, "##0.00", "0.29"},
+        {1.005, "#0.00", "1.01"},
+        {-1.005, "#0.00", "-1.01"},
+        {1234.5675, "###0.000", "1234.568"},
+        {0.284999, "##0.00", "0.28"},
     };
     for (const auto& p : pripady)
         EXPECT_EQ(Format(p.v, QString::fromUtf8(p.vzor)), QString::fromUtf8(p.vysledok)) << p.v << " " << p.vzor;
@@ -125,6 +135,17 @@ TEST(Files, FailuresMapToRunTimeNumbers) {
     EXPECT_EQ(cislo([&] { subory::citaj_riadky(d.filePath(QStringLiteral("x/nie.txt"))); }), 76);
     EXPECT_EQ(cislo([&] { subory::citaj_prvy_riadok(d.filePath(QStringLiteral("nie.txt"))); }), 53);
     EXPECT_EQ(cislo([&] { subory::zapis_riadky(d.filePath(QStringLiteral("x/nie.txt")), {}); }), 76);
+
+    // A new file in a folder that refuses it is an access failure, not a
+    // missing file (root writes anywhere but in /sys).
+    QString zamknuta = d.filePath(QStringLiteral("zamknuta"));
+    QDir(d.path()).mkdir(QStringLiteral("zamknuta"));
+    QFile::setPermissions(zamknuta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (::geteuid() == 0) zamknuta = QStringLiteral("/sys");
+    if (QFileInfo(zamknuta).isDir()) {
+        EXPECT_EQ(cislo([&] { subory::zapis_riadky(zamknuta + QStringLiteral("/novy.txt"), {QStringLiteral("a")}); }), 75);
+    }
+    QFile::setPermissions(d.filePath(QStringLiteral("zamknuta")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(ProgramFolder, FindsFilesWithoutRegardToCaseAndSeedsOnlyMissingFiles) {
