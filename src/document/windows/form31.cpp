@@ -8,6 +8,7 @@
 #include "platform/ui/grid_view.h"
 #include "platform/ui/stavovy_riadok.h"
 #include "shell/windows/form01.h"
+#include "shell/windows/logo.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -250,10 +251,8 @@ Form31::~Form31() {
 
 void Form31::Form_Load() {
     Command2->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    if (!qApp->windowIcon().isNull()) {
-        setWindowIcon(qApp->windowIcon());
-        Image1->setPixmap(qApp->windowIcon().pixmap(120, 40));
-    }
+    setWindowIcon(ikona_programu());
+    Image1->setPixmap(nazov_programu_obrazok(Image1->size()));
     Option7->setChecked(true);
     adjustSize();
     vycentruj();

@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/stavovy_riadok.h"
+#include "shell/windows/logo.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -94,7 +95,7 @@ Form37::Form37(AppContext& c, FormRegistry& f) : Form(c, f) {
 }
 
 void Form37::Form_Load() {
-    if (!qApp->windowIcon().isNull()) setWindowIcon(qApp->windowIcon());
+    setWindowIcon(ikona_programu());
     for (QPushButton* b : {Command1, Command5}) b->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     for (QPushButton* b : {Command7, Command8}) b->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     adjustSize();

@@ -313,9 +313,12 @@ TEST(Form31, ClosingShowsTheMainWindowAndFullTextsOpenBeside) {
     Okno o;
     Form01& hlavne = o.forms.get<Form01>();
     Form31& f = o.otvor();
+    EXPECT_FALSE(f.windowIcon().isNull());
+    EXPECT_FALSE(f.Image1->pixmap().isNull());
     f.Command6->click();
     ASSERT_NE(o.forms.find<Form37>(), nullptr);
     EXPECT_TRUE(o.forms.find<Form37>()->isVisible());
+    EXPECT_FALSE(o.forms.find<Form37>()->windowIcon().isNull());
     f.Command2->click();
     EXPECT_EQ(o.forms.find<Form31>(), nullptr);
     EXPECT_NE(o.forms.find<Form37>(), nullptr);
