@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -135,6 +136,11 @@ Form01::Form01(AppContext& c, FormRegistry& f) : Form(c, f) {
         if (je_povolene(6)) uloz_vykaz();
     };
     povol_rychle_ulozenie(true);
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& relacia) {
+            if (!koniec_relacie(relacia.allowsInteraction())) relacia.cancel();
+            relacia.release();
+        });
 }
 
 Form01::~Form01() {
@@ -293,6 +299,14 @@ void Form01::uloz_vykaz() {
     uloz_subor(ctx, priebeh(), uloz_s_dialogom, zobrazena);
     nastav_text1(rt::UCase(zobrazena));
     skry_priebeh();
+}
+
+bool Form01::koniec_relacie(bool moze_sa_pytat) {
+    // Without leave to ask nothing can be asked; the statement stays as it is.
+    if (!moze_sa_pytat) return true;
+    bool cancel = false;
+    Form_QueryUnload(cancel, 2);
+    return !cancel;
 }
 
 void Form01::Form_QueryUnload(bool& cancel, int) {

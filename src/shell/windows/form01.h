@@ -75,6 +75,11 @@ public:
     // loaded, as in tests, gets no start-up).
     VysledokStartu spusti();
 
+    // The desktop session ends (the user logs off or the system shuts
+    // down): the exit question as at the exit button, when the session lets
+    // the program ask. False keeps the session from ending.
+    bool koniec_relacie(bool moze_sa_pytat);
+
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

@@ -119,6 +119,34 @@ TEST(Form01, ClosingWithAChangedStatementAsksAndCancelKeepsTheProgram) {
     EXPECT_FALSE(h.forms.rychle_ulozenie);
 }
 
+TEST(Form01, EndOfTheSessionAsksAboutTheUnsavedStatement) {
+    Hlavne h;
+    h.f.Show();
+    // Nothing unsaved: the session may end without a question.
+    EXPECT_TRUE(h.f.koniec_relacie(true));
+    EXPECT_TRUE(h.t.spravy.spravy().empty());
+
+    h.t.ctx().vykaz.vykaz_zmeneny = true;
+    // A session that allows no question ends; the statement is left as it is.
+    EXPECT_TRUE(h.f.koniec_relacie(false));
+    EXPECT_TRUE(h.t.spravy.spravy().empty());
+    EXPECT_TRUE(h.t.ctx().vykaz.vykaz_zmeneny);
+
+    // Cancel keeps the session from ending and the program running.
+    h.t.spravy.odpovedz(Odpoved::Cancel);
+    EXPECT_FALSE(h.f.koniec_relacie(true));
+    ASSERT_EQ(h.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(h.t.spravy.spravy()[0].text, QStringLiteral("Údaje doterajšieho výkazu výmer neboli uložené do súboru. Uložiť ?"));
+    EXPECT_EQ(h.t.spravy.spravy()[0].titulok, QStringLiteral("Ukončenie programu"));
+    EXPECT_EQ(h.forms.find<Form01>(), &h.f);
+    EXPECT_TRUE(h.f.isVisible());
+
+    // No lets it end without saving.
+    h.t.spravy.odpovedz(Odpoved::No);
+    EXPECT_TRUE(h.f.koniec_relacie(true));
+    EXPECT_EQ(h.t.spravy.spravy().size(), 2u);
+}
+
 TEST(Form01, NewStatementHidesTheMainWindowAndComesBackWithTheName) {
     Hlavne h;
     h.f.Show();
