@@ -161,6 +161,10 @@ QWidget* ViacriadkoveZalozky::pridaj(const QString& nadpis) {
     const int i = strany_->count();
     auto* b = new QPushButton(nadpis);
     b->setCheckable(true);
+    // The blanks that pad a caption may be cut off when the window is no
+    // wider than a small screen; the words themselves always stay whole.
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(nadpis.trimmed()) +
+                       2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + 4);
     b->setFocusPolicy(Qt::TabFocus);
     hlavicky_->addWidget(b, i / v_riadku_, i % v_riadku_);
     skupina_->addButton(b, i);

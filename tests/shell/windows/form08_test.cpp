@@ -568,3 +568,21 @@ TEST_F(Okno, PrinterAndFontTableOpenOverTheWindow) {
     f.Image8->click();
     EXPECT_EQ(forms.find<Form40>(), nullptr);
 }
+
+// On the smallest screen the program supports (1024 by 768 pixels) the
+// window fits with room for its frame, the return button inside it, and
+// every tab still shows the words of its caption.
+TEST_F(Okno, FitsOnTheSmallestSupportedScreen) {
+    Form08& f = otvor();
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(f.minimumSizeHint().width(), 1000);
+    EXPECT_LE(f.width(), 1000);
+    EXPECT_LE(f.height(), 768 - 60);
+    const QRect navrat(f.Command1->mapTo(&f, QPoint(0, 0)), f.Command1->size());
+    EXPECT_TRUE(f.rect().contains(navrat));
+    for (int i = 0; i < f.SSTab1->Tabs(); ++i) {
+        const QPushButton* b = f.SSTab1->tlacidlo(i);
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text().trimmed())) << b->text().toStdString();
+    }
+}
