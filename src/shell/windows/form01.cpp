@@ -277,7 +277,11 @@ VysledokStartu Form01::spusti() {
 
 void Form01::Form_Activate() {
     BusyCursor kurzor;
-    aktivacia_hlavneho_okna(ctx, *this, citac_vykazu(priebeh()));
+    // The progress window is loaded only when a file named on the command
+    // line is read, not at every activation: a hidden, loaded window would
+    // stand in the window list without a caption.
+    aktivacia_hlavneho_okna(ctx, *this,
+                            [this](const QString& cesta, AppContext& c) { return citac_vykazu(priebeh())(cesta, c); });
 }
 
 Priebeh& Form01::priebeh() { return forms.get<Form42>(); }

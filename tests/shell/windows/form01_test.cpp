@@ -16,6 +16,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -253,6 +254,21 @@ TEST(Form01, ActivationOpensTheCommandLineFileOnce) {
     EXPECT_EQ(h.f.Text1->text(), cesta.toUpper());
     EXPECT_EQ(h.forms.find<Form42>(), nullptr);
     EXPECT_TRUE(h.t.spravy.spravy().empty());
+}
+
+// Right after start-up the window list names the main window and itself
+// only: no hidden window without a caption stands between them.
+TEST(Form01, WindowListRightAfterStartUpNamesTwoWindows) {
+    Hlavne h;
+    h.f.Show();
+    QCoreApplication::processEvents();
+    h.f.activate();
+    h.f.Picture1_DblClick();
+    Form19* zoznam = h.forms.find<Form19>();
+    ASSERT_NE(zoznam, nullptr);
+    zoznam->Timer1_Timer();
+    EXPECT_EQ(zoznam->Text1->toPlainText(), h.f.windowTitle() + QStringLiteral("\n Tarvix : Form scanner\n"));
+    EXPECT_EQ(h.forms.find<Form42>(), nullptr);
 }
 
 TEST(Form01, AboutDocumentationAndWindowListButtons) {
