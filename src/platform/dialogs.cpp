@@ -7,7 +7,12 @@ QString qt_filter(const QString& filter) {
     for (int i = 0; i + 1 < casti.size(); i += 2) {
         QString vzory = casti[i + 1];
         vzory.replace(u';', u' ');
-        vysledok << QStringLiteral("%1 (%2)").arg(casti[i], vzory);
+        // A description that already ends with its patterns in brackets
+        // ("Text (*.txt)") is shown as it stands, not with them twice.
+        if (casti[i].trimmed().endsWith(QLatin1Char('(') + vzory + QLatin1Char(')'), Qt::CaseInsensitive))
+            vysledok << casti[i];
+        else
+            vysledok << QStringLiteral("%1 (%2)").arg(casti[i], vzory);
     }
     return vysledok.join(QStringLiteral(";;"));
 }

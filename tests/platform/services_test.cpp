@@ -29,7 +29,10 @@ TEST(Dialogs, ScriptedAnswersAndCancel) {
     EXPECT_FALSE(d.vyber_farbu(0).has_value());
     ASSERT_EQ(d.poziadavky().size(), 3u);
     EXPECT_EQ(d.poziadavky()[1].druh, QStringLiteral("uloz"));
-    EXPECT_EQ(qt_filter(QStringLiteral("Výkaz výmer (*.ZQ)|*.ZQ|Všetky|*.*")), QStringLiteral("Výkaz výmer (*.ZQ) (*.ZQ);;Všetky (*.*)"));
+    // A description that names its patterns already shows them once.
+    EXPECT_EQ(qt_filter(QStringLiteral("Výkaz výmer (*.ZQ)|*.ZQ|Všetky|*.*")), QStringLiteral("Výkaz výmer (*.ZQ);;Všetky (*.*)"));
+    EXPECT_EQ(qt_filter(QStringLiteral("Súbor Výkazu výmer (*.ZQ)|*.ZQ|")), QStringLiteral("Súbor Výkazu výmer (*.ZQ)"));
+    EXPECT_EQ(qt_filter(QStringLiteral("Obrázok (*.bmp)|*.bmp;*.jpg")), QStringLiteral("Obrázok (*.bmp) (*.bmp *.jpg)"));
 }
 
 TEST(SettingsStore, KeepsTextUnderExactSectionNames) {
