@@ -4,7 +4,7 @@
 set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-pdf-dev libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools qt6-pdf-dev libgl1-mesa-dev qt6-translations-l10n
   libshp-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth poppler-utils

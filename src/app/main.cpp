@@ -12,6 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvix"));
+    pouzi_slovensky_preklad_qt();
 
     QtMessageService spravy;
     QtDialogService dialogy;

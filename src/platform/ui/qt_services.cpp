@@ -7,8 +7,11 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace {
 
@@ -135,4 +138,14 @@ QString QtDialogService::vstup(const QString& vyzva, const QString& titulok, con
     bool ok = false;
     const QString t = QInputDialog::getText(QApplication::activeWindow(), titulok, vyzva, QLineEdit::Normal, predvolene, &ok);
     return ok ? t : QString();
+}
+
+bool pouzi_slovensky_preklad_qt() {
+    auto* preklad = new QTranslator(QCoreApplication::instance());
+    if (!preklad->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete preklad;
+        return false;
+    }
+    return QCoreApplication::installTranslator(preklad);
 }

@@ -20,3 +20,8 @@ public:
     QString vyber_tlaciaren(const QStringList& tlaciarne, const QString& aktualna) override;
     QString vstup(const QString& vyzva, const QString& titulok, const QString& predvolene) override;
 };
+
+// Makes Qt's own dialogs (open and save, folders, colours) and the texts of
+// its controls speak Slovak, as the rest of the program does, when Qt's
+// Slovak translation is installed. Returns whether it was found.
+bool pouzi_slovensky_preklad_qt();
