@@ -2,10 +2,15 @@
 
 #include "document/app_context.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 QString vyber_adresar(AppContext& ctx, const QString& titulok) {
-    const QString plocha = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QString plocha = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // Without a desktop folder the browser starts in the home folder instead
+    // of offering the name of a folder that does not exist.
+    if (!QFileInfo(plocha).isDir()) plocha = QDir::homePath();
     const QString vybrany = ctx.dialogy().vyber_priecinok(titulok, plocha);
     if (vybrany.isEmpty()) {
         ctx.spravy().msgbox(QStringLiteral(" Nebol vybraný nový pracovný adresár."), Ikona::Informacia, kTitulokSprava);
