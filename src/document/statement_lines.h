@@ -39,9 +39,13 @@ inline const QString& pole(const QStringList& p, int i) {
 }
 
 // Text of a fixed-column record from column `od` (counted from 1) of width
-// `sirka`, blanks removed at both ends; only the characters present.
+// `sirka`, blanks removed at both ends; only the characters present. A "|"
+// (no separator in these lines) becomes the broken bar "¦", so that the text
+// never splits the "|" record it is saved in.
 inline QString stlpec(const QString& r, int od, int sirka) {
-    return rt::Trim(r.mid(od - 1, sirka));
+    QString t = rt::Trim(r.mid(od - 1, sirka));
+    t.replace(u'|', u'\u00A6');
+    return t;
 }
 
 // The number a text begins with (leading blanks skipped, 0 when none) as a

@@ -38,16 +38,26 @@ double parsuj(const QString& s, bool preskakuj_medzery, bool* cely, bool* nejake
         const int zaklad = t[1].toUpper() == u'H' ? 16 : 8;
         i = 2;
         int64_t v = 0;
+        // Digits beyond the 64-bit range go on in floating point (a long
+        // run of digits ends as infinity, never as a wrapped integer).
+        double velke = 0;
+        bool prilis_velke = false;
         while (i < n) {
             const int d = QString(t[i]).toInt(nullptr, zaklad == 16 ? 16 : 8);
             const bool ok_cislica = zaklad == 16 ? t[i].isDigit() || (t[i].toUpper() >= u'A' && t[i].toUpper() <= u'F')
                                                  : (t[i] >= u'0' && t[i] <= u'7');
             if (!ok_cislica) break;
-            v = v * zaklad + d;
+            if (!prilis_velke && v > (std::numeric_limits<int64_t>::max() - d) / zaklad) {
+                prilis_velke = true;
+                velke = static_cast<double>(v);
+            }
+            if (prilis_velke) velke = velke * zaklad + d;
+            else v = v * zaklad + d;
             *nejake_cislice = true;
             ++i;
         }
         *cely = (i == n) && *nejake_cislice;
+        if (prilis_velke) return velke;
         // A 16-bit value with the top bit set reads negative, as in the run time.
         if (zaklad == 16 && i - 2 <= 4 && v > 0x7FFF) v -= 0x10000;
         return static_cast<double>(v);
@@ -246,14 +256,16 @@ QString Format(double hodnota, const QString& vzor) {
     int des_miest = 0;
     for (QChar c : des_cast)
         if (c == u'#' || c == u'0') ++des_miest;
+    // An infinite or undefined value has no digits to place.
+    if (!std::isfinite(hodnota)) return CStr(hodnota);
     const bool zaporne = hodnota < 0;
     double a = std::fabs(hodnota);
     const double k = std::pow(10.0, des_miest);
     // Half away from zero on the number as written with 15 significant
     // digits: 1.005 is a half and goes up, though its binary value lies just
-    // below it.
+    // below it. A value too large to shift has no fraction to round.
     const double posunute = QString::number(a * k, 'g', 15).toDouble();
-    a = std::floor(posunute + 0.5) / k;
+    if (std::isfinite(posunute)) a = std::floor(posunute + 0.5) / k;
     const double cele = std::floor(a);
     QString cislice_cele = cele == 0 ? QString() : QString::number(cele, 'f', 0);
     QString cislice_des = des_miest > 0 ? QString::number(a - cele, 'f', des_miest).mid(2) : QString();

@@ -18,8 +18,10 @@ const QString kOtazkaUlozenia = QStringLiteral("Údaje doterajšieho výkazu vý
 bool over_hlavicku(AppContext& ctx, HlavneOkno& okno, const QString& prvy, int& krok) {
     Statement& v = ctx.vykaz;
     if (prvy.startsWith(QLatin1Char('#'))) {
-        v.vykaz_verzia_suboru = static_cast<int16_t>(rt::Val(rt::Mid(prvy, 20, 3)));
-        v.vykaz_typ = static_cast<int16_t>(rt::Val(rt::Mid(prvy, 5, 1)));
+        // Whole numbers as the statement reader takes them: a value outside
+        // the 16-bit range ("9e9") is the run time's overflow, error 6.
+        v.vykaz_verzia_suboru = rt::CInt(rt::Val(rt::Mid(prvy, 20, 3)));
+        v.vykaz_typ = rt::CInt(rt::Val(rt::Mid(prvy, 5, 1)));
     } else {
         const QStringList polia = odsifruj_riadok(prvy).split(QLatin1Char(';'));
         if (polia.size() < 18) {

@@ -42,6 +42,17 @@ VysledokOtvorenia otvor(TestContext& t, int typ, const QStringList& body, int ve
     return otvor_vykaz(subor(t, hlavicka(typ, verzia), body), t.ctx(), p);
 }
 
+// A line of fixed columns: each text from its column (counted from 1).
+QString stlpce(std::initializer_list<std::pair<int, QString>> polia) {
+    QString r(300, u' ');
+    int koniec = 0;
+    for (const auto& [od, text] : polia) {
+        r.replace(od - 1, text.size(), text);
+        koniec = std::max(koniec, od - 1 + static_cast<int>(text.size()));
+    }
+    return r.left(koniec);
+}
+
 }  // namespace
 
 TEST(StatementSections, PartFieldsFollowTheType) {
@@ -240,15 +251,6 @@ TEST(StatementSections, OptionLinesArePrintedNumbers) {
 
 TEST(StatementSections, FixedColumnsOfVersion19) {
     // Columns counted from 1; old land-type names are replaced only here.
-    auto stlpce = [](std::initializer_list<std::pair<int, QString>> polia) {
-        QString r(300, u' ');
-        int koniec = 0;
-        for (const auto& [od, text] : polia) {
-            r.replace(od - 1, text.size(), text);
-            koniec = std::max(koniec, od - 1 + static_cast<int>(text.size()));
-        }
-        return r.left(koniec);
-    };
     {
         TestContext t;
         const QString parcela = stlpce({{1, QStringLiteral("123")}, {10, QStringLiteral("45/6")},
@@ -306,6 +308,38 @@ TEST(StatementSections, FixedColumnsOfVersion19) {
         ASSERT_EQ(otvor(t, 1, telo(1, {r})), VysledokOtvorenia::Nacitany);
         EXPECT_EQ(t.ctx().vykaz.kn[1].kn_druh_dot, QStringLiteral("tr.tráv.por."));
     }
+}
+
+TEST(StatementSections, RecordSeparatorInFixedColumnsIsKeptOutOfTheSavedRecords) {
+    // Old files of fixed columns may hold "|" in any text; saved as it is, it
+    // would split the record, and the saved statement would not open again.
+    TestContext t;
+    const QString parcela = stlpce({{1, QStringLiteral("12|3")}, {10, QStringLiteral("45|6")},
+                                    {110, QStringLiteral("Majiteľ | Jeden")}, {200, QStringLiteral("LV|C")},
+                                    {290, QStringLiteral("True")}});
+    const QString pravny = stlpce({{1, QStringLiteral("PKV|12")}, {190, QStringLiteral("1|2")},
+                                   {200, QStringLiteral("41")}, {210, QStringLiteral("Devín|804012")}});
+    const QString diel = stlpce({{1, QStringLiteral("1|a")}, {30, QStringLiteral("12|")}, {40, QStringLiteral("2")},
+                                 {50, QStringLiteral("1")}});
+    ASSERT_EQ(otvor(t, 3, telo(3, {parcela}, {}, {pravny}, {diel}), 19), VysledokOtvorenia::Nacitany);
+    const Statement& v = t.ctx().vykaz;
+    EXPECT_EQ(v.kn[1].kn_lv, QStringLiteral("12¦3"));
+    EXPECT_EQ(v.kn[1].kn_parcela_dot, QStringLiteral("45¦6"));
+    EXPECT_EQ(v.kn[1].vlast_kn[1], QStringLiteral("Majiteľ ¦ Jeden"));
+    EXPECT_EQ(v.kn[1].vlast_lvc[1], QStringLiteral("LV¦C"));
+    EXPECT_EQ(v.ps[1].ps_vlozka_lv, QStringLiteral("PKV¦12"));
+    EXPECT_EQ(v.ps[1].ps_diel, QStringLiteral("1¦2"));
+    EXPECT_EQ(v.ps[1].ps_povodne_ku, QStringLiteral("Devín¦804012"));
+    EXPECT_EQ(v.diely[1].diel_cislo, QStringLiteral("1¦a"));
+    EXPECT_EQ(v.diely[1].diel_vymera, QStringLiteral("12¦"));
+
+    // Saved in today's layout, the statement opens again unchanged.
+    const QString ulozeny = t.cesta(QStringLiteral("ulozeny.ZQ"));
+    ASSERT_TRUE(zapis_vykaz_do_suboru(t.ctx(), ulozeny));
+    TestContext u;
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(ulozeny, u.ctx()));
+    porovnaj(v, u.ctx().vykaz);
+    EXPECT_TRUE(u.spravy.spravy().empty());
 }
 
 TEST(StatementSections, EveryTypeRoundTripsPlainAndScrambled) {

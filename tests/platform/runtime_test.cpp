@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <unistd.h>
 
 using namespace rt;
@@ -18,6 +20,27 @@ TEST(Runtime, ValTakesTheNumberAtTheStart) {
         {"1e2", 100}, {"&HFF", 255}, {"&O17", 15}, {"+7", 7}, {"\t4\n2", 42}, {"12/3", 12}, {".5", 0.5},
     };
     for (const auto& p : pripady) EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(p.text)), p.v) << p.text;
+}
+
+TEST(Runtime, HexAndOctalBeyondSixtyFourBitsGrowWithoutWrapping) {
+    // Digits past the 64-bit range (a damaged field of a file) go on in
+    // floating point; a long run ends as infinity, never as a wrapped value.
+    struct { QString text; double v; } pripady[] = {
+        {QStringLiteral("&H7FFFFFFFFFFFFFFF"), 9223372036854775807.0},
+        {QStringLiteral("&H10000000000000000"), 18446744073709551616.0},
+        {QStringLiteral("&HFFFFFFFFFFFFFFFFFF"), 4722366482869645213696.0},
+        {QStringLiteral("&O2000000000000000000000"), 18446744073709551616.0},
+        {QStringLiteral("&H1") + QString(300, u'0'), std::numeric_limits<double>::infinity()},
+        {QStringLiteral("&O7") + QString(400, u'7'), std::numeric_limits<double>::infinity()},
+    };
+    for (const auto& p : pripady) EXPECT_EQ(Val(p.text), p.v) << p.text.left(30).toStdString();
+    // Taken as a whole number, such a value is the run time's overflow.
+    try {
+        CInt(Val(QStringLiteral("&H10000000000000000")));
+        ADD_FAILURE() << "no overflow";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.cislo(), 6);
+    }
 }
 
 TEST(Runtime, RoundingIsHalfToEven) {
@@ -85,6 +108,23 @@ TEST(Runtime, GroupedNumberPatterns) {
     };
     for (const auto& p : pripady)
         EXPECT_EQ(Format(p.v, QString::fromUtf8(p.vzor)), QString::fromUtf8(p.vysledok)) << p.v << " " << p.vzor;
+}
+
+TEST(Runtime, PatternsTakeValuesTooLargeToRoundAndValuesWithoutDigits) {
+    // Shifted by its decimals, 1e308 is no longer finite: it is written with
+    // every digit of its integer part and zero decimals.
+    const QString velke = Format(1e308, QStringLiteral("0.00"));
+    EXPECT_TRUE(velke.startsWith(QStringLiteral("1000000000000000010979"))) << velke.left(30).toStdString();
+    EXPECT_TRUE(velke.endsWith(QStringLiteral("6.00"))) << velke.right(10).toStdString();
+    EXPECT_EQ(velke.size(), 309 + 3);
+    EXPECT_EQ(Format(-1e308, QStringLiteral("#.##")).left(3), QStringLiteral("-10"));
+    // Infinity and an undefined value have no digits: their text as CStr gives it.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const char* vzor : {"0.00", "#### ## #0", "#.##", ""}) {
+        EXPECT_EQ(Format(inf, QString::fromUtf8(vzor)), CStr(inf)) << vzor;
+        EXPECT_EQ(Format(-inf, QString::fromUtf8(vzor)), CStr(-inf)) << vzor;
+        EXPECT_EQ(Format(std::nan(""), QString::fromUtf8(vzor)), CStr(std::nan(""))) << vzor;
+    }
 }
 
 TEST(Cp1250, EveryByteRoundTripsAndDiacriticsMap) {

@@ -146,6 +146,29 @@ TEST(CommandLine, RefusedOrFailedFileIsReportedOnceAndNotRead) {
     }
 }
 
+TEST(CommandLine, LegacyHeaderWithAVersionBeyondWholeNumbersIsAnOverflow) {
+    // Characters 20 to 22 of a "#" header give the version; "9e9" and "1e5"
+    // are numbers far outside a 16-bit whole number (the statement reader
+    // reports the same header as error 6 too).
+    for (const char* verzia : {"9e9", "1e5", "4e4"}) {
+        SCOPED_TRACE(verzia);
+        TestContext t;
+        const QString cesta = t.cesta(QStringLiteral("stary.ZQ"));
+        subory::zapis_riadky(cesta, {QStringLiteral("#ZQ 1 stary format ") + QString::fromUtf8(verzia),
+                                     QStringLiteral("#Poznamky")});
+        t.ctx().program.prikazovy_riadok = cesta;
+        Okno o;
+        o.povolene[3] = true;
+        Citac c;
+        aktivacia_hlavneho_okna(t.ctx(), o, c.funkcia());
+        EXPECT_EQ(c.volania, 0);
+        EXPECT_EQ(t.spravy.texty(),
+                  QStringList{QStringLiteral("V systéme Windows nastala chyba č. : 6.  Kód chyby : 9")});
+        EXPECT_TRUE(o.je_povolene(3));
+        EXPECT_EQ(t.ctx().vykaz.vykaz_verzia_suboru, 0);
+    }
+}
+
 TEST(CommandLine, FailedReadEnablesNothingAndIsNotRetried) {
     TestContext t;
     t.ctx().program.prikazovy_riadok = zapis_vykaz(t, QStringLiteral("a.ZQ"), "2", "45");
