@@ -631,6 +631,9 @@ void Form08::hlasenie_chyby(int cislo) {
 }
 
 void Form08::Form_Load() {
+    // Nearly as wide as the smallest screen the program supports: placed in
+    // the middle, it lies whole on such a screen whatever the window manager.
+    vycentruj();
     try {
         Text3->setText(Settings::citaj_text(ctx.store(), QStringLiteral("Tabulka_GP"), QStringLiteral("ZD_text")));
         nacitaj_ovladace();

@@ -18,9 +18,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -570,8 +573,8 @@ TEST_F(Okno, PrinterAndFontTableOpenOverTheWindow) {
 }
 
 // On the smallest screen the program supports (1024 by 768 pixels) the
-// window fits with room for its frame, the return button inside it, and
-// every tab still shows the words of its caption.
+// window fits with room for its frame, in the middle of the screen, with the
+// return button inside it, and every tab still shows its caption's words.
 TEST_F(Okno, FitsOnTheSmallestSupportedScreen) {
     Form08& f = otvor();
     f.show();
@@ -579,6 +582,9 @@ TEST_F(Okno, FitsOnTheSmallestSupportedScreen) {
     EXPECT_LE(f.minimumSizeHint().width(), 1000);
     EXPECT_LE(f.width(), 1000);
     EXPECT_LE(f.height(), 768 - 60);
+    const QRect obrazovka = f.screen()->availableGeometry();
+    EXPECT_LE(std::abs(f.geometry().center().x() - obrazovka.center().x()), 4);
+    EXPECT_LE(std::abs(f.geometry().center().y() - obrazovka.center().y()), 4);
     const QRect navrat(f.Command1->mapTo(&f, QPoint(0, 0)), f.Command1->size());
     EXPECT_TRUE(f.rect().contains(navrat));
     for (int i = 0; i < f.SSTab1->Tabs(); ++i) {
