@@ -738,6 +738,10 @@ void Form08::Form_Activate() {
         SSTab1->setTab(1);
         nastav_pozadie(Text10, static_cast<uint32_t>(ctx.nastavenia.nast_farba_podklad));
         Text10->setFocus();
+        // The colour samples lie on a tab that is not shown: the focus goes
+        // to the shown tab's header, not to a control the user cannot see
+        // (a key pressed at once would act on another tab).
+        if (!Command12->isVisibleTo(this)) SSTab1->tlacidlo(SSTab1->Tab())->setFocus();
     } catch (const rt::RuntimeError& e) {
         hlasenie_chyby(e.cislo());
     }

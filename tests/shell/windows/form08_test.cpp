@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -591,4 +592,21 @@ TEST_F(Okno, FitsOnTheSmallestSupportedScreen) {
         const QPushButton* b = f.SSTab1->tlacidlo(i);
         EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text().trimmed())) << b->text().toStdString();
     }
+}
+
+// When the window opens, the keyboard focus is on a control of the shown
+// tab: a key pressed at once does not act on a tab the user cannot see.
+TEST_F(Okno, OpeningLeavesTheFocusOnTheShownTab) {
+    n.nacitaj(*t.store);
+    Form08& f = forms.get<Form08>();
+    f.Show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QCoreApplication::processEvents();
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_TRUE(fokus->isVisible());
+    EXPECT_EQ(fokus, f.SSTab1->tlacidlo(1));
+    QTest::keyClick(fokus, Qt::Key_Space);
+    EXPECT_EQ(f.SSTab1->Tab(), 1);
 }
