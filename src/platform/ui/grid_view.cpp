@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <algorithm>
 
 GridView::GridView(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->hide();
@@ -27,14 +28,14 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
         Q_EMIT Click();
     });
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex&) { Q_EMIT DblClick(); });
-    // The user's scrolling moves the model's top row (never above the fixed
-    // rows while there are rows below them).
+    // The user's scrolling moves the model's top row: the first row below
+    // the fixed rows' lines (see pouzi_aktualnu).
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         // A hidden view's scroll range catches up later: that is no scrolling.
         if (!grid_ || synchronizujem_ || !isVisible()) return;
         int r = rowAt(0);
-        if (r < 0) return;
-        if (r < grid_->FixedRows() && grid_->FixedRows() < grid_->Rows()) r = grid_->FixedRows();
+        if (r < 0 || grid_->FixedRows() >= grid_->Rows()) return;
+        r = std::clamp(r + grid_->FixedRows(), 0, grid_->Rows() - 1);
         if (r == grid_->TopRow()) return;
         synchronizujem_ = true;
         grid_->setTopRow(r);
@@ -99,7 +100,11 @@ void GridView::pouzi_aktualnu() {
     executeDelayedItemsLayout();
     const QModelIndex i = grid_->index(grid_->Row(), grid_->Col());
     if (i.isValid()) setCurrentIndex(i);
-    const QModelIndex horny = grid_->index(grid_->TopRow(), 0);
+    // The fixed rows scroll with the others here, so the top row stands
+    // below as many lines as there are fixed rows: on screen where the
+    // original grid shows it under its frozen headings, and at the start
+    // (top row = the first row after the fixed rows) the headings show.
+    const QModelIndex horny = grid_->index(std::max(0, grid_->TopRow() - grid_->FixedRows()), 0);
     if (horny.isValid()) scrollTo(horny, QAbstractItemView::PositionAtTop);
     synchronizujem_ = false;
 }

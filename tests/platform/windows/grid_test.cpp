@@ -101,10 +101,12 @@ TEST(GridView, TopRowAndCurrentCellFollowTheUserAndSurviveARefill) {
     v.show();
     QApplication::processEvents();
 
+    // Unscrolled, the headings show and the top row is the first row below them.
+    EXPECT_EQ(v.rowAt(0), 0);
     v.verticalScrollBar()->setValue(120);
     QApplication::processEvents();
-    EXPECT_EQ(g.TopRow(), v.rowAt(0));
-    EXPECT_EQ(g.TopRow(), 120);
+    EXPECT_EQ(v.rowAt(0), 120);
+    EXPECT_EQ(g.TopRow(), 122);  // the row on the third line, below two lines of fixed rows
 
     g.setRow(130);
     g.setCol(1);
@@ -125,7 +127,7 @@ TEST(GridView, TopRowAndCurrentCellFollowTheUserAndSurviveARefill) {
     g.setRow(310);
     g.setRedraw(true);
     QApplication::processEvents();
-    EXPECT_EQ(v.rowAt(0), 300);
+    EXPECT_EQ(v.rowAt(0), 298);
     EXPECT_EQ(g.TopRow(), 300);
     EXPECT_EQ(v.currentIndex().row(), 310);
 
@@ -136,12 +138,29 @@ TEST(GridView, TopRowAndCurrentCellFollowTheUserAndSurviveARefill) {
     g.setTopRow(200);
     v.show();
     QApplication::processEvents();
-    EXPECT_EQ(v.rowAt(0), 200);
+    EXPECT_EQ(v.rowAt(0), 198);
     EXPECT_EQ(g.TopRow(), 200);
 
     // Scrolled back to the top, the top row is the first row under the headings.
     v.verticalScrollBar()->setValue(0);
     EXPECT_EQ(g.TopRow(), 2);
+    g.setTopRow(1);
+    EXPECT_EQ(v.rowAt(0), 0);
+}
+
+// A grid whose code never sets the top row shows its heading row.
+TEST(GridView, HeadingsShowUntilScrolled) {
+    Grid g;
+    g.setRows(50);
+    GridView v;
+    v.setGrid(&g);
+    v.resize(300, 200);
+    v.show();
+    QApplication::processEvents();
+    g.setRow(3);
+    g.setRows(60);
+    EXPECT_EQ(g.TopRow(), 1);
+    EXPECT_EQ(v.rowAt(0), 0);
 }
 
 // The current row shows the background the window gave its cells, as the
