@@ -35,7 +35,11 @@ bool vyber_subor(AppContext& ctx, VysledokUlozenia& vysledok) {
         return false;
     }
     cesta = QDir::toNativeSeparators(cesta);
-    if (!platny_nazov_suboru(cesta)) {
+    // The name as chosen and the name with the default extension: a folder
+    // may stand under either, and the extension may make a name too long.
+    const bool bez_pripony = QFileInfo(cesta).suffix().isEmpty();
+    const QString s_priponou = bez_pripony ? cesta + QStringLiteral(".zq") : cesta;
+    if (!platny_nazov_suboru(cesta) || !platny_nazov_suboru(s_priponou)) {
         // The user may choose another name at the next save.
         ctx.spravy().msgbox(
             QStringLiteral("Operačný systém hlási nasledujúcu chybu :  ''  Chybný názov súboru ! '' ."),
@@ -43,8 +47,7 @@ bool vyber_subor(AppContext& ctx, VysledokUlozenia& vysledok) {
         vysledok = VysledokUlozenia::Chyba;
         return false;
     }
-    if (QFileInfo(cesta).suffix().isEmpty()) cesta += QStringLiteral(".zq");
-    v.nastav_subor(cesta);
+    v.nastav_subor(s_priponou);
     return true;
 }
 

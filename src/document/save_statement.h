@@ -23,8 +23,9 @@ enum class VysledokUlozenia {
 // The save dialog is shown when the setting asks for it at every save, when
 // the flag is set, or when the shown path or vykaz_cesta is not absolute (a
 // new statement has no folder yet). Cancelling it changes nothing and keeps
-// the flag. A name the dialog's answer cannot be (no file name, a folder) is
-// reported and the save ends as failed, the flag kept. Otherwise the file
+// the flag. A name the file cannot have (no file name, a folder, too long),
+// as chosen or with the default extension, is reported and the save ends as
+// failed, the flag and the file variables kept. Otherwise the file
 // variables take the chosen file (with ".zq" when it has no extension), the
 // shown path becomes vykaz_cesta and the flag is cleared.
 //

@@ -66,6 +66,9 @@ void otvor_na_citanie(QFile& f) {
         if (!QFileInfo(cesta).dir().exists()) throw rt::RuntimeError(rt::kChybaCesta);
         throw rt::RuntimeError(rt::kChybaSuborNenajdeny);
     }
+    // A folder, a pipe or a device is no text file: a pipe would wait for a
+    // writer and a device might never end.
+    if (!QFileInfo(cesta).isFile()) throw rt::RuntimeError(rt::kChybaCestaSubor);
     if (!f.open(QIODevice::ReadOnly)) throw rt::RuntimeError(cislo_chyby(f.error(), cesta));
 }
 
@@ -96,6 +99,9 @@ void zapis_riadky(const QString& cesta, const QStringList& riadky) {
     constexpr QFileDevice::Permissions zapis =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (ciel.isFile() && !(ciel.permissions() & zapis)) throw rt::RuntimeError(rt::kChybaCestaSubor);
+    // Only an ordinary file is replaced: the renaming would put a new file in
+    // place of a folder, a pipe or a device.
+    if (ciel.exists() && !ciel.isFile()) throw rt::RuntimeError(rt::kChybaCestaSubor);
     // A file that is not there yet and cannot be made is an access failure,
     // not a missing file.
     auto chyba_zapisu = [&cesta](QFileDevice::FileError chyba) {

@@ -2,7 +2,8 @@
 // Text files of the program: code page 1250, read with CR LF or lone LF line
 // ends, written with CR LF. Failures raise rt::RuntimeError with the run
 // time's numbers (53 file not found, 75 access error, 76 path not found, 70
-// permission denied).
+// permission denied). Only ordinary files are read or replaced: a folder, a
+// pipe or a device in the file's place is an access error (75).
 
 #include <QFileDevice>
 #include <QString>

@@ -5,11 +5,20 @@
 
 #include <QBrush>
 #include <QFont>
+#include <algorithm>
 
 Grid::Grid(QObject* parent) : QAbstractTableModel(parent) { zmen_rozmery(rows_, cols_); }
 
 void Grid::over(int r, int c) const {
     if (r < 0 || r >= rows_ || c < 0 || c >= cols_) throw rt::RuntimeError(381, QStringLiteral("Subscript out of range"));
+}
+
+void Grid::over_riadok(int r) const {
+    if (r < 0 || r >= rows_) throw rt::RuntimeError(381, QStringLiteral("Subscript out of range"));
+}
+
+void Grid::over_stlpec(int c) const {
+    if (c < 0 || c >= cols_) throw rt::RuntimeError(381, QStringLiteral("Subscript out of range"));
 }
 
 Grid::Bunka& Grid::bunka(int r, int c) {
@@ -40,6 +49,15 @@ void Grid::zmen_rozmery(int rows, int cols) {
     if (row_ >= rows_) row_ = rows_ - 1;
     if (col_ >= cols_) col_ = cols_ - 1;
     if (top_row_ >= rows_) top_row_ = std::max(fixed_rows_, rows_ - 1);
+    // Merges keep only what still lies in the grid.
+    std::vector<Spojenie> zostava;
+    for (Spojenie z : zlucenia_) {
+        if (z.riadok >= rows_ || z.stlpec >= cols_) continue;
+        z.riadkov = std::min(z.riadkov, rows_ - z.riadok);
+        z.stlpcov = std::min(z.stlpcov, cols_ - z.stlpec);
+        zostava.push_back(z);
+    }
+    zlucenia_ = std::move(zostava);
 }
 
 void Grid::setRows(int n) {
@@ -98,14 +116,14 @@ void Grid::setTextMatrix(int r, int c, const QString& text) {
 }
 
 void Grid::setColAlignment(int c, Qt::Alignment a) {
-    over(0, c);
+    over_stlpec(c);
     zarovnanie_stlpcov_[static_cast<size_t>(c)] = static_cast<int16_t>(a.toInt());
-    if (redraw_) Q_EMIT dataChanged(index(0, c), index(rows_ - 1, c));
-    else spinave_ = true;
+    if (!redraw_) spinave_ = true;
+    else if (rows_ > 0) Q_EMIT dataChanged(index(0, c), index(rows_ - 1, c));
 }
 
 Qt::Alignment Grid::ColAlignment(int c) const {
-    over(0, c);
+    over_stlpec(c);
     const int16_t a = zarovnanie_stlpcov_[static_cast<size_t>(c)];
     return a < 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::Alignment::fromInt(a);
 }
@@ -153,7 +171,13 @@ int64_t Grid::CellForeColor(int r, int c) const {
 
 void Grid::zluc(int r, int c, int riadkov, int stlpcov) {
     over(r, c);
-    zlucenia_.push_back({r, c, riadkov, stlpcov});
+    // A block merged again at the same cell replaces the earlier one (every
+    // refill merges its headings anew).
+    const Spojenie nove{r, c, std::min(riadkov, rows_ - r), std::min(stlpcov, cols_ - c)};
+    auto je = std::find_if(zlucenia_.begin(), zlucenia_.end(),
+                           [&](const Spojenie& z) { return z.riadok == r && z.stlpec == c; });
+    if (je != zlucenia_.end()) *je = nove;
+    else zlucenia_.push_back(nove);
     zmena_rozlozenia();
 }
 
@@ -163,43 +187,45 @@ void Grid::zrus_zlucenia() {
 }
 
 void Grid::setColWidth(int c, int twips) {
-    over(0, c);
+    over_stlpec(c);
     sirky_[static_cast<size_t>(c)] = twips;
     zmena_rozlozenia();
 }
 
 int Grid::ColWidth(int c) const {
-    over(0, c);
+    over_stlpec(c);
     const int w = sirky_[static_cast<size_t>(c)];
     return w < 0 ? 960 : w;
 }
 
 void Grid::setRowHeight(int r, int twips) {
-    over(r, 0);
+    over_riadok(r);
     vysky_[static_cast<size_t>(r)] = twips;
     zmena_rozlozenia();
 }
 
 int Grid::RowHeight(int r) const {
-    over(r, 0);
+    over_riadok(r);
     const int h = vysky_[static_cast<size_t>(r)];
     return h < 0 ? 240 : h;
 }
 
+// The current row and the top row out of range raise "Invalid Row value",
+// the current column "Invalid Col value", as the original grid does.
 void Grid::setRow(int r) {
-    over(r, 0);
+    if (r < 0 || r >= rows_) throw rt::RuntimeError(kChybaRiadok, QStringLiteral("Invalid Row value"));
     row_ = r;
     Q_EMIT aktualna_zmenena();
 }
 
 void Grid::setCol(int c) {
-    over(0, c);
+    if (c < 0 || c >= cols_) throw rt::RuntimeError(kChybaStlpec, QStringLiteral("Invalid Col value"));
     col_ = c;
     Q_EMIT aktualna_zmenena();
 }
 
 void Grid::setTopRow(int r) {
-    over(r, 0);
+    if (r < 0 || r >= rows_) throw rt::RuntimeError(kChybaRiadok, QStringLiteral("Invalid Row value"));
     top_row_ = r;
     Q_EMIT aktualna_zmenena();
 }

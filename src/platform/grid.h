@@ -15,6 +15,12 @@ class Grid : public QAbstractTableModel {
 public:
     explicit Grid(QObject* parent = nullptr);
 
+    // Errors of the grid: a cell, column or row setting out of range raises
+    // 381; the current row or the top row out of range kChybaRiadok, the
+    // current column kChybaStlpec.
+    static constexpr int kChybaRiadok = 30009;
+    static constexpr int kChybaStlpec = 30010;
+
     // Dimensions.
     int Rows() const { return rows_; }
     int Cols() const { return cols_; }
@@ -40,7 +46,8 @@ public:
     int64_t CellBackColor(int r, int c) const;
     void setCellForeColor(int r, int c, int64_t bgr);
     int64_t CellForeColor(int r, int c) const;
-    // Merged cells: a block that shows as one cell.
+    // Merged cells: a block that shows as one cell. A block merged again at
+    // the same cell replaces the earlier one; blocks are cut to the grid.
     struct Spojenie { int riadok, stlpec, riadkov, stlpcov; };
     void zluc(int r, int c, int riadkov, int stlpcov);
     void zrus_zlucenia();
@@ -52,7 +59,8 @@ public:
     void setRowHeight(int r, int twips);
     int RowHeight(int r) const;
 
-    // Current cell and the first row shown.
+    // Current cell and the first row shown; the view keeps them as the user
+    // scrolls or moves with the keys.
     int Row() const { return row_; }
     int Col() const { return col_; }
     void setRow(int r);
@@ -87,6 +95,8 @@ private:
     Bunka& bunka(int r, int c);
     const Bunka* bunka_c(int r, int c) const;
     void over(int r, int c) const;
+    void over_riadok(int r) const;
+    void over_stlpec(int c) const;
     // A change shown at once, or gathered while redraw is off.
     void zmena(int r, int c);
     void zmena_rozlozenia();

@@ -240,23 +240,40 @@ TEST(Saving, FailedWriteKeepsTheOldFileAndTheChangedFlag) {
 }
 
 TEST(Saving, RefusedNameIsReportedAndTheNextSaveAsksAgain) {
-    Ulozenie u;
-    QDir(u.cesta(QString())).mkdir(QStringLiteral("priecinok"));
-    const Statement pred = u.t.ctx().vykaz;
-    u.s_dialogom = -1;
-    u.t.dialogy.odpovedz(QVariant(u.cesta("priecinok")));
-    EXPECT_EQ(u.uloz(), VysledokUlozenia::Chyba);
-    ASSERT_EQ(u.t.spravy.spravy().size(), 1u);
-    EXPECT_EQ(u.t.spravy.spravy()[0],
-              (Sprava{"Operačný systém hlási nasledujúcu chybu :  ''  Chybný názov súboru ! '' .", "Windows",
-                      Tlacidla::OK, Ikona::Kriticka}));
-    EXPECT_EQ(u.s_dialogom, -1);
-    EXPECT_EQ(u.t.ctx().vykaz.vykaz_cesta, pred.vykaz_cesta);
-    EXPECT_TRUE(u.t.ctx().vykaz.vykaz_zmeneny);
+    // Names that cannot be the statement's file, as chosen or once the
+    // default extension is added.
+    const struct {
+        const char* pripad;
+        QString meno;
+    } pripady[] = {
+        {"a folder", QStringLiteral("priecinok")},
+        {"a folder under the name with the extension", QStringLiteral("adr")},
+        {"too long with the extension", QString(253, u'a')},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.pripad);
+        Ulozenie u;
+        QDir(u.cesta(QString())).mkdir(QStringLiteral("priecinok"));
+        QDir(u.cesta(QString())).mkdir(QStringLiteral("adr.zq"));
+        const Statement pred = u.t.ctx().vykaz;
+        const QString text1_pred = u.text1;
+        u.s_dialogom = -1;
+        u.t.dialogy.odpovedz(QVariant(u.cesta(p.meno)));
+        EXPECT_EQ(u.uloz(), VysledokUlozenia::Chyba);
+        ASSERT_EQ(u.t.spravy.spravy().size(), 1u);
+        EXPECT_EQ(u.t.spravy.spravy()[0],
+                  (Sprava{"Operačný systém hlási nasledujúcu chybu :  ''  Chybný názov súboru ! '' .", "Windows",
+                          Tlacidla::OK, Ikona::Kriticka}));
+        EXPECT_EQ(u.s_dialogom, -1);
+        EXPECT_EQ(u.t.ctx().vykaz.vykaz_cesta, pred.vykaz_cesta);
+        EXPECT_EQ(u.t.ctx().vykaz.vykaz_subor, pred.vykaz_subor);
+        EXPECT_EQ(u.text1, text1_pred);
+        EXPECT_TRUE(u.t.ctx().vykaz.vykaz_zmeneny);
 
-    u.t.dialogy.odpovedz(QVariant(u.cesta("dobry.ZQ")));
-    EXPECT_EQ(u.uloz(), VysledokUlozenia::Ulozeny);
-    EXPECT_EQ(u.dialogov(), 2u);
+        u.t.dialogy.odpovedz(QVariant(u.cesta("dobry.ZQ")));
+        EXPECT_EQ(u.uloz(), VysledokUlozenia::Ulozeny);
+        EXPECT_EQ(u.dialogov(), 2u);
+    }
 }
 
 TEST(Saving, ProgressBarCoversEveryRecordOfTheLargestStatement) {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
+#include <sys/stat.h>
 
 using namespace zq_test;
 
@@ -55,6 +56,11 @@ TEST(StatementFileHeader, FailuresOfTheOpeningLeaveTheStatementClearedAndNoFile)
          QStringLiteral("Nastala chyba č. : 13."), QStringLiteral("Načítanie súboru")},
         {"header too short to descramble", QStringLiteral("raw:AB12"), telo_typ1(), VysledokOtvorenia::Chyba,
          QStringLiteral("Nastala chyba č. : 5."), QStringLiteral("Načítanie súboru")},
+        // A device (or a pipe, which would wait for a writer) is not read.
+        {"not an ordinary file", QStringLiteral("path:/dev/null"), {}, VysledokOtvorenia::Chyba,
+         QStringLiteral("Nastala chyba č. : 75."), QStringLiteral("Načítanie súboru")},
+        {"a folder", QStringLiteral("path:"), {}, VysledokOtvorenia::Chyba, QStringLiteral("Nastala chyba č. : 75."),
+         QStringLiteral("Načítanie súboru")},
     };
     const QLocale pred;
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
@@ -63,7 +69,10 @@ TEST(StatementFileHeader, FailuresOfTheOpeningLeaveTheStatementClearedAndNoFile)
         TestContext t;
         nejaky_vykaz(t);
         QString cesta;
-        if (p.hlavicka.startsWith(QStringLiteral("raw:"))) {
+        if (p.hlavicka.startsWith(QStringLiteral("path:"))) {
+            cesta = p.hlavicka.mid(5);
+            if (cesta.isEmpty()) cesta = t.dir.path();
+        } else if (p.hlavicka.startsWith(QStringLiteral("raw:"))) {
             QFile f(t.cesta(QStringLiteral("x.ZQ")));
             f.open(QIODevice::WriteOnly);
             f.write(p.hlavicka.mid(4).toLatin1() + "\r\n#Poznamky\r\n");
@@ -443,9 +452,12 @@ TEST(StatementFileTail, LegendsAndBuildingLists) {
 // ---- Writers' failures -------------------------------------------------------
 
 TEST(StatementFileWriting, FailuresAreReportedByTheTypeAndTheOldFileStays) {
+    // The target: a folder or a pipe in the file's place (access error 75), or
+    // a path whose folder is missing (76). Neither is replaced.
+    enum Ciel { Priecinok, Rura, ChybaPriecinok };
     struct Pripad {
         int16_t typ;
-        bool priecinok;  // the target is a folder (access error 75), else a missing folder (76)
+        Ciel ciel;
         QString text;
         QString titulok;
     };
@@ -453,20 +465,24 @@ TEST(StatementFileWriting, FailuresAreReportedByTheTypeAndTheOldFileStays) {
         "Operačný systém hlási nasledujúcu chybu :  ''  Chyba v prístupe k súboru ! '' . \r\nSúbor používa iný program, "
         "alebo je určený iba na čítanie. ");
     const std::vector<Pripad> pripady = {
-        {1, true, windows, QStringLiteral("Windows ERROR")},
-        {3, true, windows, QStringLiteral("Windows ERROR")},
-        {2, true, QStringLiteral("Súbor nemožno uložiť na zvolený disk !"), QStringLiteral("Správa")},
-        {4, true, QStringLiteral("Súbor nemožno uložiť na zvolený disk !"), QStringLiteral("Správa")},
-        {1, false, QStringLiteral("Nastala chyba č. :  76."), QStringLiteral("Správa")},
-        {5, false, QStringLiteral("V systéme Windows nastala chyba č. :  76."), QStringLiteral("Správa")},
+        {1, Priecinok, windows, QStringLiteral("Windows ERROR")},
+        {3, Priecinok, windows, QStringLiteral("Windows ERROR")},
+        {2, Priecinok, QStringLiteral("Súbor nemožno uložiť na zvolený disk !"), QStringLiteral("Správa")},
+        {4, Priecinok, QStringLiteral("Súbor nemožno uložiť na zvolený disk !"), QStringLiteral("Správa")},
+        {1, Rura, windows, QStringLiteral("Windows ERROR")},
+        {2, Rura, QStringLiteral("Súbor nemožno uložiť na zvolený disk !"), QStringLiteral("Správa")},
+        {1, ChybaPriecinok, QStringLiteral("Nastala chyba č. :  76."), QStringLiteral("Správa")},
+        {5, ChybaPriecinok, QStringLiteral("V systéme Windows nastala chyba č. :  76."), QStringLiteral("Správa")},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.text.toStdString() + " type " + std::to_string(p.typ));
         TestContext t;
         napln_vzorovy_vykaz(t.ctx().vykaz, p.typ, {3, 1, 1, 1});
         QString cesta = t.cesta(QStringLiteral("ciel.ZQ"));
-        if (p.priecinok)
+        if (p.ciel == Priecinok)
             QDir().mkpath(cesta);
+        else if (p.ciel == Rura)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(cesta).constData(), 0644), 0);
         else
             cesta = t.cesta(QStringLiteral("nie/je/ciel.ZQ"));
         EXPECT_FALSE(zapis_vykaz_do_suboru(t.ctx(), cesta));
@@ -474,6 +490,10 @@ TEST(StatementFileWriting, FailuresAreReportedByTheTypeAndTheOldFileStays) {
         EXPECT_EQ(t.spravy.spravy()[0].text, p.text);
         EXPECT_EQ(t.spravy.spravy()[0].titulok, p.titulok);
         EXPECT_EQ(t.spravy.spravy()[0].ikona, Ikona::Kriticka);
+        struct stat st {};
+        if (p.ciel == Priecinok) EXPECT_TRUE(QFileInfo(cesta).isDir());
+        if (p.ciel == Rura) EXPECT_TRUE(::stat(QFile::encodeName(cesta).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
     // A write that fails midway leaves the old file as it was.
     class PadajuciPriebeh : public Priebeh {

@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -10,7 +11,9 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // A single current cell shows only its focus frame, so the background a
+    // window gives the current row stays visible.
+    setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
@@ -22,6 +25,30 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
         Q_EMIT Click();
     });
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex&) { Q_EMIT DblClick(); });
+    // The user's scrolling moves the model's top row (never above the fixed
+    // rows while there are rows below them).
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        // A hidden view's scroll range catches up later: that is no scrolling.
+        if (!grid_ || synchronizujem_ || !isVisible()) return;
+        int r = rowAt(0);
+        if (r < 0) return;
+        if (r < grid_->FixedRows() && grid_->FixedRows() < grid_->Rows()) r = grid_->FixedRows();
+        if (r == grid_->TopRow()) return;
+        synchronizujem_ = true;
+        grid_->setTopRow(r);
+        synchronizujem_ = false;
+    });
+}
+
+bool GridView::event(QEvent* e) {
+    if (e->type() != QEvent::Show) return QTableView::event(e);
+    // Showing scrolls the view to its current cell on its own; the model's
+    // top row stays, and the view takes it up once it is on screen.
+    synchronizujem_ = true;
+    const bool vysledok = QTableView::event(e);
+    synchronizujem_ = false;
+    pouzi_aktualnu();
+    return vysledok;
 }
 
 void GridView::setGrid(Grid* grid) {
@@ -32,6 +59,14 @@ void GridView::setGrid(Grid* grid) {
     connect(grid, &Grid::rozlozenie_zmenene, this, &GridView::pouzi_rozlozenie);
     connect(grid, &QAbstractItemModel::modelReset, this, &GridView::pouzi_rozlozenie);
     connect(grid, &Grid::aktualna_zmenena, this, &GridView::pouzi_aktualnu);
+    // Moving with the keys moves the model's current cell.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+        if (!grid_ || synchronizujem_ || !i.isValid()) return;
+        synchronizujem_ = true;
+        if (i.row() != grid_->Row()) grid_->setRow(i.row());
+        if (i.column() != grid_->Col()) grid_->setCol(i.column());
+        synchronizujem_ = false;
+    });
     pouzi_rozlozenie();
 }
 
@@ -43,12 +78,20 @@ void GridView::pouzi_rozlozenie() {
     verticalHeader()->setDefaultSectionSize(twips_na_pixely(grid_->Rows() > 0 ? grid_->RowHeight(0) : 240) + 2);
     for (const auto& z : grid_->zlucenia())
         if (z.riadkov > 1 || z.stlpcov > 1) setSpan(z.riadok, z.stlpec, z.riadkov, z.stlpcov);
+    // A refill resets the view: the current cell and the top row set while
+    // redraw was off come back.
+    pouzi_aktualnu();
 }
 
 void GridView::pouzi_aktualnu() {
     if (!grid_ || synchronizujem_) return;
+    synchronizujem_ = true;
+    // Scroll range and row positions first, so they are not brought up to
+    // date (and the scrolling cut) only after the scrolling below.
+    executeDelayedItemsLayout();
     const QModelIndex i = grid_->index(grid_->Row(), grid_->Col());
     if (i.isValid()) setCurrentIndex(i);
     const QModelIndex horny = grid_->index(grid_->TopRow(), 0);
     if (horny.isValid()) scrollTo(horny, QAbstractItemView::PositionAtTop);
+    synchronizujem_ = false;
 }

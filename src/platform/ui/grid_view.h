@@ -1,6 +1,7 @@
 #pragma once
 // Shows a Grid: column widths and row heights in twips, merged cells, fixed
-// rows and columns in grey, the current cell and the top row follow the model.
+// rows and columns in grey, the current cell and the top row follow the model
+// and the model follows the user's scrolling and keys.
 
 #include "platform/grid.h"
 
@@ -17,6 +18,9 @@ Q_SIGNALS:
     // Click on a cell (Row and Col of the model are already set).
     void Click();
     void DblClick();
+
+protected:
+    bool event(QEvent* e) override;
 
 private:
     void pouzi_rozlozenie();
