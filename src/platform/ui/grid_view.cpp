@@ -18,10 +18,12 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
     setWordWrap(false);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (!grid_) return;
-        synchronizujem_ = true;
-        grid_->setRow(i.row());
-        grid_->setCol(i.column());
-        synchronizujem_ = false;
+        if (!je_pevna(i)) {
+            synchronizujem_ = true;
+            grid_->setRow(i.row());
+            grid_->setCol(i.column());
+            synchronizujem_ = false;
+        }
         Q_EMIT Click();
     });
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex&) { Q_EMIT DblClick(); });
@@ -51,6 +53,12 @@ bool GridView::event(QEvent* e) {
     return vysledok;
 }
 
+// A fixed (heading) cell never becomes the grid's current cell: a click on
+// it leaves the current row and column as they were.
+bool GridView::je_pevna(const QModelIndex& i) const {
+    return i.row() < grid_->FixedRows() || i.column() < grid_->FixedCols();
+}
+
 void GridView::setGrid(Grid* grid) {
     if (grid_) disconnect(grid_, nullptr, this, nullptr);
     grid_ = grid;
@@ -61,7 +69,7 @@ void GridView::setGrid(Grid* grid) {
     connect(grid, &Grid::aktualna_zmenena, this, &GridView::pouzi_aktualnu);
     // Moving with the keys moves the model's current cell.
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
-        if (!grid_ || synchronizujem_ || !i.isValid()) return;
+        if (!grid_ || synchronizujem_ || !i.isValid() || je_pevna(i)) return;
         synchronizujem_ = true;
         if (i.row() != grid_->Row()) grid_->setRow(i.row());
         if (i.column() != grid_->Col()) grid_->setCol(i.column());

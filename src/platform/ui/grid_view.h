@@ -15,7 +15,8 @@ public:
     Grid* grid() const { return grid_; }
 
 Q_SIGNALS:
-    // Click on a cell (Row and Col of the model are already set).
+    // Click on a cell (Row and Col of the model are already set; a click on a
+    // fixed cell leaves them as they were).
     void Click();
     void DblClick();
 
@@ -23,6 +24,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    bool je_pevna(const QModelIndex& i) const;
     void pouzi_rozlozenie();
     void pouzi_aktualnu();
     Grid* grid_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -155,4 +156,32 @@ TEST(GridView, ClickedCellKeepsItsOwnBackground) {
     g.setCol(1);
     EXPECT_EQ(v.currentIndex(), g.index(1, 1));
     EXPECT_FALSE(v.selectionModel()->isSelected(g.index(1, 1)));
+}
+
+// A click on a heading cell is a click, but the current cell stays a data
+// cell: the windows take the current row minus the heading rows as a table
+// row.
+TEST(GridView, ClickOnAHeadingCellLeavesTheCurrentCell) {
+    Grid g;
+    g.setCols(4);
+    g.setRows(6);
+    g.setFixedRows(2);
+    g.setFixedCols(0);
+    GridView v;
+    v.setGrid(&g);
+    v.resize(400, 300);
+    v.show();
+    QApplication::processEvents();
+    int kliky = 0;
+    QObject::connect(&v, &GridView::Click, [&] { ++kliky; });
+    struct Pripad {
+        int riadok, stlpec, row, col;
+    };
+    const Pripad pripady[] = {{3, 2, 3, 2}, {0, 1, 3, 2}, {1, 3, 3, 2}, {5, 0, 5, 0}};
+    for (const Pripad& p : pripady) {
+        QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, v.visualRect(g.index(p.riadok, p.stlpec)).center());
+        EXPECT_EQ(g.Row(), p.row) << p.riadok << "," << p.stlpec;
+        EXPECT_EQ(g.Col(), p.col) << p.riadok << "," << p.stlpec;
+    }
+    EXPECT_EQ(kliky, 4);
 }
