@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPolygon>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 // ---- drawing objects ----
@@ -84,6 +85,16 @@ LogFont predvoleny_font() {
 }
 
 bool je_symbol(const LogFont& lf) { return lf.lfFaceName == QLatin1String("Symbol"); }
+
+// The rectangle whose outline a shape bounded by these corners strokes: the
+// right and bottom corner stay outside the shape. QPainter strokes a QRect's
+// outline one pixel beyond its right() and bottom(), so the outline runs
+// through right - 1 and bottom - 1 when right() is right - 2.
+QRect obrys(int vlavo, int hore, int vpravo, int dole) {
+    if (vpravo < vlavo) std::swap(vlavo, vpravo);
+    if (dole < hore) std::swap(hore, dole);
+    return QRect(vlavo, hore, std::max(0, vpravo - vlavo - 1), std::max(0, dole - hore - 1));
+}
 
 }  // namespace
 
@@ -267,7 +278,7 @@ bool Dc::Ellipse(int vlavo, int hore, int vpravo, int dole) {
     p->save();
     priprav_pero(*p);
     priprav_stetec(*p);
-    p->drawEllipse(QRect(QPoint(vlavo, hore), QPoint(vpravo - 1, dole - 1)));
+    p->drawEllipse(obrys(vlavo, hore, vpravo, dole));
     p->restore();
     return true;
 }
@@ -279,7 +290,7 @@ bool Dc::Rectangle(int vlavo, int hore, int vpravo, int dole) {
     p->save();
     priprav_pero(*p);
     priprav_stetec(*p);
-    p->drawRect(QRect(QPoint(vlavo, hore), QPoint(vpravo - 1, dole - 1)));
+    p->drawRect(obrys(vlavo, hore, vpravo, dole));
     p->restore();
     return true;
 }
@@ -435,7 +446,9 @@ bool StrankovyDc::ukonci_dokument(bool zrus) {
     if (painter_) ok = painter_->end();
     painter_.reset();
     zariadenie_.reset();
-    if (zrus) zrus_vystup();
+    // A document ended without a page leaves no output, as an aborted one
+    // (the painter's device has made one empty page for it by now).
+    if (zrus || strany() == 0) zrus_vystup();
     return ok;
 }
 

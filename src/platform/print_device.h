@@ -255,7 +255,8 @@ protected:
     bool nova_strana(bool prva) override;
     bool ukonci_stranu() override;
     bool ukonci_dokument(bool zrus) override;
-    // What an aborted document leaves to be removed (a PDF file).
+    // What an aborted document, or one without a page, leaves to be removed
+    // (a PDF file).
     virtual void zrus_vystup() {}
 
 private:
@@ -270,7 +271,7 @@ Geometria geometria_papiera(QSizeF papier_mm, int dpi, int okraj, bool na_sirku)
 // A PDF file with the given geometry (its printable area is the drawing
 // surface). The file is named when the document starts: `cesta` gives the
 // path for the document's name, an empty path refuses the document. An
-// aborted document removes its file.
+// aborted document, or one ended without a page, removes its file.
 class PdfDc : public StrankovyDc {
 public:
     using Cesta = std::function<QString(const QString& dokument)>;

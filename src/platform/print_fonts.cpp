@@ -81,7 +81,11 @@ QFont qt_font(const LogFont& lf, QPaintDevice* zariadenie) {
         px = static_cast<int>(std::lround(12.0 * dpi / 72.0));
     }
     f.setPixelSize(std::max(1, px));
-    const int vaha = lf.lfWeight <= 0 ? 400 : std::clamp(static_cast<int>(lf.lfWeight), 1, 1000);
+    int vaha = lf.lfWeight <= 0 ? 400 : std::clamp(static_cast<int>(lf.lfWeight), 1, 1000);
+    // A bold face only above 550 (the statement's data font asks for 550 and
+    // means the regular face); Qt would take the nearer face, and at 550,
+    // halfway between regular and bold, the bold one.
+    if (vaha > 500 && vaha <= 550) vaha = 500;
     f.setWeight(static_cast<QFont::Weight>(vaha));
     f.setItalic(lf.lfItalic != 0);
     f.setUnderline(lf.lfUnderline != 0);

@@ -9,9 +9,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QPainter>
 #include <QPdfDocument>
 #include <cmath>
+#include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -333,6 +336,65 @@ TEST(PrintDevice, AbortedPdfLeavesNoFile) {
         EXPECT_TRUE(QFile::exists(cesta));
     }
     EXPECT_FALSE(QFile::exists(cesta));
+    // A document ended without a page (the even pages of a one-page
+    // statement) leaves no file with an empty page in it.
+    {
+        PdfDc bez_stran(geometria_papiera({210, 297}, 300, 50, false), cesta);
+        ASSERT_GT(bez_stran.StartDoc(QStringLiteral("Tarvix")), 0);
+        EXPECT_GT(bez_stran.EndDoc(), 0);
+    }
+    EXPECT_FALSE(QFile::exists(cesta));
+}
+
+struct TvarPripad {
+    const char* meno;
+    int sirka_pera;
+    std::function<void(Dc&)> kresli;
+    QRect atrament;
+};
+
+TEST(PrintDevice, ThinShapesStopBeforeTheirEndPointAndTheirRightAndBottomCorner) {
+    // A pen of 0 or 1 pixel: a line leaves its end point unpainted, a
+    // rectangle or an ellipse bounded by (10, 10) and (20, 20) covers the
+    // pixels 10 to 19.
+    const TvarPripad pripady[] = {
+        {"line across", 1, [](Dc& dc) { dc.MoveToEx(10, 10); dc.LineTo(20, 10); }, QRect(QPoint(10, 10), QPoint(19, 10))},
+        {"line down", 0, [](Dc& dc) { dc.MoveToEx(10, 10); dc.LineTo(10, 20); }, QRect(QPoint(10, 10), QPoint(10, 19))},
+        {"rectangle", 1, [](Dc& dc) { dc.Rectangle(10, 10, 20, 20); }, QRect(QPoint(10, 10), QPoint(19, 19))},
+        {"rectangle", 0, [](Dc& dc) { dc.Rectangle(10, 10, 20, 20); }, QRect(QPoint(10, 10), QPoint(19, 19))},
+        {"ellipse", 1, [](Dc& dc) { dc.Ellipse(10, 10, 20, 20); }, QRect(QPoint(10, 10), QPoint(19, 19))},
+        {"ellipse", 0, [](Dc& dc) { dc.Ellipse(10, 10, 20, 20); }, QRect(QPoint(10, 10), QPoint(19, 19))},
+        {"ellipse of a circle of radius 40", 1, [](Dc& dc) { dc.Ellipse(10, 10, 90, 90); },
+         QRect(QPoint(10, 10), QPoint(89, 89))},
+    };
+    for (const auto& p : pripady) {
+        ImageDc dc(QSize(100, 100), 96);
+        dc.SelectObject(CreatePen(PS_SOLID, p.sirka_pera, 0));
+        dc.SelectObject(GetStockObject(NULL_BRUSH));
+        p.kresli(dc);
+        const QRect r = tmave(dc.obrazok(), QRect(0, 0, 100, 100));
+        EXPECT_EQ(r, p.atrament) << p.meno << " " << p.sirka_pera << ": ink from " << r.left() << "," << r.top()
+                                 << " to " << r.right() << "," << r.bottom();
+    }
+}
+
+TEST(PrintDevice, ABoldFaceOnlyForWeightsAbove550) {
+    // The statement's data fonts ask for 550 (form C) and 650 (form E): the
+    // first is the regular face, the second the bold one.
+    const std::tuple<const char*, int, bool> pripady[] = {
+        {"Courier New", 400, false}, {"Courier New", 500, false}, {"Courier New", 550, false},
+        {"Courier New", 551, true},  {"Courier New", 650, true},  {"Arial", 550, false},
+        {"Arial", 600, true},        {"Arial", 700, true},        {"Times New Roman", 550, false},
+    };
+    QImage vzor(1, 1, QImage::Format_RGB32);
+    for (const auto& [tvar, hrubka, tucne] : pripady) {
+        LogFont lf;
+        lf.lfFaceName = QString::fromLatin1(tvar);
+        lf.lfHeight = -50;
+        lf.lfWeight = hrubka;
+        const QFontInfo info(qt_font(lf, &vzor));
+        EXPECT_EQ(info.styleName().contains(QLatin1String("Bold")), tucne) << tvar << " " << hrubka;
+    }
 }
 
 TEST(PrintDevice, PrinterFontListOffersTheProgramsNames) {
