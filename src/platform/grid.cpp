@@ -48,6 +48,10 @@ void Grid::zmen_rozmery(int rows, int cols) {
     vysky_.resize(static_cast<size_t>(rows), -1);
     if (row_ >= rows_) row_ = rows_ - 1;
     if (col_ >= cols_) col_ = cols_ - 1;
+    // A grid that had no rows or columns and has them again has a current
+    // cell again: the first one after the fixed rows and columns.
+    if (row_ < 0 && rows_ > 0) row_ = std::min(fixed_rows_, rows_ - 1);
+    if (col_ < 0 && cols_ > 0) col_ = std::min(fixed_cols_, cols_ - 1);
     if (top_row_ >= rows_) top_row_ = std::max(fixed_rows_, rows_ - 1);
     // Merges keep only what still lies in the grid.
     std::vector<Spojenie> zostava;

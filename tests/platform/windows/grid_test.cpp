@@ -56,6 +56,27 @@ TEST(GridModel, OutOfRangeErrors) {
     EXPECT_EQ(g.RowHeight(4), 300);
 }
 
+// A list emptied to no rows and given rows again has a current cell again,
+// which a window may read without a click.
+TEST(GridModel, CurrentCellComesBackWhenAnEmptiedGridGrows) {
+    struct Pripad {
+        int pevne_riadky, pevne_stlpce, riadky, row, col;
+    };
+    const Pripad pripady[] = {{0, 0, 3, 0, 0}, {1, 0, 3, 1, 0}, {1, 1, 1, 0, 1}};
+    for (const Pripad& p : pripady) {
+        Grid g;
+        g.setFixedRows(p.pevne_riadky);
+        g.setFixedCols(p.pevne_stlpce);
+        g.setRows(0);
+        g.setCols(0);
+        g.setCols(2);
+        g.setRows(p.riadky);
+        EXPECT_EQ(g.Row(), p.row) << p.pevne_riadky << p.pevne_stlpce;
+        EXPECT_EQ(g.Col(), p.col) << p.pevne_riadky << p.pevne_stlpce;
+        EXPECT_NO_THROW(g.TextMatrix(g.Row(), g.Col()));
+    }
+}
+
 // A refill clears the grid and merges its heading again: the merge of a block
 // replaces the one at the same cell, and rows or columns taken away take
 // their merges with them (the view never gets a block outside the grid).
