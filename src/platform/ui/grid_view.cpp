@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -41,6 +42,15 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
         grid_->setTopRow(r);
         synchronizujem_ = false;
     });
+}
+
+void GridView::mousePressEvent(QMouseEvent* e) {
+    // Only the left button moves the current cell.
+    if (e->button() != Qt::LeftButton) {
+        e->accept();
+        return;
+    }
+    QTableView::mousePressEvent(e);
 }
 
 bool GridView::event(QEvent* e) {

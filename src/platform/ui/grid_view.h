@@ -22,6 +22,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     bool je_pevna(const QModelIndex& i) const;

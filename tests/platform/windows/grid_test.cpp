@@ -200,7 +200,7 @@ TEST(GridView, ClickedCellKeepsItsOwnBackground) {
 
 // A click on a heading cell is a click, but the current cell stays a data
 // cell: the windows take the current row minus the heading rows as a table
-// row.
+// row. A right-button click leaves the current cell too.
 TEST(GridView, ClickOnAHeadingCellLeavesTheCurrentCell) {
     Grid g;
     g.setCols(4);
@@ -223,5 +223,11 @@ TEST(GridView, ClickOnAHeadingCellLeavesTheCurrentCell) {
         EXPECT_EQ(g.Row(), p.row) << p.riadok << "," << p.stlpec;
         EXPECT_EQ(g.Col(), p.col) << p.riadok << "," << p.stlpec;
     }
+    EXPECT_EQ(kliky, 4);
+
+    // The right button moves nothing and is no click.
+    QTest::mouseClick(v.viewport(), Qt::RightButton, {}, v.visualRect(g.index(3, 3)).center());
+    EXPECT_EQ(g.Row(), 5);
+    EXPECT_EQ(g.Col(), 0);
     EXPECT_EQ(kliky, 4);
 }
