@@ -479,20 +479,25 @@ TEST(StatementFileWriting, FailuresAreReportedByTheTypeAndTheOldFileStays) {
         TestContext t;
         napln_vzorovy_vykaz(t.ctx().vykaz, p.typ, {3, 1, 1, 1});
         QString cesta = t.cesta(QStringLiteral("ciel.ZQ"));
-        if (p.ciel == Priecinok)
+        if (p.ciel == Priecinok) {
             QDir().mkpath(cesta);
-        else if (p.ciel == Rura)
+        } else if (p.ciel == Rura) {
             ASSERT_EQ(::mkfifo(QFile::encodeName(cesta).constData(), 0644), 0);
-        else
+        } else {
             cesta = t.cesta(QStringLiteral("nie/je/ciel.ZQ"));
+        }
         EXPECT_FALSE(zapis_vykaz_do_suboru(t.ctx(), cesta));
         ASSERT_EQ(t.spravy.spravy().size(), 1u);
         EXPECT_EQ(t.spravy.spravy()[0].text, p.text);
         EXPECT_EQ(t.spravy.spravy()[0].titulok, p.titulok);
         EXPECT_EQ(t.spravy.spravy()[0].ikona, Ikona::Kriticka);
         struct stat st {};
-        if (p.ciel == Priecinok) EXPECT_TRUE(QFileInfo(cesta).isDir());
-        if (p.ciel == Rura) EXPECT_TRUE(::stat(QFile::encodeName(cesta).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        if (p.ciel == Priecinok) {
+            EXPECT_TRUE(QFileInfo(cesta).isDir());
+        }
+        if (p.ciel == Rura) {
+            EXPECT_TRUE(::stat(QFile::encodeName(cesta).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        }
         EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
     // A write that fails midway leaves the old file as it was.
