@@ -2,32 +2,97 @@
 
 #include "platform/colors.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
+
+// A view of the same grid laid over the top or the left of a GridView: it
+// shows the fixed rows or columns in place while the grid under it scrolls.
+// It scrolls only with the grid and never takes the focus; its clicks are the
+// grid's clicks on fixed cells.
+class GridViewPevne : public QTableView {
+public:
+    GridViewPevne(GridView* zaklad, bool vodorovne, bool zvisle)
+        : QTableView(zaklad), zaklad_(zaklad), vodorovne_(vodorovne), zvisle_(zvisle) {
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        setHorizontalScrollMode(zaklad->horizontalScrollMode());
+        setVerticalScrollMode(zaklad->verticalScrollMode());
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFrameShape(QFrame::NoFrame);
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setWordWrap(false);
+        setAutoScroll(false);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+        connect(this, &QTableView::clicked, zaklad, [zaklad](const QModelIndex& i) { zaklad->klik(i); });
+        connect(this, &QTableView::doubleClicked, zaklad, [zaklad] { Q_EMIT zaklad->DblClick(); });
+    }
+
+    // Scrolled only with the grid under it.
+    void scrollTo(const QModelIndex&, ScrollHint) override {}
+
+    void posun() {
+        auto nastav = [](QScrollBar* moj, const QScrollBar* jeho, bool nasleduje) {
+            if (nasleduje) {
+                moj->setRange(jeho->minimum(), jeho->maximum());
+                moj->setValue(jeho->value());
+            } else {
+                moj->setValue(0);
+            }
+        };
+        nastav(horizontalScrollBar(), zaklad_->horizontalScrollBar(), vodorovne_);
+        nastav(verticalScrollBar(), zaklad_->verticalScrollBar(), zvisle_);
+    }
+
+protected:
+    void updateGeometries() override {
+        QTableView::updateGeometries();
+        posun();
+    }
+
+    void mousePressEvent(QMouseEvent* e) override {
+        if (zaklad_->focusPolicy() & Qt::ClickFocus) zaklad_->setFocus(Qt::MouseFocusReason);
+        if (e->button() != Qt::LeftButton) {
+            e->accept();
+            return;
+        }
+        QTableView::mousePressEvent(e);
+    }
+
+    void wheelEvent(QWheelEvent* e) override { QCoreApplication::sendEvent(zaklad_->viewport(), e); }
+
+private:
+    GridView* zaklad_;
+    bool vodorovne_;
+    bool zvisle_;
+};
 
 GridView::GridView(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Rows scroll by whole rows (the top row is a row); sideways by pixels, so
+    // a column brought into view stands right next to the fixed columns.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // A single current cell shows only its focus frame, so the background a
     // window gives the current row stays visible.
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
-    connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        if (!grid_) return;
-        if (!je_pevna(i)) {
-            synchronizujem_ = true;
-            grid_->setRow(i.row());
-            grid_->setCol(i.column());
-            synchronizujem_ = false;
-        }
-        Q_EMIT Click();
-    });
+    hore_ = new GridViewPevne(this, true, false);
+    vlavo_ = new GridViewPevne(this, false, true);
+    roh_ = new GridViewPevne(this, false, false);
+    connect(this, &QTableView::clicked, this, &GridView::klik);
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex&) { Q_EMIT DblClick(); });
     // The user's scrolling moves the model's top row: the first row below
     // the fixed rows' lines (see pouzi_aktualnu).
@@ -41,6 +106,15 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
         synchronizujem_ = true;
         grid_->setTopRow(r);
         synchronizujem_ = false;
+    });
+    for (QScrollBar* s : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(s, &QScrollBar::valueChanged, this, &GridView::posun_pevne);
+        connect(s, &QScrollBar::rangeChanged, this, &GridView::posun_pevne);
+    }
+    // Widths set on this view (by the grid or by a window) hold for the fixed parts too.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int sirka) {
+        for (GridViewPevne* p : {hore_, vlavo_, roh_}) p->setColumnWidth(c, sirka);
+        umiestni_pevne();
     });
 }
 
@@ -70,14 +144,36 @@ bool GridView::je_pevna(const QModelIndex& i) const {
     return i.row() < grid_->FixedRows() || i.column() < grid_->FixedCols();
 }
 
+void GridView::klik(const QModelIndex& i) {
+    if (!grid_) return;
+    if (!je_pevna(i)) {
+        synchronizujem_ = true;
+        grid_->setRow(i.row());
+        grid_->setCol(i.column());
+        synchronizujem_ = false;
+    }
+    Q_EMIT Click();
+}
+
 void GridView::setGrid(Grid* grid) {
     if (grid_) disconnect(grid_, nullptr, this, nullptr);
     grid_ = grid;
+    // The fixed parts take the grid first, so a reset has reached them when
+    // this view lays them out again.
+    for (GridViewPevne* p : {hore_, vlavo_, roh_}) p->setModel(grid);
     setModel(grid);
-    if (!grid) return;
+    pevne_riadky_ = pevne_stlpce_ = -1;
+    if (!grid) {
+        umiestni_pevne();
+        return;
+    }
     connect(grid, &Grid::rozlozenie_zmenene, this, &GridView::pouzi_rozlozenie);
     connect(grid, &QAbstractItemModel::modelReset, this, &GridView::pouzi_rozlozenie);
     connect(grid, &Grid::aktualna_zmenena, this, &GridView::pouzi_aktualnu);
+    // The number of fixed rows or columns changes with the cells' colours only.
+    connect(grid, &QAbstractItemModel::dataChanged, this, [this] {
+        if (grid_->FixedRows() != pevne_riadky_ || grid_->FixedCols() != pevne_stlpce_) pouzi_rozlozenie();
+    });
     // Moving with the keys moves the model's current cell.
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
         if (!grid_ || synchronizujem_ || !i.isValid() || je_pevna(i)) return;
@@ -97,9 +193,88 @@ void GridView::pouzi_rozlozenie() {
     verticalHeader()->setDefaultSectionSize(twips_na_pixely(grid_->Rows() > 0 ? grid_->RowHeight(0) : 240) + 2);
     for (const auto& z : grid_->zlucenia())
         if (z.riadkov > 1 || z.stlpcov > 1) setSpan(z.riadok, z.stlpec, z.riadkov, z.stlpcov);
+
+    // The fixed parts: the same widths, heights and those merges that start
+    // in the fixed rows or columns.
+    pevne_riadky_ = grid_->FixedRows();
+    pevne_stlpce_ = grid_->FixedCols();
+    for (GridViewPevne* p : {hore_, vlavo_, roh_}) {
+        p->clearSpans();
+        p->horizontalHeader()->setMinimumSectionSize(horizontalHeader()->minimumSectionSize());
+        p->verticalHeader()->setMinimumSectionSize(verticalHeader()->minimumSectionSize());
+        p->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+        for (int c = 0; c < grid_->Cols(); ++c) p->setColumnWidth(c, columnWidth(c));
+    }
+    for (const auto& z : grid_->zlucenia()) {
+        if (z.riadkov <= 1 && z.stlpcov <= 1) continue;
+        const bool v_riadkoch = z.riadok < pevne_riadky_;
+        const bool v_stlpcoch = z.stlpec < pevne_stlpce_;
+        if (v_riadkoch) hore_->setSpan(z.riadok, z.stlpec, z.riadkov, z.stlpcov);
+        if (v_stlpcoch) vlavo_->setSpan(z.riadok, z.stlpec, z.riadkov, z.stlpcov);
+        if (v_riadkoch && v_stlpcoch) roh_->setSpan(z.riadok, z.stlpec, z.riadkov, z.stlpcov);
+    }
+    umiestni_pevne();
     // A refill resets the view: the current cell and the top row set while
     // redraw was off come back.
     pouzi_aktualnu();
+}
+
+int GridView::pevne_riadky() const { return grid_ ? std::clamp(grid_->FixedRows(), 0, grid_->Rows()) : 0; }
+int GridView::pevne_stlpce() const { return grid_ ? std::clamp(grid_->FixedCols(), 0, grid_->Cols()) : 0; }
+
+int GridView::vyska_pevnych() const {
+    int h = 0;
+    for (int r = 0; r < pevne_riadky(); ++r) h += rowHeight(r);
+    return std::min(h, viewport()->height());
+}
+
+int GridView::sirka_pevnych() const {
+    int w = 0;
+    for (int c = 0; c < pevne_stlpce(); ++c) w += columnWidth(c);
+    return std::min(w, viewport()->width());
+}
+
+// The fixed rows lie over the top lines of the viewport, the fixed columns
+// over its left side, the corner over both; each as large as the viewport
+// along the side it scrolls with, so its scroll range is this view's.
+void GridView::umiestni_pevne() {
+    if (!roh_) return;  // still being built
+    const QRect p = viewport()->geometry();
+    const int h = vyska_pevnych();
+    const int w = sirka_pevnych();
+    hore_->setGeometry(p.x(), p.y(), p.width(), h);
+    vlavo_->setGeometry(p.x(), p.y(), w, p.height());
+    roh_->setGeometry(p.x(), p.y(), w, h);
+    hore_->setVisible(h > 0);
+    vlavo_->setVisible(w > 0);
+    roh_->setVisible(h > 0 && w > 0);
+    posun_pevne();
+}
+
+void GridView::posun_pevne() {
+    if (!roh_) return;
+    for (GridViewPevne* p : {hore_, vlavo_, roh_}) p->posun();
+}
+
+void GridView::updateGeometries() {
+    QTableView::updateGeometries();
+    umiestni_pevne();
+}
+
+// A cell brought into view by the keys or by the code is not left under the
+// fixed rows or columns: it comes to stand right below or beside them.
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableView::scrollTo(index, hint);
+    if (!grid_ || !index.isValid()) return;
+    const int pr = pevne_riadky();
+    if (hint == EnsureVisible && index.row() >= pr && pr > 0 && rowViewportPosition(index.row()) < vyska_pevnych())
+        verticalScrollBar()->setValue(verticalHeader()->visualIndex(index.row()) - pr);
+    const int ps = pevne_stlpce();
+    if (hint != PositionAtCenter && index.column() >= ps && ps > 0) {
+        const int x = columnViewportPosition(index.column());
+        const int w = sirka_pevnych();
+        if (x < w) horizontalScrollBar()->setValue(horizontalScrollBar()->value() + x - w);
+    }
 }
 
 void GridView::pouzi_aktualnu() {
@@ -110,11 +285,13 @@ void GridView::pouzi_aktualnu() {
     executeDelayedItemsLayout();
     const QModelIndex i = grid_->index(grid_->Row(), grid_->Col());
     if (i.isValid()) setCurrentIndex(i);
-    // The fixed rows scroll with the others here, so the top row stands
-    // below as many lines as there are fixed rows: on screen where the
-    // original grid shows it under its frozen headings, and at the start
-    // (top row = the first row after the fixed rows) the headings show.
-    const QModelIndex horny = grid_->index(std::max(0, grid_->TopRow() - grid_->FixedRows()), 0);
+    // The fixed rows drawn over the top lines hide as many rows of the grid
+    // under them: the top row stands that many lines down, right below the
+    // headings, and at the start (top row = the first row after the fixed
+    // rows) the grid's own heading rows lie under their copies. The current
+    // column stays in view sideways.
+    const int stlpec = grid_->Col() >= grid_->FixedCols() ? grid_->Col() : 0;
+    const QModelIndex horny = grid_->index(std::max(0, grid_->TopRow() - grid_->FixedRows()), std::max(0, stlpec));
     if (horny.isValid()) scrollTo(horny, QAbstractItemView::PositionAtTop);
     synchronizujem_ = false;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Shows a Grid: column widths and row heights in twips, merged cells, fixed
 // rows and columns in grey, the current cell and the top row follow the model
-// and the model follows the user's scrolling and keys.
+// and the model follows the user's scrolling and keys. The fixed rows and
+// columns stay in place while the rest scrolls.
 
 #include "platform/grid.h"
 
 #include <QTableView>
+
+class GridViewPevne;
 
 class GridView : public QTableView {
     Q_OBJECT
@@ -13,6 +16,7 @@ public:
     explicit GridView(QWidget* parent = nullptr);
     void setGrid(Grid* grid);
     Grid* grid() const { return grid_; }
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 Q_SIGNALS:
     // Click on a cell (Row and Col of the model are already set; a click on a
@@ -23,11 +27,27 @@ Q_SIGNALS:
 protected:
     bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void updateGeometries() override;
 
 private:
+    friend class GridViewPevne;
     bool je_pevna(const QModelIndex& i) const;
+    void klik(const QModelIndex& i);
     void pouzi_rozlozenie();
     void pouzi_aktualnu();
+    // The fixed rows and columns are drawn by views laid over the top and the
+    // left of this one: their place, sizes and scrolling follow this view.
+    int pevne_riadky() const;
+    int pevne_stlpce() const;
+    int vyska_pevnych() const;
+    int sirka_pevnych() const;
+    void umiestni_pevne();
+    void posun_pevne();
     Grid* grid_ = nullptr;
     bool synchronizujem_ = false;
+    int pevne_riadky_ = -1;
+    int pevne_stlpce_ = -1;
+    GridViewPevne* hore_ = nullptr;    // the fixed rows, scrolled sideways with this view
+    GridViewPevne* vlavo_ = nullptr;   // the fixed columns, scrolled up and down with it
+    GridViewPevne* roh_ = nullptr;     // where both meet, never scrolled
 };
