@@ -60,7 +60,6 @@ protected:
     }
 
     void mousePressEvent(QMouseEvent* e) override {
-        if (zaklad_->focusPolicy() & Qt::ClickFocus) zaklad_->setFocus(Qt::MouseFocusReason);
         if (e->button() != Qt::LeftButton) {
             e->accept();
             return;

@@ -231,3 +231,178 @@ TEST(GridView, ClickOnAHeadingCellLeavesTheCurrentCell) {
     EXPECT_EQ(g.Col(), 0);
     EXPECT_EQ(kliky, 4);
 }
+
+namespace {
+
+// A grid of 300 rows and 20 columns shown in a small view, with the fixed
+// rows and columns asked for.
+struct Posuvana {
+    Grid g;
+    GridView v;
+    Posuvana(int pevne_riadky, int pevne_stlpce, int riadkov = 300) {
+        g.setCols(20);
+        g.setRows(riadkov);
+        g.setFixedRows(pevne_riadky);
+        g.setFixedCols(pevne_stlpce);
+        v.setGrid(&g);
+        v.resize(400, 300);
+        v.show();
+        QApplication::processEvents();
+    }
+    // The colour the user sees at a point of the view.
+    QColor farba(QPoint p) { return v.grab().toImage().pixelColor(p); }
+    // Points in the view's own coordinates: the middle of a cell as the grid
+    // under the fixed parts shows it, and the same column (row) on a line of
+    // the fixed rows (columns).
+    QPoint bunka(int r, int c) const { return v.visualRect(g.index(r, c)).center() + v.viewport()->pos(); }
+    QPoint nad(int r, int c, int riadok_hlavicky) const {
+        const int h = v.rowHeight(0);
+        return {bunka(r, c).x(), v.viewport()->y() + riadok_hlavicky * h + h / 2};
+    }
+    QPoint vedla(int r, int c, int stlpec) const {
+        int x = v.viewport()->x();
+        for (int i = 0; i < stlpec; ++i) x += v.columnWidth(i);
+        return {x + v.columnWidth(stlpec) / 2, bunka(r, c).y()};
+    }
+    // A click lands on whichever widget the user sees at the point.
+    void klikni(QPoint p, bool dvakrat = false) {
+        QWidget* w = v.childAt(p);
+        if (!w) w = &v;
+        if (dvakrat) QTest::mouseDClick(w, Qt::LeftButton, {}, w->mapFrom(&v, p));
+        else QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(&v, p));
+    }
+};
+
+const QColor kSeda(0xC0, 0xC0, 0xC0);
+const QColor kCervena(255, 0, 0);
+const QColor kModra(0, 0, 255);
+constexpr int64_t kCervenaBgr = 0x0000FF;
+constexpr int64_t kModraBgr = 0xFF0000;
+
+}  // namespace
+
+// Scrolled to the last row and the last column, the heading rows still stand
+// at the top over the columns they head, the fixed columns at the left beside
+// the rows they belong to; the cells under them are the grid's. A click on
+// them is a click on a heading cell.
+TEST(GridView, FixedRowsAndColumnsStayInPlaceWhileScrolled) {
+    struct Pripad {
+        int pevne_riadky, pevne_stlpce;
+    };
+    const Pripad pripady[] = {{1, 0}, {2, 1}, {0, 2}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.pevne_riadky << " fixed rows, " << p.pevne_stlpce << " fixed columns");
+        Posuvana m(p.pevne_riadky, p.pevne_stlpce);
+        // The last heading line over the last column, the last fixed column of the last row.
+        if (p.pevne_riadky > 0) m.g.setCellBackColor(p.pevne_riadky - 1, 19, kCervenaBgr);
+        if (p.pevne_stlpce > 0) m.g.setCellBackColor(299, p.pevne_stlpce - 1, kModraBgr);
+        int kliky = 0, dvojkliky = 0;
+        QObject::connect(&m.v, &GridView::Click, [&] { ++kliky; });
+        QObject::connect(&m.v, &GridView::DblClick, [&] { ++dvojkliky; });
+        m.v.verticalScrollBar()->setValue(m.v.verticalScrollBar()->maximum());
+        m.v.horizontalScrollBar()->setValue(m.v.horizontalScrollBar()->maximum());
+        QApplication::processEvents();
+        ASSERT_GT(m.v.rowAt(0), 250);
+        ASSERT_GT(m.v.columnAt(0), 10);
+        EXPECT_EQ(m.g.TopRow(), m.v.rowAt(0) + p.pevne_riadky);
+
+        EXPECT_EQ(m.farba(m.bunka(299, 19)), QColor(Qt::white));
+        for (int h = 0; h < p.pevne_riadky; ++h) {
+            EXPECT_EQ(m.farba(m.nad(299, 18, h)), kSeda) << "heading line " << h;
+            EXPECT_EQ(m.farba(m.nad(299, 19, h)), h == p.pevne_riadky - 1 ? kCervena : kSeda) << "heading line " << h;
+        }
+        for (int s = 0; s < p.pevne_stlpce; ++s) {
+            EXPECT_EQ(m.farba(m.vedla(298, 19, s)), kSeda) << "fixed column " << s;
+            EXPECT_EQ(m.farba(m.vedla(299, 19, s)), s == p.pevne_stlpce - 1 ? kModra : kSeda) << "fixed column " << s;
+        }
+
+        // A data cell next to the fixed parts is the user's to choose; the
+        // fixed cells are clicks that leave it.
+        m.klikni(m.bunka(299, 19));
+        EXPECT_EQ(m.g.Row(), 299);
+        EXPECT_EQ(m.g.Col(), 19);
+        if (p.pevne_riadky > 0) m.klikni(m.nad(298, 18, 0));
+        if (p.pevne_stlpce > 0) m.klikni(m.vedla(298, 18, 0));
+        EXPECT_EQ(kliky, 1 + (p.pevne_riadky > 0 ? 1 : 0) + (p.pevne_stlpce > 0 ? 1 : 0));
+        if (p.pevne_riadky > 0) m.klikni(m.nad(298, 18, 0), true);
+        if (p.pevne_stlpce > 0) m.klikni(m.vedla(298, 18, 0), true);
+        EXPECT_EQ(m.g.Row(), 299);
+        EXPECT_EQ(m.g.Col(), 19);
+        EXPECT_EQ(dvojkliky, (p.pevne_riadky > 0 ? 1 : 0) + (p.pevne_stlpce > 0 ? 1 : 0));
+    }
+}
+
+// What a window changes after the user scrolled shows in the fixed parts
+// too: the marked heading cell stays over its column, merged heading cells
+// span their columns, a further fixed row joins the heading.
+TEST(GridView, FixedPartsFollowChangesOfTheGrid) {
+    struct Pripad {
+        const char* co;
+        std::function<void(Posuvana&)> zmen;
+        int stlpec, riadok_hlavicky;
+        QColor farba;
+    };
+    const Pripad pripady[] = {
+        {"nothing changed", [](Posuvana&) {}, 12, 0, kCervena},
+        {"nothing changed, next column", [](Posuvana&) {}, 13, 0, kSeda},
+        {"width in twips", [](Posuvana& m) { m.g.setColWidth(11, 3000); }, 12, 0, kCervena},
+        {"width in twips, next column", [](Posuvana& m) { m.g.setColWidth(11, 3000); }, 13, 0, kSeda},
+        {"width set on the view", [](Posuvana& m) { m.v.setColumnWidth(11, 150); }, 12, 0, kCervena},
+        {"width of a fixed column", [](Posuvana& m) { m.g.setColWidth(0, 2000); }, 12, 0, kCervena},
+        {"merged heading", [](Posuvana& m) { m.g.zluc(0, 12, 1, 3); }, 14, 0, kCervena},
+        {"one more fixed row", [](Posuvana& m) { m.g.setFixedRows(2); }, 13, 1, kSeda},
+        {"one more fixed row, merged", [](Posuvana& m) {
+             m.g.setCellBackColor(1, 12, kCervenaBgr);
+             m.g.zluc(1, 12, 1, 3);
+             m.g.setFixedRows(2);
+         }, 14, 1, kCervena},
+        {"refill with redraw off", [](Posuvana& m) {
+             m.g.setRedraw(false);
+             m.g.setRows(1);
+             m.g.setRows(400);
+             m.g.setTopRow(350);
+             m.g.setRedraw(true);
+         }, 12, 0, kCervena},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        Posuvana m(1, 1);
+        m.g.setCellBackColor(0, 12, kCervenaBgr);
+        m.v.verticalScrollBar()->setValue(150);
+        m.v.scrollTo(m.g.index(m.g.TopRow(), 19));
+        QApplication::processEvents();
+        p.zmen(m);
+        QApplication::processEvents();
+        m.v.scrollTo(m.g.index(m.g.TopRow(), p.stlpec));
+        QApplication::processEvents();
+        ASSERT_GT(m.v.rowAt(0), 100);
+        EXPECT_EQ(m.farba(m.nad(m.g.TopRow(), p.stlpec, p.riadok_hlavicky)), p.farba);
+        EXPECT_EQ(m.farba(m.bunka(m.g.TopRow(), p.stlpec)), QColor(Qt::white));
+    }
+}
+
+// The keys never leave the current cell under the fixed rows or columns: it
+// comes to stand right below or beside them, and the top row follows.
+TEST(GridView, KeysBringTheCurrentCellOutFromUnderTheFixedParts) {
+    Posuvana m(2, 1);
+    m.g.setTopRow(100);
+    m.g.setRow(100);
+    m.g.setCol(10);
+    QApplication::processEvents();
+    const int x = m.v.columnViewportPosition(10);
+    m.v.horizontalScrollBar()->setValue(m.v.horizontalScrollBar()->value() + x - m.v.columnWidth(0));
+    ASSERT_EQ(m.v.columnViewportPosition(10), m.v.columnWidth(0));
+    // A click on a heading keeps the keys with the grid.
+    m.v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m.v));
+    m.v.clearFocus();
+    m.klikni(m.nad(100, 12, 0));
+    ASSERT_EQ(QApplication::focusWidget(), &m.v);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(m.g.Row(), 99);
+    EXPECT_EQ(m.g.Col(), 9);
+    EXPECT_EQ(m.g.TopRow(), 99);
+    EXPECT_EQ(m.v.rowViewportPosition(99), 2 * m.v.rowHeight(0));
+    EXPECT_EQ(m.v.columnViewportPosition(9), m.v.columnWidth(0));
+}
