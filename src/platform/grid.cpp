@@ -10,7 +10,8 @@
 Grid::Grid(QObject* parent) : QAbstractTableModel(parent) { zmen_rozmery(rows_, cols_); }
 
 void Grid::over(int r, int c) const {
-    if (r < 0 || r >= rows_ || c < 0 || c >= cols_) throw rt::RuntimeError(381, QStringLiteral("Subscript out of range"));
+    over_riadok(r);
+    over_stlpec(c);
 }
 
 void Grid::over_riadok(int r) const {
@@ -216,8 +217,12 @@ int Grid::RowHeight(int r) const {
 
 // The current row and the top row out of range raise "Invalid Row value",
 // the current column "Invalid Col value", as the original grid does.
-void Grid::setRow(int r) {
+void Grid::over_aktualny_riadok(int r) const {
     if (r < 0 || r >= rows_) throw rt::RuntimeError(kChybaRiadok, QStringLiteral("Invalid Row value"));
+}
+
+void Grid::setRow(int r) {
+    over_aktualny_riadok(r);
     row_ = r;
     Q_EMIT aktualna_zmenena();
 }
@@ -229,7 +234,7 @@ void Grid::setCol(int c) {
 }
 
 void Grid::setTopRow(int r) {
-    if (r < 0 || r >= rows_) throw rt::RuntimeError(kChybaRiadok, QStringLiteral("Invalid Row value"));
+    over_aktualny_riadok(r);
     top_row_ = r;
     Q_EMIT aktualna_zmenena();
 }

@@ -97,6 +97,7 @@ private:
     void over(int r, int c) const;
     void over_riadok(int r) const;
     void over_stlpec(int c) const;
+    void over_aktualny_riadok(int r) const;  // the current or the top row
     // A change shown at once, or gathered while redraw is off.
     void zmena(int r, int c);
     void zmena_rozlozenia();
