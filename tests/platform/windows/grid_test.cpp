@@ -406,3 +406,23 @@ TEST(GridView, KeysBringTheCurrentCellOutFromUnderTheFixedParts) {
     EXPECT_EQ(m.v.rowViewportPosition(99), 2 * m.v.rowHeight(0));
     EXPECT_EQ(m.v.columnViewportPosition(9), m.v.columnWidth(0));
 }
+
+// The wheel over the fixed rows or columns scrolls the grid, and the fixed
+// parts with it.
+TEST(GridView, WheelOverTheFixedPartsScrollsTheGrid) {
+    Posuvana m(1, 1);
+    m.g.setCellBackColor(60, 0, kModraBgr);
+    for (const QPoint p : {m.nad(1, 5, 0), m.vedla(5, 5, 0)}) {
+        QWidget* w = m.v.childAt(p);
+        ASSERT_NE(w, nullptr);
+        const int pred = m.v.verticalScrollBar()->value();
+        const QPointF bod = w->mapFrom(&m.v, p);
+        QWheelEvent koliesko(bod, w->mapToGlobal(bod), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &koliesko);
+        EXPECT_GT(m.v.verticalScrollBar()->value(), pred);
+    }
+    m.v.scrollTo(m.g.index(60, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(m.farba(m.vedla(60, 5, 0)), kModra);
+}
