@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 
@@ -101,8 +102,10 @@ void otvor_z_prikazoveho_riadku(AppContext& ctx, HlavneOkno& okno, const CitacVy
 
 }  // namespace
 
-CitacVykazu citac_vykazu(Priebeh& priebeh) {
-    return [&priebeh](const QString& cesta, AppContext& ctx) { return je_nacitany(otvor_vykaz(cesta, ctx, priebeh)); };
+CitacVykazu citac_vykazu(std::function<Priebeh&()> priebeh) {
+    return [priebeh = std::move(priebeh)](const QString& cesta, AppContext& ctx) {
+        return je_nacitany(otvor_vykaz(cesta, ctx, priebeh()));
+    };
 }
 
 void povol_tlacidla(HlavneOkno& okno, std::initializer_list<int> cisla) {

@@ -39,8 +39,9 @@ inline constexpr std::initializer_list<int> kTlacidlaNovehoVykazu = {3, 6, 9, 11
 // loaded. Names the file in the statement's file variables after a complete
 // read and leaves them empty after a damaged section. Reports its own failures.
 using CitacVykazu = std::function<bool(const QString& cesta, AppContext& ctx)>;
-// The statement reader of the opening by the button, showing its progress.
-CitacVykazu citac_vykazu(Priebeh& priebeh);
+// The statement reader showing its progress in the window `priebeh` gives;
+// the window is asked for only when a file is read.
+CitacVykazu citac_vykazu(std::function<Priebeh&()> priebeh);
 // Saves the statement (the saving procedure with the button flag not set).
 using UkladanieVykazu = std::function<void(AppContext& ctx)>;
 

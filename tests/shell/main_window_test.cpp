@@ -362,7 +362,7 @@ TEST(CommandLine, StatementFileWithABlankInItsNameOpensWithTheStatementReader) {
     ctx.program.prikazovy_riadok = cesta_z_prikazoveho_riadku({"tarvix", "\"" + cesta + "\""});
     Okno o;
     Priebeh p;
-    aktivacia_hlavneho_okna(ctx, o, citac_vykazu(p));
+    aktivacia_hlavneho_okna(ctx, o, citac_vykazu([&p]() -> Priebeh& { return p; }));
     EXPECT_TRUE(t.spravy.spravy().empty()) << t.spravy.texty().join(u'\n').toStdString();
     EXPECT_EQ(ctx.vykaz.vykaz_typ, 4);
     EXPECT_EQ(ctx.vykaz.kn.pocet(), 5);

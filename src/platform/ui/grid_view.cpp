@@ -10,6 +10,18 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+namespace {
+
+// Only the left button moves the current cell; another one is taken and
+// goes no further.
+bool iny_ako_lavy(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) return false;
+    e->accept();
+    return true;
+}
+
+}  // namespace
+
 // A view of the same grid laid over the top or the left of a GridView: it
 // shows the fixed rows or columns in place while the grid under it scrolls.
 // It scrolls only with the grid and never takes the focus; its clicks are the
@@ -60,11 +72,7 @@ protected:
     }
 
     void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() != Qt::LeftButton) {
-            e->accept();
-            return;
-        }
-        QTableView::mousePressEvent(e);
+        if (!iny_ako_lavy(e)) QTableView::mousePressEvent(e);
     }
 
     void wheelEvent(QWheelEvent* e) override { QCoreApplication::sendEvent(zaklad_->viewport(), e); }
@@ -118,12 +126,7 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
 }
 
 void GridView::mousePressEvent(QMouseEvent* e) {
-    // Only the left button moves the current cell.
-    if (e->button() != Qt::LeftButton) {
-        e->accept();
-        return;
-    }
-    QTableView::mousePressEvent(e);
+    if (!iny_ako_lavy(e)) QTableView::mousePressEvent(e);
 }
 
 bool GridView::event(QEvent* e) {

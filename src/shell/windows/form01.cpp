@@ -280,8 +280,7 @@ void Form01::Form_Activate() {
     // The progress window is loaded only when a file named on the command
     // line is read, not at every activation: a hidden, loaded window would
     // stand in the window list without a caption.
-    aktivacia_hlavneho_okna(ctx, *this,
-                            [this](const QString& cesta, AppContext& c) { return citac_vykazu(priebeh())(cesta, c); });
+    aktivacia_hlavneho_okna(ctx, *this, citac_vykazu([this]() -> Priebeh& { return priebeh(); }));
 }
 
 Priebeh& Form01::priebeh() { return forms.get<Form42>(); }
