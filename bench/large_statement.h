@@ -3,7 +3,7 @@
 // parts, 200 notes, full common tail) in a context of its own, with a
 // temporary program folder and settings store, for the benchmarks.
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "support/sample_statement.h"
 
 #include <QTemporaryDir>

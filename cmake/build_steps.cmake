@@ -12,13 +12,13 @@ target_compile_definitions(tarvix_core PUBLIC TARVIX_VERSION_REVISION=${TARVIX_V
 # The program folder as shipped, next to the executable: a copy of data/ and
 # the documentation pages turned into PDF files (data/Dokumentacia). The
 # program seeds the user's program folder from this folder.
-set(TARVIX_BUILD_DATA ${CMAKE_BINARY_DIR}/data)
+set(TARVIX_BUILD_DATA ${PROJECT_BINARY_DIR}/data)
 add_custom_target(tarvix_data ALL
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${TARVIX_BUILD_DATA}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/data ${TARVIX_BUILD_DATA}
   COMMENT "Copying data/ next to the program"
   VERBATIM)
 
-file(GLOB TARVIX_DOC_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/dokumentacia/*.md)
+file(GLOB TARVIX_DOC_PAGES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/dokumentacia/*.md)
 set(TARVIX_DOC_PDFS)
 foreach(page IN LISTS TARVIX_DOC_PAGES)
   get_filename_component(name ${page} NAME_WE)

@@ -1,6 +1,6 @@
 // Tarvix: statement of areas of a geometric plan.
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "platform/ui/form.h"
 #include "platform/ui/qt_printers.h"
 #include "platform/ui/qt_services.h"

@@ -1,6 +1,6 @@
 #include "document/ku_register.h"
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "document/scrambler.h"
 #include "platform/files.h"
 #include "platform/runtime.h"

@@ -1,6 +1,6 @@
 #include "document/new_statement.h"
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "document/print_support.h"
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "platform/runtime.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "document/routines.h"
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "platform/runtime.h"
 
 #include <QStringList>

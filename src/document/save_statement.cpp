@@ -1,6 +1,6 @@
 #include "document/save_statement.h"
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "document/progress.h"
 #include "document/statement_file.h"
 #include "platform/dialogs.h"

@@ -38,7 +38,6 @@ inline constexpr int kKapacitaVpMl = 40;
 inline constexpr int kKapacitaStavbyRusene = 70;
 inline constexpr int kKapacitaStavbyNajdene = 200;
 inline constexpr int kKapacitaLegenda = 32767;
-inline constexpr int kKapacitaIsknVyber = 100;
 inline constexpr int kVerziaProgramu = 45;
 
 // One row of the KN table: a former parcel of register C and the new parcel
@@ -235,7 +234,3 @@ public:
     Tabulka<QString> stavba_rusene{kKapacitaStavbyRusene};
     Tabulka<QString> stavba_najdene{kKapacitaStavbyNajdene};
 };
-
-// The ISKN selection buffer: up to 100 parcels of 8 text columns (1 to 8).
-using IsknVyberRiadok = std::array<QString, 9>;
-using IsknVyber = Tabulka<IsknVyberRiadok>;

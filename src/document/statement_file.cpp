@@ -1,6 +1,6 @@
 #include "document/statement_file.h"
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "document/routines.h"
 #include "document/statement_lines.h"
 #include "platform/files.h"

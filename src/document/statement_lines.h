@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers shared by the readers and writers of the statement file.
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "document/progress.h"
 #include "document/scrambler.h"
 #include "platform/runtime.h"

@@ -1,6 +1,6 @@
 #include "shell/desktop_integration.h"
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "platform/runtime.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "shell/folder_choice.h"
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "shell/main_window.h"
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "document/scrambler.h"
 #include "document/statement_file.h"
 #include "platform/files.h"

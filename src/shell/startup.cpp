@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "document/code_lists.h"
 #include "document/ku_register.h"
 #include "platform/runtime.h"

@@ -1,6 +1,6 @@
 #include "shell/text_logo.h"
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
 

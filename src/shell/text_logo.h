@@ -2,7 +2,7 @@
 // The GP author's text logo: nine profiles of six rows in Vyhotovitel_GP.zqv
 // of the program folder, the selected one loaded at start.
 
-#include "shell/program_state.h"
+#include "program/program_state.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #include "document/code_lists.h"
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
 #include "support/test_context.h"

@@ -1,5 +1,5 @@
 #include "document/routines.h"
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>

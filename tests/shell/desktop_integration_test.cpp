@@ -1,4 +1,4 @@
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "shell/desktop_integration.h"
 #include "support/test_context.h"
 

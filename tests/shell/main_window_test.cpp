@@ -1,4 +1,4 @@
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "document/scrambler.h"
 #include "document/statement_file.h"
 #include "support/sample_statement.h"

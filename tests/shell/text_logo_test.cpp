@@ -1,4 +1,4 @@
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "platform/files.h"
 #include "shell/text_logo.h"
 #include "support/test_context.h"

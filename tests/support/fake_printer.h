@@ -2,7 +2,7 @@
 // A printer for tests: a given name, font list (or a failure to read it) and
 // geometry; its device contexts only list their calls.
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "document/print_support.h"
 #include "platform/runtime.h"
 

@@ -3,7 +3,7 @@
 // store and a program folder in a fresh temporary folder, a fixed date, a
 // seeded random source and no pauses.
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 
 #include <QTemporaryDir>
 #include <memory>

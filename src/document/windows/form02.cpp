@@ -118,7 +118,7 @@ Form02::Form02(AppContext& c, FormRegistry& f) : Form(c, f) {
     Command2->setToolTip(QStringLiteral(" Návrat do hlavného okna "));
     Command2->setAutoDefault(false);
 
-    StatusBar1 = new StavovyRiadok(ctx, nullptr, StavovyRiadok::Ramy::Ziadne);
+    StatusBar1 = new StavovyRiadok(ctx.datum(), nullptr, StavovyRiadok::Ramy::Ziadne);
     StatusBar1->pridaj_cas();
     StatusBar1->pridaj_datum();
     StatusBar1->pridaj_caps();
@@ -152,7 +152,7 @@ Form02::Form02(AppContext& c, FormRegistry& f) : Form(c, f) {
             return true;
         });
     }
-    udalosti::PodkladPriUprave(Text1, ctx.nastavenia);
+    udalosti::PodkladPriUprave(Text1, ctx.nastavenia.nast_farba_podklad);
     udalosti::LostFocus(Text1, [this] {
         Text1_LostFocus();
         return true;

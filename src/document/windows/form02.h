@@ -3,6 +3,7 @@
 // and names the statement; "&Založiť nový" creates it in memory.
 
 #include "platform/ui/form.h"
+#include "program/app_context.h"
 
 #include <array>
 

@@ -112,7 +112,7 @@ Form31::Form31(AppContext& c, FormRegistry& f) : Form(c, f) {
     Image1->setScaledContents(true);
     for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6}) b->setAutoDefault(false);
 
-    StatusBar1 = new StavovyRiadok(ctx, nullptr, StavovyRiadok::Ramy::Ziadne);
+    StatusBar1 = new StavovyRiadok(ctx.datum(), nullptr, StavovyRiadok::Ramy::Ziadne);
     StatusBar1->pridaj_datum();
     StatusBar1->pridaj_cas();
     StatusBar1->pridaj_caps();
@@ -154,7 +154,7 @@ Form31::Form31(AppContext& c, FormRegistry& f) : Form(c, f) {
     connect(FG1_view, &GridView::Click, this, [this] { FG1_Click(); });
 
     // Boxes: focus colour, characters still free, Enter and Esc.
-    for (QLineEdit* t : {Text1, Text2, Text3, Text4}) udalosti::PodkladPriUprave(t, ctx.nastavenia);
+    for (QLineEdit* t : {Text1, Text2, Text3, Text4}) udalosti::PodkladPriUprave(t, ctx.nastavenia.nast_farba_podklad);
     auto limit_kodu = [this] { return Option8->isChecked() ? 3 : 5; };
     udalosti::GotFocus(Text4, [this, limit_kodu] {
         Text4->setText(rt::Trim(Text4->text()));

@@ -5,6 +5,7 @@
 
 #include "platform/grid.h"
 #include "platform/ui/form.h"
+#include "program/app_context.h"
 
 #include <cstdint>
 

@@ -75,7 +75,7 @@ Form37::Form37(AppContext& c, FormRegistry& f) : Form(c, f) {
     SSTab1->addTab(stranka(FG3_view, Text2, {Command8, Command9, Command5}), QStringLiteral("     Stavby     "));
     SSTab1->setCurrentIndex(1);
 
-    StatusBar1 = new StavovyRiadok(ctx, nullptr, StavovyRiadok::Ramy::Ziadne);
+    StatusBar1 = new StavovyRiadok(ctx.datum(), nullptr, StavovyRiadok::Ramy::Ziadne);
     StatusBar1->pridaj_datum();
     StatusBar1->pridaj_cas();
     StatusBar1->pridaj_caps();

@@ -5,6 +5,7 @@
 
 #include "document/progress.h"
 #include "platform/ui/form.h"
+#include "program/app_context.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,7 +1,6 @@
 #include "platform/ui/form.h"
 
 #include "platform/colors.h"
-#include "shell/quick_save.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -133,10 +132,8 @@ bool Form::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress && o->isWidgetType() && static_cast<QWidget*>(o)->window() == this &&
         isVisible()) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (rychle_ulozenie_ && je_klavesa_rychleho_ulozenia(ctx.nastavenia, k->key(), k->modifiers())) {
-            if (forms.rychle_ulozenie) forms.rychle_ulozenie();
+        if (rychle_ulozenie_ && forms.rychle_ulozenie && forms.rychle_ulozenie(k->key(), k->modifiers()))
             return true;
-        }
         if (Form_KeyDown(k)) return true;
     }
     return QWidget::eventFilter(o, e);
@@ -279,9 +276,9 @@ void KeyPress(QWidget* w, std::function<bool(QKeyEvent*)> f) {
     filter(w, QEvent::KeyPress, [f](QEvent* e) { return f(static_cast<QKeyEvent*>(e)); });
 }
 
-void PodkladPriUprave(QWidget* w, const Settings& nastavenia) {
-    filter(w, QEvent::FocusIn, [w, &nastavenia](QEvent*) {
-        nastav_pozadie(w, static_cast<uint32_t>(nastavenia.nast_farba_podklad));
+void PodkladPriUprave(QWidget* w, const int32_t& farba) {
+    filter(w, QEvent::FocusIn, [w, &farba](QEvent*) {
+        nastav_pozadie(w, static_cast<uint32_t>(farba));
         return false;
     });
     filter(w, QEvent::FocusOut, [w](QEvent*) {

@@ -5,10 +5,9 @@
 // load order, and the small helpers that give the original controls' event
 // semantics.
 
-#include "document/app_context.h"
-
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <typeindex>
 #include <vector>
@@ -22,6 +21,8 @@ class QListWidget;
 class QRadioButton;
 class QTextEdit;
 class FormRegistry;
+// The program-wide state every window is given; windows include its definition.
+struct AppContext;
 
 class Form : public QWidget {
     Q_OBJECT
@@ -108,9 +109,10 @@ public:
     std::vector<Form*> nacitane() const;
     void unload_all();
 
-    // The quick save of the open statement, set by the main window; it saves
-    // only while a statement is open.
-    std::function<void()> rychle_ulozenie;
+    // The quick save of the open statement, set by the main window: given a
+    // key, it tells whether that is the quick-save key (Ctrl+S or F2 as the
+    // settings say) and then saves, while a statement is open.
+    std::function<bool(int klavesa, Qt::KeyboardModifiers mod)> rychle_ulozenie;
 
 private:
     friend class Form;
@@ -157,8 +159,9 @@ void KlikMysou(QWidget* w, std::function<void()> f);
 void LostFocus(QWidget* w, std::function<bool()> kontrola);
 void KeyPress(QWidget* w, std::function<bool(QKeyEvent*)> f);
 // The field being edited: while it has the focus it shows the background
-// colour of the settings ("Farba_new"/"Podklad").
-void PodkladPriUprave(QWidget* w, const Settings& nastavenia);
+// colour `farba` (&HBBGGRR) holds at that moment, the settings' colour
+// ("Farba_new"/"Podklad") in the windows.
+void PodkladPriUprave(QWidget* w, const int32_t& farba);
 // Typing limit of a text box that code may fill with a longer text.
 void MaxLength(QLineEdit* t, int dlzka);
 // Refuses typing of the given characters (the separators of a record).

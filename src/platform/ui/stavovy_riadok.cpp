@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QTimer>
 
-StavovyRiadok::StavovyRiadok(AppContext& ctx, QWidget* rodic, Ramy ramy)
-    : QStatusBar(rodic), ctx_(ctx), ramy_(ramy) {
+StavovyRiadok::StavovyRiadok(DateSource& datum, QWidget* rodic, Ramy ramy)
+    : QStatusBar(rodic), zdroj_datumu_(datum), ramy_(ramy) {
     setSizeGripEnabled(false);
     hodiny_ = new QTimer(this);
     hodiny_->setInterval(1000);
@@ -50,7 +50,7 @@ QLabel* StavovyRiadok::pridaj_text(const QString& text, const QString& tip, bool
 }
 
 void StavovyRiadok::obnov() {
-    const QDateTime t = ctx_.datum().teraz();
+    const QDateTime t = zdroj_datumu_.teraz();
     if (datum_) datum_->setText(t.date().toString(QStringLiteral("d.M.yyyy")));
     if (cas_) cas_->setText(t.time().toString(QStringLiteral("H:mm")));
 }

@@ -5,7 +5,7 @@
 // Panels stand in the order they are added; each `pridaj_*` returns its label
 // so a window can keep it (e.g. to write a count into it later) or size it.
 
-#include "document/app_context.h"
+#include "platform/sources.h"
 
 #include <QStatusBar>
 
@@ -18,7 +18,7 @@ public:
     // How the panels are drawn: in sunken frames or as plain labels.
     enum class Ramy { Vnorene, Ziadne };
 
-    explicit StavovyRiadok(AppContext& ctx, QWidget* rodic = nullptr, Ramy ramy = Ramy::Vnorene);
+    explicit StavovyRiadok(DateSource& datum, QWidget* rodic = nullptr, Ramy ramy = Ramy::Vnorene);
 
     QLabel* pridaj_datum(const QString& tip = {});
     QLabel* pridaj_cas(const QString& tip = {});
@@ -33,7 +33,7 @@ private:
     QLabel* panel(const QString& text, const QString& tip, bool roztiahni);
     void spusti_hodiny();
 
-    AppContext& ctx_;
+    DateSource& zdroj_datumu_;
     Ramy ramy_;
     QLabel* datum_ = nullptr;
     QLabel* cas_ = nullptr;

@@ -14,7 +14,8 @@
 #include "shell/windows/form19.h"
 #include "platform/runtime.h"
 #include "platform/ui/stavovy_riadok.h"
-#include "shell/print_font.h"
+#include "program/print_font.h"
+#include "program/quick_save.h"
 #include "shell/version.h"
 
 #include <QApplication>
@@ -132,8 +133,10 @@ Form01::Form01(AppContext& c, FormRegistry& f) : Form(c, f) {
     f9.setPointSize(9);
     setFont(f9);
     vytvor_ovladacie_prvky();
-    forms.rychle_ulozenie = [this] {
+    forms.rychle_ulozenie = [this](int klavesa, Qt::KeyboardModifiers mod) {
+        if (!je_klavesa_rychleho_ulozenia(ctx.nastavenia, klavesa, mod)) return false;
         if (je_povolene(6)) uloz_vykaz();
+        return true;
     };
     povol_rychle_ulozenie(true);
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -198,7 +201,7 @@ void Form01::vytvor_ovladacie_prvky() {
     hore->addWidget(Picture1);
     hore->addLayout(pravo, 1);
 
-    StatusBar1 = new StavovyRiadok(ctx, this, StavovyRiadok::Ramy::Ziadne);
+    StatusBar1 = new StavovyRiadok(ctx.datum(), this, StavovyRiadok::Ramy::Ziadne);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     Panel[1] = StatusBar1->pridaj_datum(QStringLiteral(" Dátum "));
     Panel[2] = StatusBar1->pridaj_cas(QStringLiteral(" Čas "));

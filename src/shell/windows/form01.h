@@ -5,6 +5,7 @@
 
 #include "document/progress.h"
 #include "platform/ui/form.h"
+#include "program/app_context.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 

@@ -9,7 +9,7 @@
 #include "shell/change_log.h"
 #include "shell/file_scrambling.h"
 #include "shell/folder_choice.h"
-#include "shell/print_font.h"
+#include "program/print_font.h"
 #include "shell/windows/form01.h"
 #include "shell/windows/form34.h"
 #include "shell/windows/form40.h"
@@ -525,7 +525,7 @@ Form08::Form08(AppContext& c, FormRegistry& f) : Form(c, f) {
     Command1->setToolTip(s(" Návrat do hlavného okna programu "));
     spodok->addWidget(Command1);
     hlavny->addLayout(spodok);
-    StatusBar1 = new StavovyRiadok(ctx);
+    StatusBar1 = new StavovyRiadok(ctx.datum());
     hlavny->addWidget(StatusBar1);
     resize(1000, 640);
 
@@ -577,7 +577,7 @@ void Form08::zapoj_udalosti() {
     udalosti::Click(Option2, polozka);
     udalosti::Click(Option15, [zapis] { zapis("Vypoctovy protokol", "Farba", QStringLiteral("0")); });
     udalosti::Click(Option16, [zapis] { zapis("Vypoctovy protokol", "Farba", QStringLiteral("16711680")); });
-    udalosti::PodkladPriUprave(Text1, ctx.nastavenia);
+    udalosti::PodkladPriUprave(Text1, ctx.nastavenia.nast_farba_podklad);
     udalosti::GotFocus(Text1, [this] { Text1_GotFocus(); });
     udalosti::LostFocus(Text1, [this] {
         Text1_LostFocus();

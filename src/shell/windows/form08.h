@@ -7,6 +7,7 @@
 
 #include "platform/grid.h"
 #include "platform/ui/form.h"
+#include "program/app_context.h"
 #include "shell/desktop_integration.h"
 
 #include <QWidget>

@@ -3,6 +3,7 @@
 // the folder "Dokumentacia" of the program folder.
 
 #include "platform/ui/form.h"
+#include "program/app_context.h"
 
 #include <functional>
 

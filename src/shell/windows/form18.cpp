@@ -73,7 +73,7 @@ Form18::Form18(AppContext& c, FormRegistry& f) : Form(c, f) {
     Command1->setToolTip(QStringLiteral(" Návrat do hlavného okna programu "));
     Command1->setFont(tucne);
 
-    StatusBar1 = new StavovyRiadok(ctx, this);
+    StatusBar1 = new StavovyRiadok(ctx.datum(), this);
     StatusBar1->pridaj_datum(QStringLiteral(" Aktuálny dátum "));
     StatusBar1->pridaj_cas(QStringLiteral(" Aktuálny dátum "));
     StatusBar1->pridaj_caps(QStringLiteral(" Stav klávesy CAPS LOCK "));

@@ -3,6 +3,7 @@
 // agreement and the project's web and mail links.
 
 #include "platform/ui/form.h"
+#include "program/app_context.h"
 
 #include <functional>
 

@@ -3,6 +3,7 @@
 // captions of all loaded windows in load order.
 
 #include "platform/ui/form.h"
+#include "program/app_context.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -3,6 +3,7 @@
 // the choice to agree, or to disagree and leave the program.
 
 #include "platform/ui/form.h"
+#include "program/app_context.h"
 
 #include <functional>
 

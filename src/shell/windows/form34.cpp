@@ -75,7 +75,7 @@ Form34::Form34(AppContext& c, FormRegistry& f) : Form(c, f) {
     spodok->addWidget(Command1);
     hlavny->addLayout(spodok);
 
-    StatusBar1 = new StavovyRiadok(ctx);
+    StatusBar1 = new StavovyRiadok(ctx.datum());
     StatusBar1->pridaj_datum(QStringLiteral("Dátum"));
     StatusBar1->pridaj_caps(QStringLiteral("Stav klávesy CapsLock"));
     StatusBar1->pridaj_num(QStringLiteral("Stav klávesy NumLock"));

@@ -4,6 +4,7 @@
 // millimetres (setting "PosunE"/"Posun", in units of 1/12 mm).
 
 #include "platform/ui/form.h"
+#include "program/app_context.h"
 
 class QLabel;
 class QLineEdit;

@@ -2,7 +2,7 @@
 
 #include "platform/ui/grid_view.h"
 #include "platform/ui/stavovy_riadok.h"
-#include "shell/print_font.h"
+#include "program/print_font.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -27,7 +27,7 @@ Form40::Form40(AppContext& c, FormRegistry& f) : Form(c, f) {
     spodok->addWidget(Command1);
     hlavny->addLayout(spodok);
 
-    StatusBar1 = new StavovyRiadok(ctx);
+    StatusBar1 = new StavovyRiadok(ctx.datum());
     StatusBar1->pridaj_text(QStringLiteral("Výber písma pre tlač údajov výkazu výmer"), QStringLiteral("Informačný text"),
                             true);
     StatusBar1->pridaj_datum(QStringLiteral(" Aktuálny dátum "));

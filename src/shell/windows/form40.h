@@ -6,6 +6,7 @@
 
 #include "platform/grid.h"
 #include "platform/ui/form.h"
+#include "program/app_context.h"
 
 class GridView;
 class QLabel;

@@ -1,6 +1,7 @@
 #include "platform/grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid_view.h"
+#include "program/app_context.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -203,7 +204,7 @@ TEST(Form, EditedFieldShowsTheBackgroundOfTheSettingsWhileFocused) {
     s.nast_farba_podklad = 65535;
     QLineEdit e;
     const QColor povodna = e.palette().color(QPalette::Base);
-    udalosti::PodkladPriUprave(&e, s);
+    udalosti::PodkladPriUprave(&e, s.nast_farba_podklad);
     QFocusEvent dnu(QEvent::FocusIn);
     QApplication::sendEvent(&e, &dnu);
     EXPECT_EQ(e.palette().color(QPalette::Base), QColor(255, 255, 0));

@@ -24,7 +24,7 @@ std::vector<QLabel*> zlava_doprava(StavovyRiadok& s, std::vector<QLabel*> panely
 TEST(StavovyRiadok, PanelsStandInTheirOrderWithTextsTipsAndFormats) {
     TestContext t;
     t.datum.nastav(QDateTime(QDate(2026, 3, 5), QTime(9, 7, 30)));
-    StavovyRiadok s(t.ctx());
+    StavovyRiadok s(t.ctx().datum());
     QLabel* info = s.pridaj_text(QStringLiteral("Informácia"), QStringLiteral(" Informačný text "), true);
     QLabel* cas = s.pridaj_cas(QStringLiteral(" Čas "));
     QLabel* datum = s.pridaj_datum(QStringLiteral(" Dátum "));
@@ -57,7 +57,7 @@ TEST(StavovyRiadok, PanelsStandInTheirOrderWithTextsTipsAndFormats) {
 
 TEST(StavovyRiadok, DateAndTimeFollowTheDateSourceEverySecond) {
     TestContext t;
-    StavovyRiadok s(t.ctx(), nullptr, StavovyRiadok::Ramy::Ziadne);
+    StavovyRiadok s(t.ctx().datum(), nullptr, StavovyRiadok::Ramy::Ziadne);
     QLabel* datum = s.pridaj_datum();
     QLabel* cas = s.pridaj_cas();
     EXPECT_EQ(datum->text(), QStringLiteral("12.12.2026"));

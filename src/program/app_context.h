@@ -9,9 +9,10 @@
 #include "document/print_support.h"
 #include "document/statement.h"
 #include "platform/services.h"
-#include "shell/print_font.h"
-#include "shell/program_state.h"
-#include "shell/settings.h"
+#include "program/iskn_selection.h"
+#include "program/print_font.h"
+#include "program/program_state.h"
+#include "program/settings.h"
 
 struct AppContext {
     explicit AppContext(const Services& s) : sluzby(s) {}

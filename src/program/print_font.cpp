@@ -1,6 +1,6 @@
-#include "shell/print_font.h"
+#include "program/print_font.h"
 
-#include "document/app_context.h"
+#include "program/app_context.h"
 #include "platform/grid.h"
 #include "platform/runtime.h"
 

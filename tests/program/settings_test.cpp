@@ -1,7 +1,7 @@
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
-#include "shell/quick_save.h"
-#include "shell/settings.h"
+#include "program/quick_save.h"
+#include "program/settings.h"
 
 #include <QDir>
 #include <QTemporaryDir>

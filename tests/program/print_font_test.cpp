@@ -1,4 +1,4 @@
-#include "shell/print_font.h"
+#include "program/print_font.h"
 
 #include "platform/grid.h"
 #include "support/fake_printer.h"

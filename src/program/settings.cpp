@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "program/settings.h"
 
 #include "platform/runtime.h"
 #include "platform/settings_store.h"

@@ -2,7 +2,7 @@
 // The quick-save key: Ctrl+S (Ctrl alone held) or F2 (whatever modifiers are
 // held) as the settings choose, and only when quick saving is allowed.
 
-#include "shell/settings.h"
+#include "program/settings.h"
 
 #include <Qt>
 
