@@ -57,6 +57,20 @@ void bez_suboru(Statement& v) {
 
 }  // namespace
 
+bool je_znacka_sekcie(const QString& text) {
+    if (!text.startsWith(u'#')) return false;
+    if (text.startsWith(zq::kVpStart) || text.startsWith(zq::kVpCiel)) return true;
+    static const QString* const znacky[] = {
+        &zq::kPoznamky, &zq::kPStav,        &zq::kDiely,         &zq::kParametre,   &zq::kKoniec,
+        &zq::kGp,       &zq::kGpKoniec,     &zq::kZpmz,          &zq::kZpmzKoniec,  &zq::kStrany,
+        &zq::kStranyKoniec, &zq::kKody1,    &zq::kKody1Koniec,   &zq::kKody2,       &zq::kKody2Koniec,
+        &zq::kRstavby,  &zq::kRstavbyKoniec, &zq::kStavby,       &zq::kStavbyKoniec,
+    };
+    for (const QString* z : znacky)
+        if (text == *z) return true;
+    return false;
+}
+
 QString hlavicka_vykazu(const AppContext& ctx) {
     const Statement& v = ctx.vykaz;
     QString h = QString::number(v.vykaz_typ) + u';' + QString::number(v.vykaz_verzia_zapisu) + u';' +
@@ -73,6 +87,9 @@ bool nacitaj_hlavicku(AppContext& ctx) {
         v.vykaz_verzia_suboru = zq::cislo_na_zaciatku(rt::Mid(prvy, 20, 3));
         v.vykaz_typ = zq::cislo_na_zaciatku(rt::Mid(prvy, 5, 1));
         v.vykaz_sifrovany = 0;
+        // An old header carries no values: they read as empty fields do, so
+        // the values of a statement opened before are not saved with this one.
+        for (int i = 3; i <= 7; ++i) v.vykaz_hlavicka[static_cast<size_t>(i)] = QStringLiteral("0");
         return true;
     }
     const QStringList p = odsifruj_riadok(prvy).split(u';');
@@ -86,10 +103,9 @@ bool nacitaj_hlavicku(AppContext& ctx) {
 
 void odsifruj_riadky(AppContext& ctx) {
     QStringList& r = ctx.vykaz.vykaz_riadky;
-    static const QString koniec = QStringLiteral("#END-Strany");
     for (qsizetype i = 1; i < r.size(); ++i) {
         r[i] = odsifruj_riadok(r[i]);
-        if (r[i] == koniec) break;
+        if (r[i] == zq::kStranyKoniec) break;
     }
 }
 

@@ -1,0 +1,27 @@
+// The run-time layer's numbers: the first line of an input is a Format
+// pattern, the rest a text for Val. Val never fails; Format gives a text for
+// any number and pattern.
+
+#include "fuzz_support.h"
+
+#include "platform/runtime.h"
+
+#include <cmath>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString vstup = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const qsizetype zlom = vstup.indexOf(u'\n');
+    const QString vzor = zlom < 0 ? QStringLiteral("#### ## #0.00") : vstup.left(zlom);
+    const QString text = zlom < 0 ? vstup : vstup.mid(zlom + 1);
+    const double x = rt::Val(text);
+    (void)rt::Format(x, vzor);
+    (void)rt::Format(-x, vzor);
+    (void)rt::CStr(x);
+    if (std::isfinite(x) && std::fabs(x) < 1e300) {
+        // The text of a number reads back as a number of the same sign.
+        const double y = rt::Val(rt::CStr(x));
+        if ((x > 0 && !(y > 0)) || (x < 0 && !(y < 0)))
+            fuzz::Kontext::zastav(QStringLiteral("CStr of %1 reads back as %2").arg(x).arg(y));
+    }
+    return 0;
+}
