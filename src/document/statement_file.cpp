@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <cmath>
 
 namespace {
 
@@ -97,7 +98,13 @@ bool nacitaj_hlavicku(AppContext& ctx) {
     v.vykaz_typ = rt::CInt(p[0]);
     v.vykaz_sifrovany = rt::CInt(p[2]);
     v.vykaz_verzia_suboru = rt::CInt(p[1]);
-    for (int i = 3; i <= 7; ++i) v.vykaz_hlavicka[static_cast<size_t>(i)] = rt::CStr(rt::Val(p[i]));
+    for (int i = 3; i <= 7; ++i) {
+        // A value beyond the range of numbers overflows, as a number field
+        // does, rather than being kept as a text that reads back as 0.
+        const double x = rt::Val(p[i]);
+        if (!std::isfinite(x)) throw rt::RuntimeError(rt::kChybaPretecenie);
+        v.vykaz_hlavicka[static_cast<size_t>(i)] = rt::CStr(x);
+    }
     return true;
 }
 

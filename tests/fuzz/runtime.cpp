@@ -1,6 +1,6 @@
 // The run-time layer's numbers: the first line of an input is a Format
 // pattern, the rest a text for Val. Val never fails; Format gives a text for
-// any number and pattern.
+// any number and pattern; CStr of a finite number reads back as itself.
 
 #include "fuzz_support.h"
 
@@ -17,11 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)rt::Format(x, vzor);
     (void)rt::Format(-x, vzor);
     (void)rt::CStr(x);
-    if (std::isfinite(x) && std::fabs(x) < 1e300) {
-        // The text of a number reads back as a number of the same sign.
-        const double y = rt::Val(rt::CStr(x));
-        if ((x > 0 && !(y > 0)) || (x < 0 && !(y < 0)))
-            fuzz::Kontext::zastav(QStringLiteral("CStr of %1 reads back as %2").arg(x).arg(y));
+    if (std::isfinite(x)) {
+        // The text of a number reads back as the same text: a value carried
+        // through a file as its text does not drift from save to save.
+        const QString t = rt::CStr(x);
+        const QString znova = rt::CStr(rt::Val(t));
+        if (znova != t) fuzz::Kontext::zastav(QStringLiteral("CStr \"%1\" reads back as \"%2\"").arg(t, znova));
     }
     return 0;
 }
