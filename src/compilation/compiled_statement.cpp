@@ -85,13 +85,14 @@ void definicia(ZostavenyVykaz& z, const std::array<StlpecFormy, N>& forma, int p
 // build ends.
 class BezPrekreslenia {
 public:
-    explicit BezPrekreslenia(Grid& g) : g_(g) { g_.setRedraw(false); }
-    ~BezPrekreslenia() { g_.setRedraw(true); }
+    explicit BezPrekreslenia(Grid& g) : g_(g), predtym_(g.Redraw()) { g_.setRedraw(false); }
+    ~BezPrekreslenia() { g_.setRedraw(predtym_); }
     BezPrekreslenia(const BezPrekreslenia&) = delete;
     BezPrekreslenia& operator=(const BezPrekreslenia&) = delete;
 
 private:
     Grid& g_;
+    bool predtym_;
 };
 
 }  // namespace

@@ -35,10 +35,10 @@ const Grid::Bunka* Grid::bunka_c(int r, int c) const {
 void Grid::zmen_rozmery(int rows, int cols) {
     const size_t bunky = static_cast<size_t>(rows) * static_cast<size_t>(cols);
     if (cols == cols_) {
-        // Rows added or taken at the end: the cells stay where they are, and a
-        // grid that grows row by row is not copied at every row.
+        // Rows added or taken at the end: the cells stay where they are, a
+        // grid that grows row by row is not copied at every row, and one
+        // refilled to its size again finds its room still there.
         bunky_.resize(bunky);
-        if (bunky_.capacity() > 4 * bunky + 1024) bunky_.shrink_to_fit();
     } else {
         std::vector<Bunka> nove(bunky);
         const int mr = std::min(rows, rows_);
