@@ -82,7 +82,7 @@ QString ulozeny_riadok(QChar druh, const std::array<QString, 10>& polia_1_az_10)
 
 QString s_mapovymi_listami(const QString& riadok, const QString& listy) {
     QStringList p = riadok.split(u'|');
-    // Fields 0 to 10 and the empty piece after the final "|".
+    // Fields 0 to 10 and the empty text after the final "|".
     while (p.size() < kPocetPoli + 1) p.append(QString());
     p[kPocetPoli - 1] = listy;
     return p.join(u'|');
