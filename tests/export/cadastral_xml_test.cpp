@@ -3,6 +3,7 @@
 #include "document/statement.h"
 #include "platform/cp1250.h"
 #include "platform/files.h"
+#include "support/golden.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -164,7 +165,7 @@ TEST_F(CadastralXml, SmallStatementGivesTheExpectedBytes) {
 
     const XmlDokument d = vytvor();
     ASSERT_TRUE(d.vytvoreny);
-    EXPECT_EQ(bajty_xml(d, d.subor_prilohy()), obsah(fixture(QStringLiteral("cadastral_xml.xml"))));
+    EXPECT_TRUE(zhoda_bajtov_s_predlohou(bajty_xml(d, d.subor_prilohy()), QStringLiteral("cadastral_xml.xml")));
     EXPECT_EQ(d.xml_priloha(), QStringList{QString(500, u'x') + u' '});
     EXPECT_EQ(d.Label40, QStringLiteral("role"));
     EXPECT_EQ(t.spravy.texty(), QStringList{});
