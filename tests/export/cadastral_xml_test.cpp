@@ -4,6 +4,7 @@
 #include "platform/cp1250.h"
 #include "platform/files.h"
 #include "support/golden.h"
+#include "support/sample_statement.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -576,6 +577,23 @@ TEST_F(CadastralXml, EveryQualifyingRowAsksAboutItsBuilding) {
     EXPECT_EQ(stavby, (QStringList{QStringLiteral("        <STAVBA ds_cpa=\"57\" pec=\"12\" drs=\"10\" popis=\"dom\"/>"),
                                    QStringLiteral("        <STAVBA ds_cpa=\"0\" pec=\"0\" drs=\"10\" "
                                                   "popis=\"garáž &quot;G&quot;\"/>")}));
+}
+
+// Every statement the program holds exports: more than 7200 lines and more
+// than 50 attachment entries.
+TEST_F(CadastralXml, NoLimitOfLinesOrAttachmentEntries) {
+    napln_vzorovy_vykaz(v, 4, VelkostVykazu{4000, 20, 20, 0});
+    kdp({QStringLiteral("orná pôda|2"), QStringLiteral("záhrada|5"), QStringLiteral("trv.tráv.porast|7"),
+         QStringLiteral("zastav. plocha|13"), QStringLiteral("ostatná plocha|14")});
+    QStringList p;
+    for (int i = 1; i <= 60; ++i) p << QString(501, u'p') + QStringLiteral("|2|") + v.kn[i].kn_parcela_nov;
+    poznamky(p);
+    const XmlDokument d = vytvor();
+    ASSERT_TRUE(d.vytvoreny);
+    EXPECT_GT(d.xml_pocet_riadkov(), 8000);
+    EXPECT_EQ(d.xml_priloha_pocet(), 60);
+    EXPECT_EQ(d.xml_riadky().last(), QStringLiteral("</ROOT>"));
+    EXPECT_EQ(t.spravy.texty(), QStringList{});
 }
 
 TEST_F(CadastralXml, DefaultFileName) {
