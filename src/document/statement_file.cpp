@@ -1,6 +1,7 @@
 #include "document/statement_file.h"
 
 #include "program/app_context.h"
+#include "document/gp_items.h"
 #include "document/routines.h"
 #include "document/statement_lines.h"
 #include "platform/files.h"
@@ -58,7 +59,7 @@ void bez_suboru(Statement& v) {
 
 }  // namespace
 
-bool je_znacka_sekcie(const QString& text) {
+bool je_znacka_suboru(const QString& text) {
     if (!text.startsWith(u'#')) return false;
     if (text.startsWith(zq::kVpStart) || text.startsWith(zq::kVpCiel)) return true;
     static const QString* const znacky[] = {
@@ -172,7 +173,12 @@ VysledokOtvorenia otvor_vykaz(const QString& cesta, AppContext& ctx, Priebeh& pr
     } else {
         bez_suboru(v);
     }
-    if (je_nacitany(vysledok)) v.vykaz_zmeneny = false;
+    if (je_nacitany(vysledok)) {
+        // The arrows and the scale caption of this statement, not of the one
+        // before, for whatever is printed before the tables are opened.
+        rozbal_zaznamy(v);
+        v.vykaz_zmeneny = false;
+    }
     return vysledok;
 }
 

@@ -22,7 +22,7 @@ struct AppContext;
 // it, and a record of the file that is one is damaged (error 9, as a record
 // of too few fields), so that nothing the program writes reads back as a
 // marker.
-bool je_znacka_sekcie(const QString& text);
+bool je_znacka_suboru(const QString& text);
 
 // ---- Opening -------------------------------------------------------------
 

@@ -55,11 +55,11 @@ inline int najdi(const Statement& v, const QString& znacka, int od = 1) {
 // one, is damaged: error 9, as for a record of too few fields. `prvy` is the
 // record's first field as it will be written at the start of its line.
 inline void over_zaznam(const QString& r) {
-    if (je_znacka_sekcie(r)) throw rt::RuntimeError(rt::kChybaIndex);
+    if (je_znacka_suboru(r)) throw rt::RuntimeError(rt::kChybaIndex);
 }
 inline void over_zaznam(const QString& r, const QString& prvy) {
     over_zaznam(r);
-    if (je_znacka_sekcie(prvy + u'|')) throw rt::RuntimeError(rt::kChybaIndex);
+    if (je_znacka_suboru(prvy + u'|')) throw rt::RuntimeError(rt::kChybaIndex);
 }
 
 // The line that ends a section without an end marker of its own: the first
@@ -67,7 +67,7 @@ inline void over_zaznam(const QString& r, const QString& prvy) {
 inline int koniec_otvorenej(const Statement& v, int s) {
     const int n = v.vykaz_pocet_riadkov();
     for (int i = s + 1; i <= n; ++i)
-        if (je_znacka_sekcie(v.vykaz_riadky[i - 1])) return i;
+        if (je_znacka_suboru(v.vykaz_riadky[i - 1])) return i;
     return n + 1;
 }
 

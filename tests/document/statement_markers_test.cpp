@@ -28,7 +28,7 @@ TEST(StatementMarkers, MarkerTest) {
         {QString(), false},
         {QStringLiteral("K|1|2|||"), false},
     };
-    for (const auto& [text, znacka] : pripady) EXPECT_EQ(je_znacka_sekcie(text), znacka) << text.toStdString();
+    for (const auto& [text, znacka] : pripady) EXPECT_EQ(je_znacka_suboru(text), znacka) << text.toStdString();
 }
 
 TEST(StatementMarkers, DamagedFilesOpenAndSaveIntoFilesThatOpenAgainOrAreRefused) {
