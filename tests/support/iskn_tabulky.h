@@ -6,7 +6,9 @@
 // field (binary fields) is written as it is.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <cstdint>
 #include <cstring>
@@ -55,6 +57,11 @@ inline void zapis_dbf(const QString& cesta, const std::vector<DbfPole>& polia, c
         if (!DBFWriteTuple(h, static_cast<int>(z), zaznam.data())) throw std::runtime_error("record not written");
     }
     DBFClose(h);
+    // shapelib names the file with ".dbf" in lower case: the name asked for is
+    // restored, so that tests see the letter case they chose.
+    const QFileInfo fi(cesta);
+    const QString zapisany = fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".dbf"));
+    if (zapisany != cesta && !QFile::rename(zapisany, cesta)) throw std::runtime_error("table not renamed");
 }
 
 // Little-endian bytes of the binary fields of Visual FoxPro.
