@@ -8,6 +8,7 @@
 #include <shapefil.h>
 
 #include <QDate>
+#include <QFile>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
@@ -17,54 +18,93 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
-// ---- shapelib over bytes already in memory ---------------------------------
-// shapelib opens a table by name through its file hooks. The table has been
-// read whole and its sizes checked against its header before shapelib sees
-// it, so the hooks hand shapelib those bytes instead of a second open file.
+// ---- shapelib's file access -------------------------------------------------
+// shapelib opens a table by name through its file hooks and looks for the
+// name with ".dbf" or ".DBF". The table is found by the caller in any letter
+// case, so the hooks open the very file (or bytes) they were given, whatever
+// name shapelib asks for, and nothing else (no code-page file beside it).
 
-struct PamatovySubor {
-    const QByteArray* data;
-    uint64_t pozicia = 0;
+struct Zdroj {
+    const QByteArray* data = nullptr;  // the table's bytes, or
+    QByteArray cesta;                  // the path of its file
 };
 
-thread_local const QByteArray* t_otvarana_tabulka = nullptr;
+struct OtvorenyZdroj {
+    const QByteArray* data = nullptr;
+    uint64_t pozicia = 0;
+    FILE* subor = nullptr;
+};
 
-PamatovySubor* subor(SAFile f) { return reinterpret_cast<PamatovySubor*>(f); }
+thread_local const Zdroj* t_zdroj = nullptr;
+
+OtvorenyZdroj* zdroj(SAFile f) { return reinterpret_cast<OtvorenyZdroj*>(f); }
 
 SAFile otvor(const char* meno, const char* pristup) {
-    // Only the table itself; a code-page file (.cpg) beside it does not exist.
     const size_t n = std::strlen(meno);
-    if (!t_otvarana_tabulka || pristup[0] != 'r' || n < 4 || std::strcmp(meno + n - 4, ".dbf") != 0) return nullptr;
-    return reinterpret_cast<SAFile>(new PamatovySubor{t_otvarana_tabulka});
+    if (!t_zdroj || pristup[0] != 'r' || n < 4 || std::strcmp(meno + n - 4, ".dbf") != 0) return nullptr;
+    auto* o = new OtvorenyZdroj;
+    if (t_zdroj->data) {
+        o->data = t_zdroj->data;
+    } else {
+        o->subor = std::fopen(t_zdroj->cesta.constData(), "rb");
+        if (!o->subor) {
+            delete o;
+            return nullptr;
+        }
+        // Records are read one after another: a larger buffer saves calls.
+        std::setvbuf(o->subor, nullptr, _IOFBF, 1 << 16);
+    }
+    return reinterpret_cast<SAFile>(o);
 }
 
 SAOffset citaj(void* ciel, SAOffset velkost, SAOffset pocet, SAFile f) {
-    PamatovySubor* s = subor(f);
-    const uint64_t dlzka = static_cast<uint64_t>(s->data->size());
-    if (velkost == 0 || s->pozicia >= dlzka) return 0;
-    const SAOffset celych = std::min<uint64_t>(pocet, (dlzka - s->pozicia) / velkost);
-    std::memcpy(ciel, s->data->constData() + s->pozicia, celych * velkost);
-    s->pozicia += celych * velkost;
+    OtvorenyZdroj* o = zdroj(f);
+    if (o->subor) {
+        const SAOffset precitane = std::fread(ciel, velkost, pocet, o->subor);
+        o->pozicia = precitane == pocet ? o->pozicia + precitane * velkost : static_cast<uint64_t>(std::ftell(o->subor));
+        return precitane;
+    }
+    const uint64_t dlzka = static_cast<uint64_t>(o->data->size());
+    if (velkost == 0 || o->pozicia >= dlzka) return 0;
+    const SAOffset celych = std::min<uint64_t>(pocet, (dlzka - o->pozicia) / velkost);
+    std::memcpy(ciel, o->data->constData() + o->pozicia, celych * velkost);
+    o->pozicia += celych * velkost;
     return celych;
 }
 
 SAOffset nezapisuj(void*, SAOffset, SAOffset, SAFile) { return 0; }
 
-SAOffset posun(SAFile f, SAOffset o, int odkial) {
-    PamatovySubor* s = subor(f);
-    const uint64_t dlzka = static_cast<uint64_t>(s->data->size());
-    uint64_t zaklad = odkial == SEEK_CUR ? s->pozicia : odkial == SEEK_END ? dlzka : 0;
-    s->pozicia = zaklad + o;
+SAOffset posun(SAFile f, SAOffset posun, int odkial) {
+    OtvorenyZdroj* o = zdroj(f);
+    if (o->subor) {
+        // shapelib seeks to every record before it reads it; the next record
+        // needs no seek (a seek costs a system call).
+        if (odkial == SEEK_SET && posun == o->pozicia) return 0;
+        if (std::fseek(o->subor, static_cast<long>(posun), odkial) != 0) return static_cast<SAOffset>(-1);
+        o->pozicia = static_cast<uint64_t>(std::ftell(o->subor));
+        return 0;
+    }
+    const uint64_t dlzka = static_cast<uint64_t>(o->data->size());
+    const uint64_t zaklad = odkial == SEEK_CUR ? o->pozicia : odkial == SEEK_END ? dlzka : 0;
+    o->pozicia = zaklad + posun;
     return 0;
 }
 
-SAOffset pozicia(SAFile f) { return subor(f)->pozicia; }
+SAOffset pozicia(SAFile f) {
+    OtvorenyZdroj* o = zdroj(f);
+    return o->pozicia;
+}
 int vyprazdni(SAFile) { return 0; }
 int zatvor(SAFile f) {
-    delete subor(f);
+    OtvorenyZdroj* o = zdroj(f);
+    if (o->subor) std::fclose(o->subor);
+    delete o;
     return 0;
 }
 int nezmaz(const char*) { return -1; }
@@ -75,7 +115,7 @@ struct ZatvorDbf {
 };
 using Dbf = std::unique_ptr<DBFInfo, ZatvorDbf>;
 
-Dbf otvor_z_pamate(const QByteArray& dbf) {
+Dbf otvor_dbf(const Zdroj& z) {
     SAHooks hooks;
     SASetupDefaultHooks(&hooks);
     hooks.FOpen = otvor;
@@ -87,9 +127,9 @@ Dbf otvor_z_pamate(const QByteArray& dbf) {
     hooks.FClose = zatvor;
     hooks.Remove = nezmaz;
     hooks.Error = ticho;
-    t_otvarana_tabulka = &dbf;
+    t_zdroj = &z;
     Dbf h(DBFOpenLL("tabulka.dbf", "rb", &hooks));
-    t_otvarana_tabulka = nullptr;
+    t_zdroj = nullptr;
     return h;
 }
 
@@ -110,22 +150,22 @@ struct Hlavicka {
     bool cp852 = false;
 };
 
-// The sizes of the header, checked against the file before anything reads
-// the records.
-Hlavicka citaj_hlavicku(const QByteArray& dbf) {
-    if (dbf.size() < 32) zly_format();
+// The sizes of the header (its first 32 bytes), checked against the file's
+// size before anything reads the fields or the records.
+Hlavicka citaj_hlavicku(const QByteArray& zaciatok, qint64 velkost) {
+    if (zaciatok.size() < 32 || velkost < 32) zly_format();
     Hlavicka h;
-    h.zaznamov = little_endian(dbf.constData() + 4, 4);
-    h.dlzka_hlavicky = static_cast<int>(little_endian(dbf.constData() + 8, 2));
-    h.dlzka_zaznamu = static_cast<int>(little_endian(dbf.constData() + 10, 2));
-    h.cp852 = static_cast<unsigned char>(dbf[29]) == 0x64;
+    h.zaznamov = little_endian(zaciatok.constData() + 4, 4);
+    h.dlzka_hlavicky = static_cast<int>(little_endian(zaciatok.constData() + 8, 2));
+    h.dlzka_zaznamu = static_cast<int>(little_endian(zaciatok.constData() + 10, 2));
+    h.cp852 = static_cast<unsigned char>(zaciatok[29]) == 0x64;
     // At least one field descriptor, and a record of the deletion mark and one byte.
-    if (h.dlzka_hlavicky < 64 || h.dlzka_hlavicky > dbf.size() || h.dlzka_zaznamu < 2) zly_format();
+    if (h.dlzka_hlavicky < 64 || h.dlzka_hlavicky > velkost || h.dlzka_zaznamu < 2) zly_format();
     // Rows are counted in int, the heading row included.
     if (h.zaznamov >= static_cast<uint32_t>(std::numeric_limits<int>::max())) zly_format();
     const uint64_t potrebne = static_cast<uint64_t>(h.dlzka_hlavicky) +
                               static_cast<uint64_t>(h.zaznamov) * static_cast<uint64_t>(h.dlzka_zaznamu);
-    if (potrebne > static_cast<uint64_t>(dbf.size())) zly_format();
+    if (potrebne > static_cast<uint64_t>(velkost)) zly_format();
     return h;
 }
 
@@ -144,6 +184,15 @@ QString dekoduj(const char* p, qsizetype n, bool cp852) {
     return cp852 ? cp852::dekoduj(b) : cp1250::dekoduj(b);
 }
 
+// Decodes into a buffer that is reused from cell to cell.
+void dekoduj_do(std::u16string& ciel, const char* p, qsizetype n, bool cp852) {
+    ciel.resize(static_cast<size_t>(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto kod = static_cast<unsigned char>(p[i]);
+        ciel[static_cast<size_t>(i)] = (cp852 ? cp852::znak(kod) : cp1250::znak(kod)).unicode();
+    }
+}
+
 // The fields as shapelib read them from the header, checked against the
 // record length so that no field reaches past its record.
 std::vector<Pole> citaj_polia(DBFHandle h, const Hlavicka& hl) {
@@ -160,7 +209,7 @@ std::vector<Pole> citaj_polia(DBFHandle h, const Hlavicka& hl) {
         p.odsadenie = h->panFieldOffset[i];
         p.sirka = sirka;
         p.meno = rt::Trim(dekoduj(meno, static_cast<qsizetype>(std::strlen(meno)), hl.cp852));
-        if (p.sirka < 1 || p.odsadenie < 1 || p.odsadenie > hl.dlzka_zaznamu - p.sirka) zly_format();
+        if (p.sirka < 1 || p.sirka > 255 || p.odsadenie < 1 || p.odsadenie > hl.dlzka_zaznamu - p.sirka) zly_format();
         const bool binarne_4 = p.typ == 'I';
         const bool binarne_8 = p.typ == 'B' || p.typ == 'Y' || p.typ == 'T';
         if ((binarne_4 && p.sirka != 4) || (binarne_8 && p.sirka != 8)) zly_format();
@@ -186,9 +235,12 @@ bool cislica(char c) { return c >= '0' && c <= '9'; }
 
 // A number as the table reader gives it: no blanks, no leading zeros, no
 // trailing decimal zeros.
-QString text_cisla(const char* p, int n, bool cp852) {
+void text_cisla(std::u16string& ciel, const char* p, int n, bool cp852) {
     auto [z, k] = orez(p, n);
-    if (z == k) return QStringLiteral("0");
+    if (z == k) {
+        ciel = u"0";
+        return;
+    }
     const char* i = z;
     const bool zaporne = *i == '-';
     if (*i == '-' || *i == '+') ++i;
@@ -205,15 +257,20 @@ QString text_cisla(const char* p, int n, bool cp852) {
     if (i != k || (cele_z == cele_k && des_z == des_k)) {
         // Not plain decimal digits (an exponent, an overflow mark of stars):
         // the value that the text begins with.
-        return rt::CStr(rt::Val(dekoduj(z, k - z, cp852)));
+        const QString t = rt::CStr(rt::Val(dekoduj(z, k - z, cp852)));
+        ciel.assign(reinterpret_cast<const char16_t*>(t.utf16()), static_cast<size_t>(t.size()));
+        return;
     }
     while (cele_z < cele_k && *cele_z == '0') ++cele_z;
     while (des_k > des_z && des_k[-1] == '0') --des_k;
-    QString s;
-    if (zaporne && (cele_z < cele_k || des_z < des_k)) s += u'-';
-    s += cele_z < cele_k ? QString::fromLatin1(cele_z, cele_k - cele_z) : QStringLiteral("0");
-    if (des_z < des_k) s += u'.' + QString::fromLatin1(des_z, des_k - des_z);
-    return s;
+    ciel.clear();
+    if (zaporne && (cele_z < cele_k || des_z < des_k)) ciel += u'-';
+    if (cele_z == cele_k) ciel += u'0';
+    for (const char* c = cele_z; c < cele_k; ++c) ciel += static_cast<char16_t>(*c);
+    if (des_z < des_k) {
+        ciel += u'.';
+        for (const char* c = des_z; c < des_k; ++c) ciel += static_cast<char16_t>(*c);
+    }
 }
 
 QString text_datumu(const QDate& d) {
@@ -278,6 +335,73 @@ uint64_t cislo_bloku(const char* p, int sirka) {
     return blok;
 }
 
+// The text of a cell of any field but a memo, into a reused buffer.
+void text_bunky(std::u16string& ciel, const Pole& p, const char* b, bool cp852) {
+    QString t;
+    switch (p.typ) {
+    case 'N': case 'F': text_cisla(ciel, b, p.sirka, cp852); return;
+    case 'D': t = p.sirka >= 8 ? text_datumu_dbf(b) : QString(); break;
+    case 'L': t = text_logickej(b[0]); break;
+    case 'I': t = QString::number(static_cast<int32_t>(little_endian(b, 4))); break;
+    case 'B': {
+        double d;
+        std::memcpy(&d, b, 8);
+        t = rt::CStr(d);
+        break;
+    }
+    case 'Y': t = text_meny(cele_64(b)); break;
+    case 'T': t = text_casu(b); break;
+    default: {
+        auto [z, k] = orez(b, p.sirka);
+        dekoduj_do(ciel, z, k - z, cp852);
+        return;
+    }
+    }
+    ciel.assign(reinterpret_cast<const char16_t*>(t.utf16()), static_cast<size_t>(t.size()));
+}
+
+QStringView pohlad(const std::u16string& s) { return QStringView(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Repeated values of a column (codes, flags, small numbers, dates) share one
+// text instead of every cell holding a copy of its own, which saves most of
+// the memory and the time of a large table. A column whose values seldom
+// repeat stops looking them up after its first records.
+class OpakovaneTexty {
+public:
+    // The row that already holds the text of these bytes in this column, or
+    // -1; zapamataj then notes the row where the text was written.
+    int najdi(const std::string_view bajty) {
+        if (!zapnute_) return -1;
+        ++pokusov_;
+        if (const auto it = mapa_.find(bajty); it != mapa_.end()) {
+            ++zasahov_;
+            return it->second;
+        }
+        return -1;
+    }
+    void zapamataj(std::string_view bajty, int riadok) {
+        if (!zapnute_) return;
+        if (mapa_.size() < kNajviac) mapa_.emplace(std::string(bajty), riadok);
+        if (pokusov_ >= kSkuska && zasahov_ * 2 < pokusov_) {
+            zapnute_ = false;
+            mapa_ = {};
+        }
+    }
+
+private:
+    static constexpr size_t kNajviac = 4096;
+    static constexpr int kSkuska = 1024;
+    // Lookups by a view need a hash that takes one.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> mapa_;
+    int pokusov_ = 0;
+    int zasahov_ = 0;
+    bool zapnute_ = true;
+};
+
 // The value by which a numeric key orders its records; never NaN, so that
 // the order stays a strict weak order.
 double ciselna_hodnota(const Pole& p, const char* b, const QString& text) {
@@ -295,11 +419,8 @@ double ciselna_hodnota(const Pole& p, const char* b, const QString& text) {
     return std::isnan(v) ? 0.0 : v;
 }
 
-}  // namespace
-
-IsknTabulka citaj_dbf(const QByteArray& dbf, const QByteArray* fpt, const QString& kluc) {
-    const Hlavicka hl = citaj_hlavicku(dbf);
-    const Dbf h = otvor_z_pamate(dbf);
+IsknTabulka citaj(const Zdroj& zdroj, const Hlavicka& hl, const QByteArray* fpt, const QString& kluc) {
+    const Dbf h = otvor_dbf(zdroj);
     if (!h) zly_format();
     const std::vector<Pole> polia = citaj_polia(h.get(), hl);
 
@@ -318,79 +439,98 @@ IsknTabulka citaj_dbf(const QByteArray& dbf, const QByteArray* fpt, const QStrin
 
     // The heading row: the field names, `_NullFlags` left out.
     std::vector<const Pole*> stlpce;
-    std::vector<QString> hlavicka;
-    for (const Pole& p : polia) {
-        if (p.typ == '0') continue;
-        stlpce.push_back(&p);
-        hlavicka.push_back(p.meno);
-    }
+    for (const Pole& p : polia)
+        if (p.typ != '0') stlpce.push_back(&p);
     const int pocet_stlpcov = static_cast<int>(stlpce.size());
+    IsknTabulka t;
+    t.setCols(pocet_stlpcov);
+    t.setRows(static_cast<int>(hl.zaznamov) + 1);
+    for (int s = 0; s < pocet_stlpcov; ++s) t.setTextMatrix(0, s, stlpce[static_cast<size_t>(s)]->meno);
+    // A cell's text is rarely longer than its field: room for every byte of
+    // the records and of the memos, so the texts are not moved while they grow.
+    t.rezervuj(static_cast<qsizetype>(hl.zaznamov) * hl.dlzka_zaznamu + (memo ? fpt->size() : 0));
 
-    std::vector<std::vector<QString>> zaznamy;
-    std::vector<double> ciselne_kluce;
-    std::vector<QByteArrayView> bajtove_kluce;
     const Pole* kluc_pole = pole_kluca >= 0 ? &polia[static_cast<size_t>(pole_kluca)] : nullptr;
-    const int kluc_stlpec = kluc_pole ? static_cast<int>(std::find(stlpce.begin(), stlpce.end(), kluc_pole) - stlpce.begin()) : -1;
+    const int kluc_stlpec =
+        kluc_pole ? static_cast<int>(std::find(stlpce.begin(), stlpce.end(), kluc_pole) - stlpce.begin()) : -1;
     const bool ciselny_kluc = kluc_pole && je_ciselne(kluc_pole->typ);
-    zaznamy.reserve(hl.zaznamov);
+    std::vector<double> ciselne_kluce;
+    std::vector<char> bajtove_kluce;  // the key field's bytes, record after record
+    std::vector<OpakovaneTexty> opakovane(stlpce.size());
+    std::u16string text;
+    int r = 0;
     for (int z = 0; z < static_cast<int>(hl.zaznamov); ++z) {
         if (DBFIsRecordDeleted(h.get(), z)) continue;
+        // A file that became shorter since its size was checked ends here.
         const char* zaznam = DBFReadTuple(h.get(), z);
         if (!zaznam) zly_format();
-        std::vector<QString> riadok(static_cast<size_t>(pocet_stlpcov));
+        ++r;
         for (int s = 0; s < pocet_stlpcov; ++s) {
             const Pole& p = *stlpce[static_cast<size_t>(s)];
             const char* b = zaznam + p.odsadenie;
-            QString& bunka = riadok[static_cast<size_t>(s)];
-            switch (p.typ) {
-            case 'N': case 'F': bunka = text_cisla(b, p.sirka, hl.cp852); break;
-            case 'D': bunka = p.sirka >= 8 ? text_datumu_dbf(b) : QString(); break;
-            case 'L': bunka = text_logickej(b[0]); break;
-            case 'I': bunka = QString::number(static_cast<int32_t>(little_endian(b, 4))); break;
-            case 'B': {
-                double d;
-                std::memcpy(&d, b, 8);
-                bunka = rt::CStr(d);
-                break;
-            }
-            case 'Y': bunka = text_meny(cele_64(b)); break;
-            case 'T': bunka = text_casu(b); break;
-            case 'M': case 'G': case 'P': case 'W': {
+            if (je_memo(p.typ)) {
                 const QByteArrayView m = memo->memo(cislo_bloku(b, p.sirka));
-                bunka = dekoduj(m.constData(), m.size(), hl.cp852);
-                break;
+                dekoduj_do(text, m.constData(), m.size(), hl.cp852);
+                t.setTextMatrix(r, s, pohlad(text));
+                continue;
             }
-            default: {
-                auto [zac, kon] = orez(b, p.sirka);
-                bunka = dekoduj(zac, kon - zac, hl.cp852);
+            const std::string_view bajty(b, static_cast<size_t>(p.sirka));
+            OpakovaneTexty& o = opakovane[static_cast<size_t>(s)];
+            if (const int r0 = o.najdi(bajty); r0 >= 0) {
+                t.zdielaj(r, s, r0, s);
+                continue;
             }
-            }
+            text_bunky(text, p, b, hl.cp852);
+            t.setTextMatrix(r, s, pohlad(text));
+            o.zapamataj(bajty, r);
         }
         if (ciselny_kluc) {
-            ciselne_kluce.push_back(ciselna_hodnota(*kluc_pole, zaznam + kluc_pole->odsadenie,
-                                                    riadok[static_cast<size_t>(kluc_stlpec)]));
+            ciselne_kluce.push_back(
+                ciselna_hodnota(*kluc_pole, zaznam + kluc_pole->odsadenie, t.TextMatrix(r, kluc_stlpec)));
         } else if (kluc_pole) {
-            // The field's bytes in the file itself, not in shapelib's record buffer.
-            const qsizetype od = hl.dlzka_hlavicky + static_cast<qsizetype>(z) * hl.dlzka_zaznamu + kluc_pole->odsadenie;
-            bajtove_kluce.emplace_back(dbf.constData() + od, kluc_pole->sirka);
+            bajtove_kluce.insert(bajtove_kluce.end(), zaznam + kluc_pole->odsadenie,
+                                 zaznam + kluc_pole->odsadenie + kluc_pole->sirka);
         }
-        zaznamy.push_back(std::move(riadok));
     }
+    t.setRows(r + 1);
 
-    std::vector<size_t> poradie(zaznamy.size());
-    std::iota(poradie.begin(), poradie.end(), size_t{0});
-    if (ciselny_kluc)
-        std::stable_sort(poradie.begin(), poradie.end(),
-                         [&](size_t a, size_t b) { return ciselne_kluce[a] < ciselne_kluce[b]; });
-    else if (kluc_pole)
-        std::stable_sort(poradie.begin(), poradie.end(), [&](size_t a, size_t b) {
-            return std::memcmp(bajtove_kluce[a].data(), bajtove_kluce[b].data(),
-                               static_cast<size_t>(bajtove_kluce[a].size())) < 0;
-        });
+    if (kluc_pole) {
+        // Stable: records of equal keys keep the table's order.
+        std::vector<int> poradie(static_cast<size_t>(r));
+        std::iota(poradie.begin(), poradie.end(), 1);
+        auto podla = [&poradie](const auto& kluce) {
+            std::stable_sort(poradie.begin(), poradie.end(), [&](int a, int b) {
+                return kluce[static_cast<size_t>(a - 1)] < kluce[static_cast<size_t>(b - 1)];
+            });
+        };
+        if (ciselny_kluc) {
+            podla(ciselne_kluce);
+        } else {
+            const size_t sirka = static_cast<size_t>(kluc_pole->sirka);
+            std::vector<std::string_view> kluce;
+            kluce.reserve(static_cast<size_t>(r));
+            for (size_t i = 0; i < static_cast<size_t>(r); ++i) kluce.emplace_back(bajtove_kluce.data() + i * sirka, sirka);
+            podla(kluce);
+        }
+        t.usporiadaj(poradie);
+    }
+    return t;
+}
 
-    std::vector<std::vector<QString>> riadky;
-    riadky.reserve(zaznamy.size() + 1);
-    riadky.push_back(std::move(hlavicka));
-    for (size_t i : poradie) riadky.push_back(std::move(zaznamy[i]));
-    return IsknTabulka(std::move(riadky), pocet_stlpcov);
+}  // namespace
+
+IsknTabulka citaj_dbf(const QByteArray& dbf, const QByteArray* fpt, const QString& kluc) {
+    Zdroj z;
+    z.data = &dbf;
+    return citaj(z, citaj_hlavicku(dbf.left(32), dbf.size()), fpt, kluc);
+}
+
+IsknTabulka citaj_dbf_subor(const QString& cesta, const QByteArray* fpt, const QString& kluc) {
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly)) throw rt::RuntimeError(rt::kChybaPristup);
+    const Hlavicka hl = citaj_hlavicku(f.read(32), f.size());
+    f.close();
+    Zdroj z;
+    z.cesta = QFile::encodeName(cesta);
+    return citaj(z, hl, fpt, kluc);
 }

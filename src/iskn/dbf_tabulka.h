@@ -30,3 +30,6 @@ inline constexpr int kChybaFormatDbf = 321;
 // the others by their bytes), records of equal keys in the table's order; an
 // empty `kluc` keeps the table's order.
 IsknTabulka citaj_dbf(const QByteArray& dbf, const QByteArray* fpt, const QString& kluc);
+// The same from the table's file, read record by record; a file that cannot
+// be opened raises 70 (permission denied).
+IsknTabulka citaj_dbf_subor(const QString& cesta, const QByteArray* fpt, const QString& kluc);

@@ -99,12 +99,12 @@ VysledokNacitania Nacitaj_dbf(const QString& priecinok, const QString& cislo_ku,
             QElapsedTimer cas;
             cas.start();
             try {
-                const QByteArray dbf = precitaj(subor, rt::kChybaPristup);
                 const QFileInfo fi(subor);
                 const QString fpt_cesta = obsah.najdi(fi.completeBaseName() + QStringLiteral(".fpt"));
                 QByteArray fpt;
                 if (!fpt_cesta.isEmpty()) fpt = precitaj(fpt_cesta, FptSubor::kChybaFpt);
-                IsknTabulka nova = citaj_dbf(dbf, fpt_cesta.isEmpty() ? nullptr : &fpt, QLatin1String(t.kluc));
+                IsknTabulka nova =
+                    citaj_dbf_subor(subor, fpt_cesta.isEmpty() ? nullptr : &fpt, QLatin1String(t.kluc));
                 v.pocet = QString::number(nova.Rows() - 1);
                 data.tabulka(t.hfg) = std::move(nova);
             } catch (const rt::RuntimeError& e) {

@@ -8,13 +8,12 @@ namespace {
 
 // A table from rows of texts; row 0 is the heading.
 IsknTabulka tabulka(const std::vector<QStringList>& riadky) {
-    std::vector<std::vector<QString>> r;
-    int stlpcov = 0;
-    for (const QStringList& l : riadky) {
-        r.emplace_back(l.begin(), l.end());
-        stlpcov = std::max(stlpcov, static_cast<int>(l.size()));
-    }
-    return IsknTabulka(std::move(r), stlpcov);
+    IsknTabulka t;
+    t.setRows(static_cast<int>(riadky.size()));
+    for (const QStringList& l : riadky) t.setCols(std::max(t.Cols(), static_cast<int>(l.size())));
+    for (int r = 0; r < t.Rows(); ++r)
+        for (int c = 0; c < riadky[static_cast<size_t>(r)].size(); ++c) t.setTextMatrix(r, c, riadky[static_cast<size_t>(r)][c]);
+    return t;
 }
 
 QStringList stlpec(const IsknTabulka& t, int c) {
@@ -60,6 +59,28 @@ TEST(IsknTabulka, ResizingKeepsCellsAndOutOfRangeIsError381) {
     t.Clear();
     EXPECT_EQ(t.Rows(), 5);
     EXPECT_EQ(t.TextMatrix(1, 0), QString());
+}
+
+TEST(IsknTabulka, SharedAndRewrittenTextsStayApart) {
+    IsknTabulka t = tabulka({{"A", "B"}, {"1", "2"}, {"3", "4"}});
+    t.zdielaj(2, 0, 1, 0);
+    t.zdielaj(2, 1, 1, 0);
+    t.setTextMatrix(1, 0, QStringLiteral("nove"));
+    EXPECT_EQ(stlpec(t, 0), QStringList({"A", "nove", "1"}));
+    EXPECT_EQ(t.TextMatrix(2, 1), QStringLiteral("1"));
+    // Rewriting a cell many times drops the old texts, the others stay.
+    for (int i = 0; i < 300000; ++i) t.setTextMatrix(1, 1, QStringLiteral("prepisany %1").arg(i));
+    EXPECT_EQ(t.TextMatrix(1, 1), QStringLiteral("prepisany 299999"));
+    EXPECT_EQ(stlpec(t, 0), QStringList({"A", "nove", "1"}));
+    EXPECT_EQ(t.TextMatrix(2, 1), QStringLiteral("1"));
+    t.setCols(1);
+    EXPECT_EQ(stlpec(t, 0), QStringList({"A", "nove", "1"}));
+
+    // A new order must name every record once.
+    EXPECT_EQ(chyba([&] { t.usporiadaj({1, 1}); }), 5);
+    EXPECT_EQ(chyba([&] { t.usporiadaj({1}); }), 5);
+    t.usporiadaj({2, 1});
+    EXPECT_EQ(stlpec(t, 0), QStringList({"A", "1", "nove"}));
 }
 
 TEST(IsknTabulka, NumericSortIsStableKeepsTheHeadingAndReadsValuesAsTheRunTime) {
