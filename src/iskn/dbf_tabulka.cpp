@@ -80,19 +80,19 @@ SAOffset citaj(void* ciel, SAOffset velkost, SAOffset pocet, SAFile f) {
 
 SAOffset nezapisuj(void*, SAOffset, SAOffset, SAFile) { return 0; }
 
-SAOffset posun(SAFile f, SAOffset posun, int odkial) {
+SAOffset posun(SAFile f, SAOffset kam, int odkial) {
     OtvorenyZdroj* o = zdroj(f);
     if (o->subor) {
         // shapelib seeks to every record before it reads it; the next record
         // needs no seek (a seek costs a system call).
-        if (odkial == SEEK_SET && posun == o->pozicia) return 0;
-        if (std::fseek(o->subor, static_cast<long>(posun), odkial) != 0) return static_cast<SAOffset>(-1);
+        if (odkial == SEEK_SET && kam == o->pozicia) return 0;
+        if (std::fseek(o->subor, static_cast<long>(kam), odkial) != 0) return static_cast<SAOffset>(-1);
         o->pozicia = static_cast<uint64_t>(std::ftell(o->subor));
         return 0;
     }
     const uint64_t dlzka = static_cast<uint64_t>(o->data->size());
     const uint64_t zaklad = odkial == SEEK_CUR ? o->pozicia : odkial == SEEK_END ? dlzka : 0;
-    o->pozicia = zaklad + posun;
+    o->pozicia = zaklad + kam;
     return 0;
 }
 
