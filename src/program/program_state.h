@@ -1,8 +1,11 @@
 #pragma once
 // Program-wide state that start-up sets and the main window keeps: the
 // system folder, the screen size, the verifier chosen in the GP table, the
-// GP author's text logo, the form flag of the compiled statement and the
-// statement file named on the command line.
+// GP author's text logo, the form flag of the compiled statement, the
+// statement file named on the command line, and what the print preview is
+// asked to show with the sources of its pages.
+
+#include "program/print_inputs.h"
 
 #include <QString>
 #include <array>
@@ -29,4 +32,11 @@ struct StavProgramu {
     // its failure reported once).
     QString prikazovy_riadok;
     bool prikazovy_riadok_vybaveny = false;
+    // What the print preview draws: the print-kind code ("ZQ1", "ZQ2",
+    // "ZQPD", "GP", "ZPMZ", "tlacivo", "Parc_C", "Parc_E") and, for
+    // "tlacivo", the blank form 1 to 8.
+    QString nahlad_typ;
+    int16_t tlacivo_typ = 0;
+    // The windows that hold the pages' inputs register here while loaded.
+    ZdrojeTlace zdroje_tlace;
 };
