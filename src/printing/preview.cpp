@@ -200,6 +200,7 @@ void listuj(AppContext& ctx, Nahlad& n, Dc& obrazok, int tlacidlo) {
     default: return;
     }
     s.aktualna_strana = static_cast<int16_t>(p);
+    o.fokus = 0;
     if (p < s.pocet_stran) povol(o, {4, 12}, true);
     if (p > 1) povol(o, {3, 11}, true);
 

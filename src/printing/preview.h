@@ -47,7 +47,7 @@ struct OvladaceNahladu {
     int hscroll = 0;
     // Page box: page "/" count.
     QString text1 = QStringLiteral("1/1");
-    // The CommandN that gets the focus.
+    // The CommandN that gets the focus (0: it stays where it is).
     int fokus = 6;
 };
 
