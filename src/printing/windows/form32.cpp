@@ -70,6 +70,8 @@ Form32::Form32(AppContext& c, FormRegistry& f) : Form(c, f) {
     // The tool strip along the top, placed in pixels.
     int x = 6;
     const auto umiestni = [&](QWidget* w, int sirka, int y = 2, int h = 78) {
+        // A caption is never cut.
+        if (qobject_cast<QToolButton*>(w)) sirka = std::max(sirka, w->sizeHint().width());
         w->setGeometry(x, y, sirka, h);
         x += sirka + 4;
     };
@@ -83,6 +85,8 @@ Form32::Form32(AppContext& c, FormRegistry& f) : Form(c, f) {
                                    QStyle::SP_FileDialogDetailedView);
     umiestni(Command9, 100);
 
+    // The page box between the arrows, the five-page steps under them.
+    const int strankovanie = x;
     Command3 = tlacidlo_s_obrazkom(this, QString(), QStringLiteral(" Predchádzajúca strana  (-1) "), QStyle::SP_ArrowLeft);
     umiestni(Command3, 40, 2, 44);
     Text1 = new QLineEdit(QStringLiteral("1/1"), this);
@@ -97,14 +101,16 @@ Form32::Form32(AppContext& c, FormRegistry& f) : Form(c, f) {
     umiestni(Text1, 80, 2, 44);
     Command4 = tlacidlo_s_obrazkom(this, QString(), QStringLiteral(" Nasledujúca strana  (+1) "), QStyle::SP_ArrowRight);
     umiestni(Command4, 40, 2, 44);
-    x -= 4 + 40 + 4 + 80 + 4 + 40;
+    const int za_strankovanim = x;
+    x = strankovanie;
     Command11 = new QPushButton(QStringLiteral("-5"), this);
     Command11->setToolTip(QStringLiteral("Posun o 5 strán vzad"));
     umiestni(Command11, 40, 50, 30);
-    x += 84;
+    x = Command4->x();
     Command12 = new QPushButton(QStringLiteral("+5"), this);
     Command12->setToolTip(QStringLiteral("Posun o 5 strán vpred"));
     umiestni(Command12, 40, 50, 30);
+    x = za_strankovanim;
 
     Command5 = tlacidlo_s_obrazkom(this, QStringLiteral("Na&stavenia tlačiarne"),
                                    QStringLiteral("Zmena tlačiarne, formátu papiera, orientácie ......"),
