@@ -28,8 +28,8 @@ struct StavStrany {
     int16_t aktualna_strana = 0;
     int16_t pocet_stran = 0;
     // First and last row (inclusive) of the compiled statement on the page.
-    int16_t riadok_od = 0;
-    int16_t riadok_do = 0;
+    int riadok_od = 0;
+    int riadok_do = 0;
     // Device x of the left edge of form E.
     int16_t posun_x = 0;
     // The default printer's left unprintable margin in its pixels, read when a

@@ -104,7 +104,7 @@ void riadky_strany(const AppContext& ctx, StavStrany& s, const ZostavaNaTlac& z,
     s.riadok_od = zac[p];
     // The page after the table's last one would start past the statement.
     const int dalsia = p < kapacita ? zac[p + 1] : z.zostava_posledny_riadok + 1;
-    s.riadok_do = static_cast<int16_t>(dalsia - 1);
+    s.riadok_do = dalsia - 1;
     if ((p == 1 || p == s.pocet_stran) && s.riadok_do > z.zostava_posledny_riadok)
         s.riadok_do = z.zostava_posledny_riadok;
 }
@@ -153,7 +153,7 @@ void aktivuj_nahlad(AppContext& ctx, Nahlad& n, Dc& obrazok) {
     } else if (je(typ, "ZQ1") || je(typ, "ZQ2")) {
         const bool e = je(typ, "ZQ2");
         priprav_obrazok(ctx, obrazok, OPAQUE);
-        s.pocet_stran = z.strana_pocet_tlac;
+        s.pocet_stran = static_cast<int16_t>(z.strana_pocet_tlac);
         riadky_strany(ctx, s, z, 1);
         o.vscroll = 0;
         s.aktualna_strana = 1;

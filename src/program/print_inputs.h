@@ -12,26 +12,27 @@
 #include <cstdint>
 #include <functional>
 
-// The compiled statement as the statement pages read it.
+// The compiled statement as the statement pages read it (rows may pass the
+// 16-bit range).
 struct ZostavaNaTlac {
     // The compiled grid (not owned); null when the statement window is not open.
     const Grid* mriezka = nullptr;
     // Printed pages of the statement as last counted, and the copy the
     // preview pages through.
-    int16_t strana_pocet = 0;
-    int16_t strana_pocet_tlac = 0;
+    int strana_pocet = 0;
+    int strana_pocet_tlac = 0;
     // The last row of the grid; no page goes beyond it.
-    int16_t zostava_posledny_riadok = 0;
+    int zostava_posledny_riadok = 0;
     // The dashed line that closes the records.
-    int16_t zostava_riadok_ciary = 0;
+    int zostava_riadok_ciary = 0;
     // The "Legenda: " row and the legend's number of rows (0: no legend).
-    int16_t vykaz_legenda_riadok = 0;
-    int16_t vykaz_legenda_pocet = 0;
+    int vykaz_legenda_riadok = 0;
+    int vykaz_legenda_pocet = 0;
     // The legal-state block: its base row, the row after its last record less
     // 3 and its totals row less 3.
-    int16_t ps_blok_zaciatok = 0;
-    int16_t ps_blok_koniec = 0;
-    int16_t ps_blok_sucet = 0;
+    int ps_blok_zaciatok = 0;
+    int ps_blok_koniec = 0;
+    int ps_blok_sucet = 0;
 };
 
 // The sources the open windows register.

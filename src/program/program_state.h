@@ -2,8 +2,8 @@
 // Program-wide state that start-up sets and the main window keeps: the
 // system folder, the screen size, the verifier chosen in the GP table, the
 // GP author's text logo, the form flag of the compiled statement, the
-// statement file named on the command line, and what the print preview is
-// asked to show with the sources of its pages.
+// statement file named on the command line, the permitted area deviation,
+// and what the print preview is asked to show with the sources of its pages.
 
 #include "program/print_inputs.h"
 
@@ -32,6 +32,9 @@ struct StavProgramu {
     // its failure reported once).
     QString prikazovy_riadok;
     bool prikazovy_riadok_vybaveny = false;
+    // The area deviation in whole square metres last permitted by the
+    // calculation protocol or the geodetic calculator.
+    int16_t vp_povolena_odchylka = 0;
     // What the print preview draws: the print-kind code ("ZQ1", "ZQ2",
     // "ZQPD", "GP", "ZPMZ", "tlacivo", "Parc_C", "Parc_E") and, for
     // "tlacivo", the blank form 1 to 8.
