@@ -219,6 +219,9 @@ void KnOkno::vytvor_ovladacie_prvky() {
     MSFlexGrid1_view->setGrid(&MSFlexGrid1);
     MSFlexGrid1_view->setGeometry(tw(r.mriezka.x(), r.mriezka.y(), r.mriezka.width(), r.mriezka.height()));
     MSFlexGrid1_view->setToolTip(profil.tip_mriezky);
+    QFont f7 = font();
+    f7.setPointSizeF(7.5);
+    MSFlexGrid1_view->setFont(f7);
     MSFlexGrid1_view->setStyleSheet(QStringLiteral("QTableView { gridline-color: #d0d0d0; background: white; }"));
     connect(MSFlexGrid1_view, &GridView::Click, this, [this] { MSFlexGrid1_Click(); });
 
@@ -335,7 +338,7 @@ void KnOkno::vytvor_polia() {
 
     if (!f04) {
         // The parts section between the halves and the parts list.
-        const int y = 5520;
+        const int y = 5280;
         popis(this, QStringLiteral("Diely :"), tw(120, y - 240, 1000, 240), true);
         popis(this, QStringLiteral("Diel"), tw(120, y, 600, 240));
         popis(this, QStringLiteral("K parcele"), tw(840, y, 1095, 240));
@@ -364,9 +367,8 @@ void KnOkno::vytvor_polia() {
         diely_view = new GridView(this);
         diely_view->setObjectName(QStringLiteral("MSFlexGrid2"));
         diely_view->setGrid(&diely);
-        diely_view->setGeometry(tw(8400, 3840, 3825, 2460));
+        diely_view->setGeometry(tw(8400, 4260, 3825, 1980));
         diely_view->setToolTip(QStringLiteral(" Zoznam dielov "));
-        diely_view->setEnabled(false);
         popis(this, QStringLiteral("Spolu :"), tw(9480, 6390, 700, 285));
         Text16 = suma(this, QStringLiteral("Text16"), tw(10200, 6360, 1455, 315), QStringLiteral(" Súčet výmer dielov "), false);
         popis(this, QStringLiteral("m2"), tw(11720, 6390, 300, 285));
@@ -421,11 +423,11 @@ void KnOkno::vytvor_tlacidla() {
         standardne(16, QStyle::SP_DialogSaveButton, QStringLiteral(" Uloženie súboru "), tw(9240, y - 30, 495, 495));
         tlacidlo(1, QStringLiteral("&Návrat"), {}, tw(10200, y - 30, 1935, 495));
         // The parts section.
-        tlacidlo(6, QStringLiteral("Uložiť d&iel"), QStringLiteral(" Uloženie údajov dielu "), tw(120, 6180, 1215, 375));
+        tlacidlo(6, QStringLiteral("Uložiť d&iel"), QStringLiteral(" Uloženie údajov dielu "), tw(120, 5900, 1215, 375));
         tlacidlo(7, QStringLiteral("Zru&šiť diel"), QStringLiteral(" Zrušenie v tabuľke označeného dielu "),
-                 tw(1440, 6180, 1215, 375));
+                 tw(1440, 5900, 1215, 375));
         tlacidlo(12, QStringLiteral("Edi&tovať diel"), QStringLiteral(" Úprava hodnôt zvoleného dielu "),
-                 tw(2760, 6180, 1215, 375));
+                 tw(2760, 5900, 1215, 375));
         obrazkove(11, Obrazok::Diely, QStringLiteral(" Určenie výmery novej parcely spočítaním a odpočítaním dielov "),
                   tw(4380, r.nov_y + 360, 375, 375));
     }
