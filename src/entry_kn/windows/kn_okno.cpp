@@ -580,7 +580,11 @@ void KnOkno::prepoj_polia() {
         }
         if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
         if (rt::Trim(Text4->text()).isEmpty()) {
-            vymaz_novu_polovicu();
+            // No new parcel: its area, land type and use code go too.
+            Text5->clear();
+            Combo[3]->setCurrentIndex(-1);
+            Combo[4]->setEditText(QString());
+            Command[2]->setFocus();
             return true;
         }
         return presun(Text5);

@@ -108,8 +108,7 @@ private:
     // Activation of each twin.
     void aktivacia_form04();
     void aktivacia_form22();
-    // The new half of the fields emptied (empty new area or Enter in an empty
-    // new parcel number).
+    // The new half of the fields emptied (an empty or zero new area).
     void vymaz_novu_polovicu();
     // Panel 5: characters the field still takes.
     void zostava_znakov(QLineEdit* t, int limit);
