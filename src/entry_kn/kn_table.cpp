@@ -48,8 +48,8 @@ void definicia_tabulky(Grid& g, const KnProfil& p) {
         g.setCellFontBold(0, c, true);
     }
     // Equal neighbours of row 0 show as one cell over each half.
-    g.zluc(0, 0, 1, 6);
-    g.zluc(0, 7, 1, 4);
+    g.setVolneZlucovanie(true);
+    g.setMergeRow(0, true);
 }
 
 int64_t sucet_vymer(const Statement& v, QString KnRiadok::*stlpec) {

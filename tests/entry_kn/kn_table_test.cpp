@@ -51,13 +51,14 @@ TEST(KnTabulka, HeadingsSpanEachHalfAndNameColumnNineByTwin) {
         EXPECT_EQ(g.TextMatrix(0, 6), QString());
         EXPECT_EQ(g.TextMatrix(0, 7), QStringLiteral("Nový stav"));
         EXPECT_TRUE(g.CellFontBold(0, 0));
-        ASSERT_EQ(g.zlucenia().size(), 2u);
-        EXPECT_EQ(g.zlucenia()[0].stlpcov, 6);
-        EXPECT_EQ(g.zlucenia()[1].stlpec, 7);
-        EXPECT_EQ(g.zlucenia()[1].stlpcov, 4);
-        // A second writing of the headings keeps one block per half.
+        const std::vector<Grid::Spojenie> polovice = {{0, 0, 1, 6}, {0, 7, 1, 4}};
+        EXPECT_EQ(g.volne_zlucenia(), polovice);
+        // Data rows never merge, not even equal neighbours.
+        g.setRows(3);
         definicia_tabulky(g, *p);
-        EXPECT_EQ(g.zlucenia().size(), 2u);
+        g.setTextMatrix(2, 0, QStringLiteral("5"));
+        g.setTextMatrix(2, 1, QStringLiteral("5"));
+        EXPECT_EQ(g.volne_zlucenia(), polovice);
     }
 }
 
