@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <memory>
+
 namespace subory {
 
 int cislo_chyby(QFileDevice::FileError chyba, const QString& cesta) {
@@ -91,31 +93,37 @@ QString citaj_prvy_riadok(const QString& cesta) {
     return r.isEmpty() ? QString() : r.front();
 }
 
-void zapis_riadky(const QString& cesta, const QStringList& riadky) {
-    if (cesta.isEmpty()) throw rt::RuntimeError(rt::kChybaMenoSuboru);
-    // A read-only file stays as it is, also for a user whom the system would
-    // let write it (the renaming would otherwise replace it).
-    const QFileInfo ciel(cesta);
+void zapis_riadky(const QString& cesta, const QStringList& riadky) { zapis_subory({{cesta, spoj_riadky(riadky)}}); }
+
+void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
     constexpr QFileDevice::Permissions zapis =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (ciel.isFile() && !(ciel.permissions() & zapis)) throw rt::RuntimeError(rt::kChybaCestaSubor);
-    // Only an ordinary file is replaced: the renaming would put a new file in
-    // place of a folder, a pipe or a device.
-    if (ciel.exists() && !ciel.isFile()) throw rt::RuntimeError(rt::kChybaCestaSubor);
+    for (const auto& [cesta, bajty] : subory) {
+        if (cesta.isEmpty()) throw rt::RuntimeError(rt::kChybaMenoSuboru);
+        // A read-only file stays as it is, also for a user whom the system
+        // would let write it (the renaming would otherwise replace it).
+        const QFileInfo ciel(cesta);
+        if (ciel.isFile() && !(ciel.permissions() & zapis)) throw rt::RuntimeError(rt::kChybaCestaSubor);
+        // Only an ordinary file is replaced: the renaming would put a new
+        // file in place of a folder, a pipe or a device.
+        if (ciel.exists() && !ciel.isFile()) throw rt::RuntimeError(rt::kChybaCestaSubor);
+    }
     // A file that is not there yet and cannot be made is an access failure,
     // not a missing file.
-    auto chyba_zapisu = [&cesta](QFileDevice::FileError chyba) {
+    auto chyba_zapisu = [](QFileDevice::FileError chyba, const QString& cesta) {
         const int cislo = cislo_chyby(chyba, cesta);
         return cislo == rt::kChybaSuborNenajdeny ? static_cast<int>(rt::kChybaCestaSubor) : cislo;
     };
-    QSaveFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly)) throw rt::RuntimeError(chyba_zapisu(f.error()));
-    const QByteArray b = spoj_riadky(riadky);
-    if (f.write(b) != b.size()) {
-        f.cancelWriting();
-        throw rt::RuntimeError(rt::kChybaCestaSubor);
+    // Unfinished temporary files are removed when these go out of scope.
+    std::vector<std::unique_ptr<QSaveFile>> docasne;
+    for (const auto& [cesta, bajty] : subory) {
+        auto f = std::make_unique<QSaveFile>(cesta);
+        if (!f->open(QIODevice::WriteOnly)) throw rt::RuntimeError(chyba_zapisu(f->error(), cesta));
+        if (f->write(bajty) != bajty.size()) throw rt::RuntimeError(rt::kChybaCestaSubor);
+        docasne.push_back(std::move(f));
     }
-    if (!f.commit()) throw rt::RuntimeError(chyba_zapisu(f.error()));
+    for (size_t i = 0; i < docasne.size(); ++i)
+        if (!docasne[i]->commit()) throw rt::RuntimeError(chyba_zapisu(docasne[i]->error(), subory[i].first));
 }
 
 }  // namespace subory

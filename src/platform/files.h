@@ -8,6 +8,8 @@
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 
 namespace subory {
@@ -20,6 +22,10 @@ QString citaj_prvy_riadok(const QString& cesta);
 // Writes the lines, each followed by CR LF, through a temporary file renamed
 // over the target only after a complete write; on failure the old file stays.
 void zapis_riadky(const QString& cesta, const QStringList& riadky);
+// Writes several files that belong together (bytes as given), each through
+// its temporary file; the targets are replaced only after every one of them
+// was written completely, so a failed write leaves all of them as they were.
+void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory);
 // Splits bytes of code page 1250 into lines (CR LF, LF or a lone CR at the end).
 QStringList rozdel_riadky(const QByteArray& bajty);
 // Joins lines with CR LF after each line, in code page 1250.
