@@ -578,3 +578,25 @@ TEST(DocumentColumns, SplitterFailures) {
     EXPECT_EQ(Rozdel_Vlozky(s.ctx(), s.z, 7, 0, QStringLiteral("1;2")), 9);
     EXPECT_EQ(s.z.zostava_koniec_lv, 9);
 }
+
+// An LV "C" row takes its owner lines from the first KN row of its new
+// parcel among rows 1 to kn_pocet, never its own legal lines; without such
+// a row (a row past the count does not count) it has none.
+TEST(LegalBlock, OwnerLinesOfAnLvCParcel) {
+    Zostava s;
+    PsRiadok& a = s.pridaj_ps(ps_typ_lv_c, QStringLiteral("30"), QStringLiteral("100"), QStringLiteral("88"));
+    a.vlast_ps[1] = QStringLiteral("Z právneho stavu");
+    PsRiadok& b = s.pridaj_ps(ps_typ_lv_c, QStringLiteral("31"), QStringLiteral("200"), QStringLiteral("89"));
+    b.vlast_ps[1] = QStringLiteral("Z právneho stavu");
+    s.pridaj_kn(QStringLiteral("40"), QStringLiteral("89"), QStringLiteral("100")).vlast_lvc[2] = QStringLiteral("Prvý z KN");
+    s.pridaj_kn(QStringLiteral("41"), QStringLiteral("89"), QStringLiteral("100")).vlast_lvc[1] = QStringLiteral("Druhý z KN");
+    s.v().kn[3].kn_parcela_nov = QStringLiteral("88");  // above the count
+    s.v().kn[3].vlast_lvc[1] = QStringLiteral("Za počtom");
+    s.zostav(false);
+    EXPECT_EQ(s.bunka(7, 15), QString());
+    EXPECT_EQ(s.riadky_s(15, QStringLiteral("Z právneho stavu")).size(), 0U);
+    EXPECT_EQ(s.riadky_s(15, QStringLiteral("Za počtom")).size(), 0U);
+    EXPECT_EQ(s.bunka(8, 4), QStringLiteral("200"));
+    EXPECT_EQ(s.bunka(8, 15), QString());
+    EXPECT_EQ(s.bunka(9, 15), QStringLiteral("Prvý z KN"));
+}
