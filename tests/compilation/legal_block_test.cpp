@@ -600,3 +600,27 @@ TEST(LegalBlock, OwnerLinesOfAnLvCParcel) {
     EXPECT_EQ(s.bunka(8, 15), QString());
     EXPECT_EQ(s.bunka(9, 15), QStringLiteral("Prvý z KN"));
 }
+
+// Compiled parcels take rows beyond what the block sets aside for the legal
+// records and parts: the grid grows to every row written, past the 16-bit
+// rows, without a message.
+TEST(LegalBlock, CompiledParcelsPastSixteenBitRows) {
+    Zostava s(vykaz_typ_zjednodusene_diely);
+    s.pridaj_ps(ps_typ_lv_c, QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("1"));
+    s.pridaj_diel(QStringLiteral("1"), QStringLiteral("1"), {}, QStringLiteral("5"), ps_typ_lv_c);
+    const int pocet = 3300;
+    for (int k = 1; k <= pocet; ++k) {
+        KnRiadok& kn = s.pridaj_kn(QString::number(k), QString::number(k), QStringLiteral("100"));
+        kn.kn_v_pravnom_stave = true;
+        for (int j = 1; j <= 10; ++j) kn.vlast_lvc[static_cast<size_t>(j)] = QStringLiteral("V%1").arg(j);
+    }
+    s.zostav(false);
+    EXPECT_TRUE(s.t.spravy.spravy().empty());
+    EXPECT_TRUE(s.z.dokoncene);
+    const int ciara = s.z.vykaz_riadok_ps_ciara;
+    EXPECT_EQ(ciara, 7 + 10 + 10 * pocet);
+    EXPECT_GT(ciara, 32767);
+    EXPECT_EQ(s.bunka(ciara - 10, 11), QString::number(pocet));
+    EXPECT_EQ(s.bunka(ciara - 1, 15), QStringLiteral("V10"));
+    EXPECT_EQ(s.bunka(ciara + 1, 13), QStringLiteral("0100"));  // 330100 with the remaining area
+}
