@@ -93,7 +93,10 @@ private:
     bool bez_vymery() const { return ctx_.nastavenia.nast_bez_vymery == 1; }
 
     void zaciatok() {
-        z_.grid.setRows(4 * std::max(v_.diely.pocet(), 0) + 7 * std::max(v_.ps.pocet(), 0) + 200);
+        // No rows are set aside in advance: the grid grows to every row
+        // written and keeps its room from one build to the next, and rows
+        // set aside here would only be carried through the KN block's own
+        // enlargement and trimmed.
         const int r = 5;
         z_.grid.setMergeRow(r, true);
         const QString nadpis = nadpis_stavu_pravneho(oznacenie_kn(), v_.vykaz_typ);
