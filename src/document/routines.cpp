@@ -61,6 +61,24 @@ void rozbor_poznamok(AppContext& ctx) {
     }
 }
 
+int64_t pripocitaj_vymeru(int64_t sucet, double hodnota) {
+    if (!std::isfinite(hodnota) || std::fabs(hodnota) >= 9.2e18) throw rt::RuntimeError(rt::kChybaPretecenie);
+    // The whole part is added exactly; the fraction only decides the rounding.
+    double cela = 0;
+    const double zlomok = std::modf(hodnota, &cela);
+    int64_t vysledok = 0;
+    if (__builtin_add_overflow(sucet, static_cast<int64_t>(cela), &vysledok))
+        throw rt::RuntimeError(rt::kChybaPretecenie);
+    int krok = 0;
+    if (zlomok > 0.5 || (zlomok == 0.5 && vysledok % 2 != 0)) krok = 1;
+    else if (zlomok < -0.5 || (zlomok == -0.5 && vysledok % 2 != 0)) krok = -1;
+    if (__builtin_add_overflow(vysledok, static_cast<int64_t>(krok), &vysledok))
+        throw rt::RuntimeError(rt::kChybaPretecenie);
+    return vysledok;
+}
+
+int64_t pripocitaj_vymeru(int64_t sucet, const QString& vymera) { return pripocitaj_vymeru(sucet, rt::Val(vymera)); }
+
 int16_t vypocitaj_smernik(float a, float b, float c, float d) {
     double dx = static_cast<double>(a) - static_cast<double>(c);
     double dy = static_cast<double>(b) - static_cast<double>(d);

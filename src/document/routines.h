@@ -1,6 +1,7 @@
 #pragma once
 // Shared routines of several windows: printed lines of the statement's notes,
-// directions in gons for the north-arrow editors, removal of diacritics.
+// running totals of areas, directions in gons for the north-arrow editors,
+// removal of diacritics.
 // (The territory name by record number is vrat_nazov_ku in ku_register.h; the
 // pause after each record of a statement file is pauza_priebehu in progress.h.)
 
@@ -24,6 +25,14 @@ inline constexpr int kSirkaPoznamkyOdsadenaE = 167;
 void rozbor_poznamok(AppContext& ctx);
 // Printed lines of one note text on a line of `sirka` characters.
 int riadky_poznamky(const QString& text, int sirka);
+
+// Running total of areas: `sucet` plus `hodnota`, brought to a whole number
+// with halves to the even neighbour (10.5 + 10.5 gives 20). Whole numbers of
+// 64 bits, so no total of the statement's areas overflows; a total past them
+// (or a value that is no finite number) raises the overflow error 6.
+int64_t pripocitaj_vymeru(int64_t sucet, double hodnota);
+// The same with the numeric value of an area text.
+int64_t pripocitaj_vymeru(int64_t sucet, const QString& vymera);
 
 // Direction in whole gons (0 to 399) of the vector (a - c, b - d), measured
 // from the first component towards the second, as a geodetic bearing.

@@ -33,20 +33,29 @@ const Grid::Bunka* Grid::bunka_c(int r, int c) const {
 }
 
 void Grid::zmen_rozmery(int rows, int cols) {
-    std::vector<Bunka> nove(static_cast<size_t>(rows) * static_cast<size_t>(cols));
-    const int mr = std::min(rows, rows_);
-    const int mc = std::min(cols, cols_);
-    if (!bunky_.empty()) {
-        for (int r = 0; r < mr; ++r)
-            for (int c = 0; c < mc; ++c)
-                nove[static_cast<size_t>(r) * cols + c] = std::move(bunky_[static_cast<size_t>(r) * cols_ + c]);
+    const size_t bunky = static_cast<size_t>(rows) * static_cast<size_t>(cols);
+    if (cols == cols_) {
+        // Rows added or taken at the end: the cells stay where they are, a
+        // grid that grows row by row is not copied at every row, and one
+        // refilled to its size again finds its room still there.
+        bunky_.resize(bunky);
+    } else {
+        std::vector<Bunka> nove(bunky);
+        const int mr = std::min(rows, rows_);
+        const int mc = std::min(cols, cols_);
+        if (!bunky_.empty()) {
+            for (int r = 0; r < mr; ++r)
+                for (int c = 0; c < mc; ++c)
+                    nove[static_cast<size_t>(r) * cols + c] = std::move(bunky_[static_cast<size_t>(r) * cols_ + c]);
+        }
+        bunky_ = std::move(nove);
     }
-    bunky_ = std::move(nove);
     rows_ = rows;
     cols_ = cols;
     sirky_.resize(static_cast<size_t>(cols), -1);
     zarovnanie_stlpcov_.resize(static_cast<size_t>(cols), -1);
     vysky_.resize(static_cast<size_t>(rows), -1);
+    zlucovane_riadky_.resize(static_cast<size_t>(rows), 0);
     if (row_ >= rows_) row_ = rows_ - 1;
     if (col_ >= cols_) col_ = cols_ - 1;
     // A grid that had no rows or columns and has them again has a current
@@ -118,6 +127,8 @@ void Grid::setTextMatrix(int r, int c, const QString& text) {
     if (b.text == text) return;
     b.text = text;
     zmena(r, c);
+    // In a merge row the text decides which cells show as one.
+    if (volne_zlucovanie_ && zlucovane_riadky_[static_cast<size_t>(r)]) zmena_rozlozenia();
 }
 
 void Grid::setColAlignment(int c, Qt::Alignment a) {
@@ -159,6 +170,16 @@ void Grid::setCellBackColor(int r, int c, int64_t bgr) {
     zmena(r, c);
 }
 
+void Grid::setCellFontSize(int r, int c, float body) {
+    bunka(r, c).velkost = body;
+    zmena(r, c);
+}
+
+float Grid::CellFontSize(int r, int c) const {
+    over(r, c);
+    return bunka_c(r, c)->velkost;
+}
+
 int64_t Grid::CellBackColor(int r, int c) const {
     over(r, c);
     return bunka_c(r, c)->pozadie;
@@ -188,7 +209,43 @@ void Grid::zluc(int r, int c, int riadkov, int stlpcov) {
 
 void Grid::zrus_zlucenia() {
     zlucenia_.clear();
+    std::fill(zlucovane_riadky_.begin(), zlucovane_riadky_.end(), 0);
     zmena_rozlozenia();
+}
+
+void Grid::setVolneZlucovanie(bool on) {
+    if (on == volne_zlucovanie_) return;
+    volne_zlucovanie_ = on;
+    zmena_rozlozenia();
+}
+
+void Grid::setMergeRow(int r, bool on) {
+    over_riadok(r);
+    char& z = zlucovane_riadky_[static_cast<size_t>(r)];
+    if ((z != 0) == on) return;
+    z = on ? 1 : 0;
+    if (volne_zlucovanie_) zmena_rozlozenia();
+}
+
+bool Grid::MergeRow(int r) const {
+    over_riadok(r);
+    return zlucovane_riadky_[static_cast<size_t>(r)] != 0;
+}
+
+std::vector<Grid::Spojenie> Grid::volne_zlucenia() const {
+    std::vector<Spojenie> v;
+    if (!volne_zlucovanie_) return v;
+    for (int r = 0; r < rows_; ++r) {
+        if (!zlucovane_riadky_[static_cast<size_t>(r)]) continue;
+        const Bunka* riadok = &bunky_[static_cast<size_t>(r) * static_cast<size_t>(cols_)];
+        for (int c = 0; c < cols_;) {
+            int k = c + 1;
+            while (k < cols_ && riadok[k].text == riadok[c].text) ++k;
+            if (k - c > 1) v.push_back(Spojenie{r, c, 1, k - c});
+            c = k;
+        }
+    }
+    return v;
 }
 
 void Grid::setColWidth(int c, int twips) {
@@ -277,9 +334,10 @@ QVariant Grid::data(const QModelIndex& index, int role) const {
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(CellAlignment(index.row(), index.column()));
         case Qt::FontRole:
-            if (b->tucne) {
+            if (b->tucne || b->velkost > 0) {
                 QFont f;
-                f.setBold(true);
+                if (b->tucne) f.setBold(true);
+                if (b->velkost > 0) f.setPointSizeF(b->velkost);
                 return f;
             }
             return {};

@@ -1,8 +1,8 @@
 #pragma once
 // A grid of cells in the manner of the program's flex grids: rows and columns
 // numbered from 0, fixed rows and columns at the top and left, cell text,
-// alignment, bold, colours, merged cells, column widths in twips and a top
-// row. It is a QAbstractTableModel, shown by a GridView; the print preview
+// alignment, bold, font size, colours, merged cells (blocks, or free merging
+// of equal neighbours in marked rows), column widths in twips and a top row. It is a QAbstractTableModel, shown by a GridView; the print preview
 // and the exports read the model, never a widget.
 
 #include <QAbstractTableModel>
@@ -41,6 +41,9 @@ public:
     Qt::Alignment CellAlignment(int r, int c) const;
     void setCellFontBold(int r, int c, bool bold);
     bool CellFontBold(int r, int c) const;
+    // Font size in points; 0 is the grid's default.
+    void setCellFontSize(int r, int c, float body);
+    float CellFontSize(int r, int c) const;
     // Colours as &HBBGGRR numbers; -1 is the grid's default.
     void setCellBackColor(int r, int c, int64_t bgr);
     int64_t CellBackColor(int r, int c) const;
@@ -48,10 +51,25 @@ public:
     int64_t CellForeColor(int r, int c) const;
     // Merged cells: a block that shows as one cell. A block merged again at
     // the same cell replaces the earlier one; blocks are cut to the grid.
-    struct Spojenie { int riadok, stlpec, riadkov, stlpcov; };
+    struct Spojenie {
+        int riadok, stlpec, riadkov, stlpcov;
+        bool operator==(const Spojenie&) const = default;
+    };
     void zluc(int r, int c, int riadkov, int stlpcov);
+    // Takes away every block and every merge-row mark.
     void zrus_zlucenia();
     const std::vector<Spojenie>& zlucenia() const { return zlucenia_; }
+    // Free merging: while it is on, neighbouring cells of a marked merge row
+    // whose texts are equal (empty ones too) show as one cell; nothing merges
+    // across rows. The marks belong to the rows: they stay when the cells are
+    // cleared and go with rows taken away; new rows come unmarked.
+    void setVolneZlucovanie(bool on);
+    bool VolneZlucovanie() const { return volne_zlucovanie_; }
+    void setMergeRow(int r, bool on);
+    bool MergeRow(int r) const;
+    // The runs of equal texts (two cells or more) that free merging shows,
+    // row by row from the top; none while it is off.
+    std::vector<Spojenie> volne_zlucenia() const;
 
     // Sizes in twips (1/1440 inch).
     void setColWidth(int c, int twips);
@@ -91,6 +109,7 @@ private:
         int64_t popredie = -1;
         int16_t zarovnanie = -1;
         bool tucne = false;
+        float velkost = 0;
     };
     Bunka& bunka(int r, int c);
     const Bunka* bunka_c(int r, int c) const;
@@ -113,9 +132,11 @@ private:
     int top_row_ = 1;
     bool redraw_ = true;
     bool spinave_ = false;
+    bool volne_zlucovanie_ = false;
     std::vector<Bunka> bunky_;
     std::vector<int> sirky_;
     std::vector<int> vysky_;
+    std::vector<char> zlucovane_riadky_;
     std::vector<int16_t> zarovnanie_stlpcov_;
     std::vector<Spojenie> zlucenia_;
 };

@@ -3,6 +3,8 @@
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <vector>
 
 namespace {
 QString slova(int pocet, int dlzka) {
@@ -85,5 +87,44 @@ TEST(Routines, PrintedLinesOfNotes) {
         EXPECT_EQ(t.ctx().vykaz.pozn_riadky_c, p.riadky_c) << p.nazov;
         EXPECT_EQ(t.ctx().vykaz.pozn_riadky_e, p.riadky_e) << p.nazov;
         EXPECT_TRUE(t.spravy.spravy().empty()) << p.nazov;
+    }
+}
+
+// Running totals of areas: every addition is rounded, halves to the even
+// neighbour; the largest statement's areas add up exactly; a total past 64
+// bits is the overflow error, not a wrapped number.
+TEST(Routines, RunningTotalsOfAreas) {
+    struct Pripad {
+        std::vector<const char*> vymery;
+        int64_t sucet;
+    };
+    const Pripad pripady[] = {
+        {{"10.5", "10.5"}, 20},      {{"11.5"}, 12},          {{"-10.5", "-10.5"}, -20}, {{"0.5", "0.5", "0.5"}, 0},
+        {{"-2.5", "1"}, -1},         {{"0.6", "0.6"}, 2},     {{"celá", "-", "", "7"}, 7}, {{" 1 234 "}, 1234},
+        {{"99999999", "1.5"}, 100000000}, {{"99999998", "1.5"}, 100000000},
+    };
+    for (const Pripad& p : pripady) {
+        int64_t s = 0;
+        for (const char* v : p.vymery) s = pripocitaj_vymeru(s, QString::fromUtf8(v));
+        EXPECT_EQ(s, p.sucet) << p.vymery.front();
+    }
+
+    int64_t s = 0;
+    for (int i = 0; i < 11000; ++i) s = pripocitaj_vymeru(s, QStringLiteral("99999999"));
+    EXPECT_EQ(s, 1099999989000);
+
+    for (const double v : {1e19, -1e300, std::numeric_limits<double>::infinity()}) {
+        try {
+            pripocitaj_vymeru(0, v);
+            ADD_FAILURE() << v;
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_EQ(e.cislo(), 6) << v;
+        }
+    }
+    try {
+        pripocitaj_vymeru(std::numeric_limits<int64_t>::max() - 1, 1.5);
+        ADD_FAILURE() << "the last step past 64 bits";
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_EQ(e.cislo(), 6);
     }
 }

@@ -193,8 +193,8 @@ void GridView::pouzi_rozlozenie() {
     for (int c = 0; c < grid_->Cols(); ++c) setColumnWidth(c, twips_na_pixely(grid_->ColWidth(c)));
     // Row heights: one default for the whole grid keeps large grids fast.
     verticalHeader()->setDefaultSectionSize(twips_na_pixely(grid_->Rows() > 0 ? grid_->RowHeight(0) : 240) + 2);
-    for (const auto& z : grid_->zlucenia())
-        if (z.riadkov > 1 || z.stlpcov > 1) setSpan(z.riadok, z.stlpec, z.riadkov, z.stlpcov);
+    const std::vector<Grid::Spojenie> bloky = zlucene_bloky();
+    for (const auto& z : bloky) setSpan(z.riadok, z.stlpec, z.riadkov, z.stlpcov);
 
     // The fixed parts: the same widths, heights and those merges that start
     // in the fixed rows or columns.
@@ -207,8 +207,7 @@ void GridView::pouzi_rozlozenie() {
         p->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
         for (int c = 0; c < grid_->Cols(); ++c) p->setColumnWidth(c, columnWidth(c));
     }
-    for (const auto& z : grid_->zlucenia()) {
-        if (z.riadkov <= 1 && z.stlpcov <= 1) continue;
+    for (const auto& z : bloky) {
         const bool v_riadkoch = z.riadok < pevne_riadky_;
         const bool v_stlpcoch = z.stlpec < pevne_stlpce_;
         if (v_riadkoch) hore_->setSpan(z.riadok, z.stlpec, z.riadkov, z.stlpcov);
@@ -219,6 +218,23 @@ void GridView::pouzi_rozlozenie() {
     // A refill resets the view: the current cell and the top row set while
     // redraw was off come back.
     pouzi_aktualnu();
+}
+
+// The blocks of the grid and, where none of them lies, the runs that its free
+// merging shows; cells of one run show as the run's first cell.
+std::vector<Grid::Spojenie> GridView::zlucene_bloky() const {
+    std::vector<Grid::Spojenie> v;
+    for (const auto& z : grid_->zlucenia())
+        if (z.riadkov > 1 || z.stlpcov > 1) v.push_back(z);
+    const size_t bloky = v.size();
+    for (const auto& z : grid_->volne_zlucenia()) {
+        const bool prekryva = std::any_of(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(bloky), [&](const Grid::Spojenie& b) {
+            return z.riadok < b.riadok + b.riadkov && b.riadok < z.riadok + z.riadkov &&
+                   z.stlpec < b.stlpec + b.stlpcov && b.stlpec < z.stlpec + z.stlpcov;
+        });
+        if (!prekryva) v.push_back(z);
+    }
+    return v;
 }
 
 int GridView::pevne_riadky() const { return grid_ ? std::clamp(grid_->FixedRows(), 0, grid_->Rows()) : 0; }

@@ -1,8 +1,9 @@
 #pragma once
-// Shows a Grid: column widths and row heights in twips, merged cells, fixed
-// rows and columns in grey, the current cell and the top row follow the model
-// and the model follows the user's scrolling and keys. The fixed rows and
-// columns stay in place while the rest scrolls.
+// Shows a Grid: column widths and row heights in twips, merged cells (blocks
+// and free merging), bold and sized fonts, fixed rows and columns in grey, the
+// current cell and the top row follow the model and the model follows the
+// user's scrolling and keys. The fixed rows and columns stay in place while
+// the rest scrolls.
 
 #include "platform/grid.h"
 
@@ -34,6 +35,7 @@ private:
     bool je_pevna(const QModelIndex& i) const;
     void klik(const QModelIndex& i);
     void pouzi_rozlozenie();
+    std::vector<Grid::Spojenie> zlucene_bloky() const;
     void pouzi_aktualnu();
     // The fixed rows and columns are drawn by views laid over the top and the
     // left of this one: their place, sizes and scrolling follow this view.

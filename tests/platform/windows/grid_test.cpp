@@ -6,6 +6,7 @@
 #include "platform/ui/grid_view.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -105,6 +106,67 @@ TEST(GridModel, MergesOfRefillsDoNotPileUpOrOutliveTheirCells) {
     g.setRows(2);  // the block from row 3 is gone
     EXPECT_EQ(g.zlucenia().size(), 2u);
     EXPECT_EQ(v.rowSpan(3, 0), 1);
+}
+
+// Free merging: in a marked row equal neighbours (empty ones too) show as one
+// cell, an unmarked row or merging off shows none, the marks belong to the
+// rows (kept by Clear, gone with the rows or with zrus_zlucenia). The view
+// follows a text change at once, and a block wins over a run it crosses.
+TEST(GridModel, FreeMergingOfMergeRows) {
+    using S = Grid::Spojenie;
+    Grid g;
+    g.setFixedRows(0);
+    g.setFixedCols(0);
+    g.setCols(7);
+    g.setRows(4);
+    const char* texty[] = {"A", "A", "B", "B", "B", "", ""};
+    for (int r : {1, 2})
+        for (int c = 0; c < 7; ++c) g.setTextMatrix(r, c, QString::fromUtf8(texty[c]));
+    g.setMergeRow(1, true);
+    EXPECT_TRUE(g.volne_zlucenia().empty());  // merging still off
+    g.setVolneZlucovanie(true);
+    EXPECT_EQ(g.volne_zlucenia(), (std::vector<S>{{1, 0, 1, 2}, {1, 2, 1, 3}, {1, 5, 1, 2}}));
+
+    GridView v;
+    v.setGrid(&g);
+    EXPECT_EQ(v.columnSpan(1, 2), 3);
+    EXPECT_EQ(v.columnSpan(2, 2), 1);
+    g.setTextMatrix(1, 3, QStringLiteral("x"));
+    EXPECT_EQ(v.columnSpan(1, 2), 1);
+    EXPECT_EQ(v.columnSpan(1, 0), 2);
+    g.zluc(1, 1, 1, 2);
+    EXPECT_EQ(v.columnSpan(1, 1), 2);
+    EXPECT_EQ(v.columnSpan(1, 0), 1);
+    EXPECT_EQ(v.columnSpan(1, 5), 2);
+
+    g.Clear();
+    EXPECT_TRUE(g.MergeRow(1));
+    g.setRows(1);
+    g.setRows(4);
+    EXPECT_FALSE(g.MergeRow(1));
+    g.setMergeRow(3, true);
+    g.zrus_zlucenia();
+    EXPECT_FALSE(g.MergeRow(3));
+    EXPECT_EQ(v.columnSpan(1, 1), 1);
+}
+
+// A cell's font size shows in the view with its bold; 0 is the default font.
+TEST(GridModel, CellFontSize) {
+    Grid g;
+    g.setRows(3);
+    g.setCols(3);
+    g.setCellFontSize(1, 1, 9);
+    g.setCellFontSize(1, 2, 11);
+    g.setCellFontBold(1, 2, true);
+    EXPECT_EQ(g.CellFontSize(1, 1), 9.0f);
+    EXPECT_EQ(g.CellFontSize(2, 2), 0.0f);
+    EXPECT_EQ(g.data(g.index(1, 1), Qt::FontRole).value<QFont>().pointSizeF(), 9.0);
+    const QFont f = g.data(g.index(1, 2), Qt::FontRole).value<QFont>();
+    EXPECT_EQ(f.pointSizeF(), 11.0);
+    EXPECT_TRUE(f.bold());
+    EXPECT_FALSE(g.data(g.index(2, 2), Qt::FontRole).isValid());
+    g.Clear();
+    EXPECT_EQ(g.CellFontSize(1, 1), 0.0f);
 }
 
 // The windows read the top row and the current cell after the user scrolled
@@ -350,6 +412,11 @@ TEST(GridView, FixedPartsFollowChangesOfTheGrid) {
         {"width set on the view", [](Posuvana& m) { m.v.setColumnWidth(11, 150); }, 12, 0, kCervena},
         {"width of a fixed column", [](Posuvana& m) { m.g.setColWidth(0, 2000); }, 12, 0, kCervena},
         {"merged heading", [](Posuvana& m) { m.g.zluc(0, 12, 1, 3); }, 14, 0, kCervena},
+        {"freely merged heading", [](Posuvana& m) {
+             m.g.setVolneZlucovanie(true);
+             m.g.setMergeRow(0, true);
+             for (int c = 12; c <= 14; ++c) m.g.setTextMatrix(0, c, QStringLiteral("Zmeny"));
+         }, 14, 0, kCervena},
         {"one more fixed row", [](Posuvana& m) { m.g.setFixedRows(2); }, 13, 1, kSeda},
         {"one more fixed row, merged", [](Posuvana& m) {
              m.g.setCellBackColor(1, 12, kCervenaBgr);

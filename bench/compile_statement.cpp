@@ -1,0 +1,55 @@
+// Compiling the largest statement (type 4: 11000 KN rows, 1500 legal rows,
+// 3000 parts, 200 notes) as form C and as form E: the whole rebuild that the
+// statement window runs after every change. It covers the blocks that the
+// rebuild builds so far. A second case writes rows as a block does, past
+// the 16-bit rows, so the cost of a grid that grows as it is written shows.
+
+#include "large_statement.h"
+
+#include "compilation/compiled_statement.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_CompileStatement(benchmark::State& state) {
+    VelkyVykaz velky(vykaz_typ_netotozny_aj_kn, false);
+    velky.ctx.vykaz.nastav_predvolene_strany();
+    const bool tlacivo_e = state.range(0) != 0;
+    ZostavenyVykaz z;
+    for (auto _ : state) {
+        obnova_tabulky(velky.ctx, tlacivo_e, z);
+        if (!z.dokoncene) {
+            state.SkipWithError("the build did not complete");
+            return;
+        }
+        benchmark::DoNotOptimize(z.grid.Rows());
+    }
+    state.counters["rows"] = z.grid.Rows();
+}
+
+void BM_GrowAsWritten(benchmark::State& state) {
+    VelkyVykaz velky(vykaz_typ_netotozny_aj_kn, false);
+    const int riadky = static_cast<int>(state.range(0));
+    ZostavenyVykaz z;
+    for (auto _ : state) {
+        obnova_tabulky(velky.ctx, false, z);
+        z.grid.setRedraw(false);
+        for (int r = 5; r < riadky; ++r) {
+            z.napis(r, 0, QStringLiteral("1234"));
+            z.napis(r, 2, QStringLiteral("123/45"));
+            z.napis(r, 5, QStringLiteral("orná pôda"), kStred);
+            z.napis(r, 11, QStringLiteral("123/46"), kStredTucne);
+        }
+        z.grid.setRedraw(true);
+        benchmark::DoNotOptimize(z.grid.Rows());
+    }
+    state.counters["rows"] = riadky;
+}
+
+}  // namespace
+
+BENCHMARK(BM_CompileStatement)->Arg(0)->Arg(1)->ArgName("form_e")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrowAsWritten)->Arg(45000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,170 @@
+// The compiled statement: the header of forms C and E, the rebuild driver,
+// what a build starts from and where it leaves the view, the area cells.
+
+#include "compilation/compiled_statement.h"
+#include "compilation/page_starts.h"
+#include "support/test_context.h"
+#include "zostava_vypis.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Zostava {
+    Zostava(int16_t typ = vykaz_typ_totozny_nedielovat) {
+        ctx().vykaz.vykaz_typ = typ;
+        ctx().vykaz.nastav_predvolene_strany();
+    }
+    AppContext& ctx() { return t.ctx(); }
+    void zostav(bool tlacivo_e) { obnova_tabulky(ctx(), tlacivo_e, z); }
+    QString vypis() { return vypis_zostavy(z, ctx().nastavenia.nast_farba_podklad); }
+
+    TestContext t;
+    ZostavenyVykaz z;
+};
+
+}  // namespace
+
+// The header of both forms: columns, widths, the captions of its four rows,
+// the merge rows 0 to 2; the grid holds 25 rows and page 1 begins at row 4.
+TEST(CompiledStatement, HeaderOfFormsCAndE) {
+    for (const bool e : {false, true}) {
+        SCOPED_TRACE(e ? "form E" : "form C");
+        Zostava s;
+        s.zostav(e);
+        EXPECT_TRUE(zhoda_s_predlohou(s.vypis(), e ? QStringLiteral("compilation/hlavicka_e.txt")
+                                                   : QStringLiteral("compilation/hlavicka_c.txt")));
+        EXPECT_TRUE(s.t.spravy.spravy().empty());
+    }
+}
+
+// Every known type builds without a message; any other type gets the
+// warning, the header alone, no page count, and the build is not complete.
+TEST(CompiledStatement, UnknownTypeGivesTheHeaderAlone) {
+    Zostava znamy;
+    znamy.zostav(false);
+    for (const int16_t typ : {1, 2, 3, 4, 5, 6, 7}) {
+        Zostava s(typ);
+        s.zostav(false);
+        EXPECT_TRUE(s.z.dokoncene) << typ;
+        EXPECT_TRUE(s.t.spravy.spravy().empty()) << typ;
+    }
+    for (const int16_t typ : {0, 8, -1}) {
+        SCOPED_TRACE(typ);
+        Zostava s(typ);
+        s.zostav(false);
+        const std::vector<Sprava> ocakavane{
+            {QStringLiteral("Neznámy typ výkazu výmer."), kTitulokSprava, Tlacidla::OK, Ikona::Vykricnik}};
+        EXPECT_EQ(s.t.spravy.spravy(), ocakavane);
+        EXPECT_FALSE(s.z.dokoncene);
+        EXPECT_EQ(vypis_mriezky(s.z.grid, -2), vypis_mriezky(znamy.z.grid, -2));
+        EXPECT_EQ(s.z.strana_pocet, 0);
+        EXPECT_EQ(s.z.zostava_posledny_riadok, 0);
+        EXPECT_EQ(s.z.grid.TopRow(), 4);
+    }
+}
+
+// A build starts from nothing: whatever an earlier build of the other form
+// left (longer grid, merge rows, colours, sizes, markers, pages) is gone, and
+// the dump equals that of a first build. A failed build shows no earlier
+// build's markers or pages.
+TEST(CompiledStatement, ABuildKeepsNothingOfTheOneBefore) {
+    for (const bool e : {false, true}) {
+        SCOPED_TRACE(e ? "form E" : "form C");
+        Zostava prvy;
+        prvy.zostav(e);
+
+        Zostava s;
+        s.zostav(!e);
+        s.z.napis(40000, 3, QStringLiteral("x"), FormatBunky{true, Qt::AlignCenter, 9});
+        s.z.grid.setMergeRow(7, true);
+        s.z.napis(7, 0, QStringLiteral("-----"));
+        s.z.napis(7, 1, QStringLiteral("-----"));
+        s.z.grid.setCellBackColor(10, 0, s.ctx().nastavenia.nast_farba_podklad);
+        s.z.grid.setCellFontSize(3, 2, 11);
+        s.z.zostava_riadok_ciary = 8;
+        s.z.vykaz_legenda_pocet = 3;
+        s.z.ps_bez_vymery = true;
+        s.z.zostava_riadok = 120;
+        s.z.pozn_nadpis = QStringLiteral("Poznámky:");
+        s.zostav(e);
+        EXPECT_TRUE(zhoda_s_predlohou(s.vypis(), e ? QStringLiteral("compilation/hlavicka_e.txt")
+                                                   : QStringLiteral("compilation/hlavicka_c.txt")));
+        EXPECT_EQ(s.z.zostava_riadok, 0);
+        EXPECT_TRUE(s.z.pozn_nadpis.isEmpty());
+
+        s.z.zostava_riadok_ciary = 8;
+        s.ctx().vykaz.vykaz_typ = 9;
+        s.zostav(e);
+        EXPECT_EQ(s.z.zostava_riadok_ciary, 0);
+        EXPECT_EQ(s.z.strana_pocet, 0);
+        EXPECT_EQ(s.z.strana_pocet_tlac, 0);
+        EXPECT_EQ(s.z.strana_aktualna, 0);
+    }
+}
+
+// The remembered top row survives a build; one in the header or past the
+// grid shows the grid from row 4, never an error.
+TEST(CompiledStatement, RemembersTheTopRow) {
+    struct Pripad {
+        int pamatany, horny;
+    };
+    const Pripad pripady[] = {{-5, 4}, {0, 4}, {3, 4}, {4, 4}, {17, 17}, {24, 24}, {25, 4}, {40000, 4}};
+    for (const Pripad& p : pripady) {
+        Zostava s;
+        s.z.zostava_horny_riadok = p.pamatany;
+        s.zostav(false);
+        EXPECT_EQ(s.z.zostava_horny_riadok, p.horny) << p.pamatany;
+        EXPECT_EQ(s.z.grid.TopRow(), p.horny) << p.pamatany;
+        EXPECT_TRUE(s.z.grid.Redraw());
+    }
+}
+
+// The builders write as far as a statement needs: the grid grows to the row
+// written, past the 16-bit rows, and the columns C n stand on form E where
+// its two own columns put them.
+TEST(CompiledStatement, GrowsAsWrittenAndMapsColumnsOfFormE) {
+    Zostava s;
+    s.zostav(true);
+    s.z.napis(70000, s.z.stlpec(11), QStringLiteral("10/1"), kStredTucne);
+    EXPECT_EQ(s.z.grid.Rows(), 70001);
+    EXPECT_EQ(s.z.grid.TextMatrix(70000, 13), QStringLiteral("10/1"));
+    EXPECT_TRUE(s.z.grid.CellFontBold(70000, 13));
+    s.z.napis(5, 0, QStringLiteral("Stav"));
+    EXPECT_EQ(s.z.grid.Rows(), 70001);
+
+    const std::pair<int, int> stlpce[] = {{0, 1}, {1, 2}, {2, 4}, {3, 5}, {11, 13}, {14, 16}, {15, 17}};
+    for (const auto& [c, e] : stlpce) {
+        EXPECT_EQ(s.z.stlpec(c), e) << c;
+        s.zostav(false);
+        EXPECT_EQ(s.z.stlpec(c), c) << c;
+        s.zostav(true);
+    }
+    EXPECT_EQ(s.z.posledny_stlpec(), 17);
+}
+
+// The hectare cell only above 9999, the square-metre cell the last four
+// characters as written; totals are written in decimal digits, whole.
+TEST(CompiledStatement, AreaPairs) {
+    struct Pripad {
+        const char* vymera;
+        const char* ha;
+        const char* m2;
+    };
+    const Pripad texty[] = {
+        {"12345", "1", "2345"}, {"10000", "1", "0000"}, {"9999", "", "9999"}, {"50", "", "50"},
+        {"", "", ""},           {"123456", "12", "3456"}, {"12345.7", "1", "45.7"}, {"celá", "", "celá"},
+    };
+    for (const Pripad& p : texty)
+        EXPECT_EQ(par_vymery(QString::fromUtf8(p.vymera)), (ParVymery{QString::fromUtf8(p.ha), QString::fromUtf8(p.m2)}))
+            << p.vymera;
+
+    struct Sucet {
+        int64_t sucet;
+        const char* ha;
+        const char* m2;
+    };
+    const Sucet sucty[] = {{0, "", "0"}, {9999, "", "9999"}, {10005, "1", "0005"}, {1099999989000, "109999998", "9000"}};
+    for (const Sucet& p : sucty)
+        EXPECT_EQ(par_vymery(p.sucet), (ParVymery{QString::fromUtf8(p.ha), QString::fromUtf8(p.m2)})) << p.sucet;
+}

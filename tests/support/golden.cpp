@@ -1,0 +1,85 @@
+#include "support/golden.h"
+
+#include "support/test_context.h"
+
+#include <QFile>
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+QString zarovnanie(Qt::Alignment a) {
+    if (a == (Qt::AlignLeft | Qt::AlignVCenter)) return {};
+    if (a == Qt::AlignCenter) return QStringLiteral(" centre");
+    if (a == (Qt::AlignRight | Qt::AlignVCenter)) return QStringLiteral(" right");
+    return QStringLiteral(" align 0x") + QString::number(a.toInt(), 16);
+}
+
+QString v_uvodzovkach(const QString& text) {
+    QString s = text;
+    s.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")).replace(u'\n', QStringLiteral("\\n"));
+    return u'"' + s + u'"';
+}
+
+}  // namespace
+
+QString vypis_mriezky(const Grid& g, int64_t farba_zaciatku) {
+    QStringList riadky;
+    QStringList sirky;
+    for (int c = 0; c < g.Cols(); ++c) sirky << QString::number(g.ColWidth(c));
+    riadky << QStringLiteral("columns %1, rows %2, fixed rows %3, fixed columns %4")
+                  .arg(g.Cols())
+                  .arg(g.Rows())
+                  .arg(g.FixedRows())
+                  .arg(g.FixedCols());
+    riadky << QStringLiteral("widths ") + sirky.join(u' ');
+    for (int r = 0; r < g.Rows(); ++r) {
+        QString l = QString::number(r);
+        if (g.VolneZlucovanie() && g.MergeRow(r)) l += QStringLiteral(" merge");
+        if (g.Cols() > 0 && g.CellBackColor(r, 0) == farba_zaciatku) l += QStringLiteral(" page");
+        for (int c = 0; c < g.Cols(); ++c) {
+            const QString text = g.TextMatrix(r, c);
+            if (text.isEmpty()) continue;
+            l += QStringLiteral(" | ") + QString::number(c) + u' ' + v_uvodzovkach(text);
+            if (g.CellFontBold(r, c)) l += QStringLiteral(" bold");
+            l += zarovnanie(g.CellAlignment(r, c));
+            if (g.CellFontSize(r, c) > 0) l += QStringLiteral(" %1pt").arg(static_cast<double>(g.CellFontSize(r, c)));
+        }
+        riadky << l;
+    }
+    return riadky.join(u'\n') + u'\n';
+}
+
+testing::AssertionResult zhoda_s_predlohou(const QString& text, const QString& meno) {
+    const QString cesta = fixture(meno);
+    if (qEnvironmentVariable("TARVIX_PREPIS_PREDLOHY") == QStringLiteral("1")) {
+        QFile f(cesta);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return testing::AssertionFailure() << "cannot write " << cesta.toStdString();
+        f.write(text.toUtf8());
+        return testing::AssertionSuccess() << "written " << cesta.toStdString();
+    }
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly))
+        return testing::AssertionFailure() << "no expected dump " << cesta.toStdString()
+                                           << " (TARVIX_PREPIS_PREDLOHY=1 writes it)";
+    const QString ocakavany = QString::fromUtf8(f.readAll());
+    if (ocakavany == text) return testing::AssertionSuccess();
+
+    const QStringList a = ocakavany.split(u'\n');
+    const QStringList b = text.split(u'\n');
+    auto chyba = testing::AssertionFailure();
+    chyba << "the dump differs from " << cesta.toStdString() << ":\n";
+    int vypisane = 0;
+    const qsizetype n = std::max(a.size(), b.size());
+    for (qsizetype i = 0; i < n && vypisane < 40; ++i) {
+        const QString ra = i < a.size() ? a[i] : QStringLiteral("(none)");
+        const QString rb = i < b.size() ? b[i] : QStringLiteral("(none)");
+        if (ra == rb) continue;
+        chyba << "line " << (i + 1) << "\n  expected: " << ra.toStdString() << "\n  actual:   " << rb.toStdString()
+              << "\n";
+        ++vypisane;
+    }
+    if (vypisane == 40) chyba << "  ...\n";
+    return chyba;
+}
