@@ -66,6 +66,8 @@ echo "largest statement, type 4, scrambled: $size bytes, $lines lines"
 echo "iconv -f CP1250 -t UTF-8:      $iconv_ms ms (best of five)"
 echo "open and save, one process:    $open_save_ms ms (best of five; the process opening nothing: $none_ms ms)"
 awk -v a="$open_save_ms" -v b="$iconv_ms" 'BEGIN { printf "ratio:                         %.2f (at most 3)\n", a / b }'
+awk -v a="$open_save_ms" -v n="$none_ms" -v b="$iconv_ms" \
+  'BEGIN { printf "beyond starting the process:   %.1f ms = %.2f times iconv\n", a - n, (a - n) / b }'
 echo "peak resident memory:          $peak kB open and save, $peak_none kB opening nothing"
 awk -v p="$peak" -v n="$peak_none" -v s="$size" \
   'BEGIN { printf "growth over opening nothing:   %d kB = %.2f times the file (at most 4)\n", p - n, (p - n) * 1024 / s }'
