@@ -1,14 +1,7 @@
 #include "document/new_statement.h"
 
+#include "document/gp_items.h"
 #include "program/app_context.h"
-
-namespace {
-
-QString text_severky(const Severka& s) {
-    return QStringLiteral("%1;%2;%3;%4;;").arg(s.tlac).arg(static_cast<int>(s.uhol)).arg(s.x).arg(s.y);
-}
-
-}  // namespace
 
 void zaloz_vykaz(AppContext& ctx, int typ) {
     Statement& v = ctx.vykaz;
@@ -25,13 +18,13 @@ void zaloz_vykaz(AppContext& ctx, int typ) {
     v.vykaz_zmeneny = false;
     v.vymaz_vykaz();
 
-    v.gp_severka = Severka{0, 200, 160, 2150};
-    v.gp_tabulka[gp_severka_text] = text_severky(v.gp_severka);
-    v.gp_severka_zpmz = Severka{0, 200, 2150, 1250};
-    v.gp_tabulka[gp_zpmz_severka_text] = text_severky(v.gp_severka_zpmz);
-    v.gp_mierka_zpmz = MierkaZpmz{0, 2150, 1470, QStringLiteral("500")};
-    const MierkaZpmz& m = v.gp_mierka_zpmz;
-    v.gp_tabulka[gp_zpmz_mierka_text] = QStringLiteral("%1;%2;%3;%4;;").arg(m.mierka).arg(m.x).arg(m.y).arg(m.tlac);
+    // Written as packed, without raising the changed flag of the new statement.
+    v.gp_severka = kSeverkaGpNova;
+    v.gp_tabulka[gp_severka_text] = zbal_severku(v.gp_severka);
+    v.gp_severka_zpmz = kSeverkaZpmzNova;
+    v.gp_tabulka[gp_zpmz_severka_text] = zbal_severku(v.gp_severka_zpmz);
+    v.gp_mierka_zpmz = mierka_zpmz_nova();
+    v.gp_tabulka[gp_zpmz_mierka_text] = zbal_mierku(v.gp_mierka_zpmz);
 
     v.nastav_predvolene_strany();
 }

@@ -31,9 +31,10 @@ inline constexpr int kKapacitaPoznamky = 200;
 inline constexpr int kPocetStranC = 600;
 inline constexpr int kPocetStranE = 800;
 inline constexpr int kPocetPoloziekGp = 65;  // items 0 to 65
-inline constexpr int kKapacitaVpKn = 1001;
-inline constexpr int kKapacitaVpPs = 1001;
-inline constexpr int kKapacitaVpDiely = 3000;
+// The calculation lists hold a line for every row their table can hold.
+inline constexpr int kKapacitaVpKn = kKapacitaKn;
+inline constexpr int kKapacitaVpPs = kKapacitaPs;
+inline constexpr int kKapacitaVpDiely = kKapacitaDiely;
 inline constexpr int kKapacitaVpMl = 40;
 inline constexpr int kKapacitaStavbyRusene = 70;
 inline constexpr int kKapacitaStavbyNajdene = 200;

@@ -1,6 +1,7 @@
 #include "document/statement_file.h"
 
 #include "program/app_context.h"
+#include "document/gp_items.h"
 #include "document/routines.h"
 #include "document/statement_lines.h"
 #include "platform/cp1250.h"
@@ -176,7 +177,12 @@ VysledokOtvorenia otvor_vykaz(const QString& cesta, AppContext& ctx, Priebeh& pr
     } else {
         bez_suboru(v);
     }
-    if (je_nacitany(vysledok)) v.vykaz_zmeneny = false;
+    if (je_nacitany(vysledok)) {
+        // The arrows and the scale caption of this statement, not of the one
+        // before, for whatever is printed before the tables are opened.
+        rozbal_zaznamy(v);
+        v.vykaz_zmeneny = false;
+    }
     return vysledok;
 }
 
@@ -274,4 +280,32 @@ bool zapis_vykaz_do_suboru(AppContext& ctx, const QString& cesta, Priebeh* prieb
             ctx.spravy().msgbox(QStringLiteral("Neznámy typ výkazu výmer."), Ikona::Kriticka, kTitulokSprava);
             return false;
     }
+}
+
+// ---- Section markers -----------------------------------------------------
+
+bool je_znacka_suboru(const QString& text) {
+    static const QStringList znacky = {
+        QStringLiteral("#Poznamky"),
+        QStringLiteral("#PStav"),
+        QStringLiteral("#Diely"),
+        QStringLiteral("#Parametre"),
+        QStringLiteral("#Koniec"),
+        QStringLiteral("#Tabulka GP"),
+        QStringLiteral("#Tabulka GP koniec"),
+        QStringLiteral("#Textová časť ZPMZ"),
+        QStringLiteral("#Textová časť ZPMZ koniec"),
+        QStringLiteral("#Strany"),
+        QStringLiteral("#END-Strany"),
+        QStringLiteral("#Kody druhov pozemkov"),
+        QStringLiteral("#Kody druhov pozemkov - koniec"),
+        QStringLiteral("#Kody druhov stavieb"),
+        QStringLiteral("#Kody druhov stavieb - koniec"),
+        QStringLiteral("#RstavbyXML"),
+        QStringLiteral("#RstavbyXML#"),
+        QStringLiteral("#StavbyXML"),
+        QStringLiteral("#StavbyXML#"),
+    };
+    return text.startsWith(QStringLiteral("#VP-Start")) || text.startsWith(QStringLiteral("#VP-Ciel")) ||
+           znacky.contains(text);
 }

@@ -84,6 +84,10 @@ bool Nacitaj_kody2(AppContext& ctx);
 bool Nacitaj_Rstavby(AppContext& ctx);
 bool Nacitaj_Stavby(AppContext& ctx);
 
+// True for a text the readers would take as the start or end of a section:
+// one equal to a section marker, or beginning with "#VP-Start" or "#VP-Ciel".
+bool je_znacka_suboru(const QString& text);
+
 // ---- Writing -------------------------------------------------------------
 
 // Writes ctx.vykaz to `cesta` with the writer of its type (uloz_typ1 to

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <memory>
 
 namespace subory {
 
@@ -142,13 +143,6 @@ QString citaj_prvy_riadok(const QString& cesta) {
     return r.isEmpty() ? QString() : r.front();
 }
 
-void zapis_riadky(const QString& cesta, const QStringList& riadky) {
-    ZapisSuboru f(cesta);
-    const QByteArray b = spoj_riadky(riadky);
-    f.pridaj(b.constData(), b.size());
-    f.dokonci();
-}
-
 namespace {
 
 // A file that is not there yet and cannot be made is an access failure, not
@@ -158,19 +152,39 @@ int chyba_zapisu(QFileDevice::FileError chyba, const QString& cesta) {
     return cislo == rt::kChybaSuborNenajdeny ? static_cast<int>(rt::kChybaCestaSubor) : cislo;
 }
 
-}  // namespace
-
-ZapisSuboru::ZapisSuboru(const QString& cesta) : cesta_(cesta) {
+// What a file must be to be replaced: named, not read-only (also for a user
+// whom the system would let write it: the renaming would otherwise replace
+// it), and an ordinary file when it is there (the renaming would put a new
+// file in place of a folder, a pipe or a device).
+void over_ciel(const QString& cesta) {
     if (cesta.isEmpty()) throw rt::RuntimeError(rt::kChybaMenoSuboru);
-    // A read-only file stays as it is, also for a user whom the system would
-    // let write it (the renaming would otherwise replace it).
-    const QFileInfo ciel(cesta);
     constexpr QFileDevice::Permissions zapis =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const QFileInfo ciel(cesta);
     if (ciel.isFile() && !(ciel.permissions() & zapis)) throw rt::RuntimeError(rt::kChybaCestaSubor);
-    // Only an ordinary file is replaced: the renaming would put a new file in
-    // place of a folder, a pipe or a device.
     if (ciel.exists() && !ciel.isFile()) throw rt::RuntimeError(rt::kChybaCestaSubor);
+}
+
+}  // namespace
+
+void zapis_riadky(const QString& cesta, const QStringList& riadky) { zapis_subory({{cesta, spoj_riadky(riadky)}}); }
+
+void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
+    for (const auto& [cesta, bajty] : subory) over_ciel(cesta);
+    // Unfinished temporary files are removed when these go out of scope.
+    std::vector<std::unique_ptr<QSaveFile>> docasne;
+    for (const auto& [cesta, bajty] : subory) {
+        auto f = std::make_unique<QSaveFile>(cesta);
+        if (!f->open(QIODevice::WriteOnly)) throw rt::RuntimeError(chyba_zapisu(f->error(), cesta));
+        if (f->write(bajty) != bajty.size()) throw rt::RuntimeError(rt::kChybaCestaSubor);
+        docasne.push_back(std::move(f));
+    }
+    for (size_t i = 0; i < docasne.size(); ++i)
+        if (!docasne[i]->commit()) throw rt::RuntimeError(chyba_zapisu(docasne[i]->error(), subory[i].first));
+}
+
+ZapisSuboru::ZapisSuboru(const QString& cesta) : cesta_(cesta) {
+    over_ciel(cesta);
     subor_ = std::make_unique<QSaveFile>(cesta);
     if (!subor_->open(QIODevice::WriteOnly)) throw rt::RuntimeError(chyba_zapisu(subor_->error(), cesta_));
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
+#include <vector>
 
 
 namespace subory {
@@ -42,6 +44,10 @@ QString citaj_prvy_riadok(const QString& cesta);
 // Writes the lines, each followed by CR LF, through a temporary file renamed
 // over the target only after a complete write; on failure the old file stays.
 void zapis_riadky(const QString& cesta, const QStringList& riadky);
+// Writes several files that belong together (bytes as given), each through
+// its temporary file; the targets are replaced only after every one of them
+// was written completely, so a failed write leaves all of them as they were.
+void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory);
 // A file written in pieces, with the checks and failures of zapis_riadky:
 // the constructor checks the target and opens a temporary file beside it,
 // dokonci() renames it over the target. Without dokonci() the target stays as

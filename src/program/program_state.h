@@ -2,7 +2,7 @@
 // Program-wide state that start-up sets and the main window keeps: the
 // system folder, the screen size, the verifier chosen in the GP table, the
 // GP author's text logo, the form flag of the compiled statement and the
-// statement file named on the command line.
+// statement file named on the command line, the permitted area deviation.
 
 #include <QString>
 #include <array>
@@ -29,4 +29,7 @@ struct StavProgramu {
     // its failure reported once).
     QString prikazovy_riadok;
     bool prikazovy_riadok_vybaveny = false;
+    // The area deviation in whole square metres last permitted by the
+    // calculation protocol or the geodetic calculator.
+    int16_t vp_povolena_odchylka = 0;
 };

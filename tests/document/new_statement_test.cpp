@@ -1,4 +1,5 @@
 #include "document/new_statement.h"
+#include "document/statement_file.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
@@ -57,9 +58,9 @@ TEST(NewStatement, EveryTypeGetsItsKnCaptionAndAnEmptyStatementWithDefaults) {
             if (i == 20 || i == 59 || i == 60) continue;
             EXPECT_EQ(v.gp_tabulka[static_cast<size_t>(i)], QString()) << "item " << i;
         }
-        EXPECT_EQ(v.gp_tabulka[20], "0;200;160;2150;;");
-        EXPECT_EQ(v.gp_tabulka[59], "0;200;2150;1250;;");
-        EXPECT_EQ(v.gp_tabulka[60], "500;2150;1470;0;;");
+        EXPECT_EQ(v.gp_tabulka[20], " 0; 200; 160; 2150;;");
+        EXPECT_EQ(v.gp_tabulka[59], " 0; 200; 2150; 1250;;");
+        EXPECT_EQ(v.gp_tabulka[60], "500; 2150; 1470; 0;;");
         EXPECT_EQ(v.gp_severka, (Severka{0, 200, 160, 2150}));
         EXPECT_EQ(v.gp_severka_zpmz, (Severka{0, 200, 2150, 1250}));
         EXPECT_EQ(v.gp_mierka_zpmz, (MierkaZpmz{0, 2150, 1470, QStringLiteral("500")}));
@@ -72,6 +73,19 @@ TEST(NewStatement, EveryTypeGetsItsKnCaptionAndAnEmptyStatementWithDefaults) {
         EXPECT_EQ(v.vp_riadky_kn.pocet(), 1);
         EXPECT_EQ(v.vykaz_hlavicka[3], "hlavička");
     }
+}
+
+TEST(NewStatement, TheSavedFileHoldsThePackedArrowsAndCaptionAsItems20_59And60) {
+    TestContext t;
+    zaloz_vykaz(t.ctx(), 1);
+    Priebeh priebeh;
+    const QStringList r = riadky_vykazu(t.ctx(), priebeh);
+    const qsizetype gp = r.indexOf(QStringLiteral("#Tabulka GP"));
+    ASSERT_GE(gp, 0);
+    EXPECT_EQ(r[gp + 20], " 0; 200; 160; 2150;;");
+    EXPECT_EQ(r[gp + 59], " 0; 200; 2150; 1250;;");
+    EXPECT_EQ(r[gp + 60], "500; 2150; 1470; 0;;");
+    EXPECT_EQ(r[gp + 61], "#Tabulka GP koniec");
 }
 
 TEST(NewStatement, WithoutAChosenTypeTheTypeAndKnCaptionStay) {

@@ -2,9 +2,12 @@
 
 #include "support/test_context.h"
 
+#include "platform/cp1250.h"
+
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -50,22 +53,10 @@ QString vypis_mriezky(const Grid& g, int64_t farba_zaciatku) {
     return riadky.join(u'\n') + u'\n';
 }
 
-testing::AssertionResult zhoda_s_predlohou(const QString& text, const QString& meno) {
-    const QString cesta = fixture(meno);
-    if (qEnvironmentVariable("TARVIX_PREPIS_PREDLOHY") == QStringLiteral("1")) {
-        QFile f(cesta);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return testing::AssertionFailure() << "cannot write " << cesta.toStdString();
-        f.write(text.toUtf8());
-        return testing::AssertionSuccess() << "written " << cesta.toStdString();
-    }
-    QFile f(cesta);
-    if (!f.open(QIODevice::ReadOnly))
-        return testing::AssertionFailure() << "no expected dump " << cesta.toStdString()
-                                           << " (TARVIX_PREPIS_PREDLOHY=1 writes it)";
-    const QString ocakavany = QString::fromUtf8(f.readAll());
-    if (ocakavany == text) return testing::AssertionSuccess();
+namespace {
 
+// The differing lines of an expected and an actual text.
+testing::AssertionResult rozdiel(const QString& ocakavany, const QString& text, const QString& cesta) {
     const QStringList a = ocakavany.split(u'\n');
     const QStringList b = text.split(u'\n');
     auto chyba = testing::AssertionFailure();
@@ -82,4 +73,42 @@ testing::AssertionResult zhoda_s_predlohou(const QString& text, const QString& m
     }
     if (vypisane == 40) chyba << "  ...\n";
     return chyba;
+}
+
+// Writes the file anew when TARVIX_PREPIS_PREDLOHY=1 asks for it.
+std::optional<testing::AssertionResult> prepis(const QString& cesta, const QByteArray& obsah) {
+    if (qEnvironmentVariable("TARVIX_PREPIS_PREDLOHY") != QStringLiteral("1")) return std::nullopt;
+    QFile f(cesta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return testing::AssertionFailure() << "cannot write " << cesta.toStdString();
+    f.write(obsah);
+    return testing::AssertionSuccess() << "written " << cesta.toStdString();
+}
+
+}  // namespace
+
+testing::AssertionResult zhoda_s_predlohou(const QString& text, const QString& meno) {
+    const QString cesta = fixture(meno);
+    if (auto r = prepis(cesta, text.toUtf8())) return *r;
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly))
+        return testing::AssertionFailure() << "no expected dump " << cesta.toStdString()
+                                           << " (TARVIX_PREPIS_PREDLOHY=1 writes it)";
+    const QString ocakavany = QString::fromUtf8(f.readAll());
+    if (ocakavany == text) return testing::AssertionSuccess();
+    return rozdiel(ocakavany, text, cesta);
+}
+
+testing::AssertionResult zhoda_bajtov_s_predlohou(const QByteArray& bajty, const QString& meno) {
+    const QString cesta = fixture(meno);
+    if (auto r = prepis(cesta, bajty)) return *r;
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly))
+        return testing::AssertionFailure() << "no expected file " << cesta.toStdString()
+                                           << " (TARVIX_PREPIS_PREDLOHY=1 writes it)";
+    const QByteArray ocakavane = f.readAll();
+    if (ocakavane == bajty) return testing::AssertionSuccess();
+    // Line ends shown, so that a lost CR is seen.
+    const auto text = [](const QByteArray& b) { return cp1250::dekoduj(b).replace(u'\r', QStringLiteral("\\r")); };
+    return rozdiel(text(ocakavane), text(bajty), cesta);
 }

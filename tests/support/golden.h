@@ -7,6 +7,7 @@
 
 #include "platform/grid.h"
 
+#include <QByteArray>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -19,3 +20,7 @@ QString vypis_mriezky(const Grid& g, int64_t farba_zaciatku);
 
 // Compares `text` with the file `meno` under tests/fixtures.
 testing::AssertionResult zhoda_s_predlohou(const QString& text, const QString& meno);
+// Compares the bytes of a file the program writes with the file `meno` under
+// tests/fixtures, byte for byte; a mismatch names the differing lines read in
+// code page 1250, with "\r" for each CR.
+testing::AssertionResult zhoda_bajtov_s_predlohou(const QByteArray& bajty, const QString& meno);

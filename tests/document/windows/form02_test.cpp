@@ -62,9 +62,9 @@ TEST(Form02, CreatesTheNamedStatementAndReturnsToTheMainWindow) {
     EXPECT_EQ(v.vykaz_cesta, "/data/vykazy/ABC.ZQ");
     EXPECT_EQ(v.vykaz_adresar, "/data/vykazy/");
     EXPECT_EQ(v.gp_tabulka[gp_typ_tabulky], "True");
-    EXPECT_EQ(v.gp_tabulka[20], "0;200;160;2150;;");
-    EXPECT_EQ(v.gp_tabulka[59], "0;200;2150;1250;;");
-    EXPECT_EQ(v.gp_tabulka[60], "500;2150;1470;0;;");
+    EXPECT_EQ(v.gp_tabulka[20], " 0; 200; 160; 2150;;");
+    EXPECT_EQ(v.gp_tabulka[59], " 0; 200; 2150; 1250;;");
+    EXPECT_EQ(v.gp_tabulka[60], "500; 2150; 1470; 0;;");
     ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
     EXPECT_EQ(o.t.spravy.spravy()[0],
               (Sprava{"   Nový výkaz výmer bol založený.   ", "Správa", Tlacidla::OK, Ikona::Informacia}));
