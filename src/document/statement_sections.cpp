@@ -6,17 +6,19 @@
 #include "document/statement_file.h"
 #include "document/statement_lines.h"
 
+#include <algorithm>
+
 namespace {
 
 using zq::pole;
 using zq::riadok;
 using zq::stlpec;
 
-const QString kPoznamky = QStringLiteral("#Poznamky");
-const QString kPStav = QStringLiteral("#PStav");
-const QString kDiely = QStringLiteral("#Diely");
-const QString kParametre = QStringLiteral("#Parametre");
-const QString kKoniec = QStringLiteral("#Koniec");
+using zq::kDiely;
+using zq::kKoniec;
+using zq::kParametre;
+using zq::kPoznamky;
+using zq::kPStav;
 
 // Old abbreviations of land types in files of version 19 and below.
 QString nazov_druhu(const QString& druh) {
@@ -134,6 +136,7 @@ void citaj_poznamky(AppContext& ctx, Priebeh& priebeh, int od, int po) {
     zq::over_kapacitu(po - od + 1, v.pozn_zoznam.kapacita());
     for (int i = od; i <= po; ++i) {
         zq::krok(ctx, priebeh);
+        zq::over_zaznam(riadok(v, i));
         v.pozn_zoznam.pridaj(riadok(v, i));
     }
 }
@@ -155,6 +158,7 @@ int citaj_parcely(AppContext& ctx, Priebeh& priebeh, bool pravny) {
         zq::krok(ctx, priebeh);
         KnRiadok& k = v.kn[i - 1];
         const QString& r = riadok(v, i);
+        zq::over_zaznam(r);
         if (oddelene) {
             zq::polia(r, f);
             citaj_polia(k, f, kPolaKn);
@@ -162,7 +166,6 @@ int citaj_parcely(AppContext& ctx, Priebeh& priebeh, bool pravny) {
                 for (int j = 1; j <= 10; ++j) k.vlast_lvc[static_cast<size_t>(j)] = pole(f, 19 + j);
                 k.kn_v_pravnom_stave = rt::CBool(pole(f, 30));
             }
-            zq::uvolni_zaznam(v, i);
         } else {
             citaj_stlpce(k, r, kPolaKn, pravny ? 15 : 14);
             if (pravny) {
@@ -171,6 +174,8 @@ int citaj_parcely(AppContext& ctx, Priebeh& priebeh, bool pravny) {
                 k.kn_v_pravnom_stave = stav.isEmpty() ? false : rt::CBool(stav);
             }
         }
+        zq::over_zaznam(r, k.kn_lv);
+        if (oddelene) zq::uvolni_zaznam(v, i);
     }
     v.kn.nastav_pocet(p - 2 < 0 ? 0 : p - 2);
     return p;
@@ -191,19 +196,21 @@ void citaj_pravny_stav(AppContext& ctx, Priebeh& priebeh, int s, int d) {
         ++v.ps_pocet_nacitanych;
         PsRiadok& ps = v.ps[v.ps_pocet_nacitanych];
         const QString& r = riadok(v, i);
+        zq::over_zaznam(r);
         if (oddelene) {
             zq::polia(r, f);
             citaj_polia(ps, f, kPolaPs);
             ps.ps_typ = rt::CInt(pole(f, 20));
             ps.ps_povodne_ku = pole(f, 21);
             ps.ps_lv_pk = pole(f, 22);
-            zq::uvolni_zaznam(v, i);
         } else {
             citaj_stlpce(ps, r, kPolaPs, 15);
             ps.ps_typ = zq::cislo_na_zaciatku(r.mid(199, 3));
             ps.ps_povodne_ku = stlpec(r, 210, 30);
             ps.ps_lv_pk = stlpec(r, 240, 19);
         }
+        zq::over_zaznam(r, ps.ps_vlozka_lv);
+        if (oddelene) zq::uvolni_zaznam(v, i);
     }
 }
 
@@ -237,12 +244,14 @@ void citaj_diel(DielRiadok& di, const QString& r, bool oddelene, const PopisTypu
 }
 
 // The options, then the part records from the line after "#Diely" at line d
-// to the line before the options (without options, the last line but one).
+// to the line before the options. Without options the parts end at the last
+// line but one, or before the next section marker when one comes earlier.
 bool citaj_diely(AppContext& ctx, Priebeh& priebeh, int d, const PopisTypu& t) {
     Statement& v = ctx.vykaz;
     const int r = citaj_parametre(v, t.oznacenie_kn);
     if (r > 0) zq::krok(ctx, priebeh);
-    const int posledny = r > 0 ? r - 1 : v.vykaz_pocet_riadkov() - 1;
+    const int posledny =
+        r > 0 ? r - 1 : std::min(v.vykaz_pocet_riadkov() - 1, zq::koniec_otvorenej(v, d) - 1);
     v.diely.nastav_pocet(0);
     if (prilis_vela_dielov(ctx, posledny - d)) return false;
     v.diely.rezervuj(posledny - d);
@@ -252,7 +261,10 @@ bool citaj_diely(AppContext& ctx, Priebeh& priebeh, int d, const PopisTypu& t) {
         zq::krok(ctx, priebeh);
         DielRiadok& di = v.diely[v.diely.pocet() + 1];
         v.diely.nastav_pocet(v.diely.pocet() + 1);
-        citaj_diel(di, riadok(v, i), oddelene, t, f);
+        const QString& r = riadok(v, i);
+        zq::over_zaznam(r);
+        citaj_diel(di, r, oddelene, t, f);
+        zq::over_zaznam(r, di.diel_cislo);
         if (oddelene) zq::uvolni_zaznam(v, i);
     }
     return true;
@@ -297,9 +309,11 @@ bool nacitaj_typ1(AppContext& ctx, Priebeh& priebeh) {
     if (p == 0) return false;
     const int r = citaj_parametre(v, kTypy125.oznacenie_kn);
     zq::krok(ctx, priebeh);
+    // Without "#Parametre" and "#Koniec" the notes end before the next section
+    // marker, or with the file.
     int e = r;
     if (e == 0) e = zq::najdi(v, kKoniec);
-    if (e == 0) e = v.vykaz_pocet_riadkov() + 1;
+    if (e == 0) e = zq::koniec_otvorenej(v, p);
     citaj_poznamky(ctx, priebeh, p + 1, e - 1);
     return true;
 }
