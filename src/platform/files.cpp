@@ -95,25 +95,32 @@ QString citaj_prvy_riadok(const QString& cesta) {
 
 void zapis_riadky(const QString& cesta, const QStringList& riadky) { zapis_subory({{cesta, spoj_riadky(riadky)}}); }
 
-void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
+namespace {
+
+// A target that may not be replaced: a read-only file stays as it is, also
+// for a user whom the system would let write it (the renaming would
+// otherwise replace it), and only an ordinary file is replaced (the renaming
+// would put a new file in place of a folder, a pipe or a device).
+void over_ciel(const QString& cesta) {
     constexpr QFileDevice::Permissions zapis =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    for (const auto& [cesta, bajty] : subory) {
-        if (cesta.isEmpty()) throw rt::RuntimeError(rt::kChybaMenoSuboru);
-        // A read-only file stays as it is, also for a user whom the system
-        // would let write it (the renaming would otherwise replace it).
-        const QFileInfo ciel(cesta);
-        if (ciel.isFile() && !(ciel.permissions() & zapis)) throw rt::RuntimeError(rt::kChybaCestaSubor);
-        // Only an ordinary file is replaced: the renaming would put a new
-        // file in place of a folder, a pipe or a device.
-        if (ciel.exists() && !ciel.isFile()) throw rt::RuntimeError(rt::kChybaCestaSubor);
-    }
-    // A file that is not there yet and cannot be made is an access failure,
-    // not a missing file.
-    auto chyba_zapisu = [](QFileDevice::FileError chyba, const QString& cesta) {
-        const int cislo = cislo_chyby(chyba, cesta);
-        return cislo == rt::kChybaSuborNenajdeny ? static_cast<int>(rt::kChybaCestaSubor) : cislo;
-    };
+    if (cesta.isEmpty()) throw rt::RuntimeError(rt::kChybaMenoSuboru);
+    const QFileInfo ciel(cesta);
+    if (ciel.isFile() && !(ciel.permissions() & zapis)) throw rt::RuntimeError(rt::kChybaCestaSubor);
+    if (ciel.exists() && !ciel.isFile()) throw rt::RuntimeError(rt::kChybaCestaSubor);
+}
+
+// A file that is not there yet and cannot be made is an access failure, not
+// a missing file.
+int chyba_zapisu(QFileDevice::FileError chyba, const QString& cesta) {
+    const int cislo = cislo_chyby(chyba, cesta);
+    return cislo == rt::kChybaSuborNenajdeny ? static_cast<int>(rt::kChybaCestaSubor) : cislo;
+}
+
+}  // namespace
+
+void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
+    for (const auto& [cesta, bajty] : subory) over_ciel(cesta);
     // Unfinished temporary files are removed when these go out of scope.
     std::vector<std::unique_ptr<QSaveFile>> docasne;
     for (const auto& [cesta, bajty] : subory) {
@@ -124,6 +131,23 @@ void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
     }
     for (size_t i = 0; i < docasne.size(); ++i)
         if (!docasne[i]->commit()) throw rt::RuntimeError(chyba_zapisu(docasne[i]->error(), subory[i].first));
+}
+
+PostupnyZapis::PostupnyZapis(const QString& cesta) : cesta_(cesta) {
+    over_ciel(cesta);
+    subor_ = std::make_unique<QSaveFile>(cesta);
+    if (!subor_->open(QIODevice::WriteOnly)) throw rt::RuntimeError(chyba_zapisu(subor_->error(), cesta));
+}
+
+PostupnyZapis::~PostupnyZapis() = default;
+
+void PostupnyZapis::zapis(const QStringList& riadky) {
+    const QByteArray bajty = spoj_riadky(riadky);
+    if (subor_->write(bajty) != bajty.size()) throw rt::RuntimeError(rt::kChybaCestaSubor);
+}
+
+void PostupnyZapis::dokonci() {
+    if (!subor_->commit()) throw rt::RuntimeError(chyba_zapisu(subor_->error(), cesta_));
 }
 
 }  // namespace subory

@@ -8,8 +8,11 @@
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <utility>
 #include <vector>
+
+class QSaveFile;
 
 
 namespace subory {
@@ -26,6 +29,25 @@ void zapis_riadky(const QString& cesta, const QStringList& riadky);
 // its temporary file; the targets are replaced only after every one of them
 // was written completely, so a failed write leaves all of them as they were.
 void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory);
+// A file written in parts that takes the target's place only when it is
+// complete. Opening checks the target as zapis_subory does and fails as it
+// would; the parts go to a temporary file; dokonci() renames it over the
+// target. An object destroyed unfinished removes its temporary file and the
+// old file stays.
+class PostupnyZapis {
+public:
+    explicit PostupnyZapis(const QString& cesta);
+    ~PostupnyZapis();
+    PostupnyZapis(const PostupnyZapis&) = delete;
+    PostupnyZapis& operator=(const PostupnyZapis&) = delete;
+    // Appends the lines, each followed by CR LF, in code page 1250.
+    void zapis(const QStringList& riadky);
+    void dokonci();
+
+private:
+    QString cesta_;
+    std::unique_ptr<QSaveFile> subor_;
+};
 // Splits bytes of code page 1250 into lines (CR LF, LF or a lone CR at the end).
 QStringList rozdel_riadky(const QByteArray& bajty);
 // Joins lines with CR LF after each line, in code page 1250.
