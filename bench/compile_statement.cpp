@@ -1,12 +1,15 @@
 // Compiling the largest statement (type 4: 11000 KN rows, 1500 legal rows,
-// 3000 parts, 200 notes) as form C and as form E: the whole rebuild that the
-// statement window runs after every change. It covers the blocks that the
-// rebuild builds so far. A second case writes rows as a block does, past
-// the 16-bit rows, so the cost of a grid that grows as it is written shows.
+// 3000 parts, 200 notes, 50 legend lines) as form C and as form E: the whole
+// rebuild that the statement window runs after every change, with the KN
+// block, its totals, notes and legend (the legal-state block joins it in the
+// same rebuild). With an empty row before every KN record the grid passes
+// the 16-bit rows. A second case writes rows as a block does, past the
+// 16-bit rows, so the cost of a grid that grows as it is written shows.
 
 #include "large_statement.h"
 
 #include "compilation/compiled_statement.h"
+#include "document/routines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +18,10 @@ namespace {
 void BM_CompileStatement(benchmark::State& state) {
     VelkyVykaz velky(vykaz_typ_netotozny_aj_kn, false);
     velky.ctx.vykaz.nastav_predvolene_strany();
+    rozbor_poznamok(velky.ctx);
     const bool tlacivo_e = state.range(0) != 0;
+    const bool oddelenie = state.range(1) != 0;
+    velky.ctx.nastavenia.nast_oddelenie_kn = oddelenie ? 1 : 0;
     ZostavenyVykaz z;
     for (auto _ : state) {
         obnova_tabulky(velky.ctx, tlacivo_e, z);
@@ -25,6 +31,7 @@ void BM_CompileStatement(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(z.grid.Rows());
     }
+    if (oddelenie && z.grid.Rows() <= 32767) state.SkipWithError("the grid did not pass the 16-bit rows");
     state.counters["rows"] = z.grid.Rows();
 }
 
@@ -49,7 +56,10 @@ void BM_GrowAsWritten(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CompileStatement)->Arg(0)->Arg(1)->ArgName("form_e")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompileStatement)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"form_e", "empty_row"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrowAsWritten)->Arg(45000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #include "compilation/compiled_statement.h"
 
+#include "compilation/kn_block.h"
 #include "compilation/page_starts.h"
 #include "platform/messages.h"
 #include "platform/runtime.h"
@@ -116,6 +117,15 @@ void ZostavenyVykaz::napis(int r, int c, const QString& text, const FormatBunky&
     if (format.velkost > 0) grid.setCellFontSize(r, c, format.velkost);
 }
 
+void ZostavenyVykaz::napis_text(int r, int c, const QString& text) {
+    zabezpec_riadok(r);
+    grid.setTextMatrix(r, c, text);
+}
+
+void ZostavenyVykaz::napis_cez_riadok(int r, const QString& text, const FormatBunky& format) {
+    for (int c = 0; c <= posledny_stlpec(); ++c) napis(r, c, text, format);
+}
+
 void ZostavenyVykaz::vynuluj_znacky() {
     dokoncene = false;
     zostava_riadok_ciary = 0;
@@ -163,16 +173,18 @@ void obnova_tabulky(AppContext& ctx, bool tlacivo_e, ZostavenyVykaz& z) {
         case vykaz_typ_totozny_nedielovat:
         case vykaz_typ_totozny_dielovat:
         case vykaz_typ_vyrovnanie_hranice:
-            // The KN block follows the header; it ends, as every build of a
-            // known type, by counting the pages and marking their starts.
-            koniec_zostavy(ctx, z);
+            // The KN block follows the header; it ends by counting the pages
+            // and marking their starts.
+            dokoncene = Stav_KN(ctx, z);
             break;
         case vykaz_typ_netotozny_dielovat:
         case vykaz_typ_netotozny_aj_kn:
         case vykaz_typ_zjednoduseny:
         case vykaz_typ_zjednodusene_diely:
-            // The legal-state block follows the header, then the KN block.
-            koniec_zostavy(ctx, z);
+            // The legal-state block follows the header and leaves the cursor
+            // on its closing line, where the KN block goes on. Until that
+            // block is built the cursor stays at 0.
+            dokoncene = Stav_KN(ctx, z);
             break;
         default:
             ctx.spravy().msgbox(QStringLiteral("Neznámy typ výkazu výmer."), Tlacidla::OK, Ikona::Vykricnik,

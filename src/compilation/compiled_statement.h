@@ -32,6 +32,8 @@ struct FormatBunky {
 };
 inline const FormatBunky kStred{false, Qt::AlignCenter, 0};
 inline const FormatBunky kStredTucne{true, Qt::AlignCenter, 0};
+// Notes and legend lines: left, 9 points.
+inline const FormatBunky kDrobne{false, Qt::AlignLeft | Qt::AlignVCenter, 9};
 
 class ZostavenyVykaz {
 public:
@@ -91,6 +93,11 @@ public:
     void zabezpec_riadok(int r);
     // Writes a cell of row r, growing the grid to it.
     void napis(int r, int c, const QString& text, const FormatBunky& format = {});
+    // Writes the text alone: the cell keeps the format it has.
+    void napis_text(int r, int c, const QString& text);
+    // Writes the same text into every column of row r (a row that spans the
+    // form: the closing line, notes, legend).
+    void napis_cez_riadok(int r, const QString& text, const FormatBunky& format);
 
     // Sets the markers, the page values and the working rows to 0 (a build
     // starts so); the remembered top row and pressed row stay.

@@ -18,26 +18,32 @@ QString text_poznamky(const QString& zaznam) {
 }  // namespace
 
 int riadky_poznamky(const QString& text, int sirka) {
-    int riadky = 1;
-    if (text.size() <= sirka) return riadky;
+    if (text.size() <= sirka) return 1;
+    return static_cast<int>(zalom_poznamku(text, sirka).size());
+}
+
+QStringList zalom_poznamku(const QString& text, int sirka) {
+    QStringList riadky;
+    if (sirka < 1) sirka = 1;
     const QStringList slova = text.split(u' ');
-    int sucet = 0;
-    for (const QString& slovo : slova) {
-        const int dlzka = static_cast<int>(slovo.size()) + 1;
-        if (sucet > 0 && sucet + dlzka > sirka) {
-            ++riadky;  // the word opens a new line
-            sucet = 0;
+    QString riadok;
+    for (qsizetype k = 0; k < slova.size(); ++k) {
+        const QString& slovo = slova[k];
+        if (k == 0) {
+            riadok = slovo;
+        } else if (riadok.size() + slovo.size() + 1 > sirka) {
+            riadky << riadok;  // the line is full; the word opens the next one
+            riadok = slovo;
+        } else {
+            riadok += u' ' + slovo;
         }
-        if (dlzka > sirka) {
-            // Longer than a line: it fills whole lines and the start of one more.
-            const int plne = (dlzka - 2) / sirka;  // lines filled before its last one
-            riadky += plne;
-            sucet = dlzka - plne * sirka;
-            if (sucet > sirka) sucet = sirka;
-            continue;
+        // Only a word that opened the line can make it longer than the width.
+        while (riadok.size() > sirka) {
+            riadky << riadok.left(sirka);
+            riadok.remove(0, sirka);
         }
-        sucet += dlzka;
     }
+    riadky << riadok;
     return riadky;
 }
 

@@ -6,6 +6,7 @@
 // pause after each record of a statement file is pauza_priebehu in progress.h.)
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -19,12 +20,20 @@ inline constexpr int kSirkaPoznamkyOdsadenaC = 142;
 inline constexpr int kSirkaPoznamkyOdsadenaE = 167;
 
 // Sets pozn_posledna (last note with text) and pozn_riadky_c / pozn_riadky_e
-// (printed lines of notes 1 to pozn_posledna) of ctx.vykaz. A note that does
-// not fit its line is wrapped at single blanks; a word longer than a line
-// takes the lines it fills.
+// (printed lines of notes 1 to pozn_posledna) of ctx.vykaz, by the lines of
+// zalom_poznamku.
 void rozbor_poznamok(AppContext& ctx);
-// Printed lines of one note text on a line of `sirka` characters.
+// Printed lines of one note text on a line of `sirka` characters: 1 when it
+// fits, else the lines of zalom_poznamku.
 int riadky_poznamky(const QString& text, int sirka);
+// The lines of a note text longer than `sirka` characters, as the compiled
+// statement prints them (untrimmed). The text is split at every blank (two
+// blanks in a row give an empty word); a line takes words while it stays
+// within the width, so a line may fill the width exactly. A word longer than
+// a line is cut at the width, and the words after it go on its last piece.
+// The notes analysis counts these lines, so the grid's notes and the counts
+// always agree.
+QStringList zalom_poznamku(const QString& text, int sirka);
 
 // Running total of areas: `sucet` plus `hodnota`, brought to a whole number
 // with halves to the even neighbour (10.5 + 10.5 gives 20). Whole numbers of

@@ -26,12 +26,13 @@ struct Zostava {
 }  // namespace
 
 // The header of both forms: columns, widths, the captions of its four rows,
-// the merge rows 0 to 2; the grid holds 25 rows and page 1 begins at row 4.
+// the merge rows 0 to 2; the layout holds 25 rows.
 TEST(CompiledStatement, HeaderOfFormsCAndE) {
     for (const bool e : {false, true}) {
         SCOPED_TRACE(e ? "form E" : "form C");
         Zostava s;
-        s.zostav(e);
+        if (e) definicia_tabulky_E(s.z);
+        else definicia_tabulky_C(s.z);
         EXPECT_TRUE(zhoda_s_predlohou(s.vypis(), e ? QStringLiteral("compilation/hlavicka_e.txt")
                                                    : QStringLiteral("compilation/hlavicka_c.txt")));
         EXPECT_TRUE(s.t.spravy.spravy().empty());
@@ -41,8 +42,8 @@ TEST(CompiledStatement, HeaderOfFormsCAndE) {
 // Every known type builds without a message; any other type gets the
 // warning, the header alone, no page count, and the build is not complete.
 TEST(CompiledStatement, UnknownTypeGivesTheHeaderAlone) {
-    Zostava znamy;
-    znamy.zostav(false);
+    Zostava hlavicka;
+    definicia_tabulky_C(hlavicka.z);
     for (const int16_t typ : {1, 2, 3, 4, 5, 6, 7}) {
         Zostava s(typ);
         s.zostav(false);
@@ -57,7 +58,7 @@ TEST(CompiledStatement, UnknownTypeGivesTheHeaderAlone) {
             {QStringLiteral("Neznámy typ výkazu výmer."), kTitulokSprava, Tlacidla::OK, Ikona::Vykricnik}};
         EXPECT_EQ(s.t.spravy.spravy(), ocakavane);
         EXPECT_FALSE(s.z.dokoncene);
-        EXPECT_EQ(vypis_mriezky(s.z.grid, -2), vypis_mriezky(znamy.z.grid, -2));
+        EXPECT_EQ(vypis_mriezky(s.z.grid, -2), vypis_mriezky(hlavicka.z.grid, -2));
         EXPECT_EQ(s.z.strana_pocet, 0);
         EXPECT_EQ(s.z.zostava_posledny_riadok, 0);
         EXPECT_EQ(s.z.grid.TopRow(), 4);
@@ -88,9 +89,8 @@ TEST(CompiledStatement, ABuildKeepsNothingOfTheOneBefore) {
         s.z.zostava_riadok = 120;
         s.z.pozn_nadpis = QStringLiteral("Poznámky:");
         s.zostav(e);
-        EXPECT_TRUE(zhoda_s_predlohou(s.vypis(), e ? QStringLiteral("compilation/hlavicka_e.txt")
-                                                   : QStringLiteral("compilation/hlavicka_c.txt")));
-        EXPECT_EQ(s.z.zostava_riadok, 0);
+        EXPECT_EQ(s.vypis(), prvy.vypis());
+        EXPECT_EQ(s.z.zostava_riadok, 8);  // the totals row, not the 120 of before
         EXPECT_TRUE(s.z.pozn_nadpis.isEmpty());
 
         s.z.zostava_riadok_ciary = 8;
@@ -104,12 +104,13 @@ TEST(CompiledStatement, ABuildKeepsNothingOfTheOneBefore) {
 }
 
 // The remembered top row survives a build; one in the header or past the
-// grid shows the grid from row 4, never an error.
+// grid (a statement without KN records ends on row 8) shows the grid from
+// row 4, never an error.
 TEST(CompiledStatement, RemembersTheTopRow) {
     struct Pripad {
         int pamatany, horny;
     };
-    const Pripad pripady[] = {{-5, 4}, {0, 4}, {3, 4}, {4, 4}, {17, 17}, {24, 24}, {25, 4}, {40000, 4}};
+    const Pripad pripady[] = {{-5, 4}, {0, 4}, {3, 4}, {4, 4}, {7, 7}, {8, 8}, {9, 4}, {40000, 4}};
     for (const Pripad& p : pripady) {
         Zostava s;
         s.z.zostava_horny_riadok = p.pamatany;

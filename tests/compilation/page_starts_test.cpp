@@ -65,8 +65,8 @@ const QString kPociatokPrvej = QStringLiteral(" Nemožno meniť počiatok prvej 
 }  // namespace
 
 // The page count is the page of the last row, and every start up to the last
-// row is coloured across the form; a header-only build has one page with
-// row 4 coloured.
+// row is coloured across the form; a statement without KN records (its grid
+// ends on row 8) has one page with row 4 coloured.
 TEST(PageStarts, CountAndColouredStarts) {
     struct Pripad {
         bool e;
@@ -74,7 +74,7 @@ TEST(PageStarts, CountAndColouredStarts) {
         std::vector<int> farebne;
     };
     const Pripad pripady[] = {
-        {false, 24, 1, {4}},          {false, 53, 1, {4}},          {false, 54, 2, {4, 54}},
+        {false, 8, 1, {4}},           {false, 53, 1, {4}},          {false, 54, 2, {4, 54}},
         {false, 160, 4, {4, 54, 104, 154}},                         {true, 38, 1, {4}},
         {true, 39, 2, {4, 39}},       {true, 120, 4, {4, 39, 74, 109}},
         // Past the last start: the last page, never a page beyond the table.
@@ -83,7 +83,7 @@ TEST(PageStarts, CountAndColouredStarts) {
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(testing::Message() << (p.e ? "E" : "C") << " last row " << p.posledny);
         Strany s(p.e);
-        if (p.posledny != 24) s.ukonci(p.posledny);
+        if (p.posledny != 8) s.ukonci(p.posledny);
         EXPECT_EQ(s.z.zostava_posledny_riadok, p.posledny);
         EXPECT_EQ(s.z.strana_pocet, p.stran);
         EXPECT_EQ(s.z.strana_pocet_tlac, p.stran);

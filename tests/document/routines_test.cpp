@@ -77,6 +77,7 @@ TEST(Routines, PrintedLinesOfNotes) {
         {"word of 300", {dlhe_slovo}, true, 1, 2, 2},
         {"word of 300 after a word", {QStringLiteral("a ") + dlhe_slovo + QStringLiteral(" b")}, true, 1, 3, 3},
         {"word as long as the line, then one more", {QString(152, u'x') + QStringLiteral(" b")}, true, 1, 2, 1},
+        {"a line filling the width", {QString(75, u'a') + u' ' + QString(76, u'b') + u' ' + QString(75, u'c')}, true, 1, 2, 2},
     };
     for (const auto& p : pripady) {
         TestContext t;
@@ -88,6 +89,24 @@ TEST(Routines, PrintedLinesOfNotes) {
         EXPECT_EQ(t.ctx().vykaz.pozn_riadky_e, p.riadky_e) << p.nazov;
         EXPECT_TRUE(t.spravy.spravy().empty()) << p.nazov;
     }
+}
+
+// Lines of a long note: words while the line stays within the width (it
+// may fill it), a word longer than a line cut at the width with the next
+// words on its last piece, double blanks kept as empty words.
+TEST(Routines, LinesOfALongNote) {
+    const struct {
+        const char* text;
+        int sirka;
+        QStringList riadky;
+    } pripady[] = {
+        {"aaa bbb ccc", 7, {"aaa bbb", "ccc"}},
+        {"aaa bbb ccc", 6, {"aaa", "bbb", "ccc"}},
+        {"aaaaaaaaaa b", 4, {"aaaa", "aaaa", "aa b"}},
+        {"x aaaaaaaaaa", 4, {"x", "aaaa", "aaaa", "aa"}},
+        {"a  b c", 3, {"a ", "b c"}},
+    };
+    for (const auto& p : pripady) EXPECT_EQ(zalom_poznamku(QString::fromUtf8(p.text), p.sirka), p.riadky) << p.text;
 }
 
 // Running totals of areas: every addition is rounded, halves to the even

@@ -1,0 +1,35 @@
+#pragma once
+// Reading of one dBase/FoxPro table into an ISKN table: row 0 the field
+// names, then every record that is not deleted, as text, ordered by a key
+// field. Cell texts:
+// - characters: the text without surrounding blanks;
+// - numbers (N, F): decimal digits without blanks, leading zeros or trailing
+//   decimal zeros, "0" when blank;
+// - dates: "d.M.yyyy", empty when blank; logicals: "True", "False" or empty;
+// - binary fields of Visual FoxPro: integers (I), doubles (B), currency (Y,
+//   four decimals at most) and date-times (T, "d.M.yyyy H:mm:ss", the date
+//   alone at midnight);
+// - memos (M, G, P, W): the memo's text from the .fpt file, line breaks kept.
+// The column `_NullFlags` of Visual FoxPro is no column of the result.
+// Texts are in the table's code page: 852 when the header's code-page mark
+// (byte 29) is 0x64, otherwise 1250.
+
+#include "iskn/iskn_tabulka.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Run-time error of a table that is no valid DBF file: a bad header, a file
+// shorter than its header says, or no field of the key's name.
+inline constexpr int kChybaFormatDbf = 321;
+
+// Reads the table from its bytes. `fpt` holds the bytes of its memo file, or
+// is null when there is none; a table with memo fields then raises 3166
+// (FptSubor::kChybaFpt), as does a damaged memo file. Records are ordered by
+// the value of the field named `kluc` (any case; numeric fields as numbers,
+// the others by their bytes), records of equal keys in the table's order; an
+// empty `kluc` keeps the table's order.
+IsknTabulka citaj_dbf(const QByteArray& dbf, const QByteArray* fpt, const QString& kluc);
+// The same from the table's file, read record by record; a file that cannot
+// be opened raises 70 (permission denied).
+IsknTabulka citaj_dbf_subor(const QString& cesta, const QByteArray* fpt, const QString& kluc);
