@@ -5,6 +5,7 @@
 #include "platform/cp1250.h"
 #include "platform/files.h"
 #include "support/golden.h"
+#include "support/sample_statement.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -285,6 +286,53 @@ TEST_F(ExcelXml, GridWithoutRowsGivesTheTemplateAndTheEnd) {
         } else {
             EXPECT_EQ(w.riadky[c0], QStringLiteral("    </Table>"));
         }
+    }
+}
+
+// A statement as the compilation lays it out: one row on the sheet of its
+// form for every grid row from row 4 on, the closing dashed line as dash
+// cells, the totals as an ordinary row, the notes and the legend as theirs.
+TEST_F(ExcelXml, CompiledStatementExportsRowForRow) {
+    Statement& v = ctx().vykaz;
+    napln_vzorovy_vykaz(v, 1, VelkostVykazu{12, 0, 0, 2});
+    v.vykaz_parametre[1] = v.vykaz_parametre[2] = 0;  // with the totals row
+    for (bool form_e : {false, true}) {
+        SCOPED_TRACE(form_e ? "form E" : "form C");
+        obnova_tabulky(ctx(), form_e, z);
+        ASSERT_TRUE(z.dokoncene);
+        ASSERT_EQ(exportuj().vysledok, VysledokExcel::Ulozeny);
+        const Zosit w = zosit();
+        const int c0 = zaciatok_c();
+        const std::vector<QStringList> rady =
+            form_e ? w.rady(w.najdi(QStringLiteral("    </Table>")) + 29 + riadkov_sablony(kSablonaE), kRiadokE)
+                   : w.rady(c0, kRiadokC);
+        ASSERT_EQ(static_cast<int>(rady.size()), z.grid.Rows() - kRiadkyHlavicky);
+        const int stlpcov = form_e ? kStlpceE : kStlpceC;
+        int ciary = 0, spolu = 0, poznamky = 0, legenda = 0;
+        for (int r = kRiadkyHlavicky; r < z.grid.Rows(); ++r) {
+            const QStringList& cells = rady[static_cast<size_t>(r - kRiadkyHlavicky)];
+            const QString t0 = z.grid.TextMatrix(r, 0);
+            if (z.zostava_legenda_riadok > 0 && r > z.zostava_legenda_riadok) {
+                EXPECT_EQ(cells.size(), 3) << r;
+                ++legenda;
+            } else if (r > z.zostava_riadok_ciary + 1) {
+                EXPECT_EQ(cells, QStringList{m(stlpcov - 1, form_e ? "s250" : "s133", t0)}) << r;
+                ++poznamky;
+            } else if (t0.startsWith(QStringLiteral("------"))) {
+                EXPECT_EQ(cells.size(), stlpcov);
+                EXPECT_EQ(cells.filter(QStringLiteral("/>")).size(), stlpcov) << r;
+                ++ciary;
+            } else if (t0 == QStringLiteral("Spolu  :")) {
+                EXPECT_EQ(cells[0], tx(form_e ? "s210" : "s96", QStringLiteral("Spolu  :")));
+                ++spolu;
+            } else {
+                EXPECT_TRUE(cells.size() == stlpcov || t0.startsWith(QStringLiteral("Stav "))) << r;
+            }
+        }
+        EXPECT_EQ(ciary, 1);
+        EXPECT_EQ(spolu, 1);
+        EXPECT_GT(poznamky, 0);
+        EXPECT_GT(legenda, 0);
     }
 }
 
