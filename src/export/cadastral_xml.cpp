@@ -2,7 +2,7 @@
 
 #include "document/code_lists.h"
 #include "document/statement.h"
-#include "platform/cp1250.h"
+#include "export/xml_text.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/program_folder.h"
@@ -16,8 +16,8 @@
 namespace {
 
 // Stands in the stored lines and entries for the attachment's file name. No
-// text of the statement or the window can hold it: cisty() turns it into a
-// blank, as XML does not allow it.
+// text of the statement or the window can hold it: xml_cisty() turns it
+// into a blank, as XML does not allow it.
 constexpr char16_t kZnackaPrilohy = 0xFFFF;
 // A collected note text longer than this moves into the attachment.
 constexpr int kMaxDlzkaPoznamky = 500;
@@ -26,54 +26,8 @@ const QString kRiadokDeklaracie =
     QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"yes\" ?> ");
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The text with every character XML does not allow (control characters but
-// the tab, lone surrogates, U+FFFE and U+FFFF) replaced by a blank; the
-// length stays.
-QString cisty(const QString& s) {
-    QString t = s;
-    const qsizetype n = t.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = t[i];
-        const char16_t u = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < n && t[i + 1].isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        if ((u < 0x20 && u != u'\t') || c.isSurrogate() || u == 0xFFFE || u == 0xFFFF) t[i] = u' ';
-    }
-    return t;
-}
-
-// A cleaned text as an attribute value: "&", "<" and the double quote as
-// entity references, a character code page 1250 cannot write as a numeric
-// character reference. The attachment mark passes unchanged.
-QString xml_text(const QString& s) {
-    QString t;
-    t.reserve(s.size() + 8);
-    const qsizetype n = s.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = s[i];
-        switch (c.unicode()) {
-            case u'&': t += QStringLiteral("&amp;"); continue;
-            case u'<': t += QStringLiteral("&lt;"); continue;
-            case u'"': t += QStringLiteral("&quot;"); continue;
-            case kZnackaPrilohy: t += c; continue;
-            default: break;
-        }
-        if (c.isHighSurrogate() && i + 1 < n && s[i + 1].isLowSurrogate()) {
-            t += QStringLiteral("&#%1;").arg(QChar::surrogateToUcs4(c, s[i + 1]));
-            ++i;
-        } else if (c != u'?' && cp1250::kod(c) == '?') {
-            t += QStringLiteral("&#%1;").arg(c.unicode());
-        } else {
-            t += c;
-        }
-    }
-    return t;
-}
-
 // Any outside text as an attribute value.
-QString hodnota(const QString& s) { return xml_text(cisty(s)); }
+QString hodnota(const QString& s) { return xml_hodnota_atributu(xml_cisty(s)); }
 
 // A number by the numeric value of a text: "007" is 7, "12;15" is 12, an
 // empty text or one without a number 0.
@@ -167,7 +121,7 @@ Poznamka rozober_poznamku(const QString& zaznam) {
     const qsizetype prva = zaznam.indexOf(u'|');
     if (prva < 0) {
         p.bez_oddelovaca = true;
-        p.cela = cisty(zaznam);
+        p.cela = xml_cisty(zaznam);
         return p;
     }
     const qsizetype druha = zaznam.indexOf(u'|', prva + 1);
@@ -175,7 +129,7 @@ Poznamka rozober_poznamku(const QString& zaznam) {
         p.chybna = true;
         return p;
     }
-    p.text = cisty(zaznam.left(prva));
+    p.text = xml_cisty(zaznam.left(prva));
     p.s_textom = !rt::Trim(p.text).isEmpty();
     p.druh = rt::Val(zaznam.mid(prva + 1, druha - prva - 1));
     p.parcela = rt::Trim(zaznam.mid(druha + 1, 100));
@@ -266,7 +220,7 @@ private:
     }
     // The note of the GP and the notes of the whole statement.
     QString zbierka_gp() {
-        QString z = rt::Trim(cisty(p_.Text27));
+        QString z = rt::Trim(xml_cisty(p_.Text27));
         if (!z.isEmpty()) z += u' ';
         for (int i = 1; i <= v_.pozn_zoznam.pocet(); ++i) {
             const Poznamka& p = poznamka(i);
@@ -293,7 +247,7 @@ private:
 };
 
 void Zostavovac::zostav() {
-    const auto t = [](const QString& s) { return rt::Trim(cisty(s)); };
+    const auto t = [](const QString& s) { return rt::Trim(xml_cisty(s)); };
     riadky.append(kRiadokDeklaracie);
     riadky.append(QStringLiteral("<ROOT>"));
     const QString pozn_gp = zbierka_gp();
@@ -307,7 +261,7 @@ void Zostavovac::zostav() {
                       .a("gpc", t(p_.Text24))
                       .a("ucel", t(p_.Text25))
                       .a("ozn_hranic", t(p_.Text26))
-                      .xml("poznamka", xml_text(pozn_gp))
+                      .xml("poznamka", xml_hodnota_atributu(pozn_gp))
                       .prazdny());
     riadky.append(Prvok(2, "VYHOTOVITEL")
                       .a("nazov", t(p_.Text1))
@@ -393,7 +347,7 @@ void Zostavovac::zmeny_doterajsi_kn() {
                           .a("clv", cislo(r.kn_lv))
                           .a("vym", r.kn_vymera_dot)
                           .a("drp", drp.value_or(QString()))
-                          .xml("poznamka", xml_text(pozn))
+                          .xml("poznamka", xml_hodnota_atributu(pozn))
                           .prazdny());
     }
 }
@@ -422,7 +376,7 @@ void Zostavovac::doterajsi_pravny() {
         }
         const QString drp = kdp_.kod(r.ps_druh_dot).value_or(QStringLiteral("0"));
         const QString pozn = zbierka(3, r.ps_parcela_dot, v_.pozn_zoznam.pocet(), false);
-        riadky.append(prvok.a("vym", cislo(r.ps_vymera_dot)).a("drp", drp).xml("poznamka", xml_text(pozn)).prazdny());
+        riadky.append(prvok.a("vym", cislo(r.ps_vymera_dot)).a("drp", drp).xml("poznamka", xml_hodnota_atributu(pozn)).prazdny());
     }
 }
 
@@ -441,7 +395,7 @@ void Zostavovac::novy_kn() {
             .a("vym", r.kn_vymera_nov)
             .a("drp", druhy_.kod(r.kn_druh_nov).value_or(QString()))
             .a("pkk", pkk)
-            .xml("poznamka", xml_text(pozn));
+            .xml("poznamka", xml_hodnota_atributu(pozn));
         if (plus < 0) {
             riadky.append(prvok.prazdny());
             continue;
@@ -482,7 +436,7 @@ void Zostavovac::novy_pravny() {
                           .a("vym", r.ps_vymera_nov)
                           .a("drp", drp)
                           .a("pkk", QStringLiteral("0"))
-                          .xml("poznamka", xml_text(pozn))
+                          .xml("poznamka", xml_hodnota_atributu(pozn))
                           .prazdny());
     }
 }
@@ -551,7 +505,7 @@ QStringList XmlDokument::xml_riadky(const QString& subor_prilohy) const {
 }
 
 QStringList XmlDokument::xml_priloha(const QString& subor_prilohy) const {
-    return nahrad_znacku(priloha_, cisty(subor_prilohy));
+    return nahrad_znacku(priloha_, xml_cisty(subor_prilohy));
 }
 
 QString predvoleny_nazov_xml(const QString& Text36, const QString& Text29) {

@@ -199,6 +199,11 @@ void ZapisSuboru::pridaj(const char* bajty, qsizetype dlzka) {
     }
 }
 
+void ZapisSuboru::zapis(const QStringList& riadky) {
+    const QByteArray bajty = spoj_riadky(riadky);
+    pridaj(bajty.constData(), bajty.size());
+}
+
 void ZapisSuboru::dokonci() {
     if (!subor_->commit()) throw rt::RuntimeError(chyba_zapisu(subor_->error(), cesta_));
 }

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+class QSaveFile;
+
 
 namespace subory {
 
@@ -50,8 +52,8 @@ void zapis_riadky(const QString& cesta, const QStringList& riadky);
 void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory);
 // A file written in pieces, with the checks and failures of zapis_riadky:
 // the constructor checks the target and opens a temporary file beside it,
-// dokonci() renames it over the target. Without dokonci() the target stays as
-// it was.
+// dokonci() renames it over the target. Without dokonci() (an object
+// destroyed unfinished, or a failed write) the target stays as it was.
 class ZapisSuboru {
 public:
     explicit ZapisSuboru(const QString& cesta);
@@ -59,6 +61,8 @@ public:
     ZapisSuboru(const ZapisSuboru&) = delete;
     ZapisSuboru& operator=(const ZapisSuboru&) = delete;
     void pridaj(const char* bajty, qsizetype dlzka);
+    // Appends the lines, each followed by CR LF, in code page 1250.
+    void zapis(const QStringList& riadky);
     void dokonci();
 
 private:
