@@ -440,6 +440,17 @@ TEST_F(Pohlad, SharesThatAreNoFractionAddNothing) {
     EXPECT_TRUE(spravy().isEmpty());
 }
 
+TEST_F(Pohlad, AnLvOfManyFlatsListsThemAll) {
+    std::vector<Zaznam> z;
+    for (int i = 1; i <= 350; ++i) z.push_back(byt(1, i));
+    napln(data.HFG8, 13, z);
+    p.Text16 = "1";
+    p.Byty_LV();
+    EXPECT_EQ(p.MSFlexGrid17.Rows(), 351);
+    EXPECT_EQ(p.MSFlexGrid17.TextMatrix(350, 0), "350");
+    EXPECT_DOUBLE_EQ(p.podiel_spolu, 175);
+}
+
 TEST_F(Pohlad, NameSearchHeadings) {
     p.MSFlexGrid7.setRows(3);
     p.MSFlexGrid7.setTextMatrix(2, 1, "Novák");
