@@ -69,9 +69,13 @@ int32_t zisti_okraj_tlaciarne(AppContext& ctx, int16_t strana) {
 
 namespace {
 
-void vytvor_font(AppContext& ctx, const QString& tvar, double velkost, int16_t hrubka) {
+void nahlas_zamietnuty(AppContext& ctx, const QString& text) {
+    ctx.spravy().msgbox(text, Ikona::Kriticka, kTitulokProgramu);
+}
+
+// A font of the face in points at the current scale, width 0.
+void vytvor_font_v_mierke(AppContext& ctx, const QString& tvar, double velkost, int16_t hrubka) {
     TlacStav& t = ctx.tlac;
-    if (t.tlac_mierka == 0) t.tlac_mierka = 1.0;
     t.tlac_logfont.lfFaceName = tvar;
     t.tlac_logfont.lfEscapement = 0;
     t.tlac_logfont.lfOrientation = 0;
@@ -80,9 +84,13 @@ void vytvor_font(AppContext& ctx, const QString& tvar, double velkost, int16_t h
     t.tlac_logfont.lfWeight = hrubka;
     t.tlac_logfont.lfWidth = 0;
     t.tlac_font = CreateFontIndirect(t.tlac_logfont);
-    if (!t.tlac_font)
-        ctx.spravy().msgbox(QStringLiteral("Prístup k fontu %1 bol OS zamietnutý.").arg(tvar), Ikona::Kriticka,
-                            kTitulokProgramu);
+    if (!t.tlac_font) nahlas_zamietnuty(ctx, QStringLiteral("Prístup k fontu %1 bol OS zamietnutý.").arg(tvar));
+}
+
+// The code module's makers first give a scale of 0 the value 1.0, for good.
+void vytvor_font(AppContext& ctx, const QString& tvar, double velkost, int16_t hrubka) {
+    if (ctx.tlac.tlac_mierka == 0) ctx.tlac.tlac_mierka = 1.0;
+    vytvor_font_v_mierke(ctx, tvar, velkost, hrubka);
 }
 
 }  // namespace
@@ -93,4 +101,25 @@ void vytvor_font_symbol(AppContext& ctx, double velkost, int16_t hrubka) {
 
 void vytvor_font_arial(AppContext& ctx, double velkost, int16_t hrubka) {
     vytvor_font(ctx, QStringLiteral("Arial"), velkost, hrubka);
+}
+
+void FontT(AppContext& ctx, double velkost, int16_t hrubka) {
+    vytvor_font_v_mierke(ctx, QStringLiteral("Times New Roman"), velkost, hrubka);
+}
+
+void FontO(AppContext& ctx) {
+    TlacStav& t = ctx.tlac;
+    const TlacPismo& p = ctx.pismo;
+    const bool e = ctx.program.vykaz_tlacivo_e != 0;
+    const double jednotky = 4.8 / t.tlac_mierka;
+    t.tlac_logfont.lfFaceName = p.tlac_pismo_nazov;
+    t.tlac_logfont.lfCharSet = static_cast<uint8_t>(p.tlac_pismo_kod);
+    t.tlac_logfont.lfHeight = vyska_fontu(e ? p.tlac_pismo_vyska_e : p.tlac_pismo_vyska_c, t.tlac_mierka);
+    t.tlac_logfont.lfWidth = rt::CLng((e ? p.tlac_pismo_sirka_e : p.tlac_pismo_sirka_c) / jednotky);
+    t.tlac_logfont.lfEscapement = 0;
+    t.tlac_logfont.lfOrientation = 0;
+    t.tlac_logfont.lfWeight = e ? p.tlac_pismo_hrubka_e : p.tlac_pismo_hrubka_c;
+    t.tlac_font = CreateFontIndirect(t.tlac_logfont);
+    if (!t.tlac_font)
+        nahlas_zamietnuty(ctx, QStringLiteral("Prístup k fontu  %1  bol OS zamietnutý.").arg(p.tlac_pismo_nazov));
 }

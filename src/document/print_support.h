@@ -75,3 +75,11 @@ std::unique_ptr<Dc> zisti_dc_tlaciarne(AppContext& ctx);
 // `tlac_font` is null.
 void vytvor_font_symbol(AppContext& ctx, double velkost, int16_t hrubka);
 void vytvor_font_arial(AppContext& ctx, double velkost, int16_t hrubka);
+// The same with the face "Times New Roman"; expects a scale set.
+void FontT(AppContext& ctx, double velkost, int16_t hrubka);
+// The data font of the statement from the print-font variables: the face
+// `tlac_pismo_nazov` with its character set, the height in points and the
+// average width in 1/1440 inch of form E when the statement is compiled on
+// form E (any non-zero `vykaz_tlacivo_e`), else of form C, and that form's
+// weight. Expects a scale set. A refused font is reported with its name.
+void FontO(AppContext& ctx);

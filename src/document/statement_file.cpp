@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <cmath>
 
 namespace {
 
@@ -58,6 +59,20 @@ void bez_suboru(Statement& v) {
 
 }  // namespace
 
+bool je_znacka_suboru(const QString& text) {
+    if (!text.startsWith(u'#')) return false;
+    if (text.startsWith(zq::kVpStart) || text.startsWith(zq::kVpCiel)) return true;
+    static const QString* const znacky[] = {
+        &zq::kPoznamky, &zq::kPStav,        &zq::kDiely,         &zq::kParametre,   &zq::kKoniec,
+        &zq::kGp,       &zq::kGpKoniec,     &zq::kZpmz,          &zq::kZpmzKoniec,  &zq::kStrany,
+        &zq::kStranyKoniec, &zq::kKody1,    &zq::kKody1Koniec,   &zq::kKody2,       &zq::kKody2Koniec,
+        &zq::kRstavby,  &zq::kRstavbyKoniec, &zq::kStavby,       &zq::kStavbyKoniec,
+    };
+    for (const QString* z : znacky)
+        if (text == *z) return true;
+    return false;
+}
+
 QString hlavicka_vykazu(const AppContext& ctx) {
     const Statement& v = ctx.vykaz;
     QString h = QString::number(v.vykaz_typ) + u';' + QString::number(v.vykaz_verzia_zapisu) + u';' +
@@ -74,6 +89,9 @@ bool nacitaj_hlavicku(AppContext& ctx) {
         v.vykaz_verzia_suboru = zq::cislo_na_zaciatku(rt::Mid(prvy, 20, 3));
         v.vykaz_typ = zq::cislo_na_zaciatku(rt::Mid(prvy, 5, 1));
         v.vykaz_sifrovany = 0;
+        // An old header carries no values: they read as empty fields do, so
+        // the values of a statement opened before are not saved with this one.
+        for (int i = 3; i <= 7; ++i) v.vykaz_hlavicka[static_cast<size_t>(i)] = QStringLiteral("0");
         return true;
     }
     const QStringList p = odsifruj_riadok(prvy).split(u';');
@@ -81,16 +99,21 @@ bool nacitaj_hlavicku(AppContext& ctx) {
     v.vykaz_typ = rt::CInt(p[0]);
     v.vykaz_sifrovany = rt::CInt(p[2]);
     v.vykaz_verzia_suboru = rt::CInt(p[1]);
-    for (int i = 3; i <= 7; ++i) v.vykaz_hlavicka[static_cast<size_t>(i)] = rt::CStr(rt::Val(p[i]));
+    for (int i = 3; i <= 7; ++i) {
+        // A value beyond the range of numbers overflows, as a number field
+        // does, rather than being kept as a text that reads back as 0.
+        const double x = rt::Val(p[i]);
+        if (!std::isfinite(x)) throw rt::RuntimeError(rt::kChybaPretecenie);
+        v.vykaz_hlavicka[static_cast<size_t>(i)] = rt::CStr(x);
+    }
     return true;
 }
 
 void odsifruj_riadky(AppContext& ctx) {
     QStringList& r = ctx.vykaz.vykaz_riadky;
-    static const QString koniec = QStringLiteral("#END-Strany");
     for (qsizetype i = 1; i < r.size(); ++i) {
         r[i] = odsifruj_riadok(r[i]);
-        if (r[i] == koniec) break;
+        if (r[i] == zq::kStranyKoniec) break;
     }
 }
 
@@ -248,32 +271,4 @@ bool zapis_vykaz_do_suboru(AppContext& ctx, const QString& cesta, Priebeh* prieb
             ctx.spravy().msgbox(QStringLiteral("Neznámy typ výkazu výmer."), Ikona::Kriticka, kTitulokSprava);
             return false;
     }
-}
-
-// ---- Section markers -----------------------------------------------------
-
-bool je_znacka_suboru(const QString& text) {
-    static const QStringList znacky = {
-        QStringLiteral("#Poznamky"),
-        QStringLiteral("#PStav"),
-        QStringLiteral("#Diely"),
-        QStringLiteral("#Parametre"),
-        QStringLiteral("#Koniec"),
-        QStringLiteral("#Tabulka GP"),
-        QStringLiteral("#Tabulka GP koniec"),
-        QStringLiteral("#Textová časť ZPMZ"),
-        QStringLiteral("#Textová časť ZPMZ koniec"),
-        QStringLiteral("#Strany"),
-        QStringLiteral("#END-Strany"),
-        QStringLiteral("#Kody druhov pozemkov"),
-        QStringLiteral("#Kody druhov pozemkov - koniec"),
-        QStringLiteral("#Kody druhov stavieb"),
-        QStringLiteral("#Kody druhov stavieb - koniec"),
-        QStringLiteral("#RstavbyXML"),
-        QStringLiteral("#RstavbyXML#"),
-        QStringLiteral("#StavbyXML"),
-        QStringLiteral("#StavbyXML#"),
-    };
-    return text.startsWith(QStringLiteral("#VP-Start")) || text.startsWith(QStringLiteral("#VP-Ciel")) ||
-           znacky.contains(text);
 }

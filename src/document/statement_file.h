@@ -13,6 +13,17 @@
 
 struct AppContext;
 
+// ---- Section markers -----------------------------------------------------
+
+// True for a text that the readers take as the start or end of a section: a
+// text equal to a section marker ("#Poznamky", "#Diely", "#Tabulka GP
+// koniec", "#RstavbyXML#", ...) or one beginning with "#VP-Start" or
+// "#VP-Ciel". No such text is ever stored in a table: the entry fields refuse
+// it, and a record of the file that is one is damaged (error 9, as a record
+// of too few fields), so that nothing the program writes reads back as a
+// marker.
+bool je_znacka_suboru(const QString& text);
+
 // ---- Opening -------------------------------------------------------------
 
 enum class VysledokOtvorenia {
@@ -58,8 +69,8 @@ bool nacitaj_vykaz_zo_suboru(const QString& cesta, AppContext& ctx, Priebeh* pri
 VysledokOtvorenia nacitaj_subor(AppContext& ctx, Priebeh& priebeh, QString* zvolena = nullptr);
 
 // Header of the file: ctx.vykaz.vykaz_riadky[0] (a legacy "#" header, or a
-// scrambled one). Sets type, version and flag (and the carried values of a
-// scrambled header). False when the header has fewer than 18 fields.
+// scrambled one). Sets type, version and flag and the carried values ("0" for
+// each of a legacy header). False when the header has fewer than 18 fields.
 bool nacitaj_hlavicku(AppContext& ctx);
 // Descrambles lines 2 up to and including "#END-Strany" of the line buffer.
 void odsifruj_riadky(AppContext& ctx);
@@ -82,10 +93,6 @@ bool Nacitaj_kody1(AppContext& ctx);
 bool Nacitaj_kody2(AppContext& ctx);
 bool Nacitaj_Rstavby(AppContext& ctx);
 bool Nacitaj_Stavby(AppContext& ctx);
-
-// True for a text the readers would take as the start or end of a section:
-// one equal to a section marker, or beginning with "#VP-Start" or "#VP-Ciel".
-bool je_znacka_suboru(const QString& text);
 
 // ---- Writing -------------------------------------------------------------
 

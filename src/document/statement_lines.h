@@ -4,11 +4,36 @@
 #include "program/app_context.h"
 #include "document/progress.h"
 #include "document/scrambler.h"
+#include "document/statement_file.h"
 #include "platform/runtime.h"
 
 #include <QStringList>
 
 namespace zq {
+
+// Section markers: whole lines, compared exactly. The calculation protocol's
+// two markers are taken by their first characters.
+inline const QString kPoznamky = QStringLiteral("#Poznamky");
+inline const QString kPStav = QStringLiteral("#PStav");
+inline const QString kDiely = QStringLiteral("#Diely");
+inline const QString kParametre = QStringLiteral("#Parametre");
+inline const QString kKoniec = QStringLiteral("#Koniec");
+inline const QString kGp = QStringLiteral("#Tabulka GP");
+inline const QString kGpKoniec = QStringLiteral("#Tabulka GP koniec");
+inline const QString kZpmz = QStringLiteral("#Textová časť ZPMZ");
+inline const QString kZpmzKoniec = QStringLiteral("#Textová časť ZPMZ koniec");
+inline const QString kStrany = QStringLiteral("#Strany");
+inline const QString kStranyKoniec = QStringLiteral("#END-Strany");
+inline const QString kVpStart = QStringLiteral("#VP-Start");
+inline const QString kVpCiel = QStringLiteral("#VP-Ciel");
+inline const QString kKody1 = QStringLiteral("#Kody druhov pozemkov");
+inline const QString kKody1Koniec = QStringLiteral("#Kody druhov pozemkov - koniec");
+inline const QString kKody2 = QStringLiteral("#Kody druhov stavieb");
+inline const QString kKody2Koniec = QStringLiteral("#Kody druhov stavieb - koniec");
+inline const QString kRstavby = QStringLiteral("#RstavbyXML");
+inline const QString kRstavbyKoniec = QStringLiteral("#RstavbyXML#");
+inline const QString kStavby = QStringLiteral("#StavbyXML");
+inline const QString kStavbyKoniec = QStringLiteral("#StavbyXML#");
 
 // Line i of the line buffer (line 1 is the header); lines past the end read
 // as empty text.
@@ -24,6 +49,26 @@ inline int najdi(const Statement& v, const QString& znacka, int od = 1) {
     for (int i = od < 1 ? 1 : od; i <= n; ++i)
         if (v.vykaz_riadky[i - 1] == znacka) return i;
     return 0;
+}
+
+// A record that is a section marker, or whose line as written would read as
+// one, is damaged: error 9, as for a record of too few fields. `prvy` is the
+// record's first field as it will be written at the start of its line.
+inline void over_zaznam(const QString& r) {
+    if (je_znacka_suboru(r)) throw rt::RuntimeError(rt::kChybaIndex);
+}
+inline void over_zaznam(const QString& r, const QString& prvy) {
+    over_zaznam(r);
+    if (je_znacka_suboru(prvy + u'|')) throw rt::RuntimeError(rt::kChybaIndex);
+}
+
+// The line that ends a section without an end marker of its own: the first
+// section marker after line `s`, or the line past the end of the file.
+inline int koniec_otvorenej(const Statement& v, int s) {
+    const int n = v.vykaz_pocet_riadkov();
+    for (int i = s + 1; i <= n; ++i)
+        if (je_znacka_suboru(v.vykaz_riadky[i - 1])) return i;
+    return n + 1;
 }
 
 // Fields of a "|" record; an empty line has none.

@@ -6,17 +6,19 @@
 #include "document/statement_file.h"
 #include "document/statement_lines.h"
 
+#include <algorithm>
+
 namespace {
 
 using zq::pole;
 using zq::riadok;
 using zq::stlpec;
 
-const QString kPoznamky = QStringLiteral("#Poznamky");
-const QString kPStav = QStringLiteral("#PStav");
-const QString kDiely = QStringLiteral("#Diely");
-const QString kParametre = QStringLiteral("#Parametre");
-const QString kKoniec = QStringLiteral("#Koniec");
+using zq::kDiely;
+using zq::kKoniec;
+using zq::kParametre;
+using zq::kPoznamky;
+using zq::kPStav;
 
 // Old abbreviations of land types in files of version 19 and below.
 QString nazov_druhu(const QString& druh) {
@@ -127,6 +129,7 @@ void citaj_poznamky(AppContext& ctx, Priebeh& priebeh, int od, int po) {
     zq::over_kapacitu(po - od + 1, v.pozn_zoznam.kapacita());
     for (int i = od; i <= po; ++i) {
         zq::krok(ctx, priebeh);
+        zq::over_zaznam(riadok(v, i));
         v.pozn_zoznam.pridaj(riadok(v, i));
     }
 }
@@ -146,6 +149,7 @@ int citaj_parcely(AppContext& ctx, Priebeh& priebeh, bool pravny) {
         zq::krok(ctx, priebeh);
         KnRiadok& k = v.kn[i - 1];
         const QString& r = riadok(v, i);
+        zq::over_zaznam(r);
         if (oddelene) {
             const QStringList f = zq::polia(r);
             citaj_polia(k, f, kPolaKn);
@@ -161,6 +165,7 @@ int citaj_parcely(AppContext& ctx, Priebeh& priebeh, bool pravny) {
                 k.kn_v_pravnom_stave = stav.isEmpty() ? false : rt::CBool(stav);
             }
         }
+        zq::over_zaznam(r, k.kn_lv);
     }
     v.kn.nastav_pocet(p - 2 < 0 ? 0 : p - 2);
     return p;
@@ -179,6 +184,7 @@ void citaj_pravny_stav(AppContext& ctx, Priebeh& priebeh, int s, int d) {
         ++v.ps_pocet_nacitanych;
         PsRiadok& ps = v.ps[v.ps_pocet_nacitanych];
         const QString& r = riadok(v, i);
+        zq::over_zaznam(r);
         if (oddelene) {
             const QStringList f = zq::polia(r);
             citaj_polia(ps, f, kPolaPs);
@@ -191,6 +197,7 @@ void citaj_pravny_stav(AppContext& ctx, Priebeh& priebeh, int s, int d) {
             ps.ps_povodne_ku = stlpec(r, 210, 30);
             ps.ps_lv_pk = stlpec(r, 240, 19);
         }
+        zq::over_zaznam(r, ps.ps_vlozka_lv);
     }
 }
 
@@ -224,12 +231,14 @@ void citaj_diel(DielRiadok& di, const QString& r, bool oddelene, const PopisTypu
 }
 
 // The options, then the part records from the line after "#Diely" at line d
-// to the line before the options (without options, the last line but one).
+// to the line before the options. Without options the parts end at the last
+// line but one, or before the next section marker when one comes earlier.
 bool citaj_diely(AppContext& ctx, Priebeh& priebeh, int d, const PopisTypu& t) {
     Statement& v = ctx.vykaz;
     const int r = citaj_parametre(v, t.oznacenie_kn);
     if (r > 0) zq::krok(ctx, priebeh);
-    const int posledny = r > 0 ? r - 1 : v.vykaz_pocet_riadkov() - 1;
+    const int posledny =
+        r > 0 ? r - 1 : std::min(v.vykaz_pocet_riadkov() - 1, zq::koniec_otvorenej(v, d) - 1);
     v.diely.nastav_pocet(0);
     if (prilis_vela_dielov(ctx, posledny - d)) return false;
     const bool oddelene = v.vykaz_verzia_suboru >= 20;
@@ -237,7 +246,10 @@ bool citaj_diely(AppContext& ctx, Priebeh& priebeh, int d, const PopisTypu& t) {
         zq::krok(ctx, priebeh);
         DielRiadok& di = v.diely[v.diely.pocet() + 1];
         v.diely.nastav_pocet(v.diely.pocet() + 1);
-        citaj_diel(di, riadok(v, i), oddelene, t);
+        const QString& r = riadok(v, i);
+        zq::over_zaznam(r);
+        citaj_diel(di, r, oddelene, t);
+        zq::over_zaznam(r, di.diel_cislo);
     }
     return true;
 }
@@ -281,9 +293,11 @@ bool nacitaj_typ1(AppContext& ctx, Priebeh& priebeh) {
     if (p == 0) return false;
     const int r = citaj_parametre(v, kTypy125.oznacenie_kn);
     zq::krok(ctx, priebeh);
+    // Without "#Parametre" and "#Koniec" the notes end before the next section
+    // marker, or with the file.
     int e = r;
     if (e == 0) e = zq::najdi(v, kKoniec);
-    if (e == 0) e = v.vykaz_pocet_riadkov() + 1;
+    if (e == 0) e = zq::koniec_otvorenej(v, p);
     citaj_poznamky(ctx, priebeh, p + 1, e - 1);
     return true;
 }

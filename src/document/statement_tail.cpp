@@ -9,22 +9,30 @@ namespace {
 
 using zq::riadok;
 
-const QString kGp = QStringLiteral("#Tabulka GP");
-const QString kGpKoniec = QStringLiteral("#Tabulka GP koniec");
-const QString kZpmz = QStringLiteral("#Textová časť ZPMZ");
-const QString kZpmzKoniec = QStringLiteral("#Textová časť ZPMZ koniec");
-const QString kStrany = QStringLiteral("#Strany");
-const QString kStranyKoniec = QStringLiteral("#END-Strany");
-const QString kVpStart = QStringLiteral("#VP-Start");
-const QString kVpCiel = QStringLiteral("#VP-Ciel");
-const QString kKody1 = QStringLiteral("#Kody druhov pozemkov");
-const QString kKody1Koniec = QStringLiteral("#Kody druhov pozemkov - koniec");
-const QString kKody2 = QStringLiteral("#Kody druhov stavieb");
-const QString kKody2Koniec = QStringLiteral("#Kody druhov stavieb - koniec");
-const QString kRstavby = QStringLiteral("#RstavbyXML");
-const QString kRstavbyKoniec = QStringLiteral("#RstavbyXML#");
-const QString kStavby = QStringLiteral("#StavbyXML");
-const QString kStavbyKoniec = QStringLiteral("#StavbyXML#");
+using zq::kGp;
+using zq::kGpKoniec;
+using zq::kZpmz;
+using zq::kZpmzKoniec;
+using zq::kStrany;
+using zq::kStranyKoniec;
+using zq::kVpStart;
+using zq::kVpCiel;
+using zq::kKody1;
+using zq::kKody1Koniec;
+using zq::kKody2;
+using zq::kKody2Koniec;
+using zq::kRstavby;
+using zq::kRstavbyKoniec;
+using zq::kStavby;
+using zq::kStavbyKoniec;
+
+// A line of the sections that are never scrambled: besides a marker, a line
+// break inside it (a descrambled line may hold one) would split it when it
+// is written, so it is damaged too.
+void over_nezasifrovany(const QString& r) {
+    zq::over_zaznam(r);
+    if (r.contains(u'\n')) throw rt::RuntimeError(rt::kChybaIndex);
+}
 
 void poskodene(AppContext& ctx, const QString& co) {
     ctx.spravy().msgbox(QStringLiteral("Súbor výkazu výmer je pravdepodobne poškodený. Údaje ") + co +
@@ -87,7 +95,10 @@ bool citaj_kody(AppContext& ctx, const QString& zac, const QString& kon, Tabulka
         if (e <= s) throw rt::RuntimeError(rt::kChybaIndex);
         zq::over_kapacitu(e - s - 1, zoznam.kapacita());
         Tabulka<QString> nove(zoznam.kapacita());
-        for (int i = s + 1; i <= e - 1; ++i) nove.pridaj(riadok(v, i));
+        for (int i = s + 1; i <= e - 1; ++i) {
+            over_nezasifrovany(riadok(v, i));
+            nove.pridaj(riadok(v, i));
+        }
         nove.aktualny = zoznam.aktualny;
         zoznam = std::move(nove);
         return true;
@@ -107,7 +118,10 @@ void citaj_stavby(const Statement& v, const QString& zac, const QString& kon, Ta
     if (e < s + 2) return;
     zq::over_kapacitu(e - s - 1, zoznam.kapacita());
     zoznam.nastav_pocet(0);
-    for (int i = s + 1; i <= e - 1; ++i) zoznam.pridaj(riadok(v, i));
+    for (int i = s + 1; i <= e - 1; ++i) {
+        over_nezasifrovany(riadok(v, i));
+        zoznam.pridaj(riadok(v, i));
+    }
 }
 
 void pis_zoznam(QStringList& out, const QString& zac, const Tabulka<QString>& zoznam, const QString& kon) {
@@ -131,12 +145,14 @@ bool nacitaj_tabulku_GP(AppContext& ctx, Priebeh& priebeh) {
             zq::krok(ctx, priebeh);
             ++polozka;
             if (polozka > kPocetPoloziekGp) throw rt::RuntimeError(rt::kChybaIndex);
+            zq::over_zaznam(riadok(v, i));
             v.gp_tabulka[static_cast<size_t>(polozka)] = riadok(v, i);
         }
         const int zs = zq::najdi(v, kZpmz);
         if (zs == 0) return true;
         const int ze = koniec_sekcie(ctx, zs, kZpmzKoniec, QStringLiteral("textovej časti ZPMZ"));
         if (ze == 0) return false;
+        for (int i = zs + 1; i <= ze - 1; ++i) zq::over_zaznam(riadok(v, i));
         v.zpmz_riadky = v.vykaz_riadky.mid(zs, ze - zs - 1);
         return true;
     } catch (const rt::RuntimeError& e) {
@@ -196,6 +212,9 @@ bool Nacitaj_VP(AppContext& ctx) {
     for (int i = 1; i <= n && s == 0; ++i)
         if (v.vykaz_riadky[i - 1].startsWith(kVpStart)) s = i;
     if (s == 0) return true;
+    // Without "#VP-Ciel" the section runs to the end of the file: it takes
+    // only lines of its four letters, which no other section's marker starts
+    // with, and writes them back closed.
     int e = n + 1;
     for (int i = s + 1; i <= n; ++i)
         if (v.vykaz_riadky[i - 1].startsWith(kVpCiel)) {
@@ -203,7 +222,7 @@ bool Nacitaj_VP(AppContext& ctx) {
             break;
         }
     const QStringList p = riadok(v, s).split(u'|');
-    if (p.size() < 10) throw rt::RuntimeError(rt::kChybaIndex);
+    if (p.size() < 10 || riadok(v, s).contains(u'\n')) throw rt::RuntimeError(rt::kChybaIndex);
     v.vp_cislo_gp = p[1];
     v.vp_datum = p[2];
     v.vp_mierka_kn = rt::CInt(p[3]);
@@ -224,7 +243,8 @@ bool Nacitaj_VP(AppContext& ctx) {
             zoznam = &v.vp_riadky_diely;
         else if (r.startsWith(u'M'))
             zoznam = &v.vp_mapove_listy;
-        if (zoznam && !zoznam->pridaj(r)) throw rt::RuntimeError(rt::kChybaIndex);
+        if (!zoznam) continue;
+        if (r.contains(u'\n') || !zoznam->pridaj(r)) throw rt::RuntimeError(rt::kChybaIndex);
     }
     return true;
 }

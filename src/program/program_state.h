@@ -1,8 +1,11 @@
 #pragma once
 // Program-wide state that start-up sets and the main window keeps: the
 // system folder, the screen size, the verifier chosen in the GP table, the
-// GP author's text logo, the form flag of the compiled statement and the
-// statement file named on the command line, the permitted area deviation.
+// GP author's text logo, the form flag of the compiled statement, the
+// statement file named on the command line, the permitted area deviation,
+// and what the print preview is asked to show with the sources of its pages.
+
+#include "program/print_inputs.h"
 
 #include <QString>
 #include <array>
@@ -32,4 +35,11 @@ struct StavProgramu {
     // The area deviation in whole square metres last permitted by the
     // calculation protocol or the geodetic calculator.
     int16_t vp_povolena_odchylka = 0;
+    // What the print preview draws: the print-kind code ("ZQ1", "ZQ2",
+    // "ZQPD", "GP", "ZPMZ", "tlacivo", "Parc_C", "Parc_E") and, for
+    // "tlacivo", the blank form 1 to 8.
+    QString nahlad_typ;
+    int16_t tlacivo_typ = 0;
+    // The windows that hold the pages' inputs register here while loaded.
+    ZdrojeTlace zdroje_tlace;
 };

@@ -227,3 +227,77 @@ TEST(PrinterCheck, ADefaultPrinterMadeAnewForEachAskLivesWhileItIsUsed) {
     EXPECT_GT(zisti_okraj_tlaciarne(t.ctx(), 2), 0);
     EXPECT_NE(zisti_dc_tlaciarne(t.ctx()), nullptr);
 }
+
+namespace {
+
+// The print-font row of "Arial CE": 9 points and 90/1440 inch wide on form C,
+// 8 points and 80 wide in bold on form E.
+void pismo_arial_ce(AppContext& ctx) {
+    TlacPismo& p = ctx.pismo;
+    p.tlac_pismo_nazov = QStringLiteral("Arial CE");
+    p.tlac_pismo_kod = 238;
+    p.tlac_pismo_vyska_c = 9;
+    p.tlac_pismo_sirka_c = 90;
+    p.tlac_pismo_hrubka_c = 400;
+    p.tlac_pismo_vyska_e = 8;
+    p.tlac_pismo_sirka_e = 80;
+    p.tlac_pismo_hrubka_e = 700;
+    // The printer's list lacks the face: the index is the list's length.
+    p.tlac_pismo_index = 40;
+}
+
+TEST(DataFont, TakesTheValuesOfTheStatementsForm) {
+    struct Pripad {
+        int16_t tlacivo_e;
+        double mierka;
+        int32_t vyska, sirka, hrubka;
+    };
+    const Pripad pripady[] = {
+        {0, 0.41, -15, 8, 400},  {0, 2.0, -75, 38, 400},
+        {-1, 0.41, -14, 7, 700}, {-1, 2.0, -67, 33, 700}, {1, 0.41, -14, 7, 700},
+    };
+    for (const Pripad& c : pripady) {
+        TestContext t;
+        pismo_arial_ce(t.ctx());
+        t.ctx().program.vykaz_tlacivo_e = c.tlacivo_e;
+        t.ctx().tlac.tlac_mierka = c.mierka;
+        FontO(t.ctx());
+        const LogFont& lf = t.ctx().tlac.tlac_logfont;
+        EXPECT_EQ(lf.lfHeight, c.vyska) << c.tlacivo_e << " " << c.mierka;
+        EXPECT_EQ(lf.lfWidth, c.sirka) << c.tlacivo_e << " " << c.mierka;
+        EXPECT_EQ(lf.lfWeight, c.hrubka);
+        // The face is the chosen font's name, whether or not the printer lists it.
+        EXPECT_EQ(lf.lfFaceName, QStringLiteral("Arial CE"));
+        EXPECT_EQ(lf.lfCharSet, 238);
+        EXPECT_EQ(lf.lfEscapement, 0);
+        ASSERT_TRUE(t.ctx().tlac.tlac_font);
+        EXPECT_TRUE(t.spravy.spravy().empty());
+    }
+}
+
+TEST(DataFont, RefusedFontsAreReportedOncePerCall) {
+    TestContext t;
+    pismo_arial_ce(t.ctx());
+    t.ctx().tlac.tlac_mierka = 0.41;
+    t.ctx().pismo.tlac_pismo_hrubka_c = 1200;
+    FontO(t.ctx());
+    EXPECT_FALSE(t.ctx().tlac.tlac_font);
+    FontT(t.ctx(), 10, -1);
+    EXPECT_FALSE(t.ctx().tlac.tlac_font);
+    ASSERT_EQ(t.spravy.spravy().size(), 2u);
+    EXPECT_EQ(t.spravy.spravy()[0], (Sprava{QStringLiteral("Prístup k fontu  Arial CE  bol OS zamietnutý."),
+                                            kTitulokProgramu, Tlacidla::OK, Ikona::Kriticka}));
+    EXPECT_EQ(t.spravy.spravy()[1].text, QStringLiteral("Prístup k fontu Times New Roman bol OS zamietnutý."));
+}
+
+TEST(DataFont, TimesKeepsTheScaleItIsGiven) {
+    TestContext t;
+    t.ctx().tlac.tlac_mierka = 2.0;
+    FontT(t.ctx(), 9, 700);
+    EXPECT_EQ(t.ctx().tlac.tlac_logfont.lfFaceName, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(t.ctx().tlac.tlac_logfont.lfHeight, -75);
+    EXPECT_EQ(t.ctx().tlac.tlac_logfont.lfWidth, 0);
+    EXPECT_EQ(t.ctx().tlac.tlac_mierka, 2.0);
+}
+
+}  // namespace

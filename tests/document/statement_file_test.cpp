@@ -54,6 +54,9 @@ TEST(StatementFileHeader, FailuresOfTheOpeningLeaveTheStatementClearedAndNoFile)
          QStringLiteral("Nastala chyba č. : 13."), QStringLiteral("Načítanie súboru")},
         {"plain header", QStringLiteral("raw:1;45;0"), telo_typ1(), VysledokOtvorenia::Chyba,
          QStringLiteral("Nastala chyba č. : 13."), QStringLiteral("Načítanie súboru")},
+        // Kept as its text, it would be saved as a value that reads back as 0.
+        {"carried value beyond the range of numbers", QStringLiteral("1;45;0;0;1E400;0;0;0;;;;;;;;;;"), telo_typ1(),
+         VysledokOtvorenia::Chyba, QStringLiteral("Nastala chyba č. : 6."), QStringLiteral("Načítanie súboru")},
         {"header too short to descramble", QStringLiteral("raw:AB12"), telo_typ1(), VysledokOtvorenia::Chyba,
          QStringLiteral("Nastala chyba č. : 5."), QStringLiteral("Načítanie súboru")},
         // A device (or a pipe, which would wait for a writer) is not read.

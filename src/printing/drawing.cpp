@@ -1,0 +1,62 @@
+#include "printing/drawing.h"
+
+#include "platform/runtime.h"
+#include "program/app_context.h"
+
+#include <algorithm>
+
+int na_zariadenie(double v, double mierka) { return rt::CLng(v * mierka); }
+
+int na_zariadenie_e(double v, double mierka, int posun_x) { return rt::CLng(v * mierka + posun_x); }
+
+int sirka_pera(double jednotky, double mierka, int najmenej) {
+    return std::max(najmenej, na_zariadenie(jednotky, mierka));
+}
+
+int hrube_pero(double mierka) { return sirka_pera(6, mierka, 3); }
+
+int tenke_pero(double mierka) { return sirka_pera(1, mierka, 1); }
+
+void zacni_pero(AppContext& ctx, StavStrany& s, int styl, int sirka, uint32_t farba) {
+    s.pero = CreatePen(styl, sirka, farba);
+    s.pero_povodne = ctx.tlac.tlac_hdc->SelectObject(s.pero);
+}
+
+void zacni_hrube_pero(AppContext& ctx, StavStrany& s) {
+    zacni_pero(ctx, s, PS_SOLID, hrube_pero(ctx.tlac.tlac_mierka));
+}
+
+void zacni_tenke_pero(AppContext& ctx, StavStrany& s) {
+    zacni_pero(ctx, s, PS_SOLID, tenke_pero(ctx.tlac.tlac_mierka));
+}
+
+void zacni_bodkovane_pero(AppContext& ctx, StavStrany& s) {
+    zacni_pero(ctx, s, PS_DOT, tenke_pero(ctx.tlac.tlac_mierka));
+}
+
+void skonci_pero(AppContext& ctx, StavStrany& s) {
+    ctx.tlac.tlac_hdc->SelectObject(s.pero_povodne);
+    DeleteObject(s.pero);
+}
+
+void ciara(AppContext& ctx, StavStrany& s, double x1, double y1, double x2, double y2) {
+    const double m = ctx.tlac.tlac_mierka;
+    Dc& dc = *ctx.tlac.tlac_hdc;
+    s.bod_povodny = dc.MoveToEx(na_zariadenie(x1, m), na_zariadenie(y1, m));
+    dc.LineTo(na_zariadenie(x2, m), na_zariadenie(y2, m));
+}
+
+void zacni_font(AppContext& ctx) { ctx.tlac.tlac_font_povodny = ctx.tlac.tlac_hdc->SelectObject(ctx.tlac.tlac_font); }
+
+void skonci_font(AppContext& ctx) {
+    ctx.tlac.tlac_hdc->SelectObject(ctx.tlac.tlac_font_povodny);
+    DeleteObject(ctx.tlac.tlac_font);
+}
+
+void text(AppContext& ctx, StavStrany& s, double x, double y, const QString& t) {
+    const double m = ctx.tlac.tlac_mierka;
+    s.text_x = static_cast<int16_t>(na_zariadenie(x, m));
+    s.text_y = static_cast<int16_t>(na_zariadenie(y, m));
+    ctx.tlac.tlac_text = t;
+    ctx.tlac.tlac_hdc->TextOut(s.text_x, s.text_y, ctx.tlac.tlac_text);
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The drawing model of the printed pages. Forms are laid out in sheet units
+// (1/300 inch) from the top left corner of the device's drawing surface; a
+// sheet value v becomes the device value rnd(v x tlac_mierka), halves to the
+// even neighbour (form E adds its left edge posun_x before rounding). Every
+// renderer draws on ctx.tlac.tlac_hdc only, so the preview picture, the PDF
+// printer and a print-system printer get the same calls.
+//
+// A renderer takes the context, the page state of the preview below and the
+// read-only inputs of the showing (program/print_inputs.h). Drawing objects
+// follow one order: make, select (keeping the previous one), draw, select the
+// previous one back, delete. A refused object is a null handle, and selecting
+// or deleting it changes nothing, so the texts then come out in the font
+// selected before.
+
+#include "platform/print_device.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+
+struct AppContext;
+
+// The page state of one showing of the preview (all 0 when it starts).
+struct StavStrany {
+    // The page shown or printed (from 1) and the number of pages.
+    int16_t aktualna_strana = 0;
+    int16_t pocet_stran = 0;
+    // First and last row (inclusive) of the compiled statement on the page.
+    int riadok_od = 0;
+    int riadok_do = 0;
+    // Device x of the left edge of form E.
+    int16_t posun_x = 0;
+    // The default printer's left unprintable margin in its pixels, read when a
+    // statement on form E is shown.
+    int16_t okraj_tlaciarne = 0;
+    // The statement page being drawn, its table line (from 1), and the sheet
+    // y where the vertical rulings of the table end on it.
+    int16_t tlac_strana = 0;
+    int16_t tlac_riadok = 0;
+    int16_t tlac_ciary_dole = 0;
+    // The pen of a group of lines and the pen selected before it.
+    HGdi pero;
+    HGdi pero_povodne;
+    // The previous current position given back by each move; never read.
+    QPoint bod_povodny;
+    // Device position of the next text and the extent of a measured text.
+    int16_t text_x = 0;
+    int16_t text_y = 0;
+    QSize rozmer_textu;
+    // An element of the page picked up with the mouse for moving: -1 while
+    // one is picked; the pick box last tested (screen pixels); which element
+    // ("GP", "S" the ZPMZ north arrow, "M" the ZPMZ scale caption); the press.
+    int16_t presun_aktivny = 0;
+    int presun_x1 = 0;
+    int presun_y1 = 0;
+    int presun_x2 = 0;
+    int presun_y2 = 0;
+    QString presun_prvok;
+    int mys_x = 0;
+    int mys_y = 0;
+};
+
+// Device value of a sheet value: rnd(v x mierka), halves to even.
+int na_zariadenie(double v, double mierka);
+// Device x on form E: rnd(v x mierka + posun_x).
+int na_zariadenie_e(double v, double mierka, int posun_x);
+
+// Pen widths in device pixels: a ruling of `jednotky` sheet units at the
+// scale, but at least `najmenej` pixels. The thick rulings of the forms are 6
+// units and at least 3 pixels, the thin and dotted ones 1 unit and at least 1.
+int sirka_pera(double jednotky, double mierka, int najmenej);
+int hrube_pero(double mierka);
+int tenke_pero(double mierka);
+
+// Makes the pen into s.pero and selects it into tlac_hdc, the previous pen
+// into s.pero_povodne.
+void zacni_pero(AppContext& ctx, StavStrany& s, int styl, int sirka, uint32_t farba = 0);
+void zacni_hrube_pero(AppContext& ctx, StavStrany& s);
+void zacni_tenke_pero(AppContext& ctx, StavStrany& s);
+void zacni_bodkovane_pero(AppContext& ctx, StavStrany& s);
+// Selects the previous pen back and deletes s.pero.
+void skonci_pero(AppContext& ctx, StavStrany& s);
+
+// A line between two sheet points: a move to the first (the end point itself
+// is not painted), then a line to the second.
+void ciara(AppContext& ctx, StavStrany& s, double x1, double y1, double x2, double y2);
+
+// Selects the font a maker just made (tlac_font), keeping the previous one
+// in tlac_font_povodny; skonci_font selects that back and deletes tlac_font.
+void zacni_font(AppContext& ctx);
+void skonci_font(AppContext& ctx);
+
+// A text at a sheet point, placed by the current alignment.
+void text(AppContext& ctx, StavStrany& s, double x, double y, const QString& t);

@@ -1,0 +1,241 @@
+#include "printing/preview.h"
+
+#include "printing/form_c.h"
+#include "program/app_context.h"
+
+#include <algorithm>
+
+namespace {
+
+bool je(const QString& typ, const char* kod) { return typ == QLatin1String(kod); }
+
+void povol(OvladaceNahladu& o, std::initializer_list<int> tlacidla, bool povol) {
+    for (int c : tlacidla) o.povolene[c] = povol;
+}
+
+QString strana_z(int strana, int pocet) { return QString::number(strana) + u'/' + QString::number(pocet); }
+
+// Every page is drawn on the picture at the preview's scale.
+void priprav_obrazok(AppContext& ctx, Dc& obrazok, int pozadie) {
+    ctx.tlac.tlac_mierka = kMierkaNahladu;
+    ctx.tlac.tlac_hdc = &obrazok;
+    obrazok.SetBkMode(pozadie);
+}
+
+// A page of the document of a kind that has pages. The statement pages, the
+// protocol and the ZPMZ sheet and text pages are not drawn yet: their page
+// stays empty.
+void kresli_stranu(AppContext&, Nahlad&) {}
+
+// Blank form C, alone or above the GP table.
+void prazdne_tlacivo_c(AppContext& ctx, Nahlad& n) {
+    hlavicka_tabulky_C(ctx, n.stav, n.podklady);
+    def_zvisle_ciary_C(ctx, n.stav, n.podklady);
+}
+
+void aktivuj_tlacivo(AppContext& ctx, Nahlad& n) {
+    OvladaceNahladu& o = n.ovladace;
+    switch (ctx.program.tlacivo_typ) {
+    case 1:
+    case 2:
+        // The GP descriptive table (of a plan, of a setting-out sketch) is
+        // not drawn yet.
+        o.vscroll = kVScrollMax;
+        break;
+    case 3:
+    case 4:
+    case 7:
+        // The protocol, ZPMZ and measurement-notebook blanks are not drawn yet.
+        o.vscroll = 0;
+        break;
+    case 5:
+        // Form E is not drawn yet; its picture is landscape.
+        n.stav.posun_x = kPosunXNahladu;
+        o.vscroll = 0;
+        o.hscroll_povoleny = true;
+        o.hscroll = 0;
+        break;
+    case 6:
+        prazdne_tlacivo_c(ctx, n);
+        o.vscroll = 0;
+        break;
+    case 8:
+        // Form C above the GP table, which is not drawn yet.
+        prazdne_tlacivo_c(ctx, n);
+        o.vscroll = kVScrollMax / 2;
+        break;
+    default:
+        ctx.spravy().msgbox(QStringLiteral("Neznámy typ tlačiva."), Ikona::Kriticka, kTitulokProgramu);
+        break;
+    }
+}
+
+}  // namespace
+
+bool je_na_sirku(const AppContext& ctx) {
+    const QString& typ = ctx.program.nahlad_typ;
+    return je(typ, "ZQ2") || (je(typ, "tlacivo") && ctx.program.tlacivo_typ == 5);
+}
+
+QSize rozmer_obrazka(const AppContext& ctx) {
+    return je_na_sirku(ctx) ? QSize(kVyskaObrazkaTw, kSirkaObrazkaTw) : QSize(kSirkaObrazkaTw, kVyskaObrazkaTw);
+}
+
+int16_t pocet_stran_protokolu(const Grid& protokol) {
+    const int n = protokol.Rows() - kHlavickaProtokolu;
+    if (n <= 0) return 0;
+    return static_cast<int16_t>((n + kRiadkovProtokoluNaStranu - 1) / kRiadkovProtokoluNaStranu);
+}
+
+int16_t vypocet_stran_zpmz(int riadkov) {
+    if (riadkov <= 40) return 1;
+    return static_cast<int16_t>(std::min(10, 1 + (riadkov - 40 + 59) / 60));
+}
+
+void riadky_strany(const AppContext& ctx, StavStrany& s, const ZostavaNaTlac& z, int p) {
+    const bool e = je(ctx.program.nahlad_typ, "ZQ2");
+    const int16_t* zac = e ? ctx.vykaz.strana_zac_e.data() : ctx.vykaz.strana_zac_c.data();
+    const int kapacita = e ? kPocetStranE : kPocetStranC;
+    if (p < 1 || p > kapacita) {
+        s.riadok_od = 0;
+        s.riadok_do = -1;
+        return;
+    }
+    s.riadok_od = zac[p];
+    // The page after the table's last one would start past the statement.
+    const int dalsia = p < kapacita ? zac[p + 1] : z.zostava_posledny_riadok + 1;
+    s.riadok_do = dalsia - 1;
+    if ((p == 1 || p == s.pocet_stran) && s.riadok_do > z.zostava_posledny_riadok)
+        s.riadok_do = z.zostava_posledny_riadok;
+}
+
+void aktivuj_nahlad(AppContext& ctx, Nahlad& n, Dc& obrazok) {
+    const QString& typ = ctx.program.nahlad_typ;
+    StavStrany& s = n.stav;
+    OvladaceNahladu& o = n.ovladace;
+    const ZostavaNaTlac& z = n.podklady.zostava;
+
+    if (je(typ, "ZPMZ")) {
+        priprav_obrazok(ctx, obrazok, TRANSPARENT);
+        o.vscroll = 0;
+        s.aktualna_strana = 1;
+        kresli_stranu(ctx, n);
+        o.hscroll_povoleny = false;
+        const int riadkov = ctx.vykaz.zpmz_pocet_riadkov();
+        if (riadkov < 41) {
+            povol(o, {2, 3, 4, 11, 12}, false);
+            o.text1 = QStringLiteral("1/1");
+        } else {
+            povol(o, {2, 4, 12}, true);
+            povol(o, {3, 11}, false);
+            s.pocet_stran = vypocet_stran_zpmz(riadkov);
+            o.text1 = strana_z(1, s.pocet_stran);
+        }
+    } else if (je(typ, "GP")) {
+        priprav_obrazok(ctx, obrazok, TRANSPARENT);
+        o.vscroll = kVScrollMax;
+        s.aktualna_strana = 1;
+        // The GP descriptive table is not drawn yet.
+        povol(o, {2, 3, 4, 11, 12}, false);
+        o.hscroll_povoleny = false;
+        o.text1 = QStringLiteral("1/1");
+    } else if (je(typ, "ZQPD")) {
+        priprav_obrazok(ctx, obrazok, TRANSPARENT);
+        o.vscroll = 0;
+        s.aktualna_strana = 1;
+        s.pocet_stran = pocet_stran_protokolu(n.podklady.mriezka_protokolu());
+        kresli_stranu(ctx, n);
+        povol(o, {2, 3, 4, 11}, false);
+        o.povolene[12] = s.pocet_stran >= 2;
+        if (n.podklady.mriezka_protokolu().Rows() > 52) povol(o, {2, 4}, true);
+        o.hscroll_povoleny = false;
+        o.text1 = strana_z(s.aktualna_strana, s.pocet_stran);
+    } else if (je(typ, "ZQ1") || je(typ, "ZQ2")) {
+        const bool e = je(typ, "ZQ2");
+        priprav_obrazok(ctx, obrazok, OPAQUE);
+        s.pocet_stran = static_cast<int16_t>(z.strana_pocet_tlac);
+        riadky_strany(ctx, s, z, 1);
+        o.vscroll = 0;
+        s.aktualna_strana = 1;
+        povol(o, {3, 11}, false);
+        povol(o, {4, 2, 12}, z.strana_pocet_tlac >= 2);
+        if (e) {
+            s.okraj_tlaciarne = static_cast<int16_t>(zisti_okraj_tlaciarne(ctx, 3));
+            s.posun_x = kPosunXNahladu;
+        }
+        kresli_stranu(ctx, n);
+        o.text1 = strana_z(s.aktualna_strana, s.pocet_stran);
+        o.hscroll_povoleny = true;
+        if (e) o.hscroll = 0;
+    } else if (je(typ, "tlacivo")) {
+        priprav_obrazok(ctx, obrazok, TRANSPARENT);
+        o.hscroll_povoleny = false;
+        s.aktualna_strana = 1;
+        aktivuj_tlacivo(ctx, n);
+        povol(o, {2, 3, 4, 11, 12}, false);
+        o.text1 = QStringLiteral("1/1");
+    } else if (typ.left(4) == QLatin1String("Parc")) {
+        o.vscroll = 0;
+        s.aktualna_strana = 1;
+        povol(o, {2, 3, 11, 12, 4}, false);
+        o.hscroll_povoleny = false;
+        o.text1 = QStringLiteral("1/1");
+    } else {
+        ctx.spravy().msgbox(QStringLiteral("Neznámy typ náhľadu !!!"), Ikona::Informacia, kTitulokProgramu);
+    }
+    o.fokus = 6;
+}
+
+void listuj(AppContext& ctx, Nahlad& n, Dc& obrazok, int tlacidlo) {
+    const QString& typ = ctx.program.nahlad_typ;
+    StavStrany& s = n.stav;
+    OvladaceNahladu& o = n.ovladace;
+
+    int p = s.aktualna_strana;
+    switch (tlacidlo) {
+    case 3: p -= 1; break;
+    case 4: p += 1; break;
+    case 11: p = std::max(1, p - 5); break;
+    case 12: p = std::min<int>(s.pocet_stran, p + 5); break;
+    default: return;
+    }
+    s.aktualna_strana = static_cast<int16_t>(p);
+    o.fokus = 0;
+    if (p < s.pocet_stran) povol(o, {4, 12}, true);
+    if (p > 1) povol(o, {3, 11}, true);
+
+    ctx.tlac.tlac_hdc = &obrazok;
+    ctx.tlac.tlac_mierka = kMierkaNahladu;
+    if (je(typ, "ZPMZ") || je(typ, "ZQPD")) {
+        kresli_stranu(ctx, n);
+    } else if (je(typ, "ZQ1") || je(typ, "ZQ2")) {
+        riadky_strany(ctx, s, n.podklady.zostava, p);
+        if (je(typ, "ZQ2")) s.posun_x = kPosunXNahladu;
+        kresli_stranu(ctx, n);
+    } else if (tlacidlo == 4 || tlacidlo == 12) {
+        ctx.spravy().msgbox(QStringLiteral("Neznámy typ náhľadu !"), Ikona::Informacia, kTitulokSprava);
+    }
+
+    if (p <= 1) {
+        povol(o, {3, 11}, false);
+        o.fokus = 4;
+    }
+    if (p >= s.pocet_stran) {
+        povol(o, {4, 12}, false);
+        o.fokus = 3;
+    }
+    o.text1 = strana_z(p, s.pocet_stran);
+    if (tlacidlo == 11 || tlacidlo == 12) o.fokus = 6;
+}
+
+int vrch_obrazka(int vyska_obrazka, int vyska_ramu, int hodnota) {
+    return (vyska_obrazka - vyska_ramu) * -hodnota / 58 + 100;
+}
+
+int lavy_okraj_obrazka(bool na_sirku, int sirka_ramu, int sirka_obrazka, int hodnota) {
+    const int rozdiel = sirka_ramu - sirka_obrazka;
+    if (hodnota == 1) return rozdiel / 2;
+    const bool koniec = hodnota == kHScrollMax;
+    if (na_sirku) return koniec ? rozdiel - 80 : 80;
+    return koniec ? 80 : rozdiel - 120;
+}

@@ -1,0 +1,332 @@
+#include "printing/windows/form32.h"
+
+#include "platform/colors.h"
+#include "platform/print_fonts.h"
+#include "platform/ui/stavovy_riadok.h"
+#include "program/print_font.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The page picture: shows the image the renderers draw into.
+class ObrazokStrany : public QWidget {
+public:
+    explicit ObrazokStrany(QWidget* rodic) : QWidget(rodic) {}
+    std::function<QImage()> obrazok;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        if (obrazok) p.drawImage(0, 0, obrazok());
+    }
+};
+
+int px(int twips) { return twips_na_pixely(twips); }
+
+QToolButton* tlacidlo_s_obrazkom(QWidget* rodic, const QString& text, const QString& tip, QStyle::StandardPixmap ikona) {
+    auto* b = new QToolButton(rodic);
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setIcon(rodic->style()->standardIcon(ikona));
+    b->setIconSize(QSize(24, 24));
+    b->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    return b;
+}
+
+// The buttons of printing, printer set-up and page pictures, which this
+// version does not offer.
+constexpr int kTlacidlaTlace[] = {1, 2, 5, 7, 8, 10};
+
+}  // namespace
+
+void zobraz_nahlad(AppContext& ctx, FormRegistry& forms, const QString& nahlad_typ, int16_t tlacivo_typ) {
+    ctx.program.nahlad_typ = nahlad_typ;
+    if (nahlad_typ == QLatin1String("tlacivo")) ctx.program.tlacivo_typ = tlacivo_typ;
+    // A new window for each showing.
+    if (Form32* stary = forms.find<Form32>()) stary->Unload();
+    forms.get<Form32>().Show(true);
+}
+
+Form32::Form32(AppContext& c, FormRegistry& f) : Form(c, f) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral(" Tarvix : Náhľad pred tlačou"));
+    QFont pismo(rodina_pisma(QStringLiteral("Tahoma")));
+    pismo.setPointSizeF(8.25);
+    setFont(pismo);
+
+    // The tool strip along the top, placed in pixels.
+    int x = 6;
+    const auto umiestni = [&](QWidget* w, int sirka, int y = 2, int h = 78) {
+        // A caption is never cut.
+        if (qobject_cast<QToolButton*>(w)) sirka = std::max(sirka, w->sizeHint().width());
+        w->setGeometry(x, y, sirka, h);
+        x += sirka + 4;
+    };
+    Command1 = tlacidlo_s_obrazkom(this, QStringLiteral("&Tlač aktuál. stranu"),
+                                   QStringLiteral(" Tlač aktuálne zobrazenú stranu "), QStyle::SP_FileIcon);
+    umiestni(Command1, 100);
+    Command2 = tlacidlo_s_obrazkom(this, QStringLiteral("Tlač &všetky strany"), QStringLiteral(" Tlačiť všetky strany "),
+                                   QStyle::SP_FileDialogListView);
+    umiestni(Command2, 100);
+    Command9 = tlacidlo_s_obrazkom(this, QStringLiteral("Tlač výber &strán"), QStringLiteral(" Tlačiť vybrané strany "),
+                                   QStyle::SP_FileDialogDetailedView);
+    umiestni(Command9, 100);
+
+    // The page box between the arrows, the five-page steps under them.
+    const int strankovanie = x;
+    Command3 = tlacidlo_s_obrazkom(this, QString(), QStringLiteral(" Predchádzajúca strana  (-1) "), QStyle::SP_ArrowLeft);
+    umiestni(Command3, 40, 2, 44);
+    Text1 = new QLineEdit(QStringLiteral("1/1"), this);
+    Text1->setReadOnly(true);
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setToolTip(QStringLiteral("Aktuálna strana / Celkový počet strán"));
+    QFont velke(rodina_pisma(QStringLiteral("Arial")));
+    velke.setPointSizeF(14.25);
+    velke.setBold(true);
+    Text1->setFont(velke);
+    nastav_pozadie(Text1, 0xC0C0C0);
+    umiestni(Text1, 80, 2, 44);
+    Command4 = tlacidlo_s_obrazkom(this, QString(), QStringLiteral(" Nasledujúca strana  (+1) "), QStyle::SP_ArrowRight);
+    umiestni(Command4, 40, 2, 44);
+    const int za_strankovanim = x;
+    x = strankovanie;
+    Command11 = new QPushButton(QStringLiteral("-5"), this);
+    Command11->setToolTip(QStringLiteral("Posun o 5 strán vzad"));
+    umiestni(Command11, 40, 50, 30);
+    x = Command4->x();
+    Command12 = new QPushButton(QStringLiteral("+5"), this);
+    Command12->setToolTip(QStringLiteral("Posun o 5 strán vpred"));
+    umiestni(Command12, 40, 50, 30);
+    x = za_strankovanim;
+
+    Command5 = tlacidlo_s_obrazkom(this, QStringLiteral("Na&stavenia tlačiarne"),
+                                   QStringLiteral("Zmena tlačiarne, formátu papiera, orientácie ......"),
+                                   QStyle::SP_ComputerIcon);
+    umiestni(Command5, 110);
+
+    Frame1 = new QGroupBox(QStringLiteral(" Info "), this);
+    Frame1->setToolTip(QStringLiteral("Základné informácie o nastavení tlačiarne"));
+    umiestni(Frame1, 300);
+    Label1 = new QLabel(QStringLiteral("Orientácia"), Frame1);
+    Label1->setGeometry(8, 18, 60, 16);
+    Image1 = new QLabel(Frame1);
+    Image1->setGeometry(16, 36, 32, 32);
+    Label2 = new QLabel(QStringLiteral("Tlačiť sa bude :"), Frame1);
+    Label2->setGeometry(80, 18, 100, 16);
+    Label4 = new QLabel(Frame1);
+    Label4->setGeometry(184, 18, 110, 16);
+    Label3 = new QLabel(QStringLiteral("Formát stránky :"), Frame1);
+    Label3->setGeometry(80, 40, 100, 16);
+    Label5 = new QLabel(Frame1);
+    Label5->setGeometry(80, 56, 214, 16);
+
+    Command7 = tlacidlo_s_obrazkom(this, QString(), QStringLiteral(" Uložiť stranu ako obrázok BMP "),
+                                   QStyle::SP_DialogSaveButton);
+    umiestni(Command7, 44);
+    Command8 = tlacidlo_s_obrazkom(this, QString(), QStringLiteral(" Uložiť stranu ako obrázok JPG "),
+                                   QStyle::SP_DriveFDIcon);
+    umiestni(Command8, 44);
+    Command6 = tlacidlo_s_obrazkom(this, QStringLiteral("&Návrat"), QStringLiteral("Ukončenie náhľadu"),
+                                   QStyle::SP_DialogCloseButton);
+    umiestni(Command6, 80);
+
+    // The page selection, over the paging controls while it is shown.
+    Frame2 = new QGroupBox(QStringLiteral(" Výber strán "), this);
+    Option2 = new QRadioButton(QStringLiteral("Iba nepárne strany"), Frame2);
+    Option1 = new QRadioButton(QStringLiteral("Iba párne strany"), Frame2);
+    Option3 = new QRadioButton(QStringLiteral("Od - Do"), Frame2);
+    Option3->setChecked(true);
+    Text2 = new QLineEdit(Frame2);
+    Text2->setToolTip(QStringLiteral(" Zadajte výber strán (napr. 2-10, 8-14 a.p.) "));
+    Command10 = new QPushButton(QStringLiteral("Tl&ač"), Frame2);
+    Option2->setGeometry(8, 16, 130, 18);
+    Option1->setGeometry(8, 34, 130, 18);
+    Option3->setGeometry(8, 52, 70, 18);
+    Text2->setGeometry(80, 51, 90, 20);
+    Command10->setGeometry(180, 40, 60, 30);
+    Frame2->setAutoFillBackground(true);
+    Frame2->hide();
+
+    Picture1 = new QWidget(this);
+    Picture1->setAutoFillBackground(true);
+    QPalette sive = Picture1->palette();
+    sive.setColor(QPalette::Window, QColor(128, 128, 128));
+    Picture1->setPalette(sive);
+    auto* obr = new ObrazokStrany(Picture1);
+    obr->setToolTip(QStringLiteral("Orientačný náhľad dokumentu"));
+    obr->obrazok = [this] { return obrazok(); };
+    Picture2 = obr;
+
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setRange(0, kHScrollMax);
+    HScroll1->setPageStep(2);
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setRange(0, kVScrollMax);
+    VScroll1->setSingleStep(5);
+    VScroll1->setPageStep(20);
+
+    StatusBar1 = new StavovyRiadok(ctx.datum(), this);
+    StatusBar1->pridaj_datum();
+    StatusBar1->pridaj_caps();
+    StatusBar1->pridaj_num();
+    StatusBar1->pridaj_text(QStringLiteral("Náhľad pred tlačou"), QString(), true);
+
+    connect(Command3, &QToolButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QToolButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
+    connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
+    connect(Command9, &QToolButton::clicked, this, [this] { Command9_Click(); });
+    connect(Command6, &QToolButton::clicked, this, [this] { Command6_Click(); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+    udalosti::GotFocus(Text1, [this] { Command6->setFocus(); });
+}
+
+Form32::~Form32() = default;
+
+QImage Form32::obrazok() const { return obrazok_ ? obrazok_->obrazok() : QImage(); }
+
+QAbstractButton* Form32::tlacidlo(int cislo) const {
+    switch (cislo) {
+    case 1: return Command1;
+    case 2: return Command2;
+    case 3: return Command3;
+    case 4: return Command4;
+    case 5: return Command5;
+    case 6: return Command6;
+    case 7: return Command7;
+    case 8: return Command8;
+    case 9: return Command9;
+    case 10: return Command10;
+    case 11: return Command11;
+    case 12: return Command12;
+    default: return nullptr;
+    }
+}
+
+void Form32::Form_Load() {
+    // Frame2 stands at (4080, 0) in front of the other controls.
+    Frame2->setGeometry(px(4080), 0, 250, 80);
+    Frame2->raise();
+    // The print-font row as the settings choose it.
+    pouzi_pismo(ctx);
+    nahlad_.podklady.zober(ctx.program.zdroje_tlace);
+}
+
+void Form32::Form_Activate() {
+    BusyCursor kurzor;
+    nahlad_.stav.presun_aktivny = 0;
+
+    // The window takes the screen's width and its height less 650.
+    QSize obrazovka(ctx.program.obrazovka_sirka, ctx.program.obrazovka_vyska);
+    QPoint roh;
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        roh = s->availableGeometry().topLeft();
+        if (obrazovka.isEmpty()) obrazovka = s->size();
+    }
+    const int sirka = obrazovka.width() * kTwipsNaBod;
+    const int vyska = obrazovka.height() * kTwipsNaBod - 650;
+    const int hore = 1300;
+    ram_tw_ = QSize(sirka - 580, vyska - 2500);
+    Picture1->setGeometry(px(90), px(hore), px(ram_tw_.width()), px(ram_tw_.height()));
+    VScroll1->setGeometry(px(sirka - 400), px(hore), 17, px(ram_tw_.height()));
+
+    obrazok_tw_ = rozmer_obrazka(ctx);
+    obrazok_ = std::make_unique<ImageDc>(QSize(px(obrazok_tw_.width()), px(obrazok_tw_.height())), 1440 / kTwipsNaBod);
+    Picture2->resize(px(obrazok_tw_.width()), px(obrazok_tw_.height()));
+    umiestni_obrazok((ram_tw_.width() - obrazok_tw_.width()) / 2, 100);
+
+    HScroll1->setGeometry(px(90), px(vyska - 1100), px(ram_tw_.width()), 17);
+    move(roh + QPoint(px(10), px(10)));
+    setFixedSize(px(sirka), px(vyska));
+    StatusBar1->setGeometry(0, height() - 24, width(), 24);
+
+    try {
+        const std::shared_ptr<Tlaciaren> t = ctx.tlac.aktualna_tlaciaren();
+        Frame1->setTitle(QStringLiteral("Tlač na :  ") + (t ? t->nazov() : QString()));
+    } catch (...) {
+        // An unreachable printer leaves the caption as it is.
+    }
+    obrazok_->vymaz();
+    try {
+        aktivuj_nahlad(ctx, nahlad_, *obrazok_);
+    } catch (...) {
+        // A step that fails is skipped; the window stays open.
+    }
+    zobraz_ovladace();
+    VScroll1_Change();
+    if (je_na_sirku(ctx)) umiestni_obrazok(80, poloha_tw_.y());
+    obnov_obrazok();
+    Command6->setFocus();
+}
+
+void Form32::zobraz_ovladace() {
+    const OvladaceNahladu& o = nahlad_.ovladace;
+    for (int c = 1; c <= 12; ++c)
+        if (QAbstractButton* b = tlacidlo(c)) b->setEnabled(o.povolene[c]);
+    for (int c : kTlacidlaTlace)
+        if (QAbstractButton* b = tlacidlo(c)) b->setEnabled(false);
+    HScroll1->setEnabled(o.hscroll_povoleny);
+    {
+        const QSignalBlocker v(VScroll1), h(HScroll1);
+        VScroll1->setValue(o.vscroll);
+        HScroll1->setValue(o.hscroll);
+    }
+    Text1->setText(o.text1);
+}
+
+void Form32::umiestni_obrazok(int lavy, int vrch) {
+    poloha_tw_ = QPoint(lavy, vrch);
+    Picture2->move(px(lavy), px(vrch));
+}
+
+void Form32::obnov_obrazok() { Picture2->update(); }
+
+void Form32::listuj_na(int cislo) {
+    BusyCursor kurzor;
+    obrazok_->vymaz();
+    listuj(ctx, nahlad_, *obrazok_, cislo);
+    zobraz_ovladace();
+    obnov_obrazok();
+    if (QAbstractButton* b = tlacidlo(nahlad_.ovladace.fokus)) b->setFocus();
+}
+
+void Form32::Command9_Click() {
+    if (Frame2->isVisible()) {
+        Frame2->hide();
+    } else {
+        Frame2->show();
+        Text2->setFocus();
+    }
+}
+
+void Form32::Command6_Click() {
+    Hide();
+    Unload();
+}
+
+void Form32::HScroll1_Change() {
+    nahlad_.ovladace.hscroll = HScroll1->value();
+    umiestni_obrazok(lavy_okraj_obrazka(je_na_sirku(ctx), ram_tw_.width(), obrazok_tw_.width(), HScroll1->value()),
+                     poloha_tw_.y());
+    Command6->setFocus();
+}
+
+void Form32::VScroll1_Change() {
+    nahlad_.ovladace.vscroll = VScroll1->value();
+    umiestni_obrazok(poloha_tw_.x(), vrch_obrazka(obrazok_tw_.height(), ram_tw_.height(), VScroll1->value()));
+    Command6->setFocus();
+}

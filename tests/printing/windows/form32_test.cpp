@@ -1,0 +1,209 @@
+#include "printing/windows/form32.h"
+
+#include "support/test_context.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Okno {
+    Okno(const QString& typ, int16_t tlacivo = 0) {
+        t.ctx().program.obrazovka_sirka = 1280;
+        t.ctx().program.obrazovka_vyska = 1024;
+        t.ctx().program.nahlad_typ = typ;
+        t.ctx().program.tlacivo_typ = tlacivo;
+    }
+    Form32& ukaz() {
+        f = &forms.get<Form32>();
+        f->Show();
+        QApplication::setActiveWindow(f);
+        f->activate();
+        return *f;
+    }
+    ~Okno() {
+        forms.unload_all();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TestContext t;
+    FormRegistry forms{t.ctx()};
+    Form32* f = nullptr;
+};
+
+// Share of non-white pixels of a picture.
+double pokrytie(const QImage& obr) {
+    qint64 tmave = 0;
+    for (int y = 0; y < obr.height(); ++y)
+        for (int x = 0; x < obr.width(); ++x)
+            if (obr.pixel(x, y) != qRgb(255, 255, 255)) ++tmave;
+    return double(tmave) / (double(obr.width()) * obr.height());
+}
+
+TEST(Form32, ControlsCarryTheirCaptionsAndTips) {
+    Okno o(QStringLiteral("tlacivo"), 6);
+    Form32& f = o.ukaz();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral(" Tarvix : Náhľad pred tlačou"));
+    struct Pripad {
+        QAbstractButton* b;
+        const char* text;
+        const char* tip;
+    };
+    const Pripad pripady[] = {
+        {f.Command1, "&Tlač aktuál. stranu", " Tlač aktuálne zobrazenú stranu "},
+        {f.Command2, "Tlač &všetky strany", " Tlačiť všetky strany "},
+        {f.Command9, "Tlač výber &strán", " Tlačiť vybrané strany "},
+        {f.Command3, "", " Predchádzajúca strana  (-1) "},
+        {f.Command4, "", " Nasledujúca strana  (+1) "},
+        {f.Command11, "-5", "Posun o 5 strán vzad"},
+        {f.Command12, "+5", "Posun o 5 strán vpred"},
+        {f.Command5, "Na&stavenia tlačiarne", "Zmena tlačiarne, formátu papiera, orientácie ......"},
+        {f.Command7, "", " Uložiť stranu ako obrázok BMP "},
+        {f.Command8, "", " Uložiť stranu ako obrázok JPG "},
+        {f.Command6, "&Návrat", "Ukončenie náhľadu"},
+        {f.Command10, "Tl&ač", ""},
+        {f.Option2, "Iba nepárne strany", ""},
+        {f.Option1, "Iba párne strany", ""},
+        {f.Option3, "Od - Do", ""},
+    };
+    for (const Pripad& c : pripady) {
+        EXPECT_EQ(c.b->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(c.b->toolTip(), QString::fromUtf8(c.tip)) << c.text;
+    }
+    EXPECT_TRUE(f.Option3->isChecked());
+    EXPECT_EQ(f.Frame2->title(), QStringLiteral(" Výber strán "));
+    EXPECT_EQ(f.Text2->toolTip(), QStringLiteral(" Zadajte výber strán (napr. 2-10, 8-14 a.p.) "));
+    EXPECT_EQ(f.Text1->toolTip(), QStringLiteral("Aktuálna strana / Celkový počet strán"));
+    EXPECT_EQ(f.Picture2->toolTip(), QStringLiteral("Orientačný náhľad dokumentu"));
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Orientácia"));
+    EXPECT_EQ(f.Label3->text(), QStringLiteral("Formát stránky :"));
+    EXPECT_EQ(f.HScroll1->maximum(), 2);
+    EXPECT_EQ(f.VScroll1->maximum(), 60);
+    EXPECT_EQ(f.VScroll1->singleStep(), 5);
+    EXPECT_EQ(f.VScroll1->pageStep(), 20);
+}
+
+TEST(Form32, ShowsTheBlankFormC) {
+    Okno o(QStringLiteral("tlacivo"), 6);
+    Form32& f = o.ukaz();
+    EXPECT_EQ(f.Frame1->title(), QStringLiteral("Tlač na :  PDF"));
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("1/1"));
+    EXPECT_FALSE(f.HScroll1->isEnabled());
+    // Printing, set-up and pictures are not offered; paging has nothing to do.
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(f.Command1), static_cast<QAbstractButton*>(f.Command2),
+                               static_cast<QAbstractButton*>(f.Command3), static_cast<QAbstractButton*>(f.Command4),
+                               static_cast<QAbstractButton*>(f.Command5), static_cast<QAbstractButton*>(f.Command7),
+                               static_cast<QAbstractButton*>(f.Command8), static_cast<QAbstractButton*>(f.Command10),
+                               static_cast<QAbstractButton*>(f.Command11), static_cast<QAbstractButton*>(f.Command12)})
+        EXPECT_FALSE(b->isEnabled()) << b->toolTip().toStdString();
+    EXPECT_TRUE(f.Command6->isEnabled());
+    EXPECT_TRUE(f.Command9->isEnabled());
+    EXPECT_TRUE(f.Command6->hasFocus());
+    // A portrait picture of 14650 x 20500, its top 100 below the viewport's.
+    EXPECT_EQ(f.obrazok().size(), QSize(976, 1366));
+    EXPECT_EQ(f.poloha_obrazka().y(), 100);
+    const double p = pokrytie(f.obrazok());
+    EXPECT_GT(p, 0.005);
+    EXPECT_LT(p, 0.2);
+    EXPECT_TRUE(o.t.spravy.spravy().empty());
+}
+
+TEST(Form32, ScrollBarsMoveThePicture) {
+    Okno o(QStringLiteral("tlacivo"), 6);
+    Form32& f = o.ukaz();
+    const int vyska_ramu = 1024 * 15 - 650 - 2500;
+    f.VScroll1->setValue(60);
+    EXPECT_EQ(f.poloha_obrazka().y(), (20500 - vyska_ramu) * -60 / 58 + 100);
+    f.VScroll1->setValue(0);
+    EXPECT_EQ(f.poloha_obrazka().y(), 100);
+    EXPECT_TRUE(f.Command6->hasFocus());
+    const int sirka_ramu = 1280 * 15 - 580;
+    f.HScroll1->setValue(2);
+    EXPECT_EQ(f.poloha_obrazka().x(), 80);
+    f.HScroll1->setValue(0);
+    EXPECT_EQ(f.poloha_obrazka().x(), sirka_ramu - 14650 - 120);
+}
+
+TEST(Form32, LandscapeFormEStartsAtItsLeftEdge) {
+    Okno o(QStringLiteral("tlacivo"), 5);
+    Form32& f = o.ukaz();
+    EXPECT_EQ(f.obrazok().size(), QSize(1366, 976));
+    EXPECT_TRUE(f.HScroll1->isEnabled());
+    EXPECT_EQ(f.poloha_obrazka(), QPoint(80, 100));
+}
+
+TEST(Form32, PagesThroughAStatement) {
+    Okno o(QStringLiteral("ZQ1"));
+    ZostavaNaTlac z;
+    z.strana_pocet = 12;
+    z.strana_pocet_tlac = 12;
+    z.zostava_posledny_riadok = 500;
+    o.t.ctx().program.zdroje_tlace.zostava = [z] { return z; };
+    Form32& f = o.ukaz();
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("1/12"));
+    EXPECT_FALSE(f.Command3->isEnabled());
+    f.Command4->click();
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("2/12"));
+    EXPECT_TRUE(f.Command3->isEnabled());
+    f.Command12->click();
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("7/12"));
+    EXPECT_TRUE(f.Command6->hasFocus());
+    f.Command12->click();
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("12/12"));
+    EXPECT_FALSE(f.Command4->isEnabled());
+    EXPECT_FALSE(f.Command12->isEnabled());
+    // Printing all pages waits for the printing from the preview.
+    EXPECT_FALSE(f.Command2->isEnabled());
+    EXPECT_EQ(f.nahlad().stav.aktualna_strana, 12);
+}
+
+TEST(Form32, PageSelectionFrameAndPageBox) {
+    Okno o(QStringLiteral("GP"));
+    Form32& f = o.ukaz();
+    EXPECT_FALSE(f.Frame2->isVisible());
+    f.Command9->click();
+    EXPECT_TRUE(f.Frame2->isVisible());
+    EXPECT_TRUE(f.Text2->hasFocus());
+    f.Command9->click();
+    EXPECT_FALSE(f.Frame2->isVisible());
+    f.Text1->setFocus();
+    EXPECT_TRUE(f.Command6->hasFocus());
+    EXPECT_EQ(f.VScroll1->value(), 60);
+}
+
+TEST(Form32, EachShowingIsANewModalWindow) {
+    TestContext t;
+    FormRegistry forms(t.ctx());
+    t.ctx().program.tlacivo_typ = 3;
+    std::vector<QString> texty;
+    for (const char* typ : {"Parc_E", "ZQPD"}) {
+        QTimer::singleShot(0, [&] {
+            Form32* f = forms.find<Form32>();
+            ASSERT_NE(f, nullptr);
+            f->activate();
+            texty.push_back(f->Text1->text());
+            EXPECT_TRUE(f->je_modalne());
+            f->Command6->click();
+        });
+        zobraz_nahlad(t.ctx(), forms, QString::fromLatin1(typ));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(forms.find<Form32>(), nullptr);
+    }
+    EXPECT_EQ(texty, (std::vector<QString>{QStringLiteral("1/1"), QStringLiteral("1/0")}));
+    EXPECT_EQ(t.ctx().program.nahlad_typ, QStringLiteral("ZQPD"));
+    // Only a blank form sets its number.
+    EXPECT_EQ(t.ctx().program.tlacivo_typ, 3);
+    QTimer::singleShot(0, [&] { forms.find<Form32>()->Command6->click(); });
+    zobraz_nahlad(t.ctx(), forms, QStringLiteral("tlacivo"), 6);
+    EXPECT_EQ(t.ctx().program.tlacivo_typ, 6);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "support/recorded_page.h"
+
+const NakreslenyText* NakreslenaStrana::text(const QString& t) const {
+    for (const NakreslenyText& n : texty)
+        if (n.text == t) return &n;
+    return nullptr;
+}
+
+std::vector<NakreslenaCiara> NakreslenaStrana::ciary_sirky(int sirka) const {
+    std::vector<NakreslenaCiara> v;
+    for (const NakreslenaCiara& c : ciary)
+        if (c.sirka == sirka) v.push_back(c);
+    return v;
+}
+
+NakreslenaStrana precitaj_stranu(const std::vector<Volanie>& zaznam) {
+    NakreslenaStrana s;
+    int styl = PS_SOLID, sirka = 0;
+    QString pismo = QStringLiteral("Arial");
+    int vyska = 0, hrubka = 400;
+    int x = 0, y = 0;
+    for (const Volanie& v : zaznam) {
+        if (v.meno == QLatin1String("SelectObject pen")) {
+            styl = v.cisla[0];
+            sirka = v.cisla[1];
+        } else if (v.meno == QLatin1String("SelectObject font")) {
+            vyska = v.cisla[0];
+            hrubka = v.cisla[2];
+            pismo = v.text;
+        } else if (v.meno == QLatin1String("MoveToEx")) {
+            x = v.cisla[0];
+            y = v.cisla[1];
+        } else if (v.meno == QLatin1String("LineTo")) {
+            s.ciary.push_back({x, y, v.cisla[0], v.cisla[1], styl, sirka});
+            x = v.cisla[0];
+            y = v.cisla[1];
+        } else if (v.meno == QLatin1String("TextOut")) {
+            s.texty.push_back({v.cisla[0], v.cisla[1], v.text, pismo, vyska, hrubka});
+        }
+    }
+    return s;
+}
