@@ -1,11 +1,14 @@
 #include "platform/grid.h"
 
 #include "platform/colors.h"
+#include "platform/cp1250.h"
 #include "platform/runtime.h"
 
 #include <QBrush>
 #include <QFont>
+#include <QByteArray>
 #include <algorithm>
+#include <numeric>
 
 Grid::Grid(QObject* parent) : QAbstractTableModel(parent) { zmen_rozmery(rows_, cols_); }
 
@@ -316,6 +319,55 @@ void Grid::Clear() {
     if (redraw_) {
         beginResetModel();
         endResetModel();
+    } else {
+        spinave_ = true;
+    }
+}
+
+namespace {
+// Positions from `od` to `od + poradie.size() - 1` take, in order, the
+// elements found at the positions listed.
+template <typename T>
+void presun_riadky(std::vector<T>& v, size_t na_riadok, int od, const std::vector<int>& poradie) {
+    std::vector<T> stare(v.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(od) * na_riadok), v.end());
+    for (size_t i = 0; i < poradie.size(); ++i) {
+        const size_t z = static_cast<size_t>(poradie[i] - od) * na_riadok;
+        std::move(stare.begin() + static_cast<ptrdiff_t>(z), stare.begin() + static_cast<ptrdiff_t>(z + na_riadok),
+                  v.begin() + static_cast<ptrdiff_t>((static_cast<size_t>(od) + i) * na_riadok));
+    }
+}
+}  // namespace
+
+void Grid::zorad_riadky(const std::vector<int>& stlpce, Triedenie sposob) {
+    for (int c : stlpce) over_stlpec(c);
+    const int od = std::max(0, fixed_rows_);
+    if (rows_ - od < 2 || stlpce.empty()) return;
+    std::vector<int> poradie(static_cast<size_t>(rows_ - od));
+    std::iota(poradie.begin(), poradie.end(), od);
+    const auto text = [&](int r, int c) -> const QString& { return bunky_[static_cast<size_t>(r) * cols_ + c].text; };
+    if (sposob == Triedenie::Ciselne) {
+        std::vector<std::vector<double>> kluce(static_cast<size_t>(rows_));
+        for (int r = od; r < rows_; ++r)
+            for (int c : stlpce) kluce[static_cast<size_t>(r)].push_back(rt::Val(text(r, c)));
+        std::stable_sort(poradie.begin(), poradie.end(),
+                         [&](int a, int b) { return kluce[static_cast<size_t>(a)] < kluce[static_cast<size_t>(b)]; });
+    } else {
+        // Byte arrays compare as unsigned bytes: the order of the code page.
+        std::vector<std::vector<QByteArray>> kluce(static_cast<size_t>(rows_));
+        for (int r = od; r < rows_; ++r)
+            for (int c : stlpce)
+                kluce[static_cast<size_t>(r)].push_back(
+                    cp1250::koduj(sposob == Triedenie::Text ? text(r, c) : rt::UCase(text(r, c))));
+        std::stable_sort(poradie.begin(), poradie.end(),
+                         [&](int a, int b) { return kluce[static_cast<size_t>(a)] < kluce[static_cast<size_t>(b)]; });
+    }
+    presun_riadky(bunky_, static_cast<size_t>(cols_), od, poradie);
+    presun_riadky(vysky_, 1, od, poradie);
+    presun_riadky(zlucovane_riadky_, 1, od, poradie);
+    if (redraw_) {
+        beginResetModel();
+        endResetModel();
+        if (volne_zlucovanie_) Q_EMIT rozlozenie_zmenene();
     } else {
         spinave_ = true;
     }
