@@ -1,6 +1,9 @@
 #include "printing/preview.h"
 
 #include "printing/form_c.h"
+#include "printing/notebook.h"
+#include "printing/protocol_pages.h"
+#include "printing/zpmz_sheet.h"
 #include "program/app_context.h"
 
 #include <algorithm>
@@ -22,10 +25,22 @@ void priprav_obrazok(AppContext& ctx, Dc& obrazok, int pozadie) {
     obrazok.SetBkMode(pozadie);
 }
 
-// A page of the document of a kind that has pages. The statement pages, the
-// protocol and the ZPMZ sheet and text pages are not drawn yet: their page
-// stays empty.
-void kresli_stranu(AppContext&, Nahlad&) {}
+// A page of the document of a kind that has pages. The statement pages are
+// not drawn yet: their page stays empty.
+void kresli_stranu(AppContext& ctx, Nahlad& n) {
+    const QString& typ = ctx.program.nahlad_typ;
+    if (je(typ, "ZPMZ")) {
+        if (n.stav.aktualna_strana <= 1) {
+            tlac_ZPMZ(ctx, n.stav);
+        } else {
+            tlac_ZPMZ_2(ctx, n.stav);
+            // A continuation page is shown from its top.
+            n.ovladace.vscroll = 0;
+        }
+    } else if (je(typ, "ZQPD")) {
+        tlac_ZQPD(ctx, n.stav, n.podklady.mriezka_protokolu());
+    }
+}
 
 // Blank form C, alone or above the GP table.
 void prazdne_tlacivo_c(AppContext& ctx, Nahlad& n) {
@@ -43,9 +58,15 @@ void aktivuj_tlacivo(AppContext& ctx, Nahlad& n) {
         o.vscroll = kVScrollMax;
         break;
     case 3:
+        tlac_ZQPD_tlacivo(ctx, n.stav);
+        o.vscroll = 0;
+        break;
     case 4:
+        tlac_ZPMZ(ctx, n.stav);
+        o.vscroll = 0;
+        break;
     case 7:
-        // The protocol, ZPMZ and measurement-notebook blanks are not drawn yet.
+        tlac_zapisnik_tlacivo(ctx, n.stav);
         o.vscroll = 0;
         break;
     case 5:

@@ -248,9 +248,9 @@ TEST(Preview, BlankFormsSetTheirPictureAndScrollBars) {
         bool kreslene;
     };
     const Pripad pripady[] = {
-        {1, 60, false, false, false}, {2, 60, false, false, false}, {3, 0, false, false, false},
-        {4, 0, false, false, false},  {5, 0, true, true, false},     {6, 0, false, false, true},
-        {7, 0, false, false, false},  {8, 30, false, false, true},
+        {1, 60, false, false, false}, {2, 60, false, false, false}, {3, 0, false, false, true},
+        {4, 0, false, false, true},   {5, 0, true, true, false},     {6, 0, false, false, true},
+        {7, 0, false, false, true},   {8, 30, false, false, true},
     };
     for (const Pripad& c : pripady) {
         Nahladnik h(QStringLiteral("tlacivo"), c.typ);

@@ -19,10 +19,13 @@ NakreslenaStrana precitaj_stranu(const std::vector<Volanie>& zaznam) {
     QString pismo = QStringLiteral("Arial");
     int vyska = 0, hrubka = 400;
     int x = 0, y = 0;
+    uint32_t farba_pera = 0, farba_textu = 0;
+    int pozadie = OPAQUE, zarovnanie = 0;
     for (const Volanie& v : zaznam) {
         if (v.meno == QLatin1String("SelectObject pen")) {
             styl = v.cisla[0];
             sirka = v.cisla[1];
+            farba_pera = static_cast<uint32_t>(v.cisla[2]);
         } else if (v.meno == QLatin1String("SelectObject font")) {
             vyska = v.cisla[0];
             hrubka = v.cisla[2];
@@ -31,11 +34,17 @@ NakreslenaStrana precitaj_stranu(const std::vector<Volanie>& zaznam) {
             x = v.cisla[0];
             y = v.cisla[1];
         } else if (v.meno == QLatin1String("LineTo")) {
-            s.ciary.push_back({x, y, v.cisla[0], v.cisla[1], styl, sirka});
+            s.ciary.push_back({x, y, v.cisla[0], v.cisla[1], styl, sirka, farba_pera});
             x = v.cisla[0];
             y = v.cisla[1];
         } else if (v.meno == QLatin1String("TextOut")) {
-            s.texty.push_back({v.cisla[0], v.cisla[1], v.text, pismo, vyska, hrubka});
+            s.texty.push_back({v.cisla[0], v.cisla[1], v.text, pismo, vyska, hrubka, farba_textu, pozadie, zarovnanie});
+        } else if (v.meno == QLatin1String("SetTextColor")) {
+            farba_textu = static_cast<uint32_t>(v.cisla[0]);
+        } else if (v.meno == QLatin1String("SetBkMode")) {
+            pozadie = v.cisla[0];
+        } else if (v.meno == QLatin1String("SetTextAlign")) {
+            zarovnanie = v.cisla[0];
         }
     }
     return s;

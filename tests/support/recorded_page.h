@@ -11,6 +11,7 @@ struct NakreslenaCiara {
     int x1, y1, x2, y2;
     int styl;   // pen style
     int sirka;  // pen width, device pixels
+    uint32_t farba = 0;  // pen colour
     bool operator==(const NakreslenaCiara&) const = default;
 };
 
@@ -20,6 +21,9 @@ struct NakreslenyText {
     QString pismo;  // face
     int vyska;      // lfHeight
     int hrubka;     // lfWeight
+    uint32_t farba = 0;        // text colour
+    int pozadie = OPAQUE;      // background mode
+    int zarovnanie = 0;        // text alignment
 };
 
 struct NakreslenaStrana {

@@ -1,0 +1,86 @@
+#include "printing/notebook.h"
+
+#include "document/print_support.h"
+#include "printing/drawing.h"
+#include "program/app_context.h"
+
+namespace {
+
+// The right half repeats the left one this far to the right: its lines, and
+// its texts.
+constexpr int kPosunCiar = 1098;
+constexpr int kPosunTextov = 1100;
+
+struct Usecka {
+    int x1, y1, x2, y2;
+};
+
+struct Napis {
+    const char* text;
+    int x, y;
+    int velkost;
+    bool symbol;
+};
+
+constexpr Usecka kHrube[] = {
+    {75, 175, 2271, 175},   {75, 175, 75, 3255},   {2271, 175, 2271, 3255},  {75, 3255, 2271, 3255},
+    {1173, 175, 1173, 3255}, {75, 295, 2271, 295},  {328, 235, 328, 3255},    {1426, 235, 1426, 3255},
+};
+
+// Vertical thin lines of the left half (x, top); all reach the frame bottom.
+constexpr std::pair<int, int> kZvisle[] = {
+    {290, 295}, {252, 295}, {214, 295}, {176, 175}, {366, 295},
+    {404, 295}, {442, 295}, {480, 175}, {740, 175}, {1000, 175},
+};
+
+constexpr Napis kNapisy[] = {
+    {"Číslo bodu", 235, 190, 10, false},   {"Typ", 90, 200, 7, false},
+    {"úlohy", 90, 240, 7, false},          {"evid. j.", 185, 232, 7, false},
+    {"náčrtu", 185, 258, 7, false},        {"bodu", 340, 235, 7, false},
+    {"y-suradnica", 495, 180, 7, false},   {"s-staničenie", 495, 215, 7, false},
+    {"s-dĺžka rajónu", 495, 250, 7, false}, {"x-suradnica", 755, 180, 7, false},
+    {"k-kolmica", 755, 215, 7, false},     {"  -smerník", 755, 250, 7, false},
+    {"Pozn.", 1015, 180, 7, false},        {"(výšk.uhol)", 1015, 215, 7, false},
+    // The Symbol font's small alpha fills the blanks in front of "-smerník".
+    {"a", 755, 247, 7, true},
+};
+
+void riadky_polovice(AppContext& ctx, StavStrany& s, int posun) {
+    for (int y = 369; y <= 3181; y += 74) ciara(ctx, s, 176 + posun, y, 1173 + posun, y);
+    ciara(ctx, s, 176 + posun, 235, 480 + posun, 235);
+}
+
+}  // namespace
+
+void tlac_zapisnik_tlacivo(AppContext& ctx, StavStrany& s) {
+    Dc& dc = *ctx.tlac.tlac_hdc;
+
+    zacni_hrube_pero(ctx, s);
+    for (const Usecka& c : kHrube) ciara(ctx, s, c.x1, c.y1, c.x2, c.y2);
+    skonci_pero(ctx, s);
+
+    zacni_tenke_pero(ctx, s);
+    for (const auto& [x, hore] : kZvisle) ciara(ctx, s, x, hore, x, 3255);
+    for (const auto& [x, hore] : kZvisle) ciara(ctx, s, x + kPosunCiar, hore, x + kPosunCiar, 3255);
+    riadky_polovice(ctx, s, 0);
+    riadky_polovice(ctx, s, kPosunCiar);
+    skonci_pero(ctx, s);
+
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(0);
+    for (const Napis& n : kNapisy) {
+        if (n.symbol) vytvor_font_symbol(ctx, n.velkost, 400);
+        else vytvor_font_arial(ctx, n.velkost, 400);
+        zacni_font(ctx);
+        const QString t = QString::fromUtf8(n.text);
+        text(ctx, s, n.x, n.y, t);
+        text(ctx, s, n.x + kPosunTextov, n.y, t);
+        skonci_font(ctx);
+    }
+
+    vytvor_font_arial(ctx, 8, 400);
+    zacni_font(ctx);
+    if (ctx.nastavenia.nast_tlac_cisla_tlaciva == 1) text(ctx, s, 75, 3270, QStringLiteral("ÚGKK č. 6.54b/1999"));
+    skonci_font(ctx);
+}
