@@ -9,6 +9,7 @@
 #include "shell/windows/form01.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -211,6 +212,8 @@ void Form14::vytvor_ovladacie_prvky() {
         o->setObjectName(QStringLiteral("Option%1").arg(m.cislo));
         o->setStyleSheet(QStringLiteral("color: black;"));
         o->setGeometry(tw(m.x, 270, m.w, 300));
+        // The captions set the widths: each option as wide as its text.
+        o->resize(o->sizeHint().width(), o->height());
         o->setToolTip(QString::fromUtf8(m.tip));
         Option[m.cislo] = o;
         // A click on the option already chosen switches its kind again.
@@ -225,6 +228,13 @@ void Form14::vytvor_ovladacie_prvky() {
     udalosti::GotFocus(Option[4], [this] { Combo5->setEnabled(true); });
     Text17 = pole(Frame1, QStringLiteral("Text17"), tw(10000, 240, 450, 315), QString());
     Text[17] = Text17;
+    int x = twips_na_pixely(100);
+    for (int i : {5, 1, 2, 3, 4}) {
+        Option[i]->move(x, Option[i]->y());
+        x += Option[i]->width() + 4;
+    }
+    Combo5->move(x, Combo5->y());
+    Text17->move(std::min(x + Combo5->width() + 6, Frame1->width() - Text17->width() - 4), Text17->y());
 
     vytvor_polia();
     vytvor_tlacidla();
@@ -266,17 +276,17 @@ void Form14::vytvor_polia() {
     Label4->setObjectName(QStringLiteral("Label4"));
     Text[3] = pole(this, QStringLiteral("Text3"), tw(3000, d, 495, 315),
                    QStringLiteral(" Zadajte číslo dielu u dielčích parciel s LV "), 1);
-    popis(this, QStringLiteral("Výmera : (m2)"), tw(3600, d - 250, 1100, 240));
+    popis(this, QStringLiteral("Výmera : (m2)"), tw(3600, d - 250, 1200, 240));
     Text[4] = pole(this, QStringLiteral("Text4"), tw(3600, d, 1000, 315),
                    QStringLiteral(" Zadajte výmeru parcely v m2 (pri výmere v siahach stlačte \"S\")"), 8);
-    popis(this, QStringLiteral("Druh pozemku, kódy :"), tw(4700, d - 250, 2400, 240));
-    Combo[1] = zoznam(this, QStringLiteral("Combo1"), tw(4700, d, 1700, 315), tip_druh, false);
-    Combo[2] = zoznam(this, QStringLiteral("Combo2"), tw(6450, d, 1500, 315), tip_kod, true);
-    Image[1] = obrazok_label(this, QStringLiteral("Image1"), plny, tip_plny, tw(7980, d + 30, 240, 240));
-    Combo[6] = zoznam(this, QStringLiteral("Combo6"), tw(8250, d, 1000, 315), tip_kod, true);
-    Image[2] = obrazok_label(this, QStringLiteral("Image2"), plny, tip_plny, tw(9280, d + 30, 240, 240));
+    popis(this, QStringLiteral("Druh pozemku, kódy :"), tw(4800, d - 250, 2400, 240));
+    Combo[1] = zoznam(this, QStringLiteral("Combo1"), tw(4800, d, 1700, 315), tip_druh, false);
+    Combo[2] = zoznam(this, QStringLiteral("Combo2"), tw(6550, d, 1500, 315), tip_kod, true);
+    Image[1] = obrazok_label(this, QStringLiteral("Image1"), plny, tip_plny, tw(8080, d + 30, 240, 240));
+    Combo[6] = zoznam(this, QStringLiteral("Combo6"), tw(8350, d, 1000, 315), tip_kod, true);
+    Image[2] = obrazok_label(this, QStringLiteral("Image2"), plny, tip_plny, tw(9380, d + 30, 240, 240));
     Image[3] = obrazok_label(this, QStringLiteral("Image3"), schranka, QStringLiteral(" Schránka DP "),
-                             tw(9560, d + 15, 285, 285));
+                             tw(9660, d + 15, 285, 285));
 
     // New state.
     const int n = 6740;
@@ -284,16 +294,16 @@ void Form14::vytvor_polia() {
     popis(this, QStringLiteral("Parcela :"), tw(1300, n - 250, 1100, 240));
     Text[5] = pole(this, QStringLiteral("Text5"), tw(1300, n, 1200, 315),
                    QStringLiteral(" Zadajte parcelné číslo nového stavu "), 9);
-    popis(this, QStringLiteral("Výmera : (m2)"), tw(3600, n - 250, 1100, 240));
+    popis(this, QStringLiteral("Výmera : (m2)"), tw(3600, n - 250, 1200, 240));
     Text[6] = pole(this, QStringLiteral("Text6"), tw(3600, n, 1000, 315),
                    QStringLiteral(" Zadajte výmeru zbytkovej parcely "), 8);
-    Combo[3] = zoznam(this, QStringLiteral("Combo3"), tw(4700, n, 1700, 315), tip_druh, false);
-    Combo[4] = zoznam(this, QStringLiteral("Combo4"), tw(6450, n, 1500, 315), tip_kod, true);
-    Image[5] = obrazok_label(this, QStringLiteral("Image5"), plny, tip_plny, tw(7980, n + 30, 240, 240));
-    Combo[7] = zoznam(this, QStringLiteral("Combo7"), tw(8250, n, 1000, 315), tip_kod, true);
-    Image[6] = obrazok_label(this, QStringLiteral("Image6"), plny, tip_plny, tw(9280, n + 30, 240, 240));
+    Combo[3] = zoznam(this, QStringLiteral("Combo3"), tw(4800, n, 1700, 315), tip_druh, false);
+    Combo[4] = zoznam(this, QStringLiteral("Combo4"), tw(6550, n, 1500, 315), tip_kod, true);
+    Image[5] = obrazok_label(this, QStringLiteral("Image5"), plny, tip_plny, tw(8080, n + 30, 240, 240));
+    Combo[7] = zoznam(this, QStringLiteral("Combo7"), tw(8350, n, 1000, 315), tip_kod, true);
+    Image[6] = obrazok_label(this, QStringLiteral("Image6"), plny, tip_plny, tw(9380, n + 30, 240, 240));
     Image[4] = obrazok_label(this, QStringLiteral("Image4"), schranka, QStringLiteral(" Schránka DP "),
-                             tw(9560, n + 15, 285, 285));
+                             tw(9660, n + 15, 285, 285));
     for (int i : {2, 4, 6, 7}) Combo[i]->view()->setMinimumWidth(250);
 
     // Parts.
@@ -396,10 +406,10 @@ void Form14::vytvor_tlacidla() {
         {46, "↓", zelena, " Prevziať parcelné číslo z doterajšieho stavu ", 900, 6710},
         {22, "×", cervena, " Vymazanie údajov doterajšieho stavu ", 2550, 5810},
         {23, "×", cervena, " Vymazanie údajov nového stavu ", 2550, 6710},
-        {24, "↓", hneda, " Uloženie druhu pozemku (kódov) do schránky  ", 9900, 5810},
-        {20, "↑", hneda, " Prevzatie údajov zo schránky ", 10300, 5810},
-        {25, "↓", hneda, " Uloženie druhu pozemku (kódov) do schránky ", 9900, 6710},
-        {19, "↑", hneda, " Prevzatie údajov zo schránky ", 10300, 6710},
+        {24, "↓", hneda, " Uloženie druhu pozemku (kódov) do schránky  ", 10000, 5810},
+        {20, "↑", hneda, " Prevzatie údajov zo schránky ", 10400, 5810},
+        {25, "↓", hneda, " Uloženie druhu pozemku (kódov) do schránky ", 10000, 6710},
+        {19, "↑", hneda, " Prevzatie údajov zo schránky ", 10400, 6710},
         {21, "≡", modra, " Zoznam parciel nového stavu KN ", 3750, 7660},
         {26, "≡", modra, " Zoznam nepoužitých dielov ", 2050, 7660},
         {27, "≡", modra, " Predvolené texty ", 1030, 5840},
