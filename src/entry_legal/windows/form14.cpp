@@ -194,6 +194,9 @@ void Form14::vytvor_ovladacie_prvky() {
     Frame1->setGeometry(tw(120, 4620, 10575, 670));
     Frame1->setToolTip(QStringLiteral(" Vyberte typ právneho stavu parcely "));
     Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #ff0000; }"));
+    // The five captions, the mapping list and Text17 share the frame's width.
+    QFont f7 = font();
+    f7.setPointSize(7);
     struct Moznost {
         int cislo;
         const char* text;
@@ -211,6 +214,7 @@ void Form14::vytvor_ovladacie_prvky() {
         auto* o = new QRadioButton(QString::fromUtf8(m.text), Frame1);
         o->setObjectName(QStringLiteral("Option%1").arg(m.cislo));
         o->setStyleSheet(QStringLiteral("color: black;"));
+        o->setFont(f7);
         o->setGeometry(tw(m.x, 270, m.w, 300));
         // The captions set the widths: each option as wide as its text.
         o->resize(o->sizeHint().width(), o->height());
