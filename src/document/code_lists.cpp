@@ -2,7 +2,10 @@
 
 #include "program/app_context.h"
 #include "platform/files.h"
+#include "platform/messages.h"
 #include "platform/runtime.h"
+
+#include <QDir>
 
 const std::array<DruhPozemku, 10> kDruhyPozemkov = {{
     {2, "orná pôda"},
@@ -52,6 +55,27 @@ PlnyKod rozober_plny_riadok(const QString& riadok, int stlpce) {
 
 QStringList citaj_zoznam(const AppContext& ctx, const QString& meno) {
     return subory::citaj_riadky(ctx.priecinok().subor(meno));
+}
+
+QString sprava_chybajuci_zoznam(const AppContext& ctx, const QString& meno) {
+    return QStringLiteral("Súbor  '' ") + QDir::toNativeSeparators(ctx.priecinok().subor(meno)) +
+           QStringLiteral(" ''  nebol nájdený !!!");
+}
+
+QStringList citaj_zoznam_okna(const AppContext& ctx, const QString& meno, int najviac) {
+    if (!ctx.priecinok().existuje(meno)) {
+        ctx.spravy().msgbox(sprava_chybajuci_zoznam(ctx, meno), Ikona::Kriticka, kTitulokSprava);
+        return {};
+    }
+    QStringList riadky = citaj_zoznam(ctx, meno);
+    if (riadky.size() > najviac) {
+        riadky.resize(najviac);
+        ctx.spravy().msgbox(QStringLiteral("Súbor  '' ") + QDir::toNativeSeparators(ctx.priecinok().subor(meno)) +
+                                QStringLiteral(" ''  má viac ako %1 riadkov, načítaných bolo prvých %1.").arg(najviac),
+                            Ikona::Vykricnik, kTitulokSprava);
+    }
+    for (QString& r : riadky) r = rt::Trim(r);
+    return riadky;
 }
 
 void zapis_zoznam(const AppContext& ctx, const QString& meno, const QStringList& riadky) {

@@ -82,6 +82,18 @@ PlnyKod rozober_plny_riadok(const QString& riadok, int stlpce);
 
 // All lines of a list file of the program folder (error 53 when missing).
 QStringList citaj_zoznam(const AppContext& ctx, const QString& meno);
+
+// Lines a window keeps of each code list it loads.
+inline constexpr int kRiadkovZoznamuOkna = 90;
+// A code list a window keeps while it is loaded: the lines of a list file of
+// the program folder, each trimmed, at most `najviac` of them. A missing file
+// is reported ("Súbor  '' " + native path + " ''  nebol nájdený !!!", error
+// icon, "Správa") and gives an empty list. A longer file keeps its first
+// `najviac` lines and the cut is reported once ("... má viac ako 90 riadkov,
+// načítaných bolo prvých 90.", warning, "Správa").
+QStringList citaj_zoznam_okna(const AppContext& ctx, const QString& meno, int najviac = kRiadkovZoznamuOkna);
+// The message of a list file that is missing, naming its native path.
+QString sprava_chybajuci_zoznam(const AppContext& ctx, const QString& meno);
 // Writes a list file of the program folder anew, every line in order; the
 // old file stays when the write fails (the run time's error is raised).
 void zapis_zoznam(const AppContext& ctx, const QString& meno, const QStringList& riadky);

@@ -35,6 +35,9 @@ struct StavProgramu {
     // The area deviation in whole square metres last permitted by the
     // calculation protocol or the geodetic calculator.
     int16_t vp_povolena_odchylka = 0;
+    // The kind of legal state last shown or chosen in the legal-state window
+    // (0 before its first use); the next opening starts from it.
+    int16_t ps_typ_aktualny = 0;
     // What the print preview draws: the print-kind code ("ZQ1", "ZQ2",
     // "ZQPD", "GP", "ZPMZ", "tlacivo", "Parc_C", "Parc_E") and, for
     // "tlacivo", the blank form 1 to 8.

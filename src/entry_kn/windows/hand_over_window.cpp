@@ -1,5 +1,6 @@
 #include "entry_kn/windows/hand_over_window.h"
 
+#include "entry_legal/windows/form14.h"
 #include "shell/windows/form01.h"
 
 void zobraz_dalsie_okno(FormRegistry& forms, DalsieOkno okno) {
@@ -7,9 +8,12 @@ void zobraz_dalsie_okno(FormRegistry& forms, DalsieOkno okno) {
     case DalsieOkno::Ziadne:
         return;
     case DalsieOkno::Hlavne:
-    case DalsieOkno::PravnyStav:
-    case DalsieOkno::VyberParciel:
         if (Form01* f = forms.find<Form01>()) f->Show();
+        return;
+    case DalsieOkno::PravnyStav:
+    // Until the selection of parcels exists, type 7 goes straight on.
+    case DalsieOkno::VyberParciel:
+        forms.get<Form14>().Show();
         return;
     }
 }

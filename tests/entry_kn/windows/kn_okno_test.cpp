@@ -1,5 +1,6 @@
 #include "entry_kn/windows/form04.h"
 #include "entry_kn/windows/form22.h"
+#include "entry_legal/windows/form14.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/stavovy_riadok.h"
 #include "program/app_context.h"
@@ -264,7 +265,16 @@ TEST(KnOkno, MainWindowOpensTheTwinByTypeAndComesBackOnClose) {
         EXPECT_TRUE(f.isVisible());
         EXPECT_FALSE(o.hlavne->isVisible());
         f.Command[1]->click();
-        // Until the legal-state window exists, the main window stands in for it.
+        // Types with a legal state go on to the legal-state window (type 7 until
+        // the selection of parcels exists), which comes back to the main window.
+        const bool pravny_stav = typ == 3 || typ == 4 || typ == 6 || typ == 7;
+        Form14* ps = o.forms.find<Form14>();
+        EXPECT_EQ(ps != nullptr, pravny_stav) << typ;
+        if (ps) {
+            EXPECT_TRUE(ps->isVisible());
+            EXPECT_FALSE(o.hlavne->isVisible());
+            ps->Unload();
+        }
         EXPECT_TRUE(o.hlavne->isVisible()) << typ;
         EXPECT_EQ(o.forms.find<Form04>(), nullptr);
         EXPECT_EQ(o.forms.find<Form22>(), nullptr);

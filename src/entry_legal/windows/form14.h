@@ -1,0 +1,98 @@
+#pragma once
+// The legal-state window: the legal-state rows in a grid, the fields of the
+// current row, the kind of legal state with what it switches (lists, limits,
+// buttons), the parts entry line, the totals and the pop-up panels.
+
+#include "entry_legal/legal_kinds.h"
+#include "platform/grid.h"
+#include "platform/ui/form.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <map>
+
+class GridView;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QListWidget;
+class StavovyRiadok;
+
+class Form14 : public Form {
+    Q_OBJECT
+public:
+    Form14(AppContext& ctx, FormRegistry& forms);
+    ~Form14() override;
+
+    Grid MSFlexGrid1;  // legal-state rows
+    GridView* MSFlexGrid1_view = nullptr;
+    Grid MSFlexGrid2;  // parts
+    GridView* MSFlexGrid2_view = nullptr;
+    Grid MSFlexGrid3;  // take-over list
+    GridView* MSFlexGrid3_view = nullptr;
+    QSpinBox* UpDown1 = nullptr;
+
+    QGroupBox* Frame1 = nullptr;
+    // Option1 to Option5 at 1 to 5.
+    std::array<QRadioButton*, 6> Option{};
+    QComboBox* Combo5 = nullptr;
+    QLineEdit* Text17 = nullptr;
+
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
+    // Text1 to Text26 at their numbers (Text17 is the kind frame's).
+    std::map<int, QLineEdit*> Text;
+    // Combo1 to Combo7 at 1 to 7 (Combo5 also above).
+    std::array<QComboBox*, 8> Combo{};
+    std::map<int, QLabel*> Image;
+    std::map<int, QPushButton*> Command;
+    QCheckBox* Check1 = nullptr;
+    // Frame2 to Frame13 at their numbers.
+    std::map<int, QWidget*> Frame;
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    QListWidget* List3 = nullptr;
+    StavovyRiadok* StatusBar1 = nullptr;
+    std::array<QLabel*, 7> Panel{};  // panels 1 to 6
+
+    // Window variables.
+    int16_t ps_horny_riadok = 0;
+    int16_t diely_horny_riadok = 0;
+    int16_t vybrany_diel = 0;
+    int16_t vybrany_diel_riadok = 0;
+    int16_t diel_riadok_oznaceny = 0;
+    QStringList plne_kody_dp;
+    QStringList plne_kody_stavieb;
+    QStringList kody_dp;
+
+    void definicia_tabulky();
+    void edituj_udaje();
+    void zmena_textu();
+    void Nacitaj_kody_stavby();
+    // The switching of a kind, as a click on its option does.
+    void prepni_druh(int moznost);
+    void Option_Click(int moznost);
+    void Combo5_Click();
+    void Combo2_GotFocus();
+    void Combo4_GotFocus();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool& cancel) override;
+
+private:
+    void vytvor_ovladacie_prvky();
+    void vytvor_polia();
+    void vytvor_tlacidla();
+    void vytvor_ramy();
+    void vstup_do_kodu(bool dot);
+    void vyber_druh(QComboBox* c, const QString& text);
+};

@@ -1,0 +1,401 @@
+#include "entry_legal/windows/form14.h"
+#include "platform/files.h"
+#include "program/app_context.h"
+#include "program/quick_save.h"
+#include "shell/windows/form01.h"
+#include "support/test_context.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList polozky(const QComboBox* c) {
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+    return r;
+}
+
+// The main window, the program folder with the shipped lists, and a
+// statement of a type with the given legal-state rows (kind, former land
+// type, former codes).
+struct Okno {
+    struct Riadok {
+        int16_t typ;
+        const char* druh_dot;
+        const char* vyuzitie_dot;
+    };
+    explicit Okno(int16_t typ, std::initializer_list<Riadok> riadky = {}) {
+        t.dopln_data();
+        Statement& v = t.ctx().vykaz;
+        v.vymaz_vykaz();
+        v.vykaz_typ = typ;
+        v.ps.nastav_pocet(static_cast<int>(riadky.size()));
+        int i = 0;
+        for (const Riadok& r : riadky) {
+            PsRiadok& p = v.ps[++i];
+            p.ps_typ = r.typ;
+            p.ps_vlozka_lv = QString::number(100 + i);
+            p.ps_parcela_dot = QStringLiteral("%1/1").arg(200 + i);
+            p.ps_druh_dot = QString::fromUtf8(r.druh_dot);
+            p.ps_vyuzitie_dot = QString::fromUtf8(r.vyuzitie_dot);
+            p.ps_povodne_ku = QStringLiteral("Ružinov+12");
+        }
+        hlavne = &forms.get<Form01>();
+        hlavne->Show();
+        t.spravy.vymaz();
+    }
+    ~Okno() {
+        forms.unload_all();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Form14& otvor() {
+        hlavne->Hide();
+        Form14& f = forms.get<Form14>();
+        f.Show();
+        f.activate();
+        return f;
+    }
+    void zapis(const char* meno, const QStringList& riadky) {
+        zapis_zoznam(t.ctx(), QString::fromLatin1(meno), riadky);
+    }
+    // The user moves into a field.
+    static void vstup(QWidget* w) {
+        QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &e);
+    }
+    // Typing as many characters as a field takes.
+    static int napis(QLineEdit* t, int kolko = 20) {
+        t->clear();
+        QTest::keyClicks(t, QString(kolko, u'7'));
+        return static_cast<int>(t->text().size());
+    }
+    TestContext t;
+    FormRegistry forms{t.ctx()};
+    Form01* hlavne = nullptr;
+};
+
+const QStringList kKdp = {QStringLiteral("roľa"),        QStringLiteral("orná pôda"),     QStringLiteral("lúka"),
+                          QStringLiteral("pasienok"),    QStringLiteral("dvor"),          QStringLiteral("les"),
+                          QStringLiteral("chmeľnica"),   QStringLiteral("vinica"),        QStringLiteral("záhrada"),
+                          QStringLiteral("ovocný sad"),  QStringLiteral("trv.tráv.porast"), QStringLiteral("lesný pozemok"),
+                          QStringLiteral("vodná plocha"), QStringLiteral("zastav. plocha"), QStringLiteral("ostatná plocha")};
+
+}  // namespace
+
+TEST(Form14, EmptyStatementOpensOnARailwayEntryWithOneRow) {
+    Okno o(3);
+    Form14& f = o.otvor();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral(" Tarvix :  Právny stav vstup údajov"));
+    const Statement& v = o.t.ctx().vykaz;
+    EXPECT_EQ(v.ps.pocet(), 1);
+    EXPECT_EQ(v.ps.aktualny, 1);
+    EXPECT_TRUE(f.Option[5]->isChecked());
+    EXPECT_EQ(o.t.ctx().program.ps_typ_aktualny, 0);
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("Žel.vložka "));
+    EXPECT_EQ(polozky(f.Combo[1]), kKdp);
+    EXPECT_EQ(polozky(f.Combo[3]), kKdp);
+    EXPECT_EQ(f.Combo[1]->currentIndex(), -1);
+    EXPECT_FALSE(f.Combo5->isEnabled());
+    EXPECT_EQ(polozky(f.Combo5), (QStringList{"THM", "ZMVM", "OKO", "LV-NZL"}));
+    EXPECT_FALSE(f.Command[8]->isEnabled());
+    EXPECT_TRUE(f.Text[9]->isEnabled());
+    EXPECT_EQ(f.Text[14]->text(), QString());
+    // The empty row stays the only one however often the window comes back.
+    f.activate();
+    EXPECT_EQ(v.ps.pocet(), 1);
+    EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'\n').toStdString();
+    // Closing shows the main window.
+    f.Command[4]->click();
+    EXPECT_TRUE(o.hlavne->isVisible());
+    EXPECT_EQ(o.forms.find<Form14>(), nullptr);
+}
+
+TEST(Form14, StatementTypesSixAndSevenLockTheirPartFields) {
+    {
+        Okno o(6);
+        Form14& f = o.otvor();
+        EXPECT_FALSE(f.Text[9]->isEnabled());
+        EXPECT_EQ(f.Text[9]->text(), QStringLiteral("celá"));
+        EXPECT_TRUE(f.Text[10]->isEnabled());
+    }
+    {
+        Okno o(7);
+        Form14& f = o.otvor();
+        f.Text[10]->setText(QStringLiteral("15/2"));
+        f.activate();
+        EXPECT_FALSE(f.Text[10]->isEnabled());
+        EXPECT_EQ(f.Text[10]->text(), QString());
+        EXPECT_TRUE(f.Text[9]->isEnabled());
+    }
+    {
+        Okno o(4);
+        Form14& f = o.otvor();
+        f.Text[9]->setText(QStringLiteral("3"));
+        f.Text[10]->setText(QStringLiteral("15/2"));
+        f.activate();
+        EXPECT_EQ(f.Text[9]->text(), QString());
+        EXPECT_EQ(f.Text[10]->text(), QStringLiteral("15/2"));
+    }
+}
+
+TEST(Form14, RowKindSelectsItsOptionAndTheOptionSwitchesAgain) {
+    Okno o(3, {{3, "orná pôda", "02001+18"}, {42, "záhrada", "ovocie"}});
+    Form14& f = o.otvor();
+    // The last row is current.
+    EXPECT_TRUE(f.Option[4]->isChecked());
+    EXPECT_EQ(f.Combo5->currentText(), QStringLiteral("OKO"));
+    EXPECT_TRUE(f.Combo5->isEnabled());
+    EXPECT_EQ(o.t.ctx().program.ps_typ_aktualny, 42);
+    EXPECT_EQ(f.Text[1]->text(), QStringLiteral("102"));
+    EXPECT_EQ(f.Combo[1]->currentText(), QStringLiteral("záhrada"));
+    EXPECT_EQ(f.Combo[2]->currentText(), QStringLiteral("ovocie"));
+    EXPECT_EQ(f.Text[14]->text(), QStringLiteral("Ružinov"));
+    EXPECT_EQ(f.Text[26]->text(), QStringLiteral("12"));
+    f.Option[4]->click();
+    EXPECT_EQ(o.t.ctx().program.ps_typ_aktualny, 40);
+    EXPECT_EQ(f.Combo5->currentText(), QStringLiteral("THM"));
+    // Choosing a kind empties the code fields.
+    EXPECT_EQ(f.Combo[2]->currentText(), QString());
+    // Another mapping.
+    f.Combo5->setCurrentIndex(3);
+    f.Combo5_Click();
+    EXPECT_EQ(o.t.ctx().program.ps_typ_aktualny, 43);
+
+    // A kind-3 row after activation: only the KN take-over; the option itself enables both.
+    o.t.ctx().vykaz.ps.nastav_pocet(1);
+    f.activate();
+    EXPECT_TRUE(f.Option[3]->isChecked());
+    EXPECT_EQ(o.t.ctx().program.ps_typ_aktualny, 3);
+    EXPECT_EQ(f.Combo[2]->currentText(), QStringLiteral("02001"));
+    EXPECT_EQ(f.Combo[6]->currentText(), QStringLiteral("18"));
+    EXPECT_FALSE(f.Command[10]->isEnabled());
+    EXPECT_TRUE(f.Command[11]->isEnabled());
+    f.Option[3]->click();
+    EXPECT_TRUE(f.Command[10]->isEnabled());
+    EXPECT_TRUE(f.Command[11]->isEnabled());
+}
+
+TEST(Form14, WhatEachOptionSwitches) {
+    struct Pripad {
+        int moznost;
+        int druhov;
+        bool posledny_prazdny;
+        int kod, stavba, parcela;
+        const char* label2;
+        bool c10, c11, c13, c41, c44, combo5;
+    };
+    const Pripad pripady[] = {
+        {5, 15, false, 15, 15, 9, "Žel.vložka ", false, false, false, true, false, false},
+        {1, 15, false, 15, 15, 9, "Pk. vložka ", false, false, false, true, false, false},
+        {2, 11, true, 15, 15, 12, "LV  ' E ' ", true, false, true, false, false, false},
+        {3, 11, true, 5, 3, 9, "LV  ' C ' ", true, true, false, false, true, false},
+        {4, 10, false, 15, 15, 9, "LV pred ...", true, false, false, false, false, true},
+    };
+    Okno o(3);
+    o.zapis("Kody_ISKN_8.zqv", {QStringLiteral("18  * byt")});
+    Form14& f = o.otvor();
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.moznost);
+        f.Option[p.moznost]->click();
+        EXPECT_EQ(f.Combo[1]->count(), p.druhov);
+        EXPECT_EQ(f.Combo[3]->count(), p.druhov);
+        EXPECT_EQ(f.Combo[1]->itemText(p.druhov - 1).isEmpty(), p.posledny_prazdny);
+        EXPECT_EQ(Okno::napis(f.Combo[2]->lineEdit()), p.kod);
+        EXPECT_EQ(Okno::napis(f.Combo[4]->lineEdit()), p.kod);
+        EXPECT_EQ(Okno::napis(f.Combo[6]->lineEdit()), p.stavba);
+        EXPECT_EQ(Okno::napis(f.Combo[7]->lineEdit()), p.stavba);
+        EXPECT_EQ(Okno::napis(f.Text[2]), p.parcela);
+        EXPECT_EQ(Okno::napis(f.Text[5]), p.parcela);
+        EXPECT_EQ(f.Label2->text(), QString::fromUtf8(p.label2));
+        EXPECT_EQ(f.Command[10]->isEnabled(), p.c10);
+        EXPECT_EQ(f.Command[11]->isEnabled(), p.c11);
+        EXPECT_EQ(f.Command[13]->isEnabled(), p.c13);
+        EXPECT_EQ(f.Command[41]->isEnabled(), p.c41);
+        EXPECT_EQ(f.Command[44]->isEnabled(), p.c44);
+        EXPECT_EQ(f.Combo5->isEnabled(), p.combo5);
+        // Only kind 3 offers the building codes.
+        EXPECT_EQ(polozky(f.Combo[6]), p.moznost == 3 ? QStringList{QStringLiteral("18  * byt")} : QStringList{});
+        EXPECT_EQ(polozky(f.Combo[7]), polozky(f.Combo[6]));
+    }
+    EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'\n').toStdString();
+}
+
+TEST(Form14, UseCodesOfKindThreeFollowTheLandTypeAndTheSetting) {
+    Okno o(3, {{3, "orná pôda", "x+18"}});
+    o.zapis("Kody_ISKN_9.zqv", {QStringLiteral("02001* orná"), QStringLiteral("02002* iná"),
+                                QStringLiteral("13015* dvor"), QStringLiteral("10004* les")});
+    AppContext& ctx = o.t.ctx();
+    ctx.nastavenia.nast_kodydp_kody = false;
+    Form14& f = o.otvor();
+    ASSERT_TRUE(f.Option[3]->isChecked());
+    f.Combo[2]->setEditText(QStringLiteral("020"));
+    Okno::vstup(f.Combo[2]);
+    EXPECT_EQ(polozky(f.Combo[2]), (QStringList{QStringLiteral("02001* orná"), QStringLiteral("02002* iná")}));
+    EXPECT_EQ(f.Combo[2]->currentText(), QStringLiteral("020"));
+    EXPECT_EQ(f.Combo[6]->currentText(), QString());
+    EXPECT_FALSE(f.Combo[6]->isEnabled());
+    EXPECT_EQ(f.Panel[5]->text(), QStringLiteral("2"));
+
+    ctx.nastavenia.nast_kodydp_kody = true;
+    Okno::vstup(f.Combo[2]);
+    EXPECT_EQ(f.Combo[2]->count(), 4);
+
+    // "zastav. plocha": the house number last in the former half only, the building code open.
+    ctx.nastavenia.nast_kodydp_kody = false;
+    f.Combo[1]->setCurrentText(QStringLiteral("zastav. plocha"));
+    f.Combo[3]->setCurrentText(QStringLiteral("zastav. plocha"));
+    f.Combo[6]->setEditText(QStringLiteral("18"));
+    f.Combo[7]->setEditText(QStringLiteral("9"));
+    Okno::vstup(f.Combo[2]);
+    EXPECT_EQ(polozky(f.Combo[2]), (QStringList{QStringLiteral("13015* dvor"), QStringLiteral("s.č.")}));
+    EXPECT_TRUE(f.Combo[6]->isEnabled());
+    EXPECT_EQ(f.Combo[6]->currentText(), QStringLiteral("18"));
+    Okno::vstup(f.Combo[4]);
+    EXPECT_EQ(polozky(f.Combo[4]), QStringList{QStringLiteral("13015* dvor")});
+    EXPECT_TRUE(f.Combo[7]->isEnabled());
+    EXPECT_EQ(f.Combo[7]->currentText(), QStringLiteral("9"));
+    EXPECT_TRUE(o.t.spravy.spravy().empty());
+
+    // No new land type.
+    f.Combo[3]->setCurrentIndex(-1);
+    Okno::vstup(f.Combo[4]);
+    ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(o.t.spravy.spravy()[0].text, QStringLiteral("Vyberte druh pozemku."));
+    EXPECT_EQ(o.t.spravy.spravy()[0].ikona, Ikona::Kriticka);
+    EXPECT_EQ(o.t.spravy.spravy()[0].titulok, QStringLiteral("Správa"));
+    EXPECT_EQ(f.focusWidget(), f.Combo[3]);
+}
+
+TEST(Form14, SubCulturesOfTheKindsBeforeMapping) {
+    Okno o(3, {{40, "", ""}});
+    o.zapis("Dp29.zqv", {QStringLiteral("ornina"), QStringLiteral(" lúka ")});
+    o.zapis("Dp10.zqv", {QStringLiteral("les")});
+    Form14& f = o.otvor();
+    ASSERT_TRUE(f.Option[4]->isChecked());
+    // No land type: the former half offers the first file, the new half asks for one.
+    f.Combo[2]->setEditText(QStringLiteral("  x "));
+    Okno::vstup(f.Combo[2]);
+    EXPECT_EQ(polozky(f.Combo[2]), (QStringList{QStringLiteral("ornina"), QStringLiteral(" lúka ")}));
+    EXPECT_EQ(f.Combo[2]->currentText(), QStringLiteral("x"));
+    Okno::vstup(f.Combo[4]);
+    ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(o.t.spravy.spravy()[0].text, QStringLiteral(" Vyberte druh pozemku pre nový stav. "));
+    EXPECT_EQ(o.t.spravy.spravy()[0].titulok, QStringLiteral("Správa:"));
+    EXPECT_EQ(f.Combo[4]->count(), 0);
+    o.t.spravy.vymaz();
+
+    f.Combo[1]->setCurrentText(QStringLiteral("lesný pozemok"));
+    f.Combo[3]->setCurrentText(QStringLiteral("lesný pozemok"));
+    Okno::vstup(f.Combo[2]);
+    Okno::vstup(f.Combo[4]);
+    EXPECT_EQ(polozky(f.Combo[2]), QStringList{QStringLiteral("les")});
+    EXPECT_EQ(polozky(f.Combo[4]), QStringList{QStringLiteral("les")});
+
+    // A missing file, each half with its own message.
+    f.Combo[1]->setCurrentText(QStringLiteral("vodná plocha"));
+    f.Combo[3]->setCurrentText(QStringLiteral("vodná plocha"));
+    Okno::vstup(f.Combo[2]);
+    Okno::vstup(f.Combo[4]);
+    EXPECT_EQ(o.t.spravy.texty(), (QStringList{QStringLiteral(" Súbor s podkultúrami nebol nájdený "),
+                                               QStringLiteral("Súbor s podkultúrami nebol nájdený !")}));
+    EXPECT_EQ(o.t.spravy.spravy()[0].ikona, Ikona::Kriticka);
+    EXPECT_EQ(f.Combo[2]->count(), 0);
+}
+
+TEST(Form14, MissingLandBookTypesLeaveTheListsEmptyAndTheFocusWhereItWas) {
+    Okno o(3);
+    Form14& f = o.otvor();
+    f.Option[3]->click();
+    const bool c10 = f.Command[10]->isEnabled();
+    QFile::remove(o.t.ctx().priecinok().subor(QStringLiteral("KDP.zqv")));
+    f.Text[6]->setFocus();
+    f.Option[5]->click();
+    ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(o.t.spravy.spravy()[0].text,
+              QStringLiteral("Súbor so zoznamom druhov pozemkov PK stavu nebol nájdený ! ( kdp.zqv )"));
+    EXPECT_EQ(o.t.spravy.spravy()[0].ikona, Ikona::Kriticka);
+    EXPECT_EQ(f.Combo[1]->count(), 0);
+    EXPECT_EQ(f.Combo[3]->count(), 0);
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("Žel.vložka "));
+    EXPECT_EQ(o.t.ctx().program.ps_typ_aktualny, 0);
+    EXPECT_EQ(f.Command[10]->isEnabled(), c10);
+    EXPECT_EQ(f.focusWidget(), f.Text[6]);
+}
+
+TEST(Form14, LoadReportsAMissingListAndCutsALongOne) {
+    Okno o(3);
+    QFile::remove(o.t.ctx().priecinok().subor(QStringLiteral("Kody_ISKN_1.zqv")));
+    QStringList dlhy;
+    for (int i = 1; i <= 120; ++i) dlhy << QStringLiteral(" %1 * kód").arg(i);
+    o.zapis("Kody_ISKN_4.zqv", dlhy);
+    Form14& f = o.otvor();
+    const auto cesta = [&](const char* m) {
+        return QDir::toNativeSeparators(o.t.ctx().priecinok().subor(QString::fromLatin1(m)));
+    };
+    EXPECT_EQ(o.t.spravy.texty(),
+              (QStringList{QStringLiteral("Súbor  '' ") + cesta("Kody_ISKN_1.zqv") + QStringLiteral(" ''  nebol nájdený !!!"),
+                           QStringLiteral("Súbor  '' ") + cesta("Kody_ISKN_4.zqv") +
+                               QStringLiteral(" ''  má viac ako 90 riadkov, načítaných bolo prvých 90.")}));
+    EXPECT_TRUE(f.plne_kody_dp.isEmpty());
+    ASSERT_EQ(f.plne_kody_stavieb.size(), 90);
+    EXPECT_EQ(f.plne_kody_stavieb.last(), QStringLiteral("90 * kód"));
+}
+
+TEST(Form14, QuickSaveKeyFollowsTheSetting) {
+    struct Pripad {
+        bool ctrl_s;
+        int klavesa;
+        Qt::KeyboardModifiers mod;
+        bool uklada;
+    };
+    const Pripad pripady[] = {
+        {true, Qt::Key_S, Qt::ControlModifier, true},
+        {true, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, false},
+        {true, Qt::Key_F2, Qt::NoModifier, false},
+        {false, Qt::Key_F2, Qt::ShiftModifier, true},
+        {false, Qt::Key_F2, Qt::ControlModifier, true},
+        {false, Qt::Key_S, Qt::ControlModifier, false},
+    };
+    Okno o(3);
+    Form14& f = o.otvor();
+    int ulozene = 0;
+    o.forms.rychle_ulozenie = [&](int k, Qt::KeyboardModifiers m) {
+        if (!je_klavesa_rychleho_ulozenia(o.t.ctx().nastavenia, k, m)) return false;
+        ++ulozene;
+        return true;
+    };
+    o.t.ctx().nastavenia.nast_ukladanie_povolenie = 1;
+    for (const Pripad& p : pripady) {
+        o.t.ctx().nastavenia.nast_ukladanie_klavesa = p.ctrl_s;
+        ulozene = 0;
+        QTest::keyClick(f.Text[1], static_cast<Qt::Key>(p.klavesa), p.mod);
+        EXPECT_EQ(ulozene, p.uklada ? 1 : 0) << p.ctrl_s << " " << p.klavesa << " " << p.mod;
+    }
+    o.forms.rychle_ulozenie = nullptr;
+}
+
+TEST(Form14, Sample) {
+    Okno o(3, {{3, "orná pôda", "02001+18"}});
+    Form14& f = o.otvor();
+    EXPECT_EQ(f.Frame1->title(), QStringLiteral(" Typ právneho stavu "));
+    EXPECT_EQ(f.Command[2]->text(), QStringLiteral("&Uložiť záznam"));
+    EXPECT_EQ(f.Option[2]->text(), QStringLiteral("List vlastn. \" E \""));
+    EXPECT_EQ(f.MSFlexGrid1.TextMatrix(1, 4), QStringLiteral("KN-C"));
+    for (int i : {2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13}) EXPECT_TRUE(f.Frame[i]->isHidden()) << i;
+    const QByteArray priecinok = qgetenv("TARVIX_SNIMKY");
+    if (!priecinok.isEmpty()) {
+        QCoreApplication::processEvents();
+        f.grab().save(QDir(QString::fromLocal8Bit(priecinok)).filePath(QStringLiteral("Form14.png")));
+    }
+}
