@@ -2,7 +2,10 @@
 
 #include "program/app_context.h"
 #include "platform/files.h"
+#include "platform/messages.h"
 #include "platform/runtime.h"
+
+#include <QDir>
 
 const std::array<DruhPozemku, 10> kDruhyPozemkov = {{
     {2, "orná pôda"},
@@ -103,4 +106,35 @@ void pripoj_konverziu_dp(AppContext& ctx, const QString& nazov, const QString& k
     riadky << riadok;
     zapis_zoznam(ctx, kSuborKdp, riadky);
     t.pridaj(riadok);
+}
+
+QString sprava_zoznam_nenajdeny(const QString& cesta) {
+    return QStringLiteral("Súbor  '' ") + cesta + QStringLiteral(" ''  nebol nájdený !!!");
+}
+
+QString sprava_zoznam_orezany(const QString& cesta, int limit) {
+    const QString n = QString::number(limit);
+    return QStringLiteral("Súbor  '' ") + cesta + QStringLiteral(" ''  má viac ako ") + n +
+           QStringLiteral(" riadkov, načítaných bolo prvých ") + n + u'.';
+}
+
+ZoznamOkna nacitaj_zoznam_okna(const AppContext& ctx, const QString& meno, int limit, bool orezat) {
+    ZoznamOkna z;
+    const QString cesta = QDir::toNativeSeparators(ctx.priecinok().subor(meno));
+    if (!ctx.priecinok().existuje(meno)) {
+        ctx.spravy().msgbox(sprava_zoznam_nenajdeny(cesta), Ikona::Kriticka, QStringLiteral("Správa"));
+        return z;
+    }
+    z.najdeny = true;
+    const QStringList riadky = citaj_zoznam(ctx, meno);
+    for (const QString& r : riadky) {
+        if (limit > 0 && z.riadky.size() >= limit) {
+            z.orezany = true;
+            break;
+        }
+        z.riadky << (orezat ? rt::Trim(r) : r);
+    }
+    if (z.orezany)
+        ctx.spravy().msgbox(sprava_zoznam_orezany(cesta, limit), Ikona::Vykricnik, QStringLiteral("Správa"));
+    return z;
 }
