@@ -12,7 +12,7 @@ const QString kSprava = QStringLiteral("Správa");
 // as a number above 0.
 bool platny_kod(const QString& text, int stlpce) { return text.isEmpty() || rt::Val(rt::Left(text, stlpce)) > 0; }
 
-VysledokUlozenia odmietni(MessageService& spravy, const QString& text, Ikona ikona, std::optional<KnPole> fokus) {
+VysledokZaznamu odmietni(MessageService& spravy, const QString& text, Ikona ikona, std::optional<KnPole> fokus) {
     spravy.msgbox(text, Tlacidla::OK, ikona, kSprava);
     return {false, fokus};
 }
@@ -24,7 +24,7 @@ QString spoj_kody(const KnProfil& p, const QString& vyuzitie, const QString& sta
     return vyuzitie + u'+' + stavba;
 }
 
-VysledokUlozenia uloz_zaznam(Statement& v, const KnProfil& p, PoliaZaznamu& f, MessageService& spravy) {
+VysledokZaznamu uloz_zaznam(Statement& v, const KnProfil& p, PoliaZaznamu& f, MessageService& spravy) {
     const bool f04 = p.je_form04();
     if (!f04) {
         for (QString* c : {&f.combo2, &f.combo4, &f.combo5, &f.combo6}) *c = rt::Trim(*c);

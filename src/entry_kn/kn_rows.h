@@ -25,7 +25,7 @@ struct PoliaZaznamu {
 // Fields a refusal puts the focus on.
 enum class KnPole { Text2, Text3, Text4, Text5, Combo1, Combo2, Combo3, Combo4, Combo5, Combo6 };
 
-struct VysledokUlozenia {
+struct VysledokZaznamu {
     bool zapisane = false;
     // Where the failed check puts the focus; none: the focus stays.
     std::optional<KnPole> fokus;
@@ -39,7 +39,7 @@ QString spoj_kody(const KnProfil& p, const QString& vyuzitie, const QString& sta
 // codes come next in the twin's order, each refusal shown by `spravy`; Form04's
 // building-code checks only warn. The ten columns of the fields are written,
 // the owner lines and the legal-state mark stay.
-VysledokUlozenia uloz_zaznam(Statement& v, const KnProfil& p, PoliaZaznamu& f, MessageService& spravy);
+VysledokZaznamu uloz_zaznam(Statement& v, const KnProfil& p, PoliaZaznamu& f, MessageService& spravy);
 
 // Appends an empty row and makes it current and pending. Form22 ignores it
 // while a row is pending; at the twin's limit it is refused. True when a row

@@ -73,7 +73,7 @@ TEST(KnRiadky, SaveJoinsAndChecksTheCodesByTwin) {
         f.combo2 = s(p.vyuzitie);
         f.combo5 = s(p.stavba);
         ScriptedMessageService m;
-        const VysledokUlozenia r = uloz_zaznam(v, p.f04 ? profil_form04() : profil_form22(), f, m);
+        const VysledokZaznamu r = uloz_zaznam(v, p.f04 ? profil_form04() : profil_form22(), f, m);
         EXPECT_EQ(m.texty(), p.spravy);
         EXPECT_EQ(r.fokus, p.fokus);
         EXPECT_EQ(r.zapisane, p.ulozene.has_value());
@@ -147,7 +147,7 @@ TEST(KnRiadky, ParcelChecksRefuseBeforeAnythingIsWritten) {
             PoliaZaznamu f = polia();
             c.zmen(f);
             ScriptedMessageService m;
-            const VysledokUlozenia r = uloz_zaznam(v, *p, f, m);
+            const VysledokZaznamu r = uloz_zaznam(v, *p, f, m);
             ASSERT_EQ(m.spravy().size(), 1u);
             EXPECT_EQ(m.spravy()[0].text, c.text);
             EXPECT_EQ(m.spravy()[0].ikona, Ikona::Vykricnik);
