@@ -1,9 +1,9 @@
 // Compiling the largest statement (type 4: 11000 KN rows, 1500 legal rows,
 // 3000 parts, 200 notes, 50 legend lines) as form C and as form E: the whole
-// rebuild that the statement window runs after every change, with the KN
-// block, its totals, notes and legend (the legal-state block joins it in the
-// same rebuild). With an empty row before every KN record the grid passes
-// the 16-bit rows. A second case writes rows as a block does, past the
+// rebuild that the statement window runs after every change: the legal-state
+// block with its 1500 records and compiled parcels, then the KN block, its
+// totals, notes and legend. With an empty row before every KN record the
+// grid passes the 16-bit rows. A second case writes rows as a block does, past the
 // 16-bit rows, so the cost of a grid that grows as it is written shows.
 
 #include "large_statement.h"
@@ -32,7 +32,9 @@ void BM_CompileStatement(benchmark::State& state) {
         benchmark::DoNotOptimize(z.grid.Rows());
     }
     if (oddelenie && z.grid.Rows() <= 32767) state.SkipWithError("the grid did not pass the 16-bit rows");
+    if (z.vykaz_riadok_ps_koniec <= 7) state.SkipWithError("the legal-state block laid out no record");
     state.counters["rows"] = z.grid.Rows();
+    state.counters["legal_rows"] = z.vykaz_riadok_ps_ciara;
 }
 
 void BM_GrowAsWritten(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "compilation/compiled_statement.h"
 
 #include "compilation/kn_block.h"
+#include "compilation/legal_block.h"
 #include "compilation/page_starts.h"
 #include "platform/messages.h"
 #include "platform/runtime.h"
@@ -126,6 +127,24 @@ void ZostavenyVykaz::napis_cez_riadok(int r, const QString& text, const FormatBu
     for (int c = 0; c <= posledny_stlpec(); ++c) napis(r, c, text, format);
 }
 
+int ZostavenyVykaz::napis_kody(int r, int c, const QString& vyuzitie, int koniec) {
+    if (vyuzitie.isEmpty()) return koniec;
+    const qsizetype plus = vyuzitie.indexOf(u'+');
+    if (plus < 0) {
+        napis(r + 1, c, vyuzitie, kStred);
+        return r + 2;
+    }
+    napis(r + 1, c, vyuzitie.left(plus), kStred);
+    napis(r + 2, c, vyuzitie.mid(plus + 1), kStred);
+    return r + 3;
+}
+
+void ZostavenyVykaz::napis_ciaru(int r) {
+    zabezpec_riadok(r);
+    grid.setMergeRow(r, true);
+    napis_cez_riadok(r, QString(tlacivo_e ? kCiaraE : kCiaraC, u'-'), FormatBunky{true, Qt::AlignCenter, 11});
+}
+
 void ZostavenyVykaz::vynuluj_znacky() {
     dokoncene = false;
     zostava_riadok_ciary = 0;
@@ -182,9 +201,10 @@ void obnova_tabulky(AppContext& ctx, bool tlacivo_e, ZostavenyVykaz& z) {
         case vykaz_typ_zjednoduseny:
         case vykaz_typ_zjednodusene_diely:
             // The legal-state block follows the header and leaves the cursor
-            // on its closing line, where the KN block goes on. Until that
-            // block is built the cursor stays at 0.
-            dokoncene = Stav_KN(ctx, z);
+            // on its closing line, where the KN block goes on, also after a
+            // failure of the legal-state block.
+            dokoncene = Stav_Pravny(ctx, z);
+            dokoncene = Stav_KN(ctx, z) && dokoncene;
             break;
         default:
             ctx.spravy().msgbox(QStringLiteral("Neznámy typ výkazu výmer."), Tlacidla::OK, Ikona::Vykricnik,

@@ -34,6 +34,9 @@ inline const FormatBunky kStred{false, Qt::AlignCenter, 0};
 inline const FormatBunky kStredTucne{true, Qt::AlignCenter, 0};
 // Notes and legend lines: left, 9 points.
 inline const FormatBunky kDrobne{false, Qt::AlignLeft | Qt::AlignVCenter, 9};
+// Dashes of the line that closes a block: 149 on form C, 172 on form E.
+inline constexpr int kCiaraC = 149;
+inline constexpr int kCiaraE = 172;
 
 class ZostavenyVykaz {
 public:
@@ -98,6 +101,14 @@ public:
     // Writes the same text into every column of row r (a row that spans the
     // form: the closing line, notes, legend).
     void napis_cez_riadok(int r, const QString& text, const FormatBunky& format);
+    // Use codes under a land type on row r of column c: the use code on
+    // r + 1 and, after a "+", the building code (maybe empty) on r + 2, both
+    // centred. Returns the row below the last one written, or `koniec` when
+    // there is no code.
+    int napis_kody(int r, int c, const QString& vyuzitie, int koniec);
+    // The dashed line that closes a block on row r: a merge row, the dashes
+    // in every column, bold, 11 points, centred.
+    void napis_ciaru(int r);
 
     // Sets the markers, the page values and the working rows to 0 (a build
     // starts so); the remembered top row and pressed row stay.

@@ -17,7 +17,6 @@
 namespace {
 
 const FormatBunky kNadpisBloku{true, Qt::AlignLeft | Qt::AlignVCenter, 0};
-const FormatBunky kCiara{true, Qt::AlignCenter, 11};
 
 // A record whose part digit is above 1 continues the parcel of the record
 // before it: its LV and parcel number are not repeated.
@@ -102,21 +101,6 @@ private:
         riadok() += 2;
     }
 
-    // Use codes under a land type on row r: the use code on r + 1 and, after
-    // a "+", the building code on r + 2. Returns the row below the last one
-    // written, or `koniec` when there is no code.
-    int kody(int r, int c, const QString& vyuzitie, int koniec) {
-        if (vyuzitie.isEmpty()) return koniec;
-        const qsizetype plus = vyuzitie.indexOf(u'+');
-        if (plus < 0) {
-            z_.napis(r + 1, c, vyuzitie, kStred);
-            return r + 2;
-        }
-        z_.napis(r + 1, c, vyuzitie.left(plus), kStred);
-        z_.napis(r + 2, c, vyuzitie.mid(plus + 1), kStred);
-        return r + 3;
-    }
-
     void zaznamy() {
         const int pocet = v_.kn.pocet();
         QSet<QString> nove_parcely;
@@ -143,7 +127,7 @@ private:
             if (!dot.ha.isEmpty()) z_.napis_text(r, s(3), dot.ha);
             z_.napis_text(r, s(4), dot.m2);
             z_.napis(r, s(5), k.kn_druh_dot, kStred);
-            z_.zostava_koniec_dot = kody(r, s(5), k.kn_vyuzitie_dot, r + 1);
+            z_.zostava_koniec_dot = z_.napis_kody(r, s(5), k.kn_vyuzitie_dot, r + 1);
 
             // New parcel. A former parcel that ceases (no new parcel on its
             // row, and no record's new parcel bears its number) shows its
@@ -156,7 +140,7 @@ private:
             z_.napis_text(r, s(13), nov.m2);
             if (!k.kn_druh_nov.isEmpty()) z_.napis(r, s(14), k.kn_druh_nov, kStred);
             if (zanika) z_.napis(r, s(14), kZanika, kStred);
-            z_.zostava_koniec_nov = kody(r, s(14), k.kn_vyuzitie_nov, r + 1);
+            z_.zostava_koniec_nov = z_.napis_kody(r, s(14), k.kn_vyuzitie_nov, r + 1);
 
             if (prvy) {
                 vlastnici(k, r);
@@ -221,9 +205,7 @@ private:
     }
 
     void ciara_a_sucty() {
-        z_.zabezpec_riadok(riadok());
-        z_.grid.setMergeRow(riadok(), true);
-        z_.napis_cez_riadok(riadok(), QString(z_.tlacivo_e ? kCiaraE : kCiaraC, u'-'), kCiara);
+        z_.napis_ciaru(riadok());
         z_.zostava_riadok_ciary = riadok();
 
         if (v_.vykaz_parametre[vykaz_par_bez_suctov] == 0 && v_.vykaz_parametre[vykaz_par_vb_pod_domom] == 0) {

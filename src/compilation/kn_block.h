@@ -17,9 +17,6 @@ inline const QString kZanika = QStringLiteral("zaniká");
 inline const QString kLegenda = QStringLiteral("Legenda: ");
 inline const QString kKodSposobuVyuzivania = QStringLiteral("Kód spôsobu využívania  ");
 inline const QString kKodDruhuStavby = QStringLiteral("Kód druhu stavby  ");
-// Dashes of the closing line: 149 on form C, 172 on form E.
-inline constexpr int kCiaraC = 149;
-inline constexpr int kCiaraE = 172;
 
 // Caption of the KN block by statement option 4 and the statement type;
 // empty for an option outside 1 to 4.

@@ -247,7 +247,9 @@ TEST(KnBlock, Totals) {
         s.v().ps.pridaj(ps);
         s.v().ps_pocet_nacitanych = 1;
         s.zostav(false);
-        const int spolu = s.riadky_s(0, kSpolu).at(0);
+        // The KN totals; types 3 and 4 have the legal-state block's above them.
+        const int spolu = s.z.zostava_riadok_ciary;
+        ASSERT_EQ(s.bunka(spolu, 0), kSpolu);
         EXPECT_EQ(s.bunka(spolu, 8), QString::fromUtf8(p.sucet));
         EXPECT_EQ(s.bunka(spolu, 10), QString::fromUtf8(p.sucet));
         EXPECT_EQ(s.bunka(spolu, 13), QString::fromUtf8(p.nove_m2));
