@@ -22,6 +22,9 @@ class StavovyRiadok;
 class VelkeTlacidlo : public QToolButton {
     Q_OBJECT
 public:
+    // Saves the open statement (with the file dialog when it has no file yet);
+    // the save-file buttons of every window and the quick-save key call it.
+    void uloz_subor();
     explicit VelkeTlacidlo(QWidget* rodic = nullptr);
 
 protected:
@@ -104,7 +107,6 @@ protected:
 private:
     void vytvor_ovladacie_prvky();
     void vykaz_zalozeny(const QString& meno);
-    void uloz_vykaz();
     // The progress window of reading and writing the statement file.
     Priebeh& priebeh();
 
