@@ -22,9 +22,6 @@ class StavovyRiadok;
 class VelkeTlacidlo : public QToolButton {
     Q_OBJECT
 public:
-    // Saves the open statement (with the file dialog when it has no file yet);
-    // the save-file buttons of every window and the quick-save key call it.
-    void uloz_subor();
     explicit VelkeTlacidlo(QWidget* rodic = nullptr);
 
 protected:
@@ -47,6 +44,9 @@ protected:
 class Form01 : public Form, public HlavneOkno {
     Q_OBJECT
 public:
+    // Saves the open statement (with the file dialog when it has no file yet);
+    // the save-file buttons of every window and the quick-save key call it.
+    void uloz_subor();
     Form01(AppContext& ctx, FormRegistry& forms);
     ~Form01() override;
 
