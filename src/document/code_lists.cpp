@@ -57,27 +57,6 @@ QStringList citaj_zoznam(const AppContext& ctx, const QString& meno) {
     return subory::citaj_riadky(ctx.priecinok().subor(meno));
 }
 
-QString sprava_chybajuci_zoznam(const AppContext& ctx, const QString& meno) {
-    return QStringLiteral("Súbor  '' ") + QDir::toNativeSeparators(ctx.priecinok().subor(meno)) +
-           QStringLiteral(" ''  nebol nájdený !!!");
-}
-
-QStringList citaj_zoznam_okna(const AppContext& ctx, const QString& meno, int najviac) {
-    if (!ctx.priecinok().existuje(meno)) {
-        ctx.spravy().msgbox(sprava_chybajuci_zoznam(ctx, meno), Ikona::Kriticka, kTitulokSprava);
-        return {};
-    }
-    QStringList riadky = citaj_zoznam(ctx, meno);
-    if (riadky.size() > najviac) {
-        riadky.resize(najviac);
-        ctx.spravy().msgbox(QStringLiteral("Súbor  '' ") + QDir::toNativeSeparators(ctx.priecinok().subor(meno)) +
-                                QStringLiteral(" ''  má viac ako %1 riadkov, načítaných bolo prvých %1.").arg(najviac),
-                            Ikona::Vykricnik, kTitulokSprava);
-    }
-    for (QString& r : riadky) r = rt::Trim(r);
-    return riadky;
-}
-
 void zapis_zoznam(const AppContext& ctx, const QString& meno, const QStringList& riadky) {
     subory::zapis_riadky(ctx.priecinok().subor(meno), riadky);
 }
@@ -127,4 +106,35 @@ void pripoj_konverziu_dp(AppContext& ctx, const QString& nazov, const QString& k
     riadky << riadok;
     zapis_zoznam(ctx, kSuborKdp, riadky);
     t.pridaj(riadok);
+}
+
+QString sprava_zoznam_nenajdeny(const QString& cesta) {
+    return QStringLiteral("Súbor  '' ") + cesta + QStringLiteral(" ''  nebol nájdený !!!");
+}
+
+QString sprava_zoznam_orezany(const QString& cesta, int limit) {
+    const QString n = QString::number(limit);
+    return QStringLiteral("Súbor  '' ") + cesta + QStringLiteral(" ''  má viac ako ") + n +
+           QStringLiteral(" riadkov, načítaných bolo prvých ") + n + u'.';
+}
+
+ZoznamOkna nacitaj_zoznam_okna(const AppContext& ctx, const QString& meno, int limit, bool orezat) {
+    ZoznamOkna z;
+    const QString cesta = QDir::toNativeSeparators(ctx.priecinok().subor(meno));
+    if (!ctx.priecinok().existuje(meno)) {
+        ctx.spravy().msgbox(sprava_zoznam_nenajdeny(cesta), Ikona::Kriticka, QStringLiteral("Správa"));
+        return z;
+    }
+    z.najdeny = true;
+    const QStringList riadky = citaj_zoznam(ctx, meno);
+    for (const QString& r : riadky) {
+        if (limit > 0 && z.riadky.size() >= limit) {
+            z.orezany = true;
+            break;
+        }
+        z.riadky << (orezat ? rt::Trim(r) : r);
+    }
+    if (z.orezany)
+        ctx.spravy().msgbox(sprava_zoznam_orezany(cesta, limit), Ikona::Vykricnik, QStringLiteral("Správa"));
+    return z;
 }

@@ -85,15 +85,6 @@ QStringList citaj_zoznam(const AppContext& ctx, const QString& meno);
 
 // Lines a window keeps of each code list it loads.
 inline constexpr int kRiadkovZoznamuOkna = 90;
-// A code list a window keeps while it is loaded: the lines of a list file of
-// the program folder, each trimmed, at most `najviac` of them. A missing file
-// is reported ("Súbor  '' " + native path + " ''  nebol nájdený !!!", error
-// icon, "Správa") and gives an empty list. A longer file keeps its first
-// `najviac` lines and the cut is reported once ("... má viac ako 90 riadkov,
-// načítaných bolo prvých 90.", warning, "Správa").
-QStringList citaj_zoznam_okna(const AppContext& ctx, const QString& meno, int najviac = kRiadkovZoznamuOkna);
-// The message of a list file that is missing, naming its native path.
-QString sprava_chybajuci_zoznam(const AppContext& ctx, const QString& meno);
 // Writes a list file of the program folder anew, every line in order; the
 // old file stays when the write fails (the run time's error is raised).
 void zapis_zoznam(const AppContext& ctx, const QString& meno, const QStringList& riadky);
@@ -111,3 +102,22 @@ void uloz_konverziu_dp(const AppContext& ctx, const Tabulka<QString>& t);
 // Appends "name|code" (both trimmed) to KDP.zqv and to the table in memory.
 // A full table refuses with error 9 before the file is touched.
 void pripoj_konverziu_dp(AppContext& ctx, const QString& nazov, const QString& kod);
+
+// A list an entry window reads when it is loaded.
+struct ZoznamOkna {
+    QStringList riadky;     // the lines kept, in file order
+    bool najdeny = false;   // the file was there
+    bool orezany = false;   // the file held more lines than were kept
+};
+// Reads the list file `meno` of the program folder for an entry window:
+// each line trimmed when `orezat`, else as read; at most `limit` lines are
+// kept (0: no limit). A missing file is reported ("Súbor  '' path ''  nebol
+// nájdený !!!", critical) and gives an empty list; a longer file keeps its
+// first `limit` lines and is reported once ("... má viac ako N riadkov,
+// načítaných bolo prvých N.", warning). Both messages are titled "Správa" and
+// name the native path; the caller goes on with its next list either way.
+// Errors of reading an existing file are raised.
+ZoznamOkna nacitaj_zoznam_okna(const AppContext& ctx, const QString& meno, int limit, bool orezat);
+// The two messages, for callers that report on their own.
+QString sprava_zoznam_nenajdeny(const QString& cesta);
+QString sprava_zoznam_orezany(const QString& cesta, int limit);

@@ -5,6 +5,8 @@
 #include "platform/runtime.h"
 #include "program/app_context.h"
 
+#include <QDir>
+
 namespace {
 
 // Kinds 0, 1, 2, 3 and 40 to 43 (one row serves the four mappings).
@@ -118,7 +120,7 @@ std::optional<QStringList> nacitaj_podkultury(const AppContext& ctx, const QStri
 QStringList nacitaj_kody_stavby(const AppContext& ctx) {
     const QString subor = kratky_zoznam(KratkyZoznam::Stavby, ctx.nastavenia.nast_kodydp_kody).subor;
     if (!ctx.priecinok().existuje(subor)) {
-        ctx.spravy().msgbox(sprava_chybajuci_zoznam(ctx, subor), Ikona::Kriticka, kTitulokSprava);
+        ctx.spravy().msgbox(sprava_zoznam_nenajdeny(QDir::toNativeSeparators(ctx.priecinok().subor(subor))), Ikona::Kriticka, kTitulokSprava);
         return {};
     }
     try {
@@ -132,9 +134,9 @@ QStringList nacitaj_kody_stavby(const AppContext& ctx) {
 
 ZoznamyOkna nacitaj_zoznamy_okna(const AppContext& ctx) {
     ZoznamyOkna z;
-    z.plne_kody_dp = citaj_zoznam_okna(ctx, kSuborKodyIskn1);
-    z.plne_kody_stavieb = citaj_zoznam_okna(ctx, kSuborKodyIskn4);
-    z.kody_dp = citaj_zoznam_okna(ctx, kratky_zoznam(KratkyZoznam::Vyuzitie, ctx.nastavenia.nast_kodydp_kody).subor);
+    z.plne_kody_dp = nacitaj_zoznam_okna(ctx, kSuborKodyIskn1, kRiadkovZoznamuOkna, true).riadky;
+    z.plne_kody_stavieb = nacitaj_zoznam_okna(ctx, kSuborKodyIskn4, kRiadkovZoznamuOkna, true).riadky;
+    z.kody_dp = nacitaj_zoznam_okna(ctx, kratky_zoznam(KratkyZoznam::Vyuzitie, ctx.nastavenia.nast_kodydp_kody).subor, kRiadkovZoznamuOkna, true).riadky;
     return z;
 }
 

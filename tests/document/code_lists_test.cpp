@@ -159,3 +159,42 @@ TEST(CodeLists, ShippedLists) {
     EXPECT_TRUE(t.priecinok->existuje(kSuborKodyIskn1));
     EXPECT_TRUE(t.priecinok->existuje(kSuborKodyIskn4));
 }
+
+TEST(CodeLists, EntryWindowListsKeepTheirLimitAndReportOnce) {
+    TestContext t;
+    QStringList dlhy;
+    for (int i = 1; i <= 91; ++i) dlhy << QStringLiteral(" %1 ").arg(i);
+    subory::zapis_riadky(v_priecinku(t, QStringLiteral("kody_dp.ZQV")), dlhy);
+    subory::zapis_riadky(v_priecinku(t, kSuborKodyStavby), {QStringLiteral(" 10 * Garáž ")});
+
+    // 91 lines, 90 kept, trimmed, one warning naming the file found.
+    ZoznamOkna z = nacitaj_zoznam_okna(t.ctx(), kSuborKodyDp, 90, true);
+    EXPECT_TRUE(z.najdeny);
+    EXPECT_TRUE(z.orezany);
+    ASSERT_EQ(z.riadky.size(), 90);
+    EXPECT_EQ(z.riadky.front(), QStringLiteral("1"));
+    EXPECT_EQ(z.riadky.back(), QStringLiteral("90"));
+    ASSERT_EQ(t.spravy.spravy().size(), 1u);
+    const Sprava& s = t.spravy.spravy()[0];
+    EXPECT_EQ(s.text, QStringLiteral("Súbor  '' ") + v_priecinku(t, QStringLiteral("kody_dp.ZQV")) +
+                          QStringLiteral(" ''  má viac ako 90 riadkov, načítaných bolo prvých 90."));
+    EXPECT_EQ(s.ikona, Ikona::Vykricnik);
+    EXPECT_EQ(s.titulok, QStringLiteral("Správa"));
+
+    // Exactly at the limit nothing is cut; 0 keeps everything; lines as read.
+    t.spravy.vymaz();
+    EXPECT_FALSE(nacitaj_zoznam_okna(t.ctx(), kSuborKodyDp, 91, true).orezany);
+    EXPECT_EQ(nacitaj_zoznam_okna(t.ctx(), kSuborKodyDp, 0, false).riadky, dlhy);
+    EXPECT_EQ(nacitaj_zoznam_okna(t.ctx(), kSuborKodyStavby, 0, false).riadky,
+              QStringList{QStringLiteral(" 10 * Garáž ")});
+    EXPECT_TRUE(t.spravy.spravy().empty());
+
+    // A missing file: empty list, one critical message, the caller goes on.
+    z = nacitaj_zoznam_okna(t.ctx(), kSuborKodyIskn1, 90, true);
+    EXPECT_FALSE(z.najdeny);
+    EXPECT_TRUE(z.riadky.isEmpty());
+    ASSERT_EQ(t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(t.spravy.spravy()[0].text, QStringLiteral("Súbor  '' ") + v_priecinku(t, kSuborKodyIskn1) +
+                                             QStringLiteral(" ''  nebol nájdený !!!"));
+    EXPECT_EQ(t.spravy.spravy()[0].ikona, Ikona::Kriticka);
+}

@@ -138,7 +138,7 @@ Form01::Form01(AppContext& c, FormRegistry& f) : Form(c, f) {
     vytvor_ovladacie_prvky();
     forms.rychle_ulozenie = [this](int klavesa, Qt::KeyboardModifiers mod) {
         if (!je_klavesa_rychleho_ulozenia(ctx.nastavenia, klavesa, mod)) return false;
-        if (je_povolene(6)) uloz_vykaz();
+        if (je_povolene(6)) uloz_subor();
         return true;
     };
     povol_rychle_ulozenie(true);
@@ -303,9 +303,9 @@ void Form01::zobraz_priebeh(const QString& cesta) {
 }
 
 
-void Form01::uloz_vykaz() {
+void Form01::uloz_subor() {
     QString zobrazena = Text1->text();
-    uloz_subor(ctx, priebeh(), uloz_s_dialogom, zobrazena);
+    ::uloz_subor(ctx, priebeh(), uloz_s_dialogom, zobrazena);
     nastav_text1(rt::UCase(zobrazena));
     skry_priebeh();
 }
@@ -319,7 +319,7 @@ bool Form01::koniec_relacie(bool moze_sa_pytat) {
 }
 
 void Form01::Form_QueryUnload(bool& cancel, int) {
-    if (!ukoncenie_programu(ctx, [this](AppContext&) { uloz_vykaz(); })) {
+    if (!ukoncenie_programu(ctx, [this](AppContext&) { uloz_subor(); })) {
         cancel = true;
         Show();
     }
@@ -341,7 +341,7 @@ void Form01::zmena_okna(Form& okno, QWidget& mriezka) {
 }
 
 void Form01::Command1_Click() {
-    if (!otazka_ulozenia(ctx, QStringLiteral("Načítanie nového výkazu výmer"), [this](AppContext&) { uloz_vykaz(); }))
+    if (!otazka_ulozenia(ctx, QStringLiteral("Načítanie nového výkazu výmer"), [this](AppContext&) { uloz_subor(); }))
         return;
     QString zvolena;
     const VysledokOtvorenia v = nacitaj_subor(ctx, priebeh(), &zvolena);
@@ -357,7 +357,7 @@ void Form01::Command1_Click() {
     skry_priebeh();
 }
 void Form01::Command2_Click() {
-    if (!otazka_ulozenia(ctx, QStringLiteral("Založenie nového výkazu výmer"), [this](AppContext&) { uloz_vykaz(); }))
+    if (!otazka_ulozenia(ctx, QStringLiteral("Založenie nového výkazu výmer"), [this](AppContext&) { uloz_subor(); }))
         return;
     Hide();
     Form02& f = forms.get<Form02>();
@@ -393,7 +393,7 @@ void Form01::Command4_Click() {
 }
 void Form01::Command6_Click() {
     uloz_s_dialogom = -1;
-    uloz_vykaz();
+    uloz_subor();
 }
 void Form01::Command7_Click() {
     const int typ = ctx.vykaz.vykaz_typ;

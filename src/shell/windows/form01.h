@@ -44,6 +44,9 @@ protected:
 class Form01 : public Form, public HlavneOkno {
     Q_OBJECT
 public:
+    // Saves the open statement (with the file dialog when it has no file yet);
+    // the save-file buttons of every window and the quick-save key call it.
+    void uloz_subor();
     Form01(AppContext& ctx, FormRegistry& forms);
     ~Form01() override;
 
@@ -104,7 +107,6 @@ protected:
 private:
     void vytvor_ovladacie_prvky();
     void vykaz_zalozeny(const QString& meno);
-    void uloz_vykaz();
     // The progress window of reading and writing the statement file.
     Priebeh& priebeh();
 
