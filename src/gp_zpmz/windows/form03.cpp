@@ -199,7 +199,6 @@ void Form03::vytvor_ovladacie_prvky() {
     UpDown1->setRange(1, 9);
     UpDown1->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     UpDown1->setGeometry(tw(600, 270, 360, 330));
-    UpDown1->lineEdit()->hide();
     Text18 = text(autor, QString(), tw(1080, 270, 2520, 330));
     Text18->setReadOnly(true);
     Picture2 = new QLabel(autor);
@@ -262,14 +261,16 @@ void Form03::vytvor_ovladacie_prvky() {
     connect(MonthView2, &QCalendarWidget::clicked, this, [this] { datum_2(); });
     auto klavesy_kalendara = [this](QCalendarWidget* k, std::function<void()> datum, QWidget* dalsi,
                                     QWidget* predosly) {
-        udalosti::KeyPress(k, [=](QKeyEvent* e) {
+        // The calendar's day table has the focus and takes the keys.
+        QWidget* v = k->focusProxy() ? k->focusProxy() : k;
+        udalosti::KeyPress(v, [=](QKeyEvent* e) {
             const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
             if (!enter && e->key() != Qt::Key_Escape) return false;
             datum();
             fokus(enter ? dalsi : predosly);
             return true;
         });
-        udalosti::PodkladPriUprave(k, ctx.nastavenia.nast_farba_podklad);
+        udalosti::PodkladPriUprave(v, ctx.nastavenia.nast_farba_podklad);
     };
     klavesy_kalendara(MonthView1, [this] { datum_1(); }, Combo5, Text11);
     klavesy_kalendara(MonthView2, [this] { datum_2(); }, Combo6, Combo5);
