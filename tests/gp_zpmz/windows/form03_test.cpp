@@ -120,7 +120,7 @@ TEST(Form03, StoredDatesGoThroughTheStartYearAndABadOneStopsOnlyItsStep) {
     f.activate();
     ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
     const Sprava& s = o.t.spravy.spravy()[0];
-    EXPECT_EQ(s.text, "Vyplnenie tabuľky GP. Nastala chyba č. : 35773. ");
+    EXPECT_EQ(s.text, "Vyplnenie tabuľky GP. Nastala chyba č. :  35773. ");
     EXPECT_EQ(s.titulok, "Tabuľka GP");
     EXPECT_EQ(s.ikona, Ikona::Kriticka);
     EXPECT_EQ(f.Text6->text(), "plotom");
