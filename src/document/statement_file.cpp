@@ -4,6 +4,7 @@
 #include "document/gp_items.h"
 #include "document/routines.h"
 #include "document/statement_lines.h"
+#include "platform/cp1250.h"
 #include "platform/files.h"
 
 #include <QFileInfo>
@@ -49,6 +50,23 @@ bool citaj_sekcie(AppContext& ctx, Priebeh& priebeh, bool& neznamy) {
         cele = Nacitaj_Stavby(ctx) && cele;
     }
     return cele;
+}
+
+// The lines after the header into the line buffer: lines 2 up to and
+// including "#END-Strany" descrambled straight from the file's bytes when
+// `sifrovany`, the others decoded.
+void citaj_zvysok(subory::CitacRiadkov& citac, QStringList& riadky, bool sifrovany) {
+    static const QString koniec = QStringLiteral("#END-Strany");
+    const char* z = nullptr;
+    qsizetype n = 0;
+    while (citac.dalsi(z, n)) {
+        if (sifrovany) {
+            riadky.append(odsifruj_riadok(z, n));
+            if (riadky.back() == koniec) sifrovany = false;
+        } else {
+            riadky.append(cp1250::dekoduj(z, n));
+        }
+    }
 }
 
 void bez_suboru(Statement& v) {
@@ -122,18 +140,27 @@ VysledokOtvorenia otvor_vykaz(const QString& cesta, AppContext& ctx, Priebeh& pr
     v.vymaz_vykaz();
     VysledokOtvorenia vysledok = VysledokOtvorenia::Nacitany;
     try {
-        v.vykaz_riadky = subory::citaj_riadky(cesta);
-        v.vykaz_maly_subor = v.vykaz_pocet_riadkov() < 100;
-        priebeh.nastav_maximum(v.vykaz_pocet_riadkov() + 2);
-        priebeh.nastav_hodnotu(0);
-
-        if (!nacitaj_hlavicku(ctx)) {
+        {
+            // The header comes first: it tells whether the lines after it are
+            // scrambled, so each line is decoded once as it is read.
+            subory::CitacRiadkov citac(cesta);
             v.vykaz_riadky.clear();
-            bez_suboru(v);
-            ctx.spravy().msgbox(QStringLiteral("Neznámy typ súboru !"), Ikona::Kriticka, kTitulokProgramu);
-            return VysledokOtvorenia::NeznamySubor;
+            const char* z = nullptr;
+            qsizetype n = 0;
+            if (citac.dalsi(z, n)) v.vykaz_riadky.append(cp1250::dekoduj(z, n));
+            const bool hlavicka = nacitaj_hlavicku(ctx);
+            citaj_zvysok(citac, v.vykaz_riadky, hlavicka && v.vykaz_sifrovany == 1);
+            v.vykaz_maly_subor = v.vykaz_pocet_riadkov() < 100;
+            priebeh.nastav_maximum(v.vykaz_pocet_riadkov() + 2);
+            priebeh.nastav_hodnotu(0);
+
+            if (!hlavicka) {
+                v.vykaz_riadky.clear();
+                bez_suboru(v);
+                ctx.spravy().msgbox(QStringLiteral("Neznámy typ súboru !"), Ikona::Kriticka, kTitulokProgramu);
+                return VysledokOtvorenia::NeznamySubor;
+            }
         }
-        if (v.vykaz_sifrovany == 1) odsifruj_riadky(ctx);
 
         if (v.vykaz_verzia_suboru > v.vykaz_verzia_programu) {
             v.vykaz_riadky.clear();
@@ -225,7 +252,12 @@ void chyba_zapisu(AppContext& ctx, int cislo) {
 template <class Hlasenie>
 bool zapis(AppContext& ctx, const QString& cesta, Priebeh& priebeh, Hlasenie hlas) {
     try {
-        subory::zapis_riadky(cesta, riadky_vykazu(ctx, priebeh));
+        subory::ZapisSuboru subor(cesta);
+        QByteArray kus;
+        VystupVykazu vystup(kus, subor);
+        pis_vykaz(ctx, vystup, priebeh);
+        vystup.dokonci();
+        subor.dokonci();
         return true;
     } catch (const rt::RuntimeError& e) {
         hlas(ctx, e.cislo());

@@ -7,6 +7,7 @@
 // context's message service.
 
 #include "document/progress.h"
+#include "document/statement_output.h"
 
 #include <QString>
 #include <QStringList>
@@ -121,12 +122,14 @@ inline bool hlasi_cez_chybu_ulozenia(int typ) { return typ == 2 || typ == 4 || t
 // sections up to "#END-Strany" scrambled when the flag is 1). Unknown type:
 // rt::RuntimeError 5.
 QStringList riadky_vykazu(AppContext& ctx, Priebeh& priebeh);
+// The same lines given to `vystup`.
+void pis_vykaz(AppContext& ctx, VystupVykazu& vystup, Priebeh& priebeh);
 
-// Common-tail writers; each appends its sections to `riadky`.
-void uloz_tabulku_GP(AppContext& ctx, QStringList& riadky, Priebeh& priebeh);
-void uloz_strany(AppContext& ctx, QStringList& riadky);
-void Uloz_VP(const AppContext& ctx, QStringList& riadky);
-void Uloz_Kody1(const AppContext& ctx, QStringList& riadky);
-void Uloz_Kody2(const AppContext& ctx, QStringList& riadky);
-void Uloz_Rstavby(const AppContext& ctx, QStringList& riadky);
-void Uloz_Stavby(const AppContext& ctx, QStringList& riadky);
+// Common-tail writers; each gives its sections to `vystup`.
+void uloz_tabulku_GP(AppContext& ctx, VystupVykazu& vystup, Priebeh& priebeh);
+void uloz_strany(AppContext& ctx, VystupVykazu& vystup);
+void Uloz_VP(const AppContext& ctx, VystupVykazu& vystup);
+void Uloz_Kody1(const AppContext& ctx, VystupVykazu& vystup);
+void Uloz_Kody2(const AppContext& ctx, VystupVykazu& vystup);
+void Uloz_Rstavby(const AppContext& ctx, VystupVykazu& vystup);
+void Uloz_Stavby(const AppContext& ctx, VystupVykazu& vystup);

@@ -5,9 +5,11 @@
 #include "document/progress.h"
 #include "document/scrambler.h"
 #include "document/statement_file.h"
+#include "document/statement_output.h"
 #include "platform/runtime.h"
 
 #include <QStringList>
+#include <string>
 
 namespace zq {
 
@@ -77,6 +79,59 @@ inline QStringList polia(const QString& r) {
     return r.split(u'|');
 }
 
+// The same into a list kept from record to record, so that reading many
+// records does not make a new list for each.
+inline void polia(const QString& r, QStringList& p) {
+    p.clear();
+    if (r.isEmpty()) return;
+    const QChar* z = r.constData();
+    const qsizetype n = r.size();
+    qsizetype od = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        if (z[i] == u'|') {
+            p.append(QString(z + od, i - od));
+            od = i + 1;
+        }
+    p.append(QString(z + od, n - od));
+}
+
+// A line being built by a writer, kept from record to record: appending
+// costs no allocation once the longest line has been built.
+class Skladany {
+public:
+    void vymaz() { t_.clear(); }
+    Skladany& operator+=(const QString& s) {
+        t_.append(reinterpret_cast<const char16_t*>(s.constData()), static_cast<size_t>(s.size()));
+        return *this;
+    }
+    Skladany& operator+=(char16_t c) {
+        t_.push_back(c);
+        return *this;
+    }
+    operator QStringView() const { return QStringView(t_.data(), static_cast<qsizetype>(t_.size())); }
+
+private:
+    std::u16string t_;
+};
+
+// Frees line i of the buffer once its "|" record is read into its row, so
+// that the rows that follow take its memory. No other reader looks at such a
+// line: a record holds "|", which no marker does, and a line that begins with
+// "#" (the calculation protocol's start is found by its beginning) or with a
+// letter of the protocol's lines stays.
+inline void uvolni_zaznam(Statement& v, int i) {
+    QString& r = v.vykaz_riadky[i - 1];
+    if (r.isEmpty()) return;
+    switch (r.front().unicode()) {
+        case u'#':
+        case u'K':
+        case u'P':
+        case u'D':
+        case u'M': return;
+        default: r = QString();
+    }
+}
+
 // Field i of a record; error 9 when the record is shorter.
 inline const QString& pole(const QStringList& p, int i) {
     if (i < 0 || i >= p.size()) throw rt::RuntimeError(rt::kChybaIndex);
@@ -103,9 +158,9 @@ inline void krok(const AppContext& ctx, Priebeh& p) {
     pauza_priebehu(ctx);
 }
 
-// Appends a line, scrambled when `sifruj` (an empty line stays empty).
-inline void pis(AppContext& ctx, QStringList& out, const QString& r, bool sifruj) {
-    out.append(sifruj ? zasifruj_riadok(r, ctx.nahoda()) : r);
+// Gives a line to the output, scrambled when `sifruj` (an empty line stays empty).
+inline void pis(AppContext& ctx, VystupVykazu& out, QStringView r, bool sifruj) {
+    out.pis(r, sifruj, ctx.nahoda());
 }
 
 // Capacity check before rows are read: error 9 when n rows do not fit.

@@ -89,10 +89,17 @@ void citaj_stlpce(R& k, const QString& r, const PolaParcely<R>& m, int w) {
 
 // Fields 0 to 19, each followed by "|".
 template <class R>
-void pis_polia(QString& s, const R& k, const PolaParcely<R>& m) {
-    for (QString R::*x : m.texty) s += k.*x + u'|';
-    for (int i = 1; i <= 10; ++i) s += (k.*m.vlastnici)[static_cast<size_t>(i)] + u'|';
-    s += k.*m.diel + u'|';
+void pis_polia(zq::Skladany& s, const R& k, const PolaParcely<R>& m) {
+    for (QString R::*x : m.texty) {
+        s += k.*x;
+        s += u'|';
+    }
+    for (int i = 1; i <= 10; ++i) {
+        s += (k.*m.vlastnici)[static_cast<size_t>(i)];
+        s += u'|';
+    }
+    s += k.*m.diel;
+    s += u'|';
 }
 
 // What sets the types apart in the sections read here.
@@ -144,14 +151,16 @@ int citaj_parcely(AppContext& ctx, Priebeh& priebeh, bool pravny) {
         return 0;
     }
     zq::over_kapacitu(p - 2, v.kn.kapacita());
+    v.kn.rezervuj(p - 2);
     const bool oddelene = v.vykaz_verzia_suboru >= 20;
+    QStringList f;
     for (int i = 2; i <= p - 1; ++i) {
         zq::krok(ctx, priebeh);
         KnRiadok& k = v.kn[i - 1];
         const QString& r = riadok(v, i);
         zq::over_zaznam(r);
         if (oddelene) {
-            const QStringList f = zq::polia(r);
+            zq::polia(r, f);
             citaj_polia(k, f, kPolaKn);
             if (pravny) {
                 for (int j = 1; j <= 10; ++j) k.vlast_lvc[static_cast<size_t>(j)] = pole(f, 19 + j);
@@ -166,6 +175,7 @@ int citaj_parcely(AppContext& ctx, Priebeh& priebeh, bool pravny) {
             }
         }
         zq::over_zaznam(r, k.kn_lv);
+        if (oddelene) zq::uvolni_zaznam(v, i);
     }
     v.kn.nastav_pocet(p - 2 < 0 ? 0 : p - 2);
     return p;
@@ -177,8 +187,10 @@ void citaj_pravny_stav(AppContext& ctx, Priebeh& priebeh, int s, int d) {
     const bool oddelene = v.vykaz_verzia_suboru >= 20;
     const int ps_pocet = d - s - 1 < 0 ? 0 : d - s - 1;
     zq::over_kapacitu(ps_pocet, v.ps.kapacita());
+    v.ps.rezervuj(ps_pocet);
     v.ps.nastav_pocet(ps_pocet);
     v.ps_pocet_nacitanych = 0;
+    QStringList f;
     for (int i = s + 1; i <= d - 1; ++i) {
         zq::krok(ctx, priebeh);
         ++v.ps_pocet_nacitanych;
@@ -186,7 +198,7 @@ void citaj_pravny_stav(AppContext& ctx, Priebeh& priebeh, int s, int d) {
         const QString& r = riadok(v, i);
         zq::over_zaznam(r);
         if (oddelene) {
-            const QStringList f = zq::polia(r);
+            zq::polia(r, f);
             citaj_polia(ps, f, kPolaPs);
             ps.ps_typ = rt::CInt(pole(f, 20));
             ps.ps_povodne_ku = pole(f, 21);
@@ -198,13 +210,14 @@ void citaj_pravny_stav(AppContext& ctx, Priebeh& priebeh, int s, int d) {
             ps.ps_lv_pk = stlpec(r, 240, 19);
         }
         zq::over_zaznam(r, ps.ps_vlozka_lv);
+        if (oddelene) zq::uvolni_zaznam(v, i);
     }
 }
 
 // One part record.
-void citaj_diel(DielRiadok& di, const QString& r, bool oddelene, const PopisTypu& t) {
+void citaj_diel(DielRiadok& di, const QString& r, bool oddelene, const PopisTypu& t, QStringList& f) {
     if (oddelene) {
-        const QStringList f = zq::polia(r);
+        zq::polia(r, f);
         di.diel_cislo = pole(f, 0);
         di.diel_od_parcely = pole(f, 1);
         di.diel_k_parcele = pole(f, 2);
@@ -241,15 +254,18 @@ bool citaj_diely(AppContext& ctx, Priebeh& priebeh, int d, const PopisTypu& t) {
         r > 0 ? r - 1 : std::min(v.vykaz_pocet_riadkov() - 1, zq::koniec_otvorenej(v, d) - 1);
     v.diely.nastav_pocet(0);
     if (prilis_vela_dielov(ctx, posledny - d)) return false;
+    v.diely.rezervuj(posledny - d);
     const bool oddelene = v.vykaz_verzia_suboru >= 20;
+    QStringList f;
     for (int i = d + 1; i <= posledny; ++i) {
         zq::krok(ctx, priebeh);
         DielRiadok& di = v.diely[v.diely.pocet() + 1];
         v.diely.nastav_pocet(v.diely.pocet() + 1);
         const QString& r = riadok(v, i);
         zq::over_zaznam(r);
-        citaj_diel(di, r, oddelene, t);
+        citaj_diel(di, r, oddelene, t, f);
         zq::over_zaznam(r, di.diel_cislo);
+        if (oddelene) zq::uvolni_zaznam(v, i);
     }
     return true;
 }
@@ -308,26 +324,39 @@ bool nacitaj_typ4(AppContext& ctx, Priebeh& priebeh) { return nacitaj_s_dielmi(c
 
 QStringList riadky_vykazu(AppContext& ctx, Priebeh& priebeh) {
     const Statement& v = ctx.vykaz;
+    QStringList riadky;
+    riadky.reserve(v.kn.pocet() + v.ps.pocet() + v.diely.pocet() + v.pozn_zoznam.pocet() + v.vp_riadky_kn.pocet() +
+                   v.vp_riadky_ps.pocet() + v.vp_riadky_diely.pocet() + 200);
+    VystupVykazu vystup(riadky);
+    pis_vykaz(ctx, vystup, priebeh);
+    return riadky;
+}
+
+void pis_vykaz(AppContext& ctx, VystupVykazu& out, Priebeh& priebeh) {
+    const Statement& v = ctx.vykaz;
     const int16_t typ = v.vykaz_typ;
     if (typ < 1 || typ > 7) throw rt::RuntimeError(rt::kChybaArgument);
     const bool s = v.vykaz_sifrovany == 1;
     const bool pravny = typ == 3 || typ == 4 || typ == 6 || typ == 7;
     const bool diely = typ != 1;
 
-    QStringList out;
-    out.reserve(v.kn.pocet() + v.ps.pocet() + v.diely.pocet() + v.pozn_zoznam.pocet() + v.vp_riadky_kn.pocet() +
-                v.vp_riadky_ps.pocet() + v.vp_riadky_diely.pocet() + 200);
-    out.append(zasifruj_riadok(hlavicka_vykazu(ctx), ctx.nahoda()));
+    out.pis_zasifrovany(hlavicka_vykazu(ctx), ctx.nahoda());
 
-    QString z;
+    zq::Skladany z;
+    const QString pravda = rt::CStr(true);
+    const QString nepravda = rt::CStr(false);
     for (int i = 1; i <= v.kn.pocet(); ++i) {
         zq::krok(ctx, priebeh);
         const KnRiadok& k = v.kn[i];
-        z.clear();
+        z.vymaz();
         pis_polia(z, k, kPolaKn);
         if (pravny) {
-            for (int j = 1; j <= 10; ++j) z += k.vlast_lvc[static_cast<size_t>(j)] + u'|';
-            z += rt::CStr(k.kn_v_pravnom_stave) + u'|';
+            for (int j = 1; j <= 10; ++j) {
+                z += k.vlast_lvc[static_cast<size_t>(j)];
+                z += u'|';
+            }
+            z += k.kn_v_pravnom_stave ? pravda : nepravda;
+            z += u'|';
         }
         z += QStringLiteral("||");
         zq::pis(ctx, out, z, s);
@@ -342,9 +371,14 @@ QStringList riadky_vykazu(AppContext& ctx, Priebeh& priebeh) {
         for (int i = 1; i <= v.ps.pocet(); ++i) {
             zq::krok(ctx, priebeh);
             const PsRiadok& p = v.ps[i];
-            z.clear();
+            z.vymaz();
             pis_polia(z, p, kPolaPs);
-            z += QString::number(p.ps_typ) + u'|' + p.ps_povodne_ku + u'|' + p.ps_lv_pk + QStringLiteral("|||");
+            z += QString::number(p.ps_typ);
+            z += u'|';
+            z += p.ps_povodne_ku;
+            z += u'|';
+            z += p.ps_lv_pk;
+            z += QStringLiteral("|||");
             zq::pis(ctx, out, z, s);
         }
     }
@@ -355,8 +389,15 @@ QStringList riadky_vykazu(AppContext& ctx, Priebeh& priebeh) {
             const DielRiadok& d = v.diely[i];
             const int16_t pole4 = pravny ? d.diel_typ_ps : d.diel_stav;
             const int16_t pole5 = pravny ? d.diel_stav : d.diel_typ_ps;
-            z = d.diel_cislo + u'|' + d.diel_od_parcely + u'|' + d.diel_k_parcele + u'|' + d.diel_vymera + u'|' +
-                QString::number(pole4) + u'|' + QString::number(pole5) + QStringLiteral("|||");
+            z.vymaz();
+            for (const QString* t : {&d.diel_cislo, &d.diel_od_parcely, &d.diel_k_parcele, &d.diel_vymera}) {
+                z += *t;
+                z += u'|';
+            }
+            z += QString::number(pole4);
+            z += u'|';
+            z += QString::number(pole5);
+            z += QStringLiteral("|||");
             zq::pis(ctx, out, z, s);
         }
     }
@@ -371,5 +412,4 @@ QStringList riadky_vykazu(AppContext& ctx, Priebeh& priebeh) {
     Uloz_Kody2(ctx, out);
     Uloz_Rstavby(ctx, out);
     Uloz_Stavby(ctx, out);
-    return out;
 }

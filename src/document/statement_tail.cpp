@@ -124,10 +124,10 @@ void citaj_stavby(const Statement& v, const QString& zac, const QString& kon, Ta
     }
 }
 
-void pis_zoznam(QStringList& out, const QString& zac, const Tabulka<QString>& zoznam, const QString& kon) {
-    out.append(zac);
-    for (int i = 1; i <= zoznam.pocet(); ++i) out.append(zoznam[i]);
-    out.append(kon);
+void pis_zoznam(VystupVykazu& out, const QString& zac, const Tabulka<QString>& zoznam, const QString& kon) {
+    out.pis(zac);
+    for (int i = 1; i <= zoznam.pocet(); ++i) out.pis(zoznam[i]);
+    out.pis(kon);
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ bool nacitaj_tabulku_GP(AppContext& ctx, Priebeh& priebeh) {
     }
 }
 
-void uloz_tabulku_GP(AppContext& ctx, QStringList& out, Priebeh& priebeh) {
+void uloz_tabulku_GP(AppContext& ctx, VystupVykazu& out, Priebeh& priebeh) {
     const Statement& v = ctx.vykaz;
     const bool s = v.vykaz_sifrovany == 1;
     zq::pis(ctx, out, kGp, s);
@@ -192,7 +192,7 @@ bool nacitaj_strany(AppContext& ctx) {
     return true;
 }
 
-void uloz_strany(AppContext& ctx, QStringList& out) {
+void uloz_strany(AppContext& ctx, VystupVykazu& out) {
     const Statement& v = ctx.vykaz;
     const bool s = v.vykaz_sifrovany == 1;
     zq::pis(ctx, out, kStrany, s);
@@ -249,9 +249,9 @@ bool Nacitaj_VP(AppContext& ctx) {
     return true;
 }
 
-void Uloz_VP(const AppContext& ctx, QStringList& out) {
+void Uloz_VP(const AppContext& ctx, VystupVykazu& out) {
     const Statement& v = ctx.vykaz;
-    out.append(kVpStart + u'|' + v.vp_cislo_gp + u'|' + v.vp_datum + u'|' + QString::number(v.vp_mierka_kn) + u'|' +
+    out.pis(kVpStart + u'|' + v.vp_cislo_gp + u'|' + v.vp_datum + u'|' + QString::number(v.vp_mierka_kn) + u'|' +
                QString::number(v.vp_mierka_ps) + u'|' + QString::number(v.vp_polozka) + u'|' +
                QString::number(v.vp_rok) + u'|' + rt::CStr(v.vp_priznak) + u'|' + v.vp_vypocital + u'|' +
                v.vp_cislo_zpmz + QStringLiteral("|||||||||||||"));
@@ -260,19 +260,19 @@ void Uloz_VP(const AppContext& ctx, QStringList& out) {
     for (const Tabulka<QString>* zoznam : {&v.vp_riadky_kn, &v.vp_riadky_ps, &v.vp_riadky_diely, &v.vp_mapove_listy})
         for (int i = 1; i <= zoznam->pocet(); ++i) {
             const QString& r = (*zoznam)[i];
-            out.append(r.endsWith(kKoniecRiadku) ? r : r + kKoniecRiadku);
+            out.pis(r.endsWith(kKoniecRiadku) ? r : r + kKoniecRiadku);
         }
-    out.append(kVpCiel);
+    out.pis(kVpCiel);
 }
 
 bool Nacitaj_kody1(AppContext& ctx) { return citaj_kody(ctx, kKody1, kKody1Koniec, ctx.vykaz.kod_legenda_dp); }
 bool Nacitaj_kody2(AppContext& ctx) {
     return citaj_kody(ctx, kKody2, kKody2Koniec, ctx.vykaz.kod_legenda_stavby);
 }
-void Uloz_Kody1(const AppContext& ctx, QStringList& out) {
+void Uloz_Kody1(const AppContext& ctx, VystupVykazu& out) {
     pis_zoznam(out, kKody1, ctx.vykaz.kod_legenda_dp, kKody1Koniec);
 }
-void Uloz_Kody2(const AppContext& ctx, QStringList& out) {
+void Uloz_Kody2(const AppContext& ctx, VystupVykazu& out) {
     pis_zoznam(out, kKody2, ctx.vykaz.kod_legenda_stavby, kKody2Koniec);
 }
 
@@ -284,9 +284,9 @@ bool Nacitaj_Stavby(AppContext& ctx) {
     citaj_stavby(ctx.vykaz, kStavby, kStavbyKoniec, ctx.vykaz.stavba_najdene);
     return true;
 }
-void Uloz_Rstavby(const AppContext& ctx, QStringList& out) {
+void Uloz_Rstavby(const AppContext& ctx, VystupVykazu& out) {
     pis_zoznam(out, kRstavby, ctx.vykaz.stavba_rusene, kRstavbyKoniec);
 }
-void Uloz_Stavby(const AppContext& ctx, QStringList& out) {
+void Uloz_Stavby(const AppContext& ctx, VystupVykazu& out) {
     pis_zoznam(out, kStavby, ctx.vykaz.stavba_najdene, kStavbyKoniec);
 }

@@ -23,6 +23,11 @@ public:
         if (n > 0 && static_cast<size_t>(n) > riadky_.size()) riadky_.resize(static_cast<size_t>(n));
     }
     bool plna() const { return pocet_ >= kapacita_; }
+    // Room for rows 1 to n (at most the capacity) before they are filled one
+    // by one, so the storage is not moved as it grows; the count stays.
+    void rezervuj(int n) {
+        if (n > 0) riadky_.reserve(static_cast<size_t>(n < kapacita_ ? n : kapacita_));
+    }
 
     // Row i (1-based, 1 to the capacity, else error 9). Rows above the count
     // may be written (they hold no meaning until the count covers them).

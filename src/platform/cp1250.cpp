@@ -1,12 +1,11 @@
 #include "platform/cp1250.h"
 
 #include <array>
-#include <unordered_map>
 
 namespace cp1250 {
-namespace {
+namespace tabulky {
 
-constexpr std::array<char16_t, 256> kTabulka = {
+constexpr std::array<char16_t, 256> kZnaky = {
     0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,
     0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,
     0x0010, 0x0011, 0x0012, 0x0013, 0x0014, 0x0015, 0x0016, 0x0017,
@@ -41,40 +40,43 @@ constexpr std::array<char16_t, 256> kTabulka = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-const std::unordered_map<char16_t, unsigned char>& spatna_tabulka() {
-    static const std::unordered_map<char16_t, unsigned char> mapa = [] {
-        std::unordered_map<char16_t, unsigned char> m;
-        for (int i = 0; i < 256; ++i) m.emplace(kTabulka[i], static_cast<unsigned char>(i));
-        return m;
-    }();
-    return mapa;
+namespace {
+
+constexpr std::array<std::array<unsigned char, 256>, 5> spatna_tabulka() {
+    std::array<std::array<unsigned char, 256>, 5> bloky{};
+    for (int i = 0x80; i < 256; ++i) {
+        const char16_t u = kZnaky[static_cast<size_t>(i)];
+        bloky[static_cast<size_t>(blok(u))][u & 0xFF] = static_cast<unsigned char>(i);
+    }
+    return bloky;
 }
 
 }  // namespace
 
-QString dekoduj(const QByteArray& bajty) {
-    QString s;
-    s.resize(bajty.size());
-    for (qsizetype i = 0; i < bajty.size(); ++i)
-        s[i] = QChar(kTabulka[static_cast<unsigned char>(bajty[i])]);
+constexpr std::array<std::array<unsigned char, 256>, 5> kKody = spatna_tabulka();
+
+}  // namespace tabulky
+
+QString dekoduj(const QByteArray& bajty) { return dekoduj(bajty.constData(), bajty.size()); }
+
+QString dekoduj(const char* bajty, qsizetype dlzka) {
+    QString s(dlzka, Qt::Uninitialized);
+    char16_t* z = reinterpret_cast<char16_t*>(s.data());
+    const auto* b = reinterpret_cast<const unsigned char*>(bajty);
+    for (qsizetype i = 0; i < dlzka; ++i) z[i] = tabulky::kZnaky[b[i]];
     return s;
 }
 
-int kod(QChar z) {
-    const char16_t u = z.unicode();
-    if (u < 0x80) return u;
-    const auto& m = spatna_tabulka();
-    const auto it = m.find(u);
-    return it == m.end() ? '?' : it->second;
-}
-
 QByteArray koduj(const QString& text) {
-    QByteArray b;
-    b.resize(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) b[i] = static_cast<char>(kod(text[i]));
+    QByteArray b(text.size(), Qt::Uninitialized);
+    pridaj_kodovane(b.data(), text);
     return b;
 }
 
-QChar znak(unsigned char k) { return QChar(kTabulka[k]); }
+void pridaj_kodovane(char* ciel, QStringView text) {
+    const char16_t* z = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) ciel[i] = static_cast<char>(kod(QChar(z[i])));
+}
 
 }  // namespace cp1250

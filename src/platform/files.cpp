@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstring>
 #include <memory>
 
 namespace subory {
@@ -27,34 +28,46 @@ int cislo_chyby(QFileDevice::FileError chyba, const QString& cesta) {
     }
 }
 
+namespace {
+
+// A line from `zac` up to `kon` (its LF or the end of the bytes), without a
+// CR before the end.
+inline qsizetype dlzka_riadku(const char* b, qsizetype zac, qsizetype kon) {
+    return kon > zac && b[kon - 1] == '\r' ? kon - 1 - zac : kon - zac;
+}
+
+// Calls f(const char* zaciatok, qsizetype dlzka) for each line of the bytes.
+template <class F>
+void pre_riadky(const QByteArray& bajty, F&& f) {
+    const char* b = bajty.constData();
+    const qsizetype n = bajty.size();
+    qsizetype zac = 0;
+    while (zac < n) {
+        const void* lf = std::memchr(b + zac, '\n', static_cast<size_t>(n - zac));
+        const qsizetype koniec = lf ? static_cast<const char*>(lf) - b : n;
+        f(b + zac, dlzka_riadku(b, zac, koniec));
+        zac = koniec + 1;
+    }
+}
+
+}  // namespace
+
 QStringList rozdel_riadky(const QByteArray& bajty) {
     QStringList riadky;
-    qsizetype zac = 0;
-    const qsizetype n = bajty.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (bajty[i] == '\n') {
-            qsizetype kon = i;
-            if (kon > zac && bajty[kon - 1] == '\r') --kon;
-            riadky.append(cp1250::dekoduj(bajty.mid(zac, kon - zac)));
-            zac = i + 1;
-        }
-    }
-    if (zac < n) {
-        qsizetype kon = n;
-        if (bajty[kon - 1] == '\r') --kon;
-        riadky.append(cp1250::dekoduj(bajty.mid(zac, kon - zac)));
-    }
+    pre_riadky(bajty, [&riadky](const char* zac, qsizetype dlzka) { riadky.append(cp1250::dekoduj(zac, dlzka)); });
     return riadky;
 }
 
 QByteArray spoj_riadky(const QStringList& riadky) {
-    QByteArray b;
     qsizetype dlzka = 0;
     for (const QString& r : riadky) dlzka += r.size() + 2;
-    b.reserve(dlzka);
+    QByteArray b(dlzka, Qt::Uninitialized);
+    char* c = b.data();
     for (const QString& r : riadky) {
-        b.append(cp1250::koduj(r));
-        b.append("\r\n", 2);
+        cp1250::pridaj_kodovane(c, r);
+        c += r.size();
+        *c++ = '\r';
+        *c++ = '\n';
     }
     return b;
 }
@@ -76,12 +89,49 @@ void otvor_na_citanie(QFile& f) {
 
 }  // namespace
 
+CitacRiadkov::CitacRiadkov(const QString& cesta) : subor_(std::make_unique<QFile>(cesta)) {
+    otvor_na_citanie(*subor_);
+}
+
+CitacRiadkov::~CitacRiadkov() = default;
+
+bool CitacRiadkov::dalsi(const char*& zaciatok, qsizetype& dlzka) {
+    constexpr qsizetype kKus = 128 * 1024;
+    for (;;) {
+        const char* b = kus_.constData();
+        const qsizetype n = kus_.size();
+        if (od_ < n) {
+            const void* lf = std::memchr(b + od_, '\n', static_cast<size_t>(n - od_));
+            if (lf || koniec_) {
+                const qsizetype kon = lf ? static_cast<const char*>(lf) - b : n;
+                zaciatok = b + od_;
+                dlzka = dlzka_riadku(b, od_, kon);
+                od_ = kon + 1;
+                return true;
+            }
+        }
+        if (koniec_) return false;
+        // The unfinished line moves to the front and the next piece follows
+        // it; a line longer than a piece makes the piece grow.
+        kus_.remove(0, od_ < n ? od_ : n);
+        od_ = 0;
+        const qsizetype mal = kus_.size();
+        const qsizetype pridaj = mal < kKus ? kKus : mal;
+        kus_.resize(mal + pridaj);
+        const qint64 precitane = subor_->read(kus_.data() + mal, pridaj);
+        if (precitane < 0) throw rt::RuntimeError(rt::kChybaCestaSubor);
+        kus_.resize(mal + precitane);
+        if (precitane == 0) koniec_ = true;
+    }
+}
+
 QStringList citaj_riadky(const QString& cesta) {
-    QFile f(cesta);
-    otvor_na_citanie(f);
-    const QByteArray obsah = f.readAll();
-    if (f.error() != QFileDevice::NoError) throw rt::RuntimeError(rt::kChybaCestaSubor);
-    return rozdel_riadky(obsah);
+    CitacRiadkov citac(cesta);
+    QStringList riadky;
+    const char* z = nullptr;
+    qsizetype n = 0;
+    while (citac.dalsi(z, n)) riadky.append(cp1250::dekoduj(z, n));
+    return riadky;
 }
 
 QString citaj_prvy_riadok(const QString& cesta) {
@@ -93,27 +143,34 @@ QString citaj_prvy_riadok(const QString& cesta) {
     return r.isEmpty() ? QString() : r.front();
 }
 
+namespace {
+
+// A file that is not there yet and cannot be made is an access failure, not
+// a missing file.
+int chyba_zapisu(QFileDevice::FileError chyba, const QString& cesta) {
+    const int cislo = cislo_chyby(chyba, cesta);
+    return cislo == rt::kChybaSuborNenajdeny ? static_cast<int>(rt::kChybaCestaSubor) : cislo;
+}
+
+// What a file must be to be replaced: named, not read-only (also for a user
+// whom the system would let write it: the renaming would otherwise replace
+// it), and an ordinary file when it is there (the renaming would put a new
+// file in place of a folder, a pipe or a device).
+void over_ciel(const QString& cesta) {
+    if (cesta.isEmpty()) throw rt::RuntimeError(rt::kChybaMenoSuboru);
+    constexpr QFileDevice::Permissions zapis =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const QFileInfo ciel(cesta);
+    if (ciel.isFile() && !(ciel.permissions() & zapis)) throw rt::RuntimeError(rt::kChybaCestaSubor);
+    if (ciel.exists() && !ciel.isFile()) throw rt::RuntimeError(rt::kChybaCestaSubor);
+}
+
+}  // namespace
+
 void zapis_riadky(const QString& cesta, const QStringList& riadky) { zapis_subory({{cesta, spoj_riadky(riadky)}}); }
 
 void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
-    constexpr QFileDevice::Permissions zapis =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    for (const auto& [cesta, bajty] : subory) {
-        if (cesta.isEmpty()) throw rt::RuntimeError(rt::kChybaMenoSuboru);
-        // A read-only file stays as it is, also for a user whom the system
-        // would let write it (the renaming would otherwise replace it).
-        const QFileInfo ciel(cesta);
-        if (ciel.isFile() && !(ciel.permissions() & zapis)) throw rt::RuntimeError(rt::kChybaCestaSubor);
-        // Only an ordinary file is replaced: the renaming would put a new
-        // file in place of a folder, a pipe or a device.
-        if (ciel.exists() && !ciel.isFile()) throw rt::RuntimeError(rt::kChybaCestaSubor);
-    }
-    // A file that is not there yet and cannot be made is an access failure,
-    // not a missing file.
-    auto chyba_zapisu = [](QFileDevice::FileError chyba, const QString& cesta) {
-        const int cislo = cislo_chyby(chyba, cesta);
-        return cislo == rt::kChybaSuborNenajdeny ? static_cast<int>(rt::kChybaCestaSubor) : cislo;
-    };
+    for (const auto& [cesta, bajty] : subory) over_ciel(cesta);
     // Unfinished temporary files are removed when these go out of scope.
     std::vector<std::unique_ptr<QSaveFile>> docasne;
     for (const auto& [cesta, bajty] : subory) {
@@ -124,6 +181,26 @@ void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
     }
     for (size_t i = 0; i < docasne.size(); ++i)
         if (!docasne[i]->commit()) throw rt::RuntimeError(chyba_zapisu(docasne[i]->error(), subory[i].first));
+}
+
+ZapisSuboru::ZapisSuboru(const QString& cesta) : cesta_(cesta) {
+    over_ciel(cesta);
+    subor_ = std::make_unique<QSaveFile>(cesta);
+    if (!subor_->open(QIODevice::WriteOnly)) throw rt::RuntimeError(chyba_zapisu(subor_->error(), cesta_));
+}
+
+// An unfinished write leaves the target as it was (the temporary file goes).
+ZapisSuboru::~ZapisSuboru() = default;
+
+void ZapisSuboru::pridaj(const char* bajty, qsizetype dlzka) {
+    if (subor_->write(bajty, dlzka) != dlzka) {
+        subor_->cancelWriting();
+        throw rt::RuntimeError(rt::kChybaCestaSubor);
+    }
+}
+
+void ZapisSuboru::dokonci() {
+    if (!subor_->commit()) throw rt::RuntimeError(chyba_zapisu(subor_->error(), cesta_));
 }
 
 }  // namespace subory

@@ -1,4 +1,5 @@
 #include "document/scrambler.h"
+#include "platform/cp1250.h"
 #include "platform/runtime.h"
 #include "support/test_context.h"
 
@@ -82,4 +83,50 @@ TEST(Scrambler, BinaryHelpers) {
     EXPECT_EQ(preved_bin_na_cislo(QString()), 0);
     EXPECT_EQ(preved_cislo_na_bin(129), QStringLiteral("10000001"));
     EXPECT_EQ(preved_cislo_na_bin(0), QString());
+}
+
+TEST(Scrambler, BytesOfAFileDescrambleAsTheirText) {
+    // Scrambled lines of every length class, lower-case digits, and lines
+    // that fail: too short, a mask or body pair that is no hexadecimal (also a
+    // byte above 127 there), a body of odd length. A key character is taken
+    // by its code whatever it is.
+    const QByteArray riadky[] = {
+        "", "0", "0G", "00", "00123", "0071012345678", "00ZZ01234567", "007101234567", "ff7654321071",
+        "A1D20531FA147AF1FB027A913ABC", "0000\xe8" "1234567", "00\xe8" "101234567", "00710123456\x9a",
+        "FF\x8a" "7654321071",
+    };
+    for (const QByteArray& b : riadky) {
+        QString z_textu;
+        QString z_bajtov;
+        int chyba_textu = 0;
+        int chyba_bajtov = 0;
+        try {
+            z_textu = odsifruj_riadok(cp1250::dekoduj(b));
+        } catch (const rt::RuntimeError& e) {
+            chyba_textu = e.cislo();
+        }
+        try {
+            z_bajtov = odsifruj_riadok(b.constData(), b.size());
+        } catch (const rt::RuntimeError& e) {
+            chyba_bajtov = e.cislo();
+        }
+        EXPECT_EQ(chyba_bajtov, chyba_textu) << b.constData();
+        EXPECT_EQ(z_bajtov, z_textu) << b.constData();
+    }
+}
+
+TEST(Scrambler, ScramblingIntoBytesDrawsAndWritesAsTheText) {
+    // Characters outside the code page count as "?" in both.
+    const QString riadky[] = {QString(), QStringLiteral("A"), QStringLiteral("Žltý kôň|Ω|€ ÿ"),
+                              QString(300, u'ď')};
+    RandomSource r_textu(5);
+    RandomSource r_bajtov(5);
+    QByteArray bajty("pred");
+    QByteArray ocakavane("pred");
+    for (const QString& riadok : riadky) {
+        ocakavane += cp1250::koduj(zasifruj_riadok(riadok, r_textu));
+        pridaj_zasifrovany(bajty, riadok, r_bajtov);
+        EXPECT_EQ(bajty, ocakavane);
+    }
+    EXPECT_EQ(r_textu.rnd(), r_bajtov.rnd());
 }

@@ -143,6 +143,52 @@ TEST(Cp1250, EveryByteRoundTripsAndDiacriticsMap) {
     EXPECT_EQ(cp1250::koduj(QStringLiteral("Ω")), QByteArray("?"));
 }
 
+TEST(Cp1250, CharactersBesideTheCodePageBecomeQuestionMarks) {
+    // Neighbours of the code page's characters in the same blocks of UTF-16,
+    // and characters far from them.
+    const char16_t mimo[] = {0x0080, 0x00A1, 0x00C3, 0x0100, 0x017F, 0x02C6, 0x02DA, 0x2000, 0x20AD, 0x2121,
+                             0x2123, 0x2200, 0x03A9, 0xD800, 0xFFFF};
+    for (char16_t u : mimo) EXPECT_EQ(cp1250::kod(QChar(u)), '?') << std::hex << int(u);
+    QString s;
+    for (int i = 0; i < 256; ++i) s.append(cp1250::znak(static_cast<unsigned char>(i)));
+    for (int i = 0; i < 256; ++i) EXPECT_EQ(cp1250::kod(s[i]), i);
+}
+
+TEST(Files, LinesOfALargeFileAcrossThePiecesItIsReadIn) {
+    // A CR LF split between two pieces, a line longer than two pieces, many
+    // short lines, a last line without its end or with a lone CR.
+    constexpr int kKus = 128 * 1024;
+    QByteArray dlhy(300000, 'x');
+    QByteArray kratke;
+    for (int i = 0; i < 70000; ++i) kratke += i % 3 ? "ab\r\n" : "c\n";
+    const QByteArray pripady[] = {
+        QByteArray(kKus - 1, 'a') + "\r\nb", QByteArray(kKus, 'a') + "\r\n\r\n", dlhy + "\ny\r",
+        kratke + "koniec", kratke, "\n\n", "\r", QByteArray(),
+    };
+    QTemporaryDir d;
+    const QString p = d.filePath(QStringLiteral("velky.txt"));
+    for (const QByteArray& b : pripady) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+        f.close();
+        // Lines split at LF, a CR before it dropped, no line after a last LF.
+        QStringList ocakavane;
+        if (!b.isEmpty()) {
+            QList<QByteArray> r = b.split('\n');
+            if (b.endsWith('\n')) r.removeLast();
+            for (QByteArray& x : r) {
+                if (x.endsWith('\r')) x.chop(1);
+                ocakavane.append(QString::fromLatin1(x));
+            }
+        }
+        const QStringList precitane = subory::citaj_riadky(p);
+        EXPECT_EQ(precitane.size(), ocakavane.size()) << b.size();
+        EXPECT_TRUE(precitane == ocakavane) << b.size();
+        EXPECT_TRUE(subory::rozdel_riadky(b) == ocakavane) << b.size();
+    }
+}
+
 TEST(Files, ReadsCrLfAndLfAndWritesCrLf) {
     QTemporaryDir d;
     const QString p = d.filePath(QStringLiteral("a.txt"));
