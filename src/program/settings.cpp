@@ -67,6 +67,9 @@ const std::vector<Settings::Polozka>& Settings::katalog() {
         {"Logo", "Logo", F::Text, "", &Settings::nast_logo},
         // Keys without a variable, read where they are used.
         {"Tabulka_GP", "ZD_text", F::Text, "", std::monostate{}},
+        {"Tabulka_GP", "Vyhotovil", F::Text, "Neznámy geodet", std::monostate{}},
+        {"Tabulka_GP", "Overil", F::Text, "Neznámy overovateľ", std::monostate{}},
+        {"Tabulka_GP", "Preškrtnutie", F::Flag, "0", std::monostate{}},
         {"Farba_old", "Tabulka", F::Farba, "65535", std::monostate{}},
         {"Farba_old", "Podklad", F::Farba, "65535", std::monostate{}},
     };
