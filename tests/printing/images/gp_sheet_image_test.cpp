@@ -1,11 +1,13 @@
 // The GP descriptive table as the preview draws it, against its control
 // images: a filled GP with its logo and north arrow, a setting-out sketch,
 // and the blank form C with the GP table under it.
+#include "printing/gp_sheet.h"
 #include "printing/preview.h"
 
 #include "support/control_image.h"
 #include "support/test_context.h"
 
+#include <QFile>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -70,6 +72,53 @@ TEST(GpSheetImage, SheetsMatchTheirControlImages) {
     EXPECT_TRUE(zhoda_s_kontrolnym(strana(QStringLiteral("GP"), 0, QStringLiteral("False")), QStringLiteral("tabulka_vn")));
     EXPECT_TRUE(zhoda_s_kontrolnym(strana(QStringLiteral("tlacivo"), 8, QStringLiteral("False")),
                                    QStringLiteral("tlacivo_c_s_tabulkou_gp")));
+}
+
+}  // namespace
+
+namespace {
+
+// tlac_GP on the PDF printer: the paper question and the one-page document.
+TEST(GpSheetPrint, WrongPaperAsksAndYesPrintsOnePage) {
+    for (Odpoved odpoved : {Odpoved::No, Odpoved::Yes}) {
+        TestContext t;
+        AppContext& ctx = t.ctx();
+        ctx.program.nahlad_typ = QStringLiteral("GP");
+        vypln(ctx, QStringLiteral("True"));
+        QString dokument;
+        const QString subor = t.cesta(QStringLiteral("gp.pdf"));
+        auto pdf = std::make_shared<PdfTlaciaren>([&](const QString& d) {
+            dokument = d;
+            return subor;
+        });
+        ctx.tlac.tlaciarne = std::make_shared<PevnyZoznamTlaciarni>(std::vector<std::shared_ptr<Tlaciaren>>{pdf});
+        ctx.tlac.nastavenie.papier = 1;  // Letter
+        t.spravy.odpovedz(odpoved);
+        StavStrany s;
+        PodkladyTlace p;
+        Dc* nahlad = nullptr;
+        ctx.tlac.tlac_mierka = 0.41;
+        tlac_GP(ctx, s, p);
+
+        ASSERT_EQ(t.spravy.spravy().size(), 1u);
+        const Sprava& otazka = t.spravy.spravy()[0];
+        EXPECT_EQ(otazka.text, QStringLiteral("Tlačiareň má nastavený nesprávny formát papiera. Chceš pokračovať v tlači ?"));
+        EXPECT_EQ(otazka.titulok, QStringLiteral("Správa"));
+        EXPECT_EQ(otazka.tlacidla, Tlacidla::YesNo);
+        EXPECT_EQ(otazka.ikona, Ikona::Informacia);
+        // The device of the job does not outlive it.
+        EXPECT_EQ(ctx.tlac.tlac_hdc, nahlad);
+        EXPECT_EQ(ctx.tlac.tlac_mierka, 0.41);
+        QFile f(subor);
+        if (odpoved == Odpoved::No) {
+            EXPECT_FALSE(f.exists());
+            continue;
+        }
+        EXPECT_EQ(dokument, QStringLiteral("Tarvix"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray obsah = f.readAll();
+        EXPECT_EQ(obsah.count("/Type /Page\n") + obsah.count("/Type /Page "), 1);
+    }
 }
 
 }  // namespace
