@@ -297,12 +297,9 @@ QString Format(double hodnota, const QString& vzor) {
                     hlava.prepend(u'0');
                 }
             } else {
-                // A literal stands only when a digit is still to come to its left,
-                // or when it precedes the first digit place (a prefix).
-                bool cislica_vlavo = false;
-                for (int j = i - 1; j >= 0; --j)
-                    if (cela_cast[j] == u'0' || ((cela_cast[j] == u'#') && zostava > 0)) { cislica_vlavo = true; break; }
-                if (i < prve_miesto || cislica_vlavo) hlava.prepend(c);
+                // Every literal of the integer part stands, also with no
+                // digit to its left: "#### ## #0" writes 5 as "  5".
+                hlava.prepend(c);
             }
         }
         vysledok = hlava + chvost;

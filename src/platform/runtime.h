@@ -93,8 +93,10 @@ QString Chr(int kod);
 
 // Number in a grouped pattern such as "#### ## #0" or "#### ## #0 m2":
 // '#' an optional digit, '0' a required digit, '.' the decimal point, other
-// characters literal. A literal between digit places is written only when a
-// digit stands to its left; text after the last digit place is kept. Rounds
+// characters literal. Every literal is written, also where no digit stands
+// to its left ("#### ## #0": 5 gives "  5", 12345 "1 23 45"; "#### ## ##": 0
+// gives "  "), so the columns of grouped numbers line up; text after the last
+// digit place is kept. A minus sign goes in front of the whole text. Rounds
 // half away from zero, as the run time's Format does.
 QString Format(double hodnota, const QString& vzor);
 

@@ -1,10 +1,17 @@
 #include "platform/ui/form.h"
 
 #include "platform/colors.h"
+#include "platform/messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
@@ -18,6 +25,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
 namespace {
 // Marks a window whose destruction has begun.
@@ -303,13 +311,103 @@ void MaxLength(QLineEdit* t, int dlzka) {
     });
 }
 
-void ZakazaneZnaky(QLineEdit* t, const QString& znaky) {
-    filter(t, QEvent::KeyPress, [znaky](QEvent* e) {
+QString sprava_zakazany_znak(QChar znak) {
+    // A line break shows as what the user typed or pasted: a new line.
+    return QStringLiteral("Nepovolený znak ''") + znak + QStringLiteral("'' !");
+}
+
+namespace {
+
+// The first refused character of a text, or none.
+std::optional<QChar> zakazany(const QString& text, const QString& znaky) {
+    for (QChar c : text)
+        if (znaky.contains(c)) return c;
+    return std::nullopt;
+}
+
+// True (and the user told) when the text holds a refused character.
+bool odmietni(const QString& text, const QString& znaky, MessageService& spravy) {
+    const auto z = zakazany(text, znaky);
+    if (!z) return false;
+    spravy.msgbox(sprava_zakazany_znak(*z), Ikona::Informacia, kTitulokSprava);
+    return true;
+}
+
+QString text_schranky(QClipboard::Mode rezim) {
+    const QClipboard* s = QGuiApplication::clipboard();
+    return s ? s->text(rezim) : QString();
+}
+
+// Typed keys and the paste keys.
+void strazca_klaves(QWidget* w, const QString& znaky, MessageService& spravy, bool riadkovy) {
+    filter(w, QEvent::KeyPress, [znaky, &spravy, riadkovy](QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
-        for (QChar c : k->text())
-            if (znaky.contains(c)) return true;
-        return false;
+        if (k->matches(QKeySequence::Paste)) return odmietni(text_schranky(QClipboard::Clipboard), znaky, spravy);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (riadkovy && enter) return false;
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        // Enter in a multi-line box is a line break.
+        return odmietni(enter ? QStringLiteral("\n") : k->text(), znaky, spravy);
     });
+}
+
+// Wires one editing widget: `vloz` pastes the clipboard the widget's own way.
+void strazca_znakov(QWidget* w, QWidget* plocha, const QString& znaky, MessageService& spravy, bool riadkovy,
+                    std::function<void()> vloz, std::function<QMenu*(QPoint)> ponuka) {
+    strazca_klaves(w, znaky, spravy, riadkovy);
+    // Drops and the middle button's paste of the selection reach the place
+    // the text is edited in (the viewport of a multi-line box).
+    filter(plocha, QEvent::Drop, [znaky, &spravy](QEvent* e) {
+        auto* d = static_cast<QDropEvent*>(e);
+        if (!d->mimeData() || !odmietni(d->mimeData()->text(), znaky, spravy)) return false;
+        d->ignore();
+        return true;
+    });
+    filter(plocha, QEvent::MouseButtonRelease, [znaky, &spravy](QEvent* e) {
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton) return false;
+        return odmietni(text_schranky(QClipboard::Selection), znaky, spravy);
+    });
+    // The context menu's paste goes through the same check.
+    filter(w, QEvent::ContextMenu, [w, znaky, &spravy, vloz, ponuka](QEvent* e) {
+        QMenu* m = ponuka(static_cast<QContextMenuEvent*>(e)->pos());
+        if (!m) return false;
+        for (QAction* a : m->actions()) {
+            if (a->objectName() != QStringLiteral("edit-paste")) continue;
+            a->disconnect();
+            QObject::connect(a, &QAction::triggered, w, [znaky, &spravy, vloz] {
+                if (!odmietni(text_schranky(QClipboard::Clipboard), znaky, spravy)) vloz();
+            });
+        }
+        m->setAttribute(Qt::WA_DeleteOnClose);
+        m->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+        return true;
+    });
+}
+
+}  // namespace
+
+void ZakazaneZnaky(QWidget* w, const QString& znaky, MessageService& spravy) {
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (!c->lineEdit()) return;
+        // The combo hands the keys it receives to its line edit directly.
+        strazca_klaves(c, znaky, spravy, true);
+        ZakazaneZnaky(c->lineEdit(), znaky, spravy);
+        return;
+    }
+    if (auto* t = qobject_cast<QLineEdit*>(w)) {
+        strazca_znakov(t, t, znaky, spravy, true, [t] { t->paste(); },
+                       [t](QPoint) { return t->createStandardContextMenu(); });
+        return;
+    }
+    if (auto* t = qobject_cast<QTextEdit*>(w)) {
+        strazca_znakov(t, t->viewport(), znaky, spravy, false, [t] { t->paste(); },
+                       [t](QPoint p) { return t->createStandardContextMenu(p); });
+        return;
+    }
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+        strazca_znakov(t, t->viewport(), znaky, spravy, false, [t] { t->paste(); },
+                       [t](QPoint p) { return t->createStandardContextMenu(p); });
+    }
 }
 
 }  // namespace udalosti

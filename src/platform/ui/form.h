@@ -21,6 +21,7 @@ class QListWidget;
 class QRadioButton;
 class QTextEdit;
 class FormRegistry;
+class MessageService;
 // The program-wide state every window is given; windows include its definition.
 struct AppContext;
 
@@ -164,6 +165,15 @@ void KeyPress(QWidget* w, std::function<bool(QKeyEvent*)> f);
 void PodkladPriUprave(QWidget* w, const int32_t& farba);
 // Typing limit of a text box that code may fill with a longer text.
 void MaxLength(QLineEdit* t, int dlzka);
-// Refuses typing of the given characters (the separators of a record).
-void ZakazaneZnaky(QLineEdit* t, const QString& znaky);
+// The characters no field stored in a record may hold: its separator "|"
+// and line breaks (the statement file has no escaping).
+inline const QString kZnakyZaznamu = QStringLiteral("|\r\n");
+// Refuses the given characters in a line edit, an editable combo box or a
+// multi-line box (QTextEdit, QPlainTextEdit), whether typed, pasted (keys,
+// context menu, middle button) or dropped: the text stays as it was and the
+// user is told "Nepovolený znak ''|'' !" with the character refused
+// (information, "Správa"). Enter in a line edit is no character.
+void ZakazaneZnaky(QWidget* w, const QString& znaky, MessageService& spravy);
+// The message of a refused character.
+QString sprava_zakazany_znak(QChar znak);
 }  // namespace udalosti

@@ -6,6 +6,9 @@
 #include "document/windows/form02.h"
 #include "document/windows/form31.h"
 #include "document/windows/form42.h"
+#include "entry_kn/kn_profile.h"
+#include "entry_kn/windows/form04.h"
+#include "entry_kn/windows/form22.h"
 #include "platform/grid.h"
 #include "platform/colors.h"
 #include "shell/windows/form08.h"
@@ -222,7 +225,7 @@ void Form01::vytvor_ovladacie_prvky() {
     setFixedSize(twips_na_pixely(14040), twips_na_pixely(3675));
 
     // The windows and procedures each button reaches in this build.
-    for (int c : {1, 2, 6, 8, 12, 15, 17, 19, 21}) dostupne_[c] = true;
+    for (int c : {1, 2, 3, 6, 8, 12, 15, 17, 19, 21}) dostupne_[c] = true;
     for (int c = 1; c <= 21; ++c)
         if (Command[c]) Command[c]->setEnabled(dostupne_[c]);
     for (int c : kZakazaneNaZaciatku) Command[c]->setEnabled(false);
@@ -366,14 +369,21 @@ void Form01::vykaz_zalozeny(const QString& meno) {
     nastav_text1(meno);
     povol_tlacidla(*this, kTlacidlaNovehoVykazu);
 }
-// The entry windows, the statement window and the calculation protocol are
-// not part of this build: their buttons stay disabled, and only the refusals
-// below can be reached (by code).
+// The KN entry by statement type: Form04 without parts, Form22 with them.
 void Form01::Command3_Click() {
-    const int typ = ctx.vykaz.vykaz_typ;
-    if (typ >= 1 && typ <= 7) return;
-    ctx.spravy().msgbox(QStringLiteral("Neznámy typ výkazu výmer !"), Ikona::Vykricnik, kTitulokSprava);
+    const KnProfil* p = profil_pre_typ(ctx.vykaz.vykaz_typ);
+    if (!p) {
+        ctx.spravy().msgbox(QStringLiteral("Neznámy typ výkazu výmer !"), Ikona::Vykricnik, kTitulokSprava);
+        return;
+    }
+    if (p->je_form04()) forms.get<Form04>().Show();
+    else forms.get<Form22>().Show();
+    Hide();
 }
+
+// The statement window and the calculation protocol are not part of this
+// build: their buttons stay disabled, and only the refusals below can be
+// reached (by code).
 
 void Form01::Command4_Click() {
     volba_tlaciva(ctx);

@@ -6,6 +6,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -229,4 +234,42 @@ TEST(Grid, ChangesMadeWithRedrawOffShowWhenItComesBack) {
         g.setRedraw(true);
     }
     EXPECT_EQ(obnovy, 4);
+}
+
+TEST(Form, SeparatorsAreRefusedInEveryKindOfEditedField) {
+    ScriptedMessageService spravy;
+    QLineEdit riadok;
+    QComboBox zoznam;
+    zoznam.setEditable(true);
+    QTextEdit text;
+    QPlainTextEdit cisty;
+    auto obsah = [&](QWidget* w) -> QString {
+        if (w == &riadok) return riadok.text();
+        if (w == &zoznam) return zoznam.currentText();
+        if (w == &text) return text.toPlainText();
+        return cisty.toPlainText();
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{&riadok, &zoznam, &text, &cisty}) {
+        spravy.vymaz();
+        udalosti::ZakazaneZnaky(w, udalosti::kZnakyZaznamu, spravy);
+        QWidget* ciel = w == &zoznam ? static_cast<QWidget*>(zoznam.lineEdit()) : w;
+        QTest::keyClicks(ciel, QStringLiteral("ab|c"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("x|y"));
+        QTest::keyClick(ciel, Qt::Key_V, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x\ny"));
+        QTest::keyClick(ciel, Qt::Key_V, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(QStringLiteral("d"));
+        QTest::keyClick(ciel, Qt::Key_V, Qt::ControlModifier);
+        // Enter: no character in a line, a line break in a multi-line box.
+        QTest::keyClick(ciel, Qt::Key_Return);
+        EXPECT_EQ(obsah(w), QStringLiteral("abcd")) << w->metaObject()->className();
+        const bool viacriadkovy = w == &text || w == &cisty;
+        QStringList cakane = {QStringLiteral("Nepovolený znak ''|'' !"), QStringLiteral("Nepovolený znak ''|'' !"),
+                              QStringLiteral("Nepovolený znak ''\n'' !")};
+        if (viacriadkovy) cakane << QStringLiteral("Nepovolený znak ''\n'' !");
+        EXPECT_EQ(spravy.texty(), cakane) << w->metaObject()->className();
+        ASSERT_FALSE(spravy.spravy().empty());
+        EXPECT_EQ(spravy.spravy()[0].ikona, Ikona::Informacia);
+        EXPECT_EQ(spravy.spravy()[0].titulok, QStringLiteral("Správa"));
+    }
 }

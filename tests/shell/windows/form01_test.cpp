@@ -396,7 +396,6 @@ TEST(Form01, RefusalsByStatementType) {
         {5, &Form01::Command7_Click, "Tento typ výkazu výmer výpočtový protokol nepodporuje.", Ikona::Vykricnik},
         {7, &Form01::Command7_Click, "Tento typ výkazu výmer výpočtový protokol nepodporuje.", Ikona::Vykricnik},
         {6, &Form01::Command7_Click, "", Ikona::Ziadna},
-        {4, &Form01::Command3_Click, "", Ikona::Ziadna},
     };
     for (const Pripad& p : pripady) {
         Hlavne h;

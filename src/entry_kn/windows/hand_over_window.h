@@ -1,0 +1,10 @@
+#pragma once
+// Shows the window an entry window hands over to when it closes (the table
+// is entry_kn/hand_over.h). Until the legal-state window and the parcel
+// selection exist, the main window stands in for both.
+
+#include "entry_kn/hand_over.h"
+
+class FormRegistry;
+
+void zobraz_dalsie_okno(FormRegistry& forms, DalsieOkno okno);

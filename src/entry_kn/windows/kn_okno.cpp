@@ -1,0 +1,836 @@
+#include "entry_kn/windows/kn_okno.h"
+
+#include "entry_kn/kn_table.h"
+#include "entry_kn/windows/hand_over_window.h"
+#include "platform/colors.h"
+#include "platform/runtime.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/stavovy_riadok.h"
+#include "program/app_context.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+QRect tw(int x, int y, int w, int h) {
+    return {twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h)};
+}
+
+// The window's own small pictures.
+enum class Obrazok { Ulozit, Prevziat, Schranka, Text, Vymazat, Kopia, Diely };
+
+QPixmap obrazok(Obrazok o, int velkost) {
+    QPixmap p(velkost, velkost);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const double s = velkost;
+    auto sipka = [&](double x, double y1, double y2, QColor c) {
+        g.setPen(QPen(c, s / 8, Qt::SolidLine, Qt::RoundCap));
+        g.drawLine(QPointF(x, y1), QPointF(x, y2));
+        const double d = y2 > y1 ? -s / 5 : s / 5;
+        g.drawLine(QPointF(x, y2), QPointF(x - s / 5, y2 + d));
+        g.drawLine(QPointF(x, y2), QPointF(x + s / 5, y2 + d));
+    };
+    switch (o) {
+    case Obrazok::Ulozit:    // into the clipboard: an arrow down into a tray
+    case Obrazok::Prevziat:  // out of it: an arrow up out of the tray
+        g.setPen(QPen(QColor(90, 60, 20), s / 10));
+        g.drawLine(QPointF(s * 0.15, s * 0.85), QPointF(s * 0.85, s * 0.85));
+        if (o == Obrazok::Ulozit) sipka(s / 2, s * 0.1, s * 0.7, QColor(0, 110, 0));
+        else sipka(s / 2, s * 0.7, s * 0.1, QColor(0, 70, 170));
+        break;
+    case Obrazok::Schranka:
+        g.setPen(QPen(QColor(90, 60, 20), s / 14));
+        g.setBrush(QColor(205, 160, 95));
+        g.drawRoundedRect(QRectF(s * 0.18, s * 0.12, s * 0.64, s * 0.8), s / 12, s / 12);
+        g.setBrush(QColor(250, 250, 250));
+        g.drawRect(QRectF(s * 0.28, s * 0.26, s * 0.44, s * 0.56));
+        g.setBrush(QColor(150, 150, 150));
+        g.drawRect(QRectF(s * 0.36, s * 0.06, s * 0.28, s * 0.14));
+        break;
+    case Obrazok::Text:
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(0, 70, 170));
+        g.drawEllipse(QRectF(0, 0, s, s));
+        g.setPen(QPen(Qt::white, s / 7, Qt::SolidLine, Qt::RoundCap));
+        g.drawPoint(QPointF(s / 2, s * 0.27));
+        g.drawLine(QPointF(s / 2, s * 0.45), QPointF(s / 2, s * 0.75));
+        break;
+    case Obrazok::Vymazat: {  // an eraser
+        g.translate(s / 2, s / 2);
+        g.rotate(-35);
+        g.setPen(QPen(QColor(80, 80, 80), s / 16));
+        g.setBrush(QColor(230, 90, 90));
+        g.drawRect(QRectF(-s * 0.4, -s * 0.18, s * 0.45, s * 0.36));
+        g.setBrush(QColor(240, 240, 240));
+        g.drawRect(QRectF(s * 0.05, -s * 0.18, s * 0.35, s * 0.36));
+        break;
+    }
+    case Obrazok::Kopia:  // former parcel number down into the new state
+        sipka(s / 2, s * 0.1, s * 0.85, QColor(0, 110, 0));
+        break;
+    case Obrazok::Diely: {  // a sum of parts
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(static_cast<int>(s * 0.8));
+        f.setBold(true);
+        g.setFont(f);
+        g.setPen(QColor(0, 70, 170));
+        g.drawText(QRectF(0, 0, s, s), Qt::AlignCenter, QStringLiteral("Σ"));
+        break;
+    }
+    }
+    return p;
+}
+
+QIcon ikona(Obrazok o) { return QIcon(obrazok(o, 32)); }
+
+QLabel* popis(QWidget* rodic, const QString& text, QRect r, bool tucne = false) {
+    auto* l = new QLabel(text, rodic);
+    l->setGeometry(r);
+    if (tucne) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QLineEdit* pole(QWidget* rodic, const QString& meno, QRect r, const QString& tip = {}) {
+    auto* t = new QLineEdit(rodic);
+    t->setObjectName(meno);
+    t->setGeometry(r);
+    t->setAlignment(Qt::AlignCenter);
+    QFont f = t->font();
+    f.setBold(true);
+    t->setFont(f);
+    if (!tip.isEmpty()) t->setToolTip(tip);
+    return t;
+}
+
+// A read-only sum field: black with green digits, or the red difference.
+QLineEdit* suma(QWidget* rodic, const QString& meno, QRect r, const QString& tip, bool rozdiel) {
+    auto* t = new QLineEdit(rodic);
+    t->setObjectName(meno);
+    t->setGeometry(r);
+    t->setReadOnly(true);
+    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t->setToolTip(tip);
+    QPalette p = t->palette();
+    p.setColor(QPalette::Base, rozdiel ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    p.setColor(QPalette::Text, rozdiel ? QColor(255, 255, 255) : QColor(0, 255, 0));
+    t->setPalette(p);
+    QFont f = t->font();
+    f.setBold(true);
+    t->setFont(f);
+    return t;
+}
+
+// Places of the controls that differ between the twins (1/1440 inch).
+struct Rozlozenie {
+    int sirka, vyska;
+    QRect mriezka;
+    int suma_y, dot_y, nov_y;
+    QRect combo[7];
+    // Full-text images of the former use and building codes and the new ones.
+    int img_dot_vyuz, img_dot_stav, img_nov_vyuz, img_nov_stav;
+    QPoint img_pos[4];
+    QPoint schranka_dot, schranka_nov;
+    QPoint ulozit_dot, prevziat_dot, ulozit_nov, prevziat_nov;
+    int ulozit_dot_cislo, prevziat_dot_cislo, ulozit_nov_cislo, prevziat_nov_cislo;
+    QPoint ram_iskn;
+    QSize ram_textu, ram_cisla;
+    int text_ramu_cislo, cislo_domu, ok_domu;
+};
+
+const Rozlozenie kForm04{
+    12360, 8760, QRect(120, 120, 12100, 4260), 4440, 5280, 6840,
+    {QRect(), QRect(5280, 5280, 2295, 315), QRect(5280, 5640, 3255, 315), QRect(5280, 6840, 2295, 315),
+     QRect(5280, 7200, 3255, 315), QRect(5280, 6000, 3255, 315), QRect(5280, 7560, 3255, 315)},
+    5, 6, 1, 2,
+    {QPoint(8580, 5700), QPoint(8580, 6060), QPoint(8580, 7260), QPoint(8580, 7640)},
+    QPoint(8040, 5140), QPoint(8040, 6720),
+    QPoint(7680, 5160), QPoint(7680, 5400), QPoint(7680, 6720), QPoint(7680, 6960),
+    14, 13, 7, 12,
+    QPoint(120, 5040), QSize(8655, 1335), QSize(3615, 1335), 14, 6, 17,
+};
+
+const Rozlozenie kForm22{
+    12345, 9240, QRect(120, 120, 12105, 3615), 3800, 4680, 6840,
+    {QRect(), QRect(5040, 4680, 2055, 315), QRect(5040, 5040, 2775, 315), QRect(5040, 6840, 2055, 315),
+     QRect(5040, 7200, 2775, 315), QRect(5040, 5400, 2775, 315), QRect(5040, 7560, 2775, 315)},
+    6, 5, 2, 1,
+    {QPoint(7920, 5090), QPoint(7920, 5460), QPoint(7920, 7240), QPoint(7920, 7620)},
+    QPoint(7560, 4500), QPoint(7560, 6680),
+    QPoint(7200, 4520), QPoint(7200, 4760), QPoint(7200, 6680), QPoint(7200, 6920),
+    20, 17, 10, 21,
+    QPoint(120, 4440), QSize(7935, 1335), QSize(3375, 1335), 6, 7, 22,
+};
+
+const Rozlozenie& rozlozenie(const KnProfil& p) { return p.je_form04() ? kForm04 : kForm22; }
+
+}  // namespace
+
+KnOkno::KnOkno(AppContext& c, FormRegistry& f, const KnProfil& p) : Form(c, f), profil(p) {
+    setObjectName(p.je_form04() ? QStringLiteral("Form04") : QStringLiteral("Form22"));
+    setWindowTitle(p.titulok);
+    setWindowIcon(ikona(Obrazok::Schranka));
+    QFont f8(QStringLiteral("Tahoma"));
+    f8.setPointSize(8);
+    setFont(f8);
+    pauza_obnovy = [this] {
+        if (MSFlexGrid1_view) MSFlexGrid1_view->repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    vytvor_ovladacie_prvky();
+    prepoj_polia();
+    povol_rychle_ulozenie(false);
+}
+
+KnOkno::~KnOkno() = default;
+
+QPushButton* KnOkno::vlozit_zaznam() const {
+    return Command.at(profil.je_form04() ? 4 : 8);
+}
+
+void KnOkno::vytvor_ovladacie_prvky() {
+    const Rozlozenie& r = rozlozenie(profil);
+    setFixedSize(twips_na_pixely(r.sirka), twips_na_pixely(r.vyska));
+
+    MSFlexGrid1.setCols(kKnStlpcov);
+    MSFlexGrid1.setFixedCols(0);
+    MSFlexGrid1.setRows(2);
+    MSFlexGrid1.setFixedRows(2);
+    MSFlexGrid1_view = new GridView(this);
+    MSFlexGrid1_view->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1_view->setGrid(&MSFlexGrid1);
+    MSFlexGrid1_view->setGeometry(tw(r.mriezka.x(), r.mriezka.y(), r.mriezka.width(), r.mriezka.height()));
+    MSFlexGrid1_view->setToolTip(profil.tip_mriezky);
+    QFont f7 = font();
+    f7.setPointSizeF(7.5);
+    MSFlexGrid1_view->setFont(f7);
+    MSFlexGrid1_view->setStyleSheet(QStringLiteral("QTableView { gridline-color: #d0d0d0; background: white; }"));
+    connect(MSFlexGrid1_view, &GridView::Click, this, [this] { MSFlexGrid1_Click(); });
+
+    UpDown1 = new QSpinBox(this);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown1->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    UpDown1->setGeometry(tw(120, r.suma_y - 30, 300, 435));
+    UpDown1->setToolTip(QStringLiteral(" Posun označeného riadku o jednu pozíciu v smere šípky "));
+    UpDown1->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; }"));
+    UpDown1->setEnabled(false);
+
+    // Sums and the difference.
+    const int y = r.suma_y;
+    popis(this, QStringLiteral("Spolu :"), tw(1300, y + 30, 700, 285));
+    suma_dot = suma(this, profil.suma_dot, tw(2000, y, 1455, 315), profil.tip_suma_dot, false);
+    popis(this, QStringLiteral("m2"), tw(3520, y + 30, 300, 285));
+    popis(this, QStringLiteral("Spolu :"), tw(5400, y + 30, 700, 285));
+    suma_nov = suma(this, profil.suma_nov, tw(6100, y, 1455, 315), profil.tip_suma_nov, false);
+    popis(this, QStringLiteral("m2"), tw(7620, y + 30, 300, 285));
+    Frame2 = new QFrame(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(tw(8040, y - 60, 3000, 435));
+    popis(Frame2, QStringLiteral("Rozdiel :"), tw(60, 90, 800, 285));
+    rozdiel = suma(Frame2, profil.rozdiel, tw(860, 60, 1455, 315), QString(), true);
+    popis(Frame2, QStringLiteral("m2"), tw(2380, 90, 300, 285));
+    Frame2->hide();
+
+    vytvor_polia();
+    vytvor_tlacidla();
+    vytvor_ramy();
+
+    StatusBar1 = new StavovyRiadok(ctx.datum(), this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    Panel[1] = StatusBar1->pridaj_datum(QStringLiteral(" Dátum "));
+    Panel[2] = StatusBar1->pridaj_cas(QStringLiteral(" Čas "));
+    Panel[3] = StatusBar1->pridaj_caps(QStringLiteral("Stav klávesy CAPS LOCK"));
+    Panel[4] = StatusBar1->pridaj_num(QStringLiteral("Stav klávesy NUM LOCK"));
+    Panel[5] = StatusBar1->pridaj_text(QString(), profil.tip_zostava_znakov);
+    Panel[6] = StatusBar1->pridaj_text(profil.informacny_text, QStringLiteral("Informačný text"), true);
+    for (int i = 1; i <= 5; ++i) {
+        Panel[i]->setMinimumWidth(70);
+        Panel[i]->setAlignment(Qt::AlignCenter);
+    }
+    StatusBar1->setGeometry(0, height() - 24, width(), 24);
+}
+
+void KnOkno::vytvor_polia() {
+    const Rozlozenie& r = rozlozenie(profil);
+    const int d = r.dot_y, n = r.nov_y;
+    popis(this, QStringLiteral("Doterajší stav :"), tw(120, d - 480, 2000, 240), true);
+    popis(this, QStringLiteral("List vlastn."), tw(120, d - 240, 900, 240));
+    popis(this, QStringLiteral("Parcelné číslo"), tw(1080, d - 240, 1200, 240));
+    popis(this, QStringLiteral("Diel"), tw(2280, d - 240, 480, 240));
+    popis(this, QStringLiteral("Výmera"), tw(2880, d - 240, 1000, 240));
+    Text1 = pole(this, QStringLiteral("Text1"), tw(120, d, 855, 315));
+    Text2 = pole(this, QStringLiteral("Text2"), tw(1080, d, 1095, 315));
+    Text8 = pole(this, QStringLiteral("Text8"), tw(2280, d, 480, 315));
+    Text3 = pole(this, QStringLiteral("Text3"), tw(2880, d, 1095, 315));
+    popis(this, QStringLiteral("m2"), tw(4020, d + 30, 300, 285));
+
+    Label5 = popis(this, QStringLiteral("Nový stav :"), tw(120, n - 480, 2000, 240), true);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    popis(this, QStringLiteral("Parcelné číslo"), tw(1080, n - 240, 1200, 240));
+    popis(this, QStringLiteral("Výmera"), tw(2880, n - 240, 1000, 240));
+    Text4 = pole(this, QStringLiteral("Text4"), tw(1080, n, 1095, 315));
+    Text5 = pole(this, QStringLiteral("Text5"), tw(2880, n, 1095, 315));
+    popis(this, QStringLiteral("m2"), tw(4020, n + 30, 300, 285));
+
+    // Land types and codes.
+    const bool f04 = profil.je_form04();
+    popis(this, f04 ? QStringLiteral("Druh pozemku a kódy : ") : QStringLiteral("Druh pozemku a kódy :"),
+          tw(r.combo[1].x(), d - 240, 2400, 240));
+    popis(this, f04 ? QStringLiteral("Druh pozemku a kódy : ") : QStringLiteral("Druh pozemku a kódy: "),
+          tw(r.combo[3].x(), n - 240, 2400, 240));
+    const QString tip_druh = QStringLiteral(" Vyberte druh pozemku ");
+    const QString tip_vyuz[2] = {
+        f04 ? QStringLiteral(" Zadajte alebo vyberte kód druhu pozemku ") : QStringLiteral(" Vyberte alebo zadajte kód druhu pozemku "),
+        f04 ? QStringLiteral(" Zadajte alebo vyberte  kód druhu pozemku ") : QStringLiteral(" Vyberte alebo zadajte  kód druhu pozemku "),
+    };
+    const QString tip_stavba =
+        f04 ? QStringLiteral(" Zadajte alebo vyberte kód druhu stavby ") : QStringLiteral(" Zadajte alebo vyberte kód stavby ");
+    for (int i = 1; i <= 6; ++i) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QStringLiteral("Combo%1").arg(i));
+        const QRect g = r.combo[i];
+        c->setGeometry(tw(g.x(), g.y(), g.width(), g.height()));
+        const bool druh = i == 1 || i == 3;
+        c->setEditable(!druh);
+        c->setToolTip(druh ? tip_druh : i == 2 ? tip_vyuz[0] : i == 4 ? tip_vyuz[1] : tip_stavba);
+        c->setEnabled(false);
+        Combo[static_cast<size_t>(i)] = c;
+    }
+    // Clipboard and full-text images.
+    for (auto [cislo, bod] : {std::pair{3, r.schranka_dot}, std::pair{4, r.schranka_nov}}) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QStringLiteral("Image%1").arg(cislo));
+        l->setGeometry(tw(bod.x(), bod.y(), 375, 375));
+        l->setPixmap(obrazok(Obrazok::Schranka, twips_na_pixely(375)));
+        l->setEnabled(false);
+        Image[cislo] = l;
+    }
+    const int cisla[4] = {r.img_dot_vyuz, r.img_dot_stav, r.img_nov_vyuz, r.img_nov_stav};
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QStringLiteral("Image%1").arg(cisla[i]));
+        const bool uzky = !f04 && i % 2 == 1;
+        l->setGeometry(tw(r.img_pos[i].x(), r.img_pos[i].y(), uzky ? 135 : 195, uzky ? 255 : 195));
+        l->setPixmap(obrazok(Obrazok::Text, twips_na_pixely(uzky ? 135 : 195)));
+        l->setToolTip(f04 && cisla[i] != 5 ? QStringLiteral("Zobraziť komletný text")
+                                           : QStringLiteral(" Zobraziť komletný text "));
+        l->setEnabled(false);
+        Image[cisla[i]] = l;
+    }
+
+    if (!f04) {
+        // The parts section between the halves and the parts list.
+        const int y = 5280;
+        popis(this, QStringLiteral("Diely :"), tw(120, y - 240, 1000, 240), true);
+        popis(this, QStringLiteral("Diel"), tw(120, y, 600, 240));
+        popis(this, QStringLiteral("K parcele"), tw(840, y, 1095, 240));
+        popis(this, QStringLiteral("Výmera"), tw(2040, y, 1095, 240));
+        Text9 = pole(this, QStringLiteral("Text9"), tw(120, y + 240, 615, 315), QStringLiteral(" Zadajte číslo dielu "));
+        Text10 = pole(this, QStringLiteral("Text10"), tw(840, y + 240, 1095, 315),
+                      QStringLiteral(" Zadajte číslo parcely KN stavu ku ktorej smeruje diel "));
+        Text11 = pole(this, QStringLiteral("Text11"), tw(2040, y + 240, 1095, 315), QStringLiteral(" Zadajte výmeru dielu "));
+        popis(this, QStringLiteral("m2"), tw(3180, y + 270, 300, 285));
+        for (QLineEdit* t : {Text9, Text10, Text11}) t->setEnabled(false);
+        diely.setCols(4);
+        diely.setFixedCols(0);
+        diely.setRows(2);
+        diely.setFixedRows(2);
+        diely.setTextMatrix(0, 0, QStringLiteral("Zoznam dielov"));
+        diely.zluc(0, 0, 1, 4);
+        diely.setCellFontBold(0, 0, true);
+        diely.setCellAlignment(0, 0, Qt::AlignCenter);
+        const char* hlavicky[] = {"Diel", "Od parcely", "K parcele", "Výmera"};
+        const int sirky[] = {500, 1000, 1000, 1000};
+        for (int c = 0; c < 4; ++c) {
+            diely.setColWidth(c, sirky[c]);
+            diely.setTextMatrix(1, c, QString::fromUtf8(hlavicky[c]));
+            diely.setCellAlignment(1, c, Qt::AlignCenter);
+        }
+        diely_view = new GridView(this);
+        diely_view->setObjectName(QStringLiteral("MSFlexGrid2"));
+        diely_view->setGrid(&diely);
+        diely_view->setGeometry(tw(8400, 4260, 3825, 1980));
+        diely_view->setToolTip(QStringLiteral(" Zoznam dielov "));
+        popis(this, QStringLiteral("Spolu :"), tw(9480, 6390, 700, 285));
+        Text16 = suma(this, QStringLiteral("Text16"), tw(10200, 6360, 1455, 315), QStringLiteral(" Súčet výmer dielov "), false);
+        popis(this, QStringLiteral("m2"), tw(11720, 6390, 300, 285));
+    }
+}
+
+void KnOkno::vytvor_tlacidla() {
+    const Rozlozenie& r = rozlozenie(profil);
+    const bool f04 = profil.je_form04();
+    auto tlacidlo = [this](int cislo, const QString& text, const QString& tip, QRect g) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QStringLiteral("Command%1").arg(cislo));
+        b->setGeometry(g);
+        if (!tip.isEmpty()) b->setToolTip(tip);
+        b->setEnabled(false);
+        Command[cislo] = b;
+        return b;
+    };
+    auto obrazkove = [&](int cislo, Obrazok o, const QString& tip, QRect g) {
+        QPushButton* b = tlacidlo(cislo, QString(), tip, g);
+        b->setIcon(ikona(o));
+        b->setIconSize(QSize(g.height() - 6, g.height() - 6));
+        return b;
+    };
+    auto standardne = [&](int cislo, QStyle::StandardPixmap o, const QString& tip, QRect g) {
+        QPushButton* b = tlacidlo(cislo, QString(), tip, g);
+        b->setIcon(style()->standardIcon(o));
+        b->setIconSize(QSize(g.height() - 8, g.height() - 8));
+        return b;
+    };
+
+    // The row buttons: at the right in Form04, along the bottom in Form22.
+    const QString ulozit = QStringLiteral("&Uložiť záznam"), novy = QStringLiteral("N&ový záznam"),
+                  vlozit = QStringLiteral("&Vložiť záznam"), zrusit = QStringLiteral("&Zrušiť záznam");
+    if (f04) {
+        tlacidlo(2, ulozit, {}, tw(10200, 5100, 1935, 435));
+        tlacidlo(3, novy, {}, tw(10200, 5580, 1935, 435));
+        tlacidlo(4, vlozit, {}, tw(10200, 6060, 1935, 435));
+        tlacidlo(5, zrusit, {}, tw(10200, 6540, 1935, 435));
+        tlacidlo(1, QStringLiteral("&Návrat"), {}, tw(10200, 7560, 1935, 495));
+        standardne(11, QStyle::SP_DialogSaveButton, QStringLiteral(" Uloženie súboru "), tw(9540, 7560, 495, 495));
+        standardne(6, QStyle::SP_DriveNetIcon, QStringLiteral(" Prevziať údaje z databáz ISKN "), tw(9540, 6960, 495, 495));
+    } else {
+        const int y = 8280;
+        tlacidlo(2, ulozit, {}, tw(120, y, 1575, 435));
+        tlacidlo(3, novy, {}, tw(1800, y, 1575, 435));
+        tlacidlo(8, vlozit, {}, tw(3480, y, 1575, 435));
+        tlacidlo(4, zrusit, {}, tw(5160, y, 1575, 435))->setVisible(false);
+        tlacidlo(5, QStringLiteral("&Kontrola údajov"), QStringLiteral(" Kontrola zadaných údajov "),
+                 tw(6840, y, 1575, 435));
+        standardne(9, QStyle::SP_DriveNetIcon, QStringLiteral("  Prevziať údaje z databáz ISKN "), tw(8640, y - 30, 495, 495));
+        standardne(16, QStyle::SP_DialogSaveButton, QStringLiteral(" Uloženie súboru "), tw(9240, y - 30, 495, 495));
+        tlacidlo(1, QStringLiteral("&Návrat"), {}, tw(10200, y - 30, 1935, 495));
+        // The parts section.
+        tlacidlo(6, QStringLiteral("Uložiť d&iel"), QStringLiteral(" Uloženie údajov dielu "), tw(120, 5900, 1215, 375));
+        tlacidlo(7, QStringLiteral("Zru&šiť diel"), QStringLiteral(" Zrušenie v tabuľke označeného dielu "),
+                 tw(1440, 5900, 1215, 375));
+        tlacidlo(12, QStringLiteral("Edi&tovať diel"), QStringLiteral(" Úprava hodnôt zvoleného dielu "),
+                 tw(2760, 5900, 1215, 375));
+        obrazkove(11, Obrazok::Diely, QStringLiteral(" Určenie výmery novej parcely spočítaním a odpočítaním dielov "),
+                  tw(4380, r.nov_y + 360, 375, 375));
+    }
+    // Emptying a half and copying the former parcel number.
+    const int x_vymaz = 4380;
+    obrazkove(f04 ? 16 : 18, Obrazok::Vymazat, QStringLiteral(" Vymazanie údajov doterajšieho stavu "),
+              tw(x_vymaz, r.dot_y, 375, 315));
+    obrazkove(f04 ? 15 : 19, Obrazok::Vymazat, QStringLiteral(" Vymazanie údajov nového stavu "), tw(x_vymaz, r.nov_y, 375, 315));
+    obrazkove(f04 ? 18 : 23, Obrazok::Kopia, QStringLiteral(" Prevziať parcelné číslo z doterajšieho stavu "),
+              tw(2280, r.nov_y, 480, 315));
+    // The land-type clipboard.
+    const QString tip_ulozit = f04 ? QStringLiteral(" Uložiť do...") : QStringLiteral(" Uložiť údaje druhu pozemku a podkultúry  ");
+    const QString tip_ulozit_nov = f04 ? tip_ulozit : QStringLiteral(" Uložiť údaje druhu pozemku a podkultúry ");
+    const QString tip_prevziat = f04 ? QStringLiteral(" Prevziať zo...") : QStringLiteral(" Prevziať údaje druhu pozemku a podkultúry  ");
+    const int sirka = f04 ? 375 : 330;
+    obrazkove(r.ulozit_dot_cislo, Obrazok::Ulozit, tip_ulozit, tw(r.ulozit_dot.x(), r.ulozit_dot.y(), sirka, 210));
+    obrazkove(r.prevziat_dot_cislo, Obrazok::Prevziat, tip_prevziat, tw(r.prevziat_dot.x(), r.prevziat_dot.y(), sirka, 210));
+    obrazkove(r.ulozit_nov_cislo, Obrazok::Ulozit, tip_ulozit_nov, tw(r.ulozit_nov.x(), r.ulozit_nov.y(), sirka, 210));
+    obrazkove(r.prevziat_nov_cislo, Obrazok::Prevziat, tip_prevziat, tw(r.prevziat_nov.x(), r.prevziat_nov.y(), sirka, 210));
+
+    Command[1]->setEnabled(true);
+    udalosti::Click(Command[1], [this] { Command1_Click(); });
+}
+
+void KnOkno::vytvor_ramy() {
+    const Rozlozenie& r = rozlozenie(profil);
+    const bool f04 = profil.je_form04();
+    // The ISKN list, laid over the fields.
+    Frame1 = new QGroupBox(f04 ? QStringLiteral(" Zoznam parciel prevzatých z ISKN ") : QStringLiteral(" Zoznam parciel z ISKN "),
+                           this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setToolTip(f04 ? QStringLiteral("Zoznam parciel registra C KN vybraných z databáz ISKN ")
+                           : QStringLiteral(" Zoznam parciel registra C KN vybraných z databáz ISKN "));
+    Frame1->setGeometry(tw(r.ram_iskn.x(), r.ram_iskn.y(), 9840, 3000));
+    zoznam_iskn_view = new GridView(Frame1);
+    zoznam_iskn_view->setObjectName(profil.zoznam_iskn);
+    zoznam_iskn_view->setGrid(&zoznam_iskn);
+    zoznam_iskn_view->setGeometry(tw(120, 300, 7440, 2580));
+    zoznam_iskn_view->setToolTip(f04 ? QStringLiteral(" Zoznam parciel registra C KN vybraných z ISKN ")
+                                     : QStringLiteral(" Tabuľka s údajmi parciel registra C KN vybraných z databáz ISKN "));
+    const int c_prevziat = f04 ? 8 : 13, c_vsetky = f04 ? 9 : 14, c_koniec = f04 ? 10 : 15;
+    auto tlacidlo = [&](int cislo, const QString& text, const QString& tip, int y) {
+        auto* b = new QPushButton(text, Frame1);
+        b->setObjectName(QStringLiteral("Command%1").arg(cislo));
+        b->setGeometry(tw(7680, y, 2040, 435));
+        b->setToolTip(tip);
+        b->setEnabled(false);
+        Command[cislo] = b;
+    };
+    tlacidlo(c_prevziat, QStringLiteral("&Prevziať parcelu"),
+             f04 ? QStringLiteral(" Prevzatie vybranej parcely do výkazu výmer ") : QStringLiteral(" Prevziať označenú parcelu do výkazu výmer "),
+             300);
+    tlacidlo(c_vsetky, QStringLiteral("Pr&evziať všetky"),
+             f04 ? QStringLiteral(" Prevzatie všetkých parciel do výkazu výmer ") : QStringLiteral(" Prevziať všetky parcely do výkazu výmer "),
+             780);
+    tlacidlo(c_koniec, QStringLiteral("Konie&c"),
+             f04 ? QStringLiteral(" Ukončenie výberu parciel z ISKN ") : QStringLiteral(" Uzatvorenie zoznamu parciel z ISKN "), 2440);
+    Check1 = new QCheckBox(QStringLiteral("doplniť aj do nového stavu"), Frame1);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setToolTip(QStringLiteral(" Doplnenie údajov parcely z ISKN aj do nového stavu výkazu výmer "));
+    Check1->setGeometry(tw(7680, 1320, 2100, 480));
+    Check1->setEnabled(false);
+    Frame1->hide();
+
+    // The full text of a code: a black frame with a yellow box.
+    Frame3 = new QFrame(this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3->setGeometry(tw(120, r.dot_y, r.ram_textu.width(), r.ram_textu.height()));
+    Frame3->setStyleSheet(QStringLiteral("QFrame#Frame3 { background: black; }"));
+    auto* text = new QLineEdit(Frame3);
+    text->setObjectName(QStringLiteral("Text%1").arg(r.text_ramu_cislo));
+    text->setGeometry(tw(120, 120, r.ram_textu.width() - 600, 1095));
+    text->setReadOnly(true);
+    text->setStyleSheet(QStringLiteral("background: yellow; font-weight: bold;"));
+    if (f04) text->setToolTip(QStringLiteral(" Informačný text "));
+    auto* zavri = new QLabel(Frame3);
+    zavri->setObjectName(QStringLiteral("Image7"));
+    zavri->setGeometry(tw(r.ram_textu.width() - 475, 120, 480, 480));
+    zavri->setPixmap(style()->standardIcon(QStyle::SP_TitleBarCloseButton).pixmap(twips_na_pixely(480)));
+    if (f04) zavri->setToolTip(QStringLiteral(" Uzatvorenie okna "));
+    Frame3->hide();
+
+    // The house number of the former use field.
+    Frame4 = new QFrame(this);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    Frame4->setGeometry(tw(1080, r.dot_y + 360, r.ram_cisla.width(), r.ram_cisla.height()));
+    Frame4->setStyleSheet(QStringLiteral("QFrame#Frame4 { background: #c0e0ff; }"));
+    popis(Frame4, QStringLiteral("Zadajte súpisné číslo stavby"), tw(120, 240, r.ram_cisla.width() - 240, 285), true);
+    auto* cislo = pole(Frame4, QStringLiteral("Text%1").arg(r.cislo_domu), tw(720, 720, 1575, f04 ? 315 : 285),
+                       f04 ? QStringLiteral(" Zadajte súpisné číslo stavby ") : QStringLiteral("Zadajte súpisné číslo stavby"));
+    cislo->setMaxLength(6);
+    auto* ok = new QPushButton(QStringLiteral("OK"), Frame4);
+    ok->setObjectName(QStringLiteral("Command%1").arg(r.ok_domu));
+    ok->setGeometry(tw(2520, f04 ? 690 : 680, f04 ? 615 : 495, 375));
+    if (f04) ok->setToolTip(QStringLiteral(" Uložiť súp. číslo "));
+    Command[r.ok_domu] = ok;
+    Frame4->hide();
+}
+
+void KnOkno::prepoj_polia() {
+    struct Pole {
+        QLineEdit* t;
+        int limit;
+    };
+    const Pole polia[] = {{Text1, 6}, {Text2, 9}, {Text8, 1}, {Text3, 8}, {Text4, 9}, {Text5, 8}};
+    for (const Pole& p : polia) {
+        QLineEdit* t = p.t;
+        const int limit = p.limit;
+        udalosti::MaxLength(t, limit);
+        udalosti::ZakazaneZnaky(t, udalosti::kZnakyZaznamu, ctx.spravy());
+        udalosti::PodkladPriUprave(t, ctx.nastavenia.nast_farba_podklad);
+        udalosti::GotFocus(t, [this, t, limit] {
+            QTimer::singleShot(0, t, [t] { t->setCursorPosition(static_cast<int>(t->text().size())); });
+            zostava_znakov(t, limit);
+        });
+        udalosti::Change(t, [this, t, limit] {
+            if (t->hasFocus()) zostava_znakov(t, limit);
+        });
+    }
+    auto presun = [](QWidget* w) {
+        if (w) w->setFocus();
+        return true;
+    };
+    const bool f04 = profil.je_form04();
+
+    // Enter and Esc.
+    udalosti::KeyPress(Text1, [=, this](QKeyEvent* e) {
+        return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ? presun(Text2) : false;
+    });
+    udalosti::KeyPress(Text2, [=, this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape) return presun(Text1);
+        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+        if (f04 && Text4->text().isEmpty()) Text4->setText(rt::Trim(Text2->text()));
+        return presun(Text8);
+    });
+    udalosti::KeyPress(Text8, [=, this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape) return presun(Text2);
+        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+        return presun(Text2->text().isEmpty() ? Text4 : Text3);
+    });
+    udalosti::KeyPress(Text3, [=, this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape) return presun(Text8);
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return presun(Combo[1]);
+        return false;
+    });
+    udalosti::KeyPress(Text4, [=, this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape) {
+            QWidget* pred = f04 ? Combo[5] : static_cast<QWidget*>(Text9);
+            return presun(pred && pred->isEnabled() ? pred : Combo[2]);
+        }
+        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+        if (rt::Trim(Text4->text()).isEmpty()) {
+            // No new parcel: its area, land type and use code go too.
+            Text5->clear();
+            Combo[3]->setCurrentIndex(-1);
+            Combo[4]->setEditText(QString());
+            Command[2]->setFocus();
+            return true;
+        }
+        return presun(Text5);
+    });
+    udalosti::KeyPress(Text5, [=, this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape) return presun(Text4);
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return presun(Combo[3]);
+        return false;
+    });
+    if (!f04)
+        udalosti::GotFocus(Text4, [this] {
+            bezpecne(QStringLiteral("Text4"), [this] {
+                if (rt::Val(Text5->text()) != 0 && Text4->text().isEmpty()) Text4->setText(Text2->text());
+            });
+        });
+
+    // Leaving the fields.
+    udalosti::LostFocus(Text1, [this] {
+        Text1->setText(rt::Trim(Text1->text()));
+        return true;
+    });
+    udalosti::LostFocus(Text2, [this] {
+        Text2->setText(rt::Trim(Text2->text()));
+        return true;
+    });
+    udalosti::LostFocus(Text3, [this] {
+        bezpecne(QStringLiteral("Text3"), [this] { Text3->setText(pravidlo_vymery_dot(Text3->text())); });
+        return true;
+    });
+    udalosti::LostFocus(Text5, [this] {
+        bezpecne(QStringLiteral("Text5"), [this] {
+            const PravidloVymeryNov p = pravidlo_vymery_nov(profil, Text5->text());
+            Text5->setText(p.text);
+            if (p.vymaz_nove) vymaz_novu_polovicu();
+        });
+        return true;
+    });
+    udalosti::LostFocus(Text8, [this] {
+        bool ostan = false;
+        bezpecne(QStringLiteral("Text8"), [&] {
+            const PravidloDielu p = pravidlo_dielu(profil, Text8->text());
+            Text8->setText(p.text);
+            if (p.vymaz_lv) Text1->clear();
+            if (p.vymaz_parcelu_nov) Text4->clear();
+            const QString parcela = rt::Trim(Text2->text());
+            if (!parcela.isEmpty() && duplicita_dot(ctx.vykaz, parcela, Text8->text()) > 0) {
+                ctx.spravy().msgbox(profil.duplicita_dot, Ikona::Vykricnik, kTitulokSprava);
+                ostan = true;
+            }
+        });
+        if (ostan) QTimer::singleShot(0, Text2, [t = Text2] { t->setFocus(); });
+        return true;
+    });
+    udalosti::LostFocus(Text4, [this] {
+        bool ostan = false;
+        bezpecne(QStringLiteral("Text4"), [&] {
+            Text4->setText(rt::Trim(Text4->text()));
+            if (!Text4->text().isEmpty() && duplicita_nov(ctx.vykaz, profil, Text4->text(), Text8->text()) > 0) {
+                ctx.spravy().msgbox(profil.duplicita_nov, Ikona::Vykricnik, kTitulokSprava);
+                ostan = true;
+            }
+        });
+        return !ostan;
+    });
+
+    // The sum fields never keep the focus.
+    for (QLineEdit* s : {suma_dot, suma_nov, rozdiel})
+        udalosti::GotFocus(s, [this] {
+            QPushButton* b = Command[1];
+            QTimer::singleShot(0, b, [b] { b->setFocus(); });
+        });
+}
+
+void KnOkno::zostava_znakov(QLineEdit* t, int limit) {
+    Panel[5]->setText(rt::CStr(limit - static_cast<int>(t->text().size())));
+}
+
+void KnOkno::vymaz_novu_polovicu() {
+    Text4->clear();
+    Text5->clear();
+    Combo[3]->setCurrentIndex(-1);
+    Combo[4]->setEditText(QString());
+    Combo[6]->setEditText(QString());
+    Command[2]->setFocus();
+}
+
+void KnOkno::bezpecne(const QString& krok, const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const rt::RuntimeError& e) {
+        ctx.spravy().msgbox(QStringLiteral(" KN stav (") + krok + QStringLiteral("), vznikla chyba č.: ") +
+                                rt::Str(e.cislo()) + QStringLiteral(" !!!"),
+                            Ikona::Kriticka, kTitulokSprava);
+    }
+}
+
+void KnOkno::napln_druhy_pozemkov() {
+    for (int c : {1, 3}) {
+        QComboBox* b = Combo[static_cast<size_t>(c)];
+        b->clear();
+        for (int i = 1; i <= 11; ++i) b->addItem(ctx.kody.kod_nazvy_druhov_pozemkov[static_cast<size_t>(i)]);
+    }
+}
+
+void KnOkno::definicia_tabulky() { ::definicia_tabulky(MSFlexGrid1, profil); }
+
+void KnOkno::obnova_tabulky() {
+    std::optional<BusyCursor> kurzor;
+    if (profil.obnova_s_priebehom) {
+        kurzor.emplace();
+        repaint();
+    }
+    const VysledokObnovy o =
+        ::obnova_tabulky(MSFlexGrid1, ctx.vykaz, profil, kn_horny_riadok, ctx.nastavenia.nast_farba_tabulka, pauza_obnovy);
+    suma_dot->setText(o.suma_dot);
+    suma_nov->setText(o.suma_nov);
+    if (o.rozdiel) rozdiel->setText(*o.rozdiel);
+    Frame2->setVisible(o.rozdiel_zobrazeny);
+    if (o.tip_mriezky) MSFlexGrid1_view->setToolTip(*o.tip_mriezky);
+}
+
+void KnOkno::edituj_udaje() {
+    const int r = ctx.vykaz.kn.aktualny;
+    if (r == 0) return;
+    QStringList druhy;
+    for (int i = 0; i < Combo[1]->count(); ++i) druhy << Combo[1]->itemText(i);
+    const PoliaRiadku f = polia_riadku(ctx.vykaz, r, druhy);
+    Text1->setText(f.text1);
+    Text2->setText(f.text2);
+    Text3->setText(f.text3);
+    Text4->setText(f.text4);
+    Text5->setText(f.text5);
+    Text8->setText(f.text8);
+    Combo[1]->setCurrentIndex(f.druh_dot);
+    Combo[3]->setCurrentIndex(f.druh_nov);
+    Combo[2]->setEditText(f.combo2);
+    Combo[5]->setEditText(f.combo5);
+    Combo[4]->setEditText(f.combo4);
+    Combo[6]->setEditText(f.combo6);
+    for (int c : {2, 4})
+        if (QLineEdit* e = Combo[static_cast<size_t>(c)]->lineEdit()) e->deselect();
+}
+
+void KnOkno::Form_Load() {
+    // Form04's ISKN list is placed when the window is loaded, Form22's at
+    // every activation.
+    if (profil.je_form04()) Frame1->move(twips_na_pixely(120), twips_na_pixely(5040));
+}
+
+void KnOkno::Form_Activate() {
+    bezpecne(QStringLiteral("activate"), [this] {
+        if (profil.je_form04()) aktivacia_form04();
+        else aktivacia_form22();
+    });
+}
+
+void KnOkno::aktivacia_form04() {
+    Statement& v = ctx.vykaz;
+    for (int c : {5, 6}) {
+        Combo[static_cast<size_t>(c)]->setEnabled(false);
+        Combo[static_cast<size_t>(c)]->setCurrentIndex(0);
+    }
+    if (v.vykaz_typ == 1) {
+        Command[1]->setText(QStringLiteral(" &Návrat "));
+        Command[1]->setToolTip(QStringLiteral(" Návrat do hlavného okna "));
+        Label5->setText(QStringLiteral("Nový stav :"));
+    } else if (v.vykaz_typ == 3 || v.vykaz_typ == 6 || v.vykaz_typ == 7) {
+        Command[1]->setText(QStringLiteral("P&rávny stav"));
+        Command[1]->setToolTip(QStringLiteral(" Pokračovať údajmi právneho stavu "));
+        Label5->setText(QStringLiteral("Nový stav :"));
+    }
+    if (v.kn.pocet() < 1) v.kn.nastav_pocet(1);
+    napln_druhy_pozemkov();
+    definicia_tabulky();
+    v.kn.aktualny = v.kn.pocet();
+    obnova_tabulky();
+    edituj_udaje();
+    vlozit_zaznam()->setEnabled(false);
+    Text1->setFocus();
+}
+
+void KnOkno::aktivacia_form22() {
+    Statement& v = ctx.vykaz;
+    Image[3]->setToolTip(QString());
+    Image[4]->setToolTip(QString());
+    Frame1->move(twips_na_pixely(120), twips_na_pixely(4440));
+    Frame1->hide();
+    Text9->clear();
+    Text10->clear();
+    Text11->clear();
+    kn_horny_riadok = MSFlexGrid1.TopRow();
+    if (v.vykaz_typ == 4) {
+        Command[1]->setText(QStringLiteral("Stav p&rávny"));
+        Command[1]->setToolTip(QStringLiteral(" Zobrazenie údajov právneho stavu "));
+    } else {
+        Command[1]->setText(QStringLiteral("&Návrat"));
+        Command[1]->setToolTip(QStringLiteral(" Návrat do hlavného okna programu "));
+    }
+    MSFlexGrid1.setCols(kKnStlpcov);
+    MSFlexGrid1.setRows(2);
+    diely.setCols(4);
+    diely.setRows(std::max(v.diely.pocet(), 0) + 2);
+    Command[4]->setVisible(true);
+    napln_druhy_pozemkov();
+    definicia_tabulky();
+    if (v.kn.pocet() <= 0) v.kn.nastav_pocet(1);
+    v.kn.aktualny = v.kn.pocet();
+    obnova_tabulky();
+    edituj_udaje();
+    vlozit_zaznam()->setEnabled(false);
+    Text1->setFocus();
+}
+
+void KnOkno::MSFlexGrid1_Click() {
+    bezpecne(QStringLiteral("click"), [this] {
+        Statement& v = ctx.vykaz;
+        if (profil.je_form04()) {
+            BusyCursor kurzor;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            v.kn.aktualny = MSFlexGrid1.Row() - 1;
+            kn_horny_riadok = MSFlexGrid1.TopRow();
+            if (v.kn.aktualny == 0) return;
+        } else {
+            if (MSFlexGrid1.Row() > v.kn.pocet() + 1) return;
+            v.kn.aktualny = MSFlexGrid1.Row() - 1;
+            kn_horny_riadok = MSFlexGrid1.TopRow();
+        }
+        obnova_tabulky();
+        if (v.kn.aktualny <= v.kn.pocet()) {
+            edituj_udaje();
+            Command[2]->setFocus();
+        }
+        if (!profil.je_form04()) {
+            Text9->clear();
+            Text10->clear();
+            Text11->clear();
+        }
+        vlozit_zaznam()->setEnabled(v.kn.aktualny != v.kn.pocet());
+        Text1->setFocus();
+    });
+}
+
+void KnOkno::Command1_Click() { Unload(); }
+
+void KnOkno::Form_Unload(bool&) {
+    // The next window by statement type; the window is then released, so
+    // that the next opening loads it afresh.
+    zobraz_dalsie_okno(forms, dalsie_okno_po_kn(profil, ctx.vykaz.vykaz_typ));
+}

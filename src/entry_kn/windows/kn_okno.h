@@ -1,0 +1,118 @@
+#pragma once
+// The KN entry window: the KN table in a grid with the sums of the former
+// and new areas and their difference, the fields of the current row, the
+// row buttons, the land-type and code fields, the ISKN list and (with parts)
+// the parts section. Form04 and Form22 are this window with their profile;
+// controls whose number differs between the two are reached through role
+// members, each named as in its window.
+
+#include "entry_kn/kn_profile.h"
+#include "platform/grid.h"
+#include "platform/ui/form.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <map>
+
+class GridView;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class StavovyRiadok;
+
+class KnOkno : public Form {
+    Q_OBJECT
+public:
+    KnOkno(AppContext& ctx, FormRegistry& forms, const KnProfil& profil);
+    ~KnOkno() override;
+
+    const KnProfil& profil;
+
+    // The grid of the KN table and its view.
+    Grid MSFlexGrid1;
+    GridView* MSFlexGrid1_view = nullptr;
+    // Fields of the current row.
+    QLineEdit* Text1 = nullptr;  // LV number
+    QLineEdit* Text2 = nullptr;  // former parcel number
+    QLineEdit* Text8 = nullptr;  // part digit
+    QLineEdit* Text3 = nullptr;  // former area
+    QLineEdit* Text4 = nullptr;  // new parcel number
+    QLineEdit* Text5 = nullptr;  // new area
+    // Land type, use code and building code of the former (1, 2, 5) and the
+    // new half (3, 4, 6); index 0 unused.
+    std::array<QComboBox*, 7> Combo{};
+    // Sum fields and the difference in its red frame (Text11, Text12, Text13
+    // in Form04; Text14, Text15, Text17 in Form22).
+    QLineEdit* suma_dot = nullptr;
+    QLineEdit* suma_nov = nullptr;
+    QLineEdit* rozdiel = nullptr;
+    QFrame* Frame2 = nullptr;
+    QLabel* Label5 = nullptr;  // "Nový stav :"
+    // Buttons by their number in this window.
+    std::map<int, QPushButton*> Command;
+    QSpinBox* UpDown1 = nullptr;
+    // Roles whose control differs between the twins.
+    QPushButton* vlozit_zaznam() const;  // "&Vložiť záznam"
+    // The ISKN list frame, its grid and check box.
+    QGroupBox* Frame1 = nullptr;
+    Grid zoznam_iskn;
+    GridView* zoznam_iskn_view = nullptr;
+    QCheckBox* Check1 = nullptr;
+    // Full-text frame and house-number frame of the code fields.
+    QFrame* Frame3 = nullptr;
+    QFrame* Frame4 = nullptr;
+    // Clipboard images (Image3 former, Image4 new) and full-text images.
+    std::map<int, QLabel*> Image;
+    // Parts section (Form22): fields, list and sum.
+    QLineEdit* Text9 = nullptr;
+    QLineEdit* Text10 = nullptr;
+    QLineEdit* Text11 = nullptr;
+    Grid diely;
+    GridView* diely_view = nullptr;
+    QLineEdit* Text16 = nullptr;
+    StavovyRiadok* StatusBar1 = nullptr;
+    std::array<QLabel*, 7> Panel{};  // panels 1 to 6
+
+    // The grid's top row at the last grid click (and at Form22's activation).
+    int kn_horny_riadok = 0;
+
+    // Procedures of the window.
+    void definicia_tabulky();
+    void obnova_tabulky();
+    void edituj_udaje();
+    void MSFlexGrid1_Click();
+    void Command1_Click();
+
+    // The pause of Form04's refill after every 1000 rows: the grid is
+    // repainted and the window system let in without the user's input, so
+    // no handler runs on a half-filled grid.
+    std::function<void()> pauza_obnovy;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool& cancel) override;
+
+private:
+    void vytvor_ovladacie_prvky();
+    void vytvor_polia();
+    void vytvor_tlacidla();
+    void vytvor_ramy();
+    void napln_druhy_pozemkov();
+    // Activation of each twin.
+    void aktivacia_form04();
+    void aktivacia_form22();
+    // The new half of the fields emptied (an empty or zero new area).
+    void vymaz_novu_polovicu();
+    // Panel 5: characters the field still takes.
+    void zostava_znakov(QLineEdit* t, int limit);
+    // Runs a handler; an unexpected error is reported and ends only the handler.
+    void bezpecne(const QString& krok, const std::function<void()>& f);
+    void prepoj_polia();
+};
