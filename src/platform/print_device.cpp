@@ -295,6 +295,17 @@ bool Dc::Rectangle(int vlavo, int hore, int vpravo, int dole) {
     return true;
 }
 
+bool Dc::StretchBlt(int x, int y, int sirka, int vyska, const QImage& obrazok) {
+    zapis(QStringLiteral("StretchBlt"), {x, y, sirka, vyska, obrazok.width(), obrazok.height()});
+    QPainter* p = malovanie();
+    if (!p || obrazok.isNull()) return false;
+    p->save();
+    p->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p->drawImage(QRect(x, y, sirka, vyska), obrazok);
+    p->restore();
+    return true;
+}
+
 int Dc::GetDeviceCaps(Schopnost s) const {
     switch (s) {
     case Schopnost::HORZSIZE: return static_cast<int>(std::lround(g_.tlacitelne.width() * 25.4 / g_.dpi_x));

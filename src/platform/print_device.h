@@ -147,6 +147,9 @@ public:
     bool Polygon(const std::vector<QPoint>& body);
     bool Ellipse(int vlavo, int hore, int vpravo, int dole);
     bool Rectangle(int vlavo, int hore, int vpravo, int dole);
+    // A picture copied whole, stretched into the device rectangle at (x, y)
+    // of sirka x vyska pixels. Listed with the picture's own size.
+    bool StretchBlt(int x, int y, int sirka, int vyska, const QImage& obrazok);
 
     int GetDeviceCaps(Schopnost s) const;
     const Geometria& geometria() const { return g_; }

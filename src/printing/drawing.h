@@ -15,6 +15,7 @@
 
 #include "platform/print_device.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -49,6 +50,8 @@ struct StavStrany {
     int16_t text_x = 0;
     int16_t text_y = 0;
     QSize rozmer_textu;
+    // The GP table's logo, read from its file once while the preview lives.
+    QImage logo_gp;
     // An element of the page picked up with the mouse for moving: -1 while
     // one is picked; the pick box last tested (screen pixels); which element
     // ("GP", "S" the ZPMZ north arrow, "M" the ZPMZ scale caption); the press.

@@ -1,6 +1,7 @@
 #include "printing/preview.h"
 
 #include "printing/form_c.h"
+#include "printing/gp_sheet.h"
 #include "printing/notebook.h"
 #include "printing/protocol_pages.h"
 #include "printing/zpmz_sheet.h"
@@ -42,6 +43,16 @@ void kresli_stranu(AppContext& ctx, Nahlad& n) {
     }
 }
 
+// The GP table drawn as the blank of a GP ("True") or of a setting-out
+// sketch ("False"); item 18 is put back as it was, the statement unchanged.
+void prazdna_tabulka_gp(AppContext& ctx, Nahlad& n, const char* typ) {
+    QString& polozka = ctx.vykaz.gp_tabulka[gp_typ_tabulky];
+    const QString predosla = polozka;
+    polozka = QLatin1String(typ);
+    tlac_tabulkyGP(ctx, n.stav, n.podklady);
+    polozka = predosla;
+}
+
 // Blank form C, alone or above the GP table.
 void prazdne_tlacivo_c(AppContext& ctx, Nahlad& n) {
     hlavicka_tabulky_C(ctx, n.stav, n.podklady);
@@ -53,8 +64,7 @@ void aktivuj_tlacivo(AppContext& ctx, Nahlad& n) {
     switch (ctx.program.tlacivo_typ) {
     case 1:
     case 2:
-        // The GP descriptive table (of a plan, of a setting-out sketch) is
-        // not drawn yet.
+        prazdna_tabulka_gp(ctx, n, ctx.program.tlacivo_typ == 1 ? "True" : "False");
         o.vscroll = kVScrollMax;
         break;
     case 3:
@@ -81,8 +91,9 @@ void aktivuj_tlacivo(AppContext& ctx, Nahlad& n) {
         o.vscroll = 0;
         break;
     case 8:
-        // Form C above the GP table, which is not drawn yet.
+        // Form C above the GP table.
         prazdne_tlacivo_c(ctx, n);
+        prazdna_tabulka_gp(ctx, n, "True");
         o.vscroll = kVScrollMax / 2;
         break;
     default:
@@ -156,7 +167,7 @@ void aktivuj_nahlad(AppContext& ctx, Nahlad& n, Dc& obrazok) {
         priprav_obrazok(ctx, obrazok, TRANSPARENT);
         o.vscroll = kVScrollMax;
         s.aktualna_strana = 1;
-        // The GP descriptive table is not drawn yet.
+        tlac_tabulkyGP(ctx, s, n.podklady);
         povol(o, {2, 3, 4, 11, 12}, false);
         o.hscroll_povoleny = false;
         o.text1 = QStringLiteral("1/1");

@@ -248,9 +248,9 @@ TEST(Preview, BlankFormsSetTheirPictureAndScrollBars) {
         bool kreslene;
     };
     const Pripad pripady[] = {
-        {1, 60, false, false, false}, {2, 60, false, false, false}, {3, 0, false, false, true},
-        {4, 0, false, false, true},   {5, 0, true, true, false},     {6, 0, false, false, true},
-        {7, 0, false, false, true},   {8, 30, false, false, true},
+        {1, 60, false, false, true}, {2, 60, false, false, true}, {3, 0, false, false, true},
+        {4, 0, false, false, true},  {5, 0, true, true, false},   {6, 0, false, false, true},
+        {7, 0, false, false, true},  {8, 30, false, false, true},
     };
     for (const Pripad& c : pripady) {
         Nahladnik h(QStringLiteral("tlacivo"), c.typ);
@@ -276,8 +276,11 @@ TEST(Preview, BlankFormCRulingsReachTheirDepth) {
         Nahladnik h(QStringLiteral("tlacivo"), c.typ);
         h.aktivuj();
         const NakreslenaStrana s = precitaj_stranu(h.dc.zaznam());
-        ASSERT_FALSE(s.ciary.empty());
-        EXPECT_EQ(s.ciary.back(), (NakreslenaCiara{788, 195, 788, c.dole, PS_SOLID, 1})) << c.typ;
+        // The last body ruling of form C (the GP table follows on form 8).
+        const auto posledna = std::find_if(s.ciary.rbegin(), s.ciary.rend(),
+                                           [](const NakreslenaCiara& l) { return l.x1 == 788 && l.y1 == 195; });
+        ASSERT_NE(posledna, s.ciary.rend());
+        EXPECT_EQ(*posledna, (NakreslenaCiara{788, 195, 788, c.dole, PS_SOLID, 1})) << c.typ;
         EXPECT_EQ(s.text(QStringLiteral("t.č. 6.76-1997")) != nullptr, c.typ == 6);
     }
 }
