@@ -46,6 +46,10 @@ void ciara(AppContext& ctx, StavStrany& s, double x1, double y1, double x2, doub
     dc.LineTo(na_zariadenie(x2, m), na_zariadenie(y2, m));
 }
 
+void ciary(AppContext& ctx, StavStrany& s, std::span<const Usecka> usecky) {
+    for (const Usecka& c : usecky) ciara(ctx, s, c.x1, c.y1, c.x2, c.y2);
+}
+
 void zacni_font(AppContext& ctx) { ctx.tlac.tlac_font_povodny = ctx.tlac.tlac_hdc->SelectObject(ctx.tlac.tlac_font); }
 
 void skonci_font(AppContext& ctx) {

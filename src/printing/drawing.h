@@ -20,6 +20,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <span>
 
 struct AppContext;
 
@@ -89,6 +90,13 @@ void skonci_pero(AppContext& ctx, StavStrany& s);
 // A line between two sheet points: a move to the first (the end point itself
 // is not painted), then a line to the second.
 void ciara(AppContext& ctx, StavStrany& s, double x1, double y1, double x2, double y2);
+
+// A ruling of a printed form between two sheet points.
+struct Usecka {
+    int x1, y1, x2, y2;
+};
+// The rulings of a form, each drawn by ciara with the current pen.
+void ciary(AppContext& ctx, StavStrany& s, std::span<const Usecka> usecky);
 
 // Selects the font a maker just made (tlac_font), keeping the previous one
 // in tlac_font_povodny; skonci_font selects that back and deletes tlac_font.

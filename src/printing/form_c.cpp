@@ -5,10 +5,6 @@
 
 namespace {
 
-struct Usecka {
-    int x1, y1, x2, y2;
-};
-
 struct Napis {
     const char* text;
     int x, y;
@@ -47,11 +43,6 @@ constexpr Napis kDruhNovy[] = {{"Druh", 1760, 280}, {"pozemku", 1725, 325}, {"KÃ
 
 bool je_tlacivo(const AppContext& ctx, int typ) {
     return ctx.program.nahlad_typ == QLatin1String("tlacivo") && ctx.program.tlacivo_typ == typ;
-}
-
-template <size_t N>
-void ciary(AppContext& ctx, StavStrany& s, const Usecka (&u)[N]) {
-    for (const Usecka& c : u) ciara(ctx, s, c.x1, c.y1, c.x2, c.y2);
 }
 
 template <size_t N>

@@ -11,10 +11,6 @@ namespace {
 constexpr int kPosunCiar = 1098;
 constexpr int kPosunTextov = 1100;
 
-struct Usecka {
-    int x1, y1, x2, y2;
-};
-
 struct Napis {
     const char* text;
     int x, y;
@@ -56,7 +52,7 @@ void tlac_zapisnik_tlacivo(AppContext& ctx, StavStrany& s) {
     Dc& dc = *ctx.tlac.tlac_hdc;
 
     zacni_hrube_pero(ctx, s);
-    for (const Usecka& c : kHrube) ciara(ctx, s, c.x1, c.y1, c.x2, c.y2);
+    ciary(ctx, s, kHrube);
     skonci_pero(ctx, s);
 
     zacni_tenke_pero(ctx, s);

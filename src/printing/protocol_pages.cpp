@@ -9,10 +9,6 @@
 
 namespace {
 
-struct Usecka {
-    int x1, y1, x2, y2;
-};
-
 struct Napis {
     const char* text;
     int x, y;
@@ -51,11 +47,6 @@ constexpr Napis kStlpce[] = {
 constexpr int kCislaStlpcov[] = {156, 344, 531, 720, 917, 1117, 1308, 1498, 1690, 1859, 2011, 2162};
 // The raised "2" after each "m".
 constexpr int kMocniny[] = {592, 1370, 1752, 1931, 2047, 2235};
-
-template <size_t N>
-void ciary(AppContext& ctx, StavStrany& s, const Usecka (&u)[N]) {
-    for (const Usecka& c : u) ciara(ctx, s, c.x1, c.y1, c.x2, c.y2);
-}
 
 // A text at a sheet point in 32-bit device positions.
 void napis(AppContext& ctx, double x, double y, const QString& t) {

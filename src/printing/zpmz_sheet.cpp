@@ -11,10 +11,6 @@
 
 namespace {
 
-struct Usecka {
-    int x1, y1, x2, y2;
-};
-
 struct Napis {
     const char* text;
     int x, y;
@@ -79,11 +75,6 @@ constexpr Napis kPopisy[] = {
     {"Dátum", 908, 3171},
     {"Podpis", 1387, 3171},
 };
-
-template <size_t N>
-void ciary(AppContext& ctx, StavStrany& s, const Usecka (&u)[N]) {
-    for (const Usecka& c : u) ciara(ctx, s, c.x1, c.y1, c.x2, c.y2);
-}
 
 // The Times New Roman font of the values: a new size or weight releases the
 // font before it.
