@@ -9,6 +9,7 @@
 #include "shell/windows/form01.h"
 
 #include <QCalendarWidget>
+#include <QLocale>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -90,6 +91,8 @@ void Form03::vytvor_ovladacie_prvky() {
         k->setToolTip(QStringLiteral(" Vyberte dátum "));
         k->setGridVisible(false);
         k->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        // Month and day names in Slovak whatever the system's language.
+        k->setLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
         k->setGeometry(g);
         return k;
     };
