@@ -186,6 +186,18 @@ void napis_udaje_registra(const IsknTabulka& t, int riadok, const StlpceRegistra
     napis(12, prazdne_ak_nula(t.TextMatrix(riadok, s.prv)), farby::kPurpurova, kStred);
 }
 
+// The parcel number of a register C or E row in the first three columns:
+// stem, sub-number and part of its code (empty when 0). A code has at least
+// the four digits of sub-number and part.
+template <typename Pis>
+void napis_cislo_parcely(const QString& kod, const Pis& pis) {
+    if (kod.size() < 4) throw rt::RuntimeError(rt::kChybaArgument);
+    const CastiKodu k = rozdel_kod_parcely(kod);
+    pis(0, k.kmen, -1, {});
+    pis(1, prazdne_ak_nula(k.podlomenie), -1, {});
+    pis(2, prazdne_ak_nula(k.diel), -1, {});
+}
+
 }  // namespace
 
 void IsknPohlad::udaje_tab() {
@@ -195,13 +207,7 @@ void IsknPohlad::udaje_tab() {
         if (riadok_databazy > t.Rows() - 1) return;
         const int r = g.Row();
         const auto pis = [&](int c, const QString& text, int64_t farba, Qt::Alignment z) { napis(g, r, c, text, farba, z); };
-        const QString kod = t.TextMatrix(riadok_databazy, 0);
-        // A code has at least the four digits of sub-number and part.
-        if (kod.size() < 4) throw rt::RuntimeError(rt::kChybaArgument);
-        const CastiKodu k = rozdel_kod_parcely(kod);
-        pis(0, k.kmen, -1, {});
-        pis(1, prazdne_ak_nula(k.podlomenie), -1, {});
-        pis(2, prazdne_ak_nula(k.diel), -1, {});
+        napis_cislo_parcely(t.TextMatrix(riadok_databazy, 0), pis);
         napis_udaje_registra(t, riadok_databazy, kStlpceC, vymera_spolu_c, ctx_, data_.podkultury, pis);
     } catch (const rt::RuntimeError& e) {
         ctx_.spravy().msgbox(QStringLiteral("Vznikla chyba č.: ") + QString::number(e.cislo()) +
@@ -217,12 +223,7 @@ void IsknPohlad::udaje_tab_E() {
         if (riadok_databazy > t.Rows() - 1) return;
         const int r = g.Row();
         const auto pis = [&](int c, const QString& text, int64_t farba, Qt::Alignment z) { napis(g, r, c, text, farba, z); };
-        const QString kod = t.TextMatrix(riadok_databazy, 0);
-        if (kod.size() < 4) throw rt::RuntimeError(rt::kChybaArgument);
-        const CastiKodu k = rozdel_kod_parcely(kod);
-        pis(0, k.kmen, -1, {});
-        pis(1, prazdne_ak_nula(k.podlomenie), -1, {});
-        pis(2, prazdne_ak_nula(k.diel), -1, {});
+        napis_cislo_parcely(t.TextMatrix(riadok_databazy, 0), pis);
         // The territory of origin by its order number; the last match stands.
         const int poradie = rt::CInt(rt::Val(t.TextMatrix(riadok_databazy, 1)));
         if (poradie >= 1) {
