@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
@@ -86,6 +87,13 @@ void Form06::vytvor_ovladacie_prvky() {
     MSFlexGrid1->setToolTip(QStringLiteral(" Tarvix "));
     MSFlexGrid1->setGrid(&zostava_.grid);
     MSFlexGrid1->setGeometry(tw(60, 60, 14250, 5640));
+    // The form's narrow columns (450 twips for four digits) take a smaller
+    // face; a text wider than its cell is cut, as on the printed form.
+    QFont f8(QStringLiteral("Tahoma"));
+    f8.setPointSize(8);
+    MSFlexGrid1->setFont(f8);
+    for (QTableView* v : MSFlexGrid1->findChildren<QTableView*>()) v->setTextElideMode(Qt::ElideNone);
+    MSFlexGrid1->setTextElideMode(Qt::ElideNone);
 
     auto ikona = [this](QStyle::StandardPixmap o) { return style()->standardIcon(o); };
     auto obrazkove = [this](QWidget* rodic, const QString& tip, const QIcon& i, QRect g) {
@@ -114,7 +122,7 @@ void Form06::vytvor_ovladacie_prvky() {
 
     // The options of the compiled statement.
     Frame2 = new QGroupBox(QStringLiteral(" Označenie KN stavu "), this);
-    Frame2->setGeometry(tw(5520, 5760, 2760, 1500));
+    Frame2->setGeometry(tw(5460, 5760, 2820, 1500));
     const char* const moznosti[] = {"&Stav podľa registra C KN", "Sta&v právny =  reg.C KN", "Pozemkové úpravy",
                                     "Vyčíslenie rozsahu VB"};
     const char* const tipy[] = {" Stav podľa registra \"C\"  KN ", " Stav právny je totožný s registrom \"C\" KN ",
@@ -137,35 +145,39 @@ void Form06::vytvor_ovladacie_prvky() {
         {3, "    Použiť vždy  tlačivo           výkazu výmer typu  \" E \". ", nullptr},
         {4, "Tlačiť tabuľku GP spolu      s výkazom výmer", " Tlačiť tabuľku GP pod výkaz výmer  "},
     };
+    // The long captions in a smaller face, so they fit beside the commands.
+    QFont male(QStringLiteral("Tahoma"));
+    male.setPointSize(8);
     int y = 7320;
     for (const Zaskrtnutie& z : zaskrtnutia) {
         Check[z.cislo] = new QCheckBox(QString::fromUtf8(z.popis), this);
+        Check[z.cislo]->setFont(male);
         if (z.tip) Check[z.cislo]->setToolTip(QString::fromUtf8(z.tip));
-        Check[z.cislo]->setGeometry(tw(5520, y, 5700, 270));
+        Check[z.cislo]->setGeometry(tw(5460, y, 5820, 270));
         y += 300;
     }
 
     // The page-start frame.
     Frame1 = new QGroupBox(QStringLiteral(" Zmena počtu riadkov "), this);
-    Frame1->setGeometry(tw(8400, 5760, 2760, 1500));
+    Frame1->setGeometry(tw(8340, 5760, 2880, 1500));
     Command[8] = obrazkove(Frame1, QStringLiteral(" Posun začiatku strany o jeden riadok hore "),
                            ikona(QStyle::SP_ArrowUp), tw(120, 300, 480, 480));
     Command[12] = obrazkove(Frame1, QStringLiteral(" Posun začiatku strany o jeden riadok dole  "),
                             ikona(QStyle::SP_ArrowDown), tw(120, 870, 480, 480));
-    Label[2] = popis(Frame1, QStringLiteral("Strana :"), tw(720, 345, 720, 270));
-    Label[3] = popis(Frame1, QStringLiteral("Strana :"), tw(720, 915, 720, 270));
+    Label[2] = popis(Frame1, QStringLiteral("Strana :"), tw(660, 345, 660, 270));
+    Label[3] = popis(Frame1, QStringLiteral("Strana :"), tw(660, 915, 660, 270));
     Text[12] = new QLineEdit(Frame1);
     Text[12]->setToolTip(QStringLiteral(" Číslo predchádzajúcej strany "));
-    Text[12]->setGeometry(tw(1380, 315, 420, 300));
+    Text[12]->setGeometry(tw(1320, 315, 420, 300));
     Text[13] = new QLineEdit(Frame1);
     Text[13]->setToolTip(QStringLiteral(" Číslo aktuálnej strany "));
-    Text[13]->setGeometry(tw(1380, 885, 420, 300));
+    Text[13]->setGeometry(tw(1320, 885, 420, 300));
     for (int i : {12, 13}) {
         Text[i]->setReadOnly(true);
         Text[i]->setAlignment(Qt::AlignCenter);
     }
-    Label[4] = popis(Frame1, QStringLiteral("50 riadkov"), tw(1860, 345, 840, 270));
-    Label[5] = popis(Frame1, QStringLiteral("50 riadkov"), tw(1860, 915, 840, 270));
+    Label[4] = popis(Frame1, QStringLiteral("50 riadkov"), tw(1800, 345, 1020, 270));
+    Label[5] = popis(Frame1, QStringLiteral("50 riadkov"), tw(1800, 915, 1020, 270));
 
     // Commands.
     Command[4] = velke(QStringLiteral("Náhľad pred &tlačou"), QStringLiteral(" Tlač výkazu výmer "),
@@ -218,10 +230,10 @@ void Form06::vytvor_ovladacie_prvky() {
 
 void Form06::vytvor_editor_vlastnikov() {
     Label[1] = new QLabel(QStringLiteral("Užívateľ vlastník  pre parcelu č. :"), this);
-    Label[1]->setGeometry(tw(120, 5820, 2640, 270));
+    Label[1]->setGeometry(tw(120, 5820, 3300, 270));
     Text[1] = new QLineEdit(this);
     Text[1]->setToolTip(QStringLiteral(" Parcela ku ktorej sa dopĺňajú údaje vlastníka - užívateľa "));
-    Text[1]->setGeometry(tw(2760, 5775, 1500, 330));
+    Text[1]->setGeometry(tw(3480, 5775, 1920, 330));
     Text[1]->setAlignment(Qt::AlignCenter);
     Text[1]->setReadOnly(true);
     QFont tucne = Text[1]->font();
@@ -248,16 +260,16 @@ void Form06::vytvor_editor_vlastnikov() {
         return b;
     };
     Command[5] = tlacidlo(QStringLiteral(" &Uložiť  údaje"),
-                          QStringLiteral(" Uložiť údaje užívateľa alebo vlastníka k  parcele "), tw(120, 7980, 1560, 375));
-    Command[1] = tlacidlo(QStringLiteral("&Doterajší"), QStringLiteral(" Doplní ' doterajší ' do prvého riadku "),
-                          tw(1740, 7980, 1140, 375));
-    Command[2] = tlacidlo(QStringLiteral("D&etto"), QStringLiteral(" Doplní ' detto ' do prvého riadku "),
-                          tw(2940, 7980, 900, 375));
-    Command[3] = tlacidlo(QStringLiteral("&Ako v právnom stave"),
-                          QStringLiteral(" Doplní ' ako v právnom stave ' do prvého riadku "), tw(3900, 7980, 1500, 375));
+                          QStringLiteral(" Uložiť údaje užívateľa alebo vlastníka k  parcele "), tw(120, 7980, 1620, 375));
     Command[11] = tlacidlo(QStringLiteral("Vy&maž užívateľa vlast."),
                            QStringLiteral(" Vymaže obsah riadkov pre zadanie užívateľov a vlastníkov "),
-                           tw(120, 8415, 2580, 375));
+                           tw(1800, 7980, 2220, 375));
+    Command[1] = tlacidlo(QStringLiteral("&Doterajší"), QStringLiteral(" Doplní ' doterajší ' do prvého riadku "),
+                          tw(120, 8415, 1320, 375));
+    Command[2] = tlacidlo(QStringLiteral("D&etto"), QStringLiteral(" Doplní ' detto ' do prvého riadku "),
+                          tw(1500, 8415, 960, 375));
+    Command[3] = tlacidlo(QStringLiteral("&Ako v právnom stave"),
+                          QStringLiteral(" Doplní ' ako v právnom stave ' do prvého riadku "), tw(2520, 8415, 2880, 375));
     Command[9] = tlacidlo(kCommand9Kn, kCommand9KnTip, tw(120, 8850, 5280, 420));
     Command[10] = tlacidlo(QStringLiteral(" &KN stav :  Doterajší + Ako v stave právnom "),
                            QStringLiteral("Doplní poznámku ' Doterajší ' a ' Ako v právnom stave ' k parcelám KN stavu."),
@@ -271,11 +283,11 @@ void Form06::vytvor_editor_vlastnikov() {
         return b;
     };
     // The clipboard: paste to the left of its picture, copy to the right.
-    Command[15] = sipka(QStringLiteral(" Vybrať údaje zo schránky "), QStyle::SP_ArrowRight, tw(2760, 8415, 540, 375));
+    Command[15] = sipka(QStringLiteral(" Vybrať údaje zo schránky "), QStyle::SP_ArrowRight, tw(4080, 7980, 480, 375));
     Image1 = new QLabel(this);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setGeometry(tw(3360, 8415, 480, 375));
-    Command[14] = sipka(QStringLiteral(" Uložiť údaje do schránky  "), QStyle::SP_ArrowLeft, tw(3900, 8415, 540, 375));
+    Image1->setGeometry(tw(4560, 7980, 360, 375));
+    Command[14] = sipka(QStringLiteral(" Uložiť údaje do schránky  "), QStyle::SP_ArrowLeft, tw(4920, 7980, 480, 375));
 }
 
 void Form06::prepoj_udalosti() {

@@ -4,6 +4,7 @@
 
 #include "compilation/windows/form06.h"
 #include "compilation/kn_block.h"
+#include "document/code_lists.h"
 #include "document/statement_file.h"
 #include "platform/colors.h"
 #include "platform/grid.h"
@@ -52,6 +53,8 @@ struct Okno {
         hlavne->nastav_text1(cesta);
         povol_tlacidla(*hlavne, kTlacidlaOtvorenehoVykazu);
         hlavne->Show();
+        // The window system's activation of the main window comes first.
+        QCoreApplication::processEvents();
         t.spravy.vymaz();
     }
     ~Okno() {
@@ -87,13 +90,14 @@ struct Okno {
         v().ps.pridaj(p);
         return v().ps[v().ps.pocet()];
     }
-    // The main window's statement button, then the activation the window
-    // system would run.
+    // The main window's statement button; the window is activated as the
+    // window system activates the window shown.
     Form06& otvor() {
         hlavne->Command[4]->click();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         Form06* f = forms.find<Form06>();
         EXPECT_NE(f, nullptr);
-        f->activate();
         return *f;
     }
     Grid& g() { return forms.find<Form06>()->zostava().grid; }
@@ -589,7 +593,11 @@ TEST(Form06, BulkFillsCompileWhatTheyWrote) {
     f.Command[10]->click();
     EXPECT_EQ(prve_riadky(o.v()), (QStringList{"doterajší", "detto", "detto", "detto", "ako v právnom stave", "detto",
                                                "detto", "doterajší"}));
-    EXPECT_EQ(o.g().TextMatrix(o.riadok(11, QStringLiteral("5")), 15), QStringLiteral("ako v právnom stave"));
+    // Parcel 5 in the KN block, below the legal block's closing line.
+    int r = f.zostava().vykaz_riadok_ps_ciara;
+    while (r < o.g().Rows() && o.g().TextMatrix(r, 11) != QStringLiteral("5")) ++r;
+    ASSERT_LT(r, o.g().Rows());
+    EXPECT_EQ(o.g().TextMatrix(r, 15), QStringLiteral("ako v právnom stave"));
     f.Command[9]->click();
     EXPECT_EQ(o.v().kn[5].vlast_lvc[1], QStringLiteral("detto"));
 }
@@ -605,6 +613,7 @@ TEST(Form06, OwnerLineFields) {
     Okno::klik_parcelu(f, o.riadok(11, QStringLiteral("1")));
     QLineEdit* t = f.Text[2];
     fokus(t);
+    ASSERT_TRUE(Okno::polia_povolene(f));
     EXPECT_EQ(f.Panel[5]->text(), QStringLiteral("26"));
     EXPECT_EQ(t->palette().color(QPalette::Base).rgb() & 0xFFFFFF,
               farba_bgr(static_cast<uint32_t>(o.ctx().nastavenia.nast_farba_podklad)).rgb() & 0xFFFFFF);
@@ -718,6 +727,7 @@ TEST(Form06, LegendOnceInAnOpening) {
     Okno o(vykaz_typ_totozny_nedielovat);
     o.ctx().sluzby.pauza = &pauzy;
     o.kn(QStringLiteral("1"), QStringLiteral("1")).kn_vyuzitie_nov = QStringLiteral("18");
+    zapis_zoznam(o.ctx(), kSuborKodyIskn1, {QStringLiteral("18    zastavaná plocha")});
     Form06& f = o.otvor();
     ASSERT_EQ(pauzy.ms.size(), 1u);
     EXPECT_GT(pauzy.ms[0], 0);
