@@ -116,8 +116,10 @@ VolbaParcely vyber_parcelu(AppContext& ctx, const ZostavenyVykaz& z, int riadok,
         volba.vyber = {SadaVlastnikov::Lvc, prvy_kn(v, bunka)};
         sprava_lv_c = volba.vyber.zaznam == 0;
     }
-    if (volba.vyber.zaznam != 0) volba.riadky = riadky_vlastnika(v, volba.vyber);
     volba.povolit = !rt::Trim(volba.parcela).isEmpty();
+    // A "(" alone names no parcel: it must not find a legal row whose remaining parcel is empty.
+    if (!volba.povolit) volba.vyber.zaznam = 0;
+    if (volba.vyber.zaznam != 0) volba.riadky = riadky_vlastnika(v, volba.vyber);
     if (sprava_lv_c)
         ctx.spravy().msgbox(QStringLiteral("Parcela právneho stavu na LV 'C' sa nenachádza v stave podľa KN !"),
                             Ikona::Kriticka, kTitulokSprava);

@@ -402,3 +402,19 @@ TEST(OwnerLines, ClipboardTooltipShowsTheFirstThreeLines) {
     EXPECT_EQ(popis_schranky_vlastnikov(riadky({"A", "B", "C", "D"})), QStringLiteral(" A B C...... "));
     EXPECT_EQ(popis_schranky_vlastnikov(RiadkyVlastnika{}), QStringLiteral("   ...... "));
 }
+
+// A legal-records cell of "(" alone names no parcel: no record is taken,
+// not even a legal row whose remaining parcel is empty.
+TEST(OwnerLines, AnOpeningBracketAloneNamesNoParcel) {
+    Vykaz s(vykaz_typ_netotozny_dielovat);
+    s.ps(ps_typ_pk_vlozka, QStringLiteral("1"), QString()).vlast_ps[1] = QStringLiteral("cudzí");
+    s.ps(ps_typ_pk_vlozka, QStringLiteral("2"), QStringLiteral("2/1"));
+    s.zostav();
+    const int r = s.riadok(11, QStringLiteral("(2/1"));
+    s.z.grid.setTextMatrix(r, 11, QStringLiteral("("));
+    const VolbaParcely v = s.klik(r);
+    EXPECT_EQ(v.akcia, VolbaParcely::Akcia::Nacitat);
+    EXPECT_FALSE(v.povolit);
+    EXPECT_EQ(v.vyber.zaznam, 0);
+    EXPECT_EQ(v.riadky[0], QString());
+}
