@@ -1127,7 +1127,6 @@ void KnOkno::supisne_cislo_Click() {
 // ---- Row buttons ----
 
 void KnOkno::prepoj_tlacidla() {
-    const bool f04 = profil.je_form04();
     for (QPushButton* b : {Command[2], Command[3], vlozit_zaznam(), zrusit_zaznam(), ulozit_subor(), vymazat_dot(),
                            vymazat_nov(), prevziat_parcelu()})
         b->setEnabled(true);
@@ -1162,7 +1161,6 @@ void KnOkno::prepoj_tlacidla() {
         }
         UpDown1_Click(h < 0);
     });
-    (void)f04;
 }
 
 PoliaZaznamu KnOkno::polia_zaznamu() const {

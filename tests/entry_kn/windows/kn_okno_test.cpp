@@ -533,6 +533,7 @@ TEST(KnOkno, HouseNumberAndFullTextFrames) {
         EXPECT_TRUE(f.Frame4->isVisible());
         EXPECT_EQ(f.Frame4->pos(), QPoint(twips_na_pixely(f04 ? 5160 : 4560), twips_na_pixely(f04 ? 5040 : 4440)));
         f.supisne_cislo_pole->setText(s(" 12 "));
+        snimka(f, f.objectName() + s("_supisne_cislo"));
         // A building code matches by its value: "7" finds "07".
         f.Combo[5]->setEditText(s(" 7 "));
         klik(f.Image[img.dot_stav]);
@@ -540,7 +541,7 @@ TEST(KnOkno, HouseNumberAndFullTextFrames) {
         EXPECT_TRUE(f.Frame3->isVisible());
         EXPECT_EQ(f.Frame3->pos(), QPoint(twips_na_pixely(120), twips_na_pixely(f04 ? 5040 : 4440)));
         EXPECT_EQ(f.plny_text->toPlainText(), kPlneStavby[0]);
-        snimka(f, f.objectName() + s("_ramy"));
+        snimka(f, f.objectName() + s("_plny_text"));
         f.supisne_cislo_ok->click();
         EXPECT_FALSE(f.Frame4->isVisible());
         EXPECT_EQ(f.Combo[2]->currentText(), s("(s.č.12)"));
@@ -760,7 +761,9 @@ TEST(KnOkno, PendingRowIsDroppedOnlyByReturnAndNeverWithData) {
         f.Command[1]->click();
         EXPECT_EQ(v.kn.pocet(), p.po_navrate);
         EXPECT_FALSE(v.vykaz_novy_zaznam);
-        if (p.posun_hore) EXPECT_EQ(v.kn[3], druhy);
+        if (p.posun_hore) {
+            EXPECT_EQ(v.kn[3], druhy);
+        }
     }
     // The close box keeps the appended row and lowers the flag.
     Okno o(1, 2);
