@@ -117,32 +117,32 @@ void Form44::vytvor_ovladacie_prvky() {
     auto* t2 = new QWidget;
     cislo(t2, Text18, UpDown2, QString());
     Text10 = text(t2, QStringLiteral("Názov/ meno :"), 240, 780, 5400);
-    Text11 = text(t2, QStringLiteral("IČO:"), 240, 1200, 1800);
-    Text12 = text(t2, QStringLiteral("Telefón :"), 240, 1620, 1800);
-    Text13 = text(t2, QStringLiteral("Email:"), 240, 2040, 1800);
-    Text14 = text(t2, QStringLiteral("Ulica :"), 240, 2460, 1800);
-    Text15 = text(t2, QStringLiteral("Číslo:"), 240, 2880, 1800);
-    Text16 = text(t2, QStringLiteral("Mesto/Obec:"), 240, 3300, 1800);
-    Text17 = text(t2, QStringLiteral("PSČ :"), 240, 3720, 1800);
-    Text20 = text(t2, QStringLiteral("Web:"), 240, 4140, 1800);
+    Text11 = text(t2, QStringLiteral("IČO:"), 240, 1170, 1800);
+    Text12 = text(t2, QStringLiteral("Telefón :"), 240, 1560, 1800);
+    Text13 = text(t2, QStringLiteral("Email:"), 240, 1950, 1800);
+    Text14 = text(t2, QStringLiteral("Ulica :"), 240, 2340, 1800);
+    Text15 = text(t2, QStringLiteral("Číslo:"), 240, 2730, 1800);
+    Text16 = text(t2, QStringLiteral("Mesto/Obec:"), 240, 3120, 1800);
+    Text17 = text(t2, QStringLiteral("PSČ :"), 240, 3510, 1800);
+    Text20 = text(t2, QStringLiteral("Web:"), 240, 3900, 1800);
     for (QLineEdit* t : {Text10, Text11, Text15, Text16, Text17}) povinne(t);
-    Text19 = text(t2, QStringLiteral("Logo:"), 240, 4560, 5400);
+    Text19 = text(t2, QStringLiteral("Logo:"), 240, 4290, 5400);
     Text19->setReadOnly(true);
     Text19->setToolTip(QStringLiteral("Názov súboru loga"));
     Picture1 = new QLabel(t2);
     Picture1->setFrameShape(QFrame::Box);
     Picture1->setToolTip(QStringLiteral("Náhľad loga"));
-    Picture1->setGeometry(tw(4080, 1200, 3300, 1720));
+    Picture1->setGeometry(tw(4080, 1140, 3300, 1560));
     Command5 = tlacidlo(t2, QStringLiteral("Načítať logo"),
                         QStringLiteral(" Načítať existujúce logo pre položku Vyhotoviteľ tabuľky GP "),
-                        tw(4080, 3000, 1560, 420));
-    Command7 = tlacidlo(t2, QString(), QStringLiteral("Nepoužívať logo"), tw(5700, 3000, 420, 420));
+                        tw(4080, 2760, 2820, 390));
+    Command7 = tlacidlo(t2, QString(), QStringLiteral("Nepoužívať logo"), tw(6960, 2760, 420, 390));
     Command7->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
     Command8 = tlacidlo(t2, QStringLiteral("Vytvoriť nové logo"),
-                        QStringLiteral(" Vytvoriť nové logo s textových údajov "), tw(6180, 3000, 1200, 420));
+                        QStringLiteral(" Vytvoriť nové logo s textových údajov "), tw(4080, 3210, 3300, 390));
     Command8->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     Command6 = tlacidlo(t2, QStringLiteral("Uložiť údaje"), QStringLiteral("Uložiť zadané údaje do aktuálneho profilu"),
-                        tw(4080, 3540, 3300, 480));
+                        tw(4080, 3660, 3300, 450));
     Command6->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     SSTab1->addTab(t2, QStringLiteral("Vyhotoviteľ"));
 
