@@ -19,7 +19,7 @@
 namespace profily {
 
 inline const QString kSuborProfilov = QStringLiteral("XML_vyhotovitel.zqv");
-inline const QString kSuborAutorov = kSuborProfilov;
+inline const QString kSuborAutorov = QStringLiteral("XML_vyhotovitel.zqv");
 inline const QString kSuborOverovatelov = QStringLiteral("XML_overovatel.zqv");
 inline const QString kZoznamOverovatelov = QStringLiteral("vyhotovitel.zqv");
 inline const QString kZoznamOsob = QStringLiteral("vyhotovil.zqv");
