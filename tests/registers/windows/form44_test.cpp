@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,6 +163,25 @@ TEST(Form44, FilesBeyondTheirLineLimitAndShortLinesAreReported) {
     f.UpDown1->stepBy(1);
     EXPECT_EQ(o.t.spravy.spravy(),
               std::vector<Sprava>{chyba("Vznikla chyba č.: 9 !", "Uloženie údajov overovateľa")});
+}
+
+TEST(Form44, FilesAreFoundWhateverTheirLetterCase) {
+    Okno o;
+    const QString program = o.t.ctx().priecinok().cesta();
+    QStringList r = profily::sablona_profilov();
+    r[1] = "1|9|Eva|Malá|||77";
+    subory::zapis_riadky(program + "/xml_overovatel.ZQV", r);
+    subory::zapis_riadky(program + "/VYHOTOVIL.zqv", {"Eva Malá"});
+    Form44& f = o.otvor();
+    EXPECT_EQ(f.Text4->text(), "Eva");
+    ASSERT_EQ(f.List1->count(), 1);
+    f.Text9->setText("Adam");
+    f.Command3->click();
+    f.Command1->click();
+    EXPECT_EQ(subory::citaj_riadky(program + "/VYHOTOVIL.zqv"), (QStringList{"Adam", "Eva Malá"}));
+    EXPECT_EQ(subory::citaj_riadky(program + "/xml_overovatel.ZQV")[1], "1|9|Eva|Malá|||77||||||||");
+    EXPECT_FALSE(QFileInfo::exists(program + "/XML_overovatel.zqv"));
+    EXPECT_FALSE(QFileInfo::exists(program + "/vyhotovil.zqv"));
 }
 
 TEST(Form44, ArrowsDiscardTypingAndSavingAnAuthorKeepsFifteenFields) {
