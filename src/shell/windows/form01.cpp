@@ -238,8 +238,9 @@ void Form01::vytvor_ovladacie_prvky() {
     const std::pair<int, void (Form01::*)()> kliky[] = {
         {1, &Form01::Command1_Click},   {2, &Form01::Command2_Click},   {3, &Form01::Command3_Click},
         {4, &Form01::Command4_Click},   {6, &Form01::Command6_Click},   {7, &Form01::Command7_Click},
-        {8, &Form01::Command8_Click},   {9, &Form01::Command9_Click},   {12, &Form01::Command12_Click}, {15, &Form01::Command15_Click}, {16, &Form01::Command16_Click},
-        {17, &Form01::Command17_Click}, {19, &Form01::Command19_Click}, {21, &Form01::Command21_Click},
+        {8, &Form01::Command8_Click},   {9, &Form01::Command9_Click},   {12, &Form01::Command12_Click},
+        {15, &Form01::Command15_Click}, {16, &Form01::Command16_Click}, {17, &Form01::Command17_Click},
+        {19, &Form01::Command19_Click}, {21, &Form01::Command21_Click},
     };
     for (const auto& [c, f] : kliky) udalosti::Click(Command[c], [this, f = f] { (this->*f)(); });
     connect(Picture1, &Banner::dvojklik, this, &Form01::Picture1_DblClick);
