@@ -274,7 +274,7 @@ TEST(Form03, AuthorBoxReportsAMissingLogoAndAShortProfileLine) {
     o.t.spravy.vymaz();
     f.UpDown1->stepBy(-1);
     EXPECT_EQ(o.t.spravy.spravy(),
-              std::vector<Sprava>{{"Vznikla chyba č. :  9 !", "Správa - ZUV", Tlacidla::OK, Ikona::Kriticka, 0}});
+              (std::vector<Sprava>{{"Vznikla chyba č. :  9 !", "Správa - ZUV", Tlacidla::OK, Ikona::Kriticka, 0}}));
     EXPECT_EQ(subory::citaj_prvy_riadok(cesta), "1");
 }
 
