@@ -340,7 +340,7 @@ void Form03::nastav_pravidla_poli() {
 
 void Form03::Form_Load() {
     vycentruj();
-    cesta_profilov_ = ctx.priecinok().cesta() + QStringLiteral("/") + profily::kSuborProfilov;
+    cesta_profilov_ = ctx.priecinok().subor(profily::kSuborAutorov);
     try {
         profily::zaloz_profily(cesta_profilov_);
         nacitaj_XML_vyhot(cesta_profilov_);
@@ -366,22 +366,30 @@ void Form03::nacitaj_XML_vyhot(const QString& cesta) {
         updown_z_programu_ = false;
         QString s = QStringLiteral("Vznikla chyba č. : ") + rt::Str(e.cislo()) + QStringLiteral(" !");
         if (e.cislo() == rt::kChybaSuborNenajdeny) s += QStringLiteral("\nChýba súbor - ") + cesta;
-        ctx.spravy().msgbox(s, Ikona::Ziadna, QStringLiteral("Správa - NaXML"));
+        ctx.spravy().msgbox(s, Ikona::Kriticka, QStringLiteral("Správa - NaXML"));
     }
 }
 
 void Form03::zobraz_udaj_vyhotovitel(int n) {
-    const QString riadok = profily::profil(profily_, n);
-    Text18->setText(profily::meno_autora(riadok));
-    ctx.nastavenia.nast_logo = profily::logo_autora(riadok);
-    Picture2->clear();
-    const QString logo = ctx.nastavenia.nast_logo;
-    if (logo.size() < 3) return;
-    QPixmap obr;
-    if (QFileInfo(logo).isFile() && obr.load(logo)) {
-        Picture2->setPixmap(obr.scaled(Picture2->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    } else {
-        ctx.spravy().msgbox(logo + QStringLiteral("\nSúbor s logom nebol nájdený !"), Ikona::Ziadna, kTitulokSprava);
+    QString logo;
+    try {
+        const QStringList polia = profily::polia_profilu(profily::profil(profily_, n), profily::kPoliAutoraTabulka);
+        Text18->setText(polia[1]);
+        logo = rt::Trim(polia[9]);
+        ctx.nastavenia.nast_logo = logo;
+        Picture2->clear();
+        if (logo.size() < 3) return;
+        if (!QFileInfo(logo).isFile()) {
+            ctx.spravy().msgbox(QStringLiteral("Súbor s logom nebol nájdený !\n") + logo, Ikona::Kriticka, kTitulokSprava);
+            return;
+        }
+        QPixmap obr;
+        if (!obr.load(logo)) throw rt::RuntimeError(481);
+        Picture2->setPixmap(obr.scaled(Picture2->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    } catch (const rt::RuntimeError& e) {
+        QString s = QStringLiteral("Vznikla chyba č. : ") + rt::Str(e.cislo()) + QStringLiteral(" !");
+        if (e.cislo() == rt::kChybaMenoSuboru) s += QStringLiteral("\nChýba súbor - ") + logo;
+        ctx.spravy().msgbox(s, Ikona::Kriticka, QStringLiteral("Správa - ZUV"));
     }
 }
 
@@ -391,7 +399,7 @@ void Form03::UpDown1_Click() {
         profily_.vybrany = QString::number(UpDown1->value());
     } catch (const rt::RuntimeError& e) {
         ctx.spravy().msgbox(QStringLiteral("Vznikla chyba č.: ") + rt::Str(e.cislo()) + QStringLiteral(" !"),
-                            Ikona::Ziadna, QStringLiteral("Uloženie údajov vyhotoviteľa"));
+                            Ikona::Kriticka, QStringLiteral("Uloženie údajov vyhotoviteľa"));
     }
     zobraz_udaj_vyhotovitel(UpDown1->value());
 }

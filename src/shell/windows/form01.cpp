@@ -13,6 +13,7 @@
 #include "gp_zpmz/windows/form03.h"
 #include "platform/grid.h"
 #include "platform/colors.h"
+#include "registers/windows/form44.h"
 #include "shell/windows/form08.h"
 #include "shell/windows/form15.h"
 #include "shell/windows/form18.h"
@@ -229,7 +230,7 @@ void Form01::vytvor_ovladacie_prvky() {
     setFixedSize(twips_na_pixely(14040), twips_na_pixely(3675));
 
     // The windows and procedures each button reaches in this build.
-    for (int c : {1, 2, 3, 4, 6, 8, 9, 12, 15, 17, 19, 21}) dostupne_[c] = true;
+    for (int c : {1, 2, 3, 4, 6, 8, 9, 12, 15, 16, 17, 19, 21}) dostupne_[c] = true;
     for (int c = 1; c <= 21; ++c)
         if (Command[c]) Command[c]->setEnabled(dostupne_[c]);
     for (int c : kZakazaneNaZaciatku) Command[c]->setEnabled(false);
@@ -237,8 +238,9 @@ void Form01::vytvor_ovladacie_prvky() {
     const std::pair<int, void (Form01::*)()> kliky[] = {
         {1, &Form01::Command1_Click},   {2, &Form01::Command2_Click},   {3, &Form01::Command3_Click},
         {4, &Form01::Command4_Click},   {6, &Form01::Command6_Click},   {7, &Form01::Command7_Click},
-        {8, &Form01::Command8_Click},   {9, &Form01::Command9_Click},   {12, &Form01::Command12_Click}, {15, &Form01::Command15_Click},
-        {17, &Form01::Command17_Click}, {19, &Form01::Command19_Click}, {21, &Form01::Command21_Click},
+        {8, &Form01::Command8_Click},   {9, &Form01::Command9_Click},   {12, &Form01::Command12_Click},
+        {15, &Form01::Command15_Click}, {16, &Form01::Command16_Click}, {17, &Form01::Command17_Click},
+        {19, &Form01::Command19_Click}, {21, &Form01::Command21_Click},
     };
     for (const auto& [c, f] : kliky) udalosti::Click(Command[c], [this, f = f] { (this->*f)(); });
     connect(Picture1, &Banner::dvojklik, this, &Form01::Picture1_DblClick);
@@ -439,6 +441,12 @@ void Form01::Command15_Click() {
                 : QStringLiteral("Vznikla chyba č.: ") + QString::number(e.cislo()),
             Ikona::Kriticka, kTitulokSprava);
     }
+}
+
+// The register of users, shown without blocking.
+void Form01::Command16_Click() {
+    Hide();
+    forms.get<Form44>().Show();
 }
 
 void Form01::Command17_Click() {

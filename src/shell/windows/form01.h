@@ -94,6 +94,7 @@ public:
     void Command8_Click();
     void Command12_Click();
     void Command15_Click();
+    void Command16_Click();
     void Command17_Click();
     void Command19_Click();
     void Command21_Click();
