@@ -58,7 +58,7 @@ void Form21::vytvor_ovladacie_prvky() {
         Frame[i] = new QGroupBox(titul, this);
         Frame[i]->setGeometry(g);
         // Frame captions in dark blue, bold; the controls inside keep their own font.
-        Frame[i]->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; font: bold 9.75pt \"Tahoma\"; }"));
+        Frame[i]->setStyleSheet(QStringLiteral("QGroupBox { font: bold 9.75pt \"Tahoma\"; } QGroupBox::title { color: #000080; }"));
         return Frame[i];
     };
     auto text = [f9](QWidget* r, const QString& tip, QRect g, bool stred = true) {
@@ -91,6 +91,9 @@ void Form21::vytvor_ovladacie_prvky() {
     };
     auto kalendar = [](QWidget* r, const QString& tip, QRect g) {
         auto* k = new QCalendarWidget(r);
+        QFont male(QStringLiteral("Tahoma"));
+        male.setPointSizeF(7.5);
+        k->setFont(male);
         k->setToolTip(tip);
         k->setGridVisible(false);
         k->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
