@@ -492,6 +492,18 @@ TEST(FormCPage, ParcelListOfTypeSeven) {
     }
 }
 
+TEST(FormCPage, AShortListWithoutRoomStandsWhole) {
+    // A list of one character and no room in the block: there is no blank
+    // to split at, so it stands whole at x 925.
+    Typ7 t(5, 5, {"5"});
+    ASSERT_TRUE(t.kresli(4, 8, 1, 1));
+    const std::vector<NakreslenyText> v = t.zvisle();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].x, 925);
+    EXPECT_EQ(v[0].text, QStringLiteral("5"));
+    EXPECT_TRUE(t.spravy().isEmpty());
+}
+
 TEST(FormCPage, ParcelListFailureEndsThePageAfterItsRows) {
     struct Pripad {
         std::vector<QString> oznacene;
