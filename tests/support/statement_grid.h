@@ -28,7 +28,8 @@ public:
     // A record given in the columns of form C (0 ownership sheet, 1 and 2
     // parcels PK and KN, ..., 15 owner line). On form E the cells move to
     // their columns there (C 0 to E 1, C 1 to E 2, C n to E n + 2) and
-    // `zaznam_e` fills columns 0 and 3 (land-register entry, KN-E parcel).
+    // `vlozka` and `parcela_e` fill columns 0 and 3 (land-register entry,
+    // KN-E parcel).
     int zaznam(const QStringList& bunky_c, const QString& vlozka = QString(), const QString& parcela_e = QString());
     // A block heading and the empty row under it; gives the heading's row.
     int nadpis(const QString& text);
