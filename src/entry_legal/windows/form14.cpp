@@ -1351,7 +1351,8 @@ void Form14::pripoj_kody() {
             const int limit = typ == 3 ? (stavba ? 3 : 5) : 15;
             Panel[5]->setText(rt::CStr(limit - static_cast<int>(c->currentText().size())));
         };
-        udalosti::Click(c, panel);
+        // A choice of the user's; the refills of the list leave the panel alone.
+        connect(c, &QComboBox::activated, this, panel);
         udalosti::Change(editor(c), [c, panel] {
             if (c->hasFocus()) panel();
         });
