@@ -808,13 +808,14 @@ bool je_enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key(
 bool je_esc(const QKeyEvent* k) { return k->key() == Qt::Key_Escape; }
 
 // Enter and Esc of a field move the focus; a target function may answer
-// nullptr, and the focus stays.
+// nullptr, and the focus stays (also when the target is disabled or hidden).
 void klavesy(QWidget* w, std::function<QWidget*()> enter, std::function<QWidget*()> esc) {
     udalosti::KeyPress(w, [enter, esc](QKeyEvent* k) {
         const std::function<QWidget*()>* ciel = je_enter(k) ? &enter : je_esc(k) ? &esc : nullptr;
-        if (!ciel) return false;
-        if (*ciel)
-            if (QWidget* c = (*ciel)(); c && c->isEnabled() && c->isVisible()) c->setFocus();
+        // A key without a move of its own keeps its usual meaning (Enter
+        // presses a focused button).
+        if (!ciel || !*ciel) return false;
+        if (QWidget* c = (*ciel)(); c && c->isEnabled() && c->isVisible()) c->setFocus();
         return true;
     });
 }

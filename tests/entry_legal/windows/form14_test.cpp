@@ -629,3 +629,23 @@ TEST(Form14, ScreenshotOfEveryKind) {
     if (!priecinok.isEmpty())
         f.grab().save(QDir(QString::fromLocal8Bit(priecinok)).filePath(QStringLiteral("Form14_riadky.png")));
 }
+
+TEST(Form14, EnterMovesTheFocusAndPressesAFocusedButton) {
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{2, "100"}});
+    Form14& f = o.otvor();
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(&f);
+    f.Text[14]->setFocus();
+    QTest::keyClick(f.Text[14], Qt::Key_Return);
+    ASSERT_TRUE(f.Command[2]->hasFocus());
+    f.Text[4]->setText(QStringLiteral("250"));
+    QTest::keyClick(f.Command[2], Qt::Key_Return);
+    EXPECT_EQ(v.ps[1].ps_vymera_dot, QStringLiteral("250"));
+    EXPECT_TRUE(f.Command[3]->hasFocus());
+    // Esc on "N&ový záznam" goes to "&Návrat" without pressing anything.
+    QTest::keyClick(f.Command[3], Qt::Key_Escape);
+    EXPECT_TRUE(f.Command[4]->hasFocus());
+    EXPECT_EQ(v.ps.pocet(), 1);
+}
