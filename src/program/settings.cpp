@@ -70,6 +70,8 @@ const std::vector<Settings::Polozka>& Settings::katalog() {
         {"Tabulka_GP", "Vyhotovil", F::Text, "Neznámy geodet", std::monostate{}},
         {"Tabulka_GP", "Overil", F::Text, "Neznámy overovateľ", std::monostate{}},
         {"Tabulka_GP", "Preškrtnutie", F::Flag, "0", std::monostate{}},
+        {"VP", "TlacZPMZ", F::Flag, "1", std::monostate{}},
+        {"VP", "TlacML", F::Flag, "1", std::monostate{}},
         {"Farba_old", "Tabulka", F::Farba, "65535", std::monostate{}},
         {"Farba_old", "Podklad", F::Farba, "65535", std::monostate{}},
     };
