@@ -6,6 +6,7 @@
 #include "program/app_context.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -119,6 +120,7 @@ void Vypocty::obnov(Zoznam z) {
         }
         Vyfarbenie_riadku(1, 1);
     }
+    zvyrazneny = n > 0 ? 1 : 0;
     FG3.setRedraw(true);
     // A refill leaves nothing selected: a store or a subtraction waits for
     // the next click on a row of this list.
@@ -147,7 +149,8 @@ void Vypocty::klik(int riadok) {
     if (riadok < FG3.FixedRows() || riadok >= FG3.Rows()) return;
     predosly = vybrany;
     vybrany = riadok;
-    Vyfarbenie_riadku(predosly, vybrany);
+    Vyfarbenie_riadku(zvyrazneny, vybrany);
+    zvyrazneny = vybrany;
     if (vybrany != predosly) {
         vymera1.clear();
         vymera2.clear();

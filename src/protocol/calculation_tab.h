@@ -85,6 +85,8 @@ public:
     // and whether the next store uses the subtraction method.
     int vybrany = 0;
     int predosly = 0;
+    // The highlighted row (a refill highlights the first, selecting none).
+    int zvyrazneny = 0;
     double vymera = 0;
     QString oznacenie;
     int32_t odchylka = 0;

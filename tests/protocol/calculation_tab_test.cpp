@@ -228,7 +228,7 @@ TEST(CalculationTab, OnlyASelectedRowOfTheListIsStored) {
     EXPECT_EQ(k.texty(), QStringList{"Nemožno ukladať."});
     EXPECT_EQ(k.v().vp_riadky_kn[1], "K|12/3||||||||400|||");
 
-    Karta prazdna({});
+    Karta prazdna(std::vector<std::tuple<QString, QString, QString>>{});
     EXPECT_EQ(prazdna.s.FG3.Rows(), 5);
     prazdna.s.metoda2 = Metoda::Gs;
     prazdna.s.klik(2);

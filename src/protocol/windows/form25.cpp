@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QValidator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -237,8 +238,8 @@ QWidget* Form25::vytvor_vypocty() {
     Text9->setAlignment(Qt::AlignCenter);
     Text9->setGeometry(tw(12360, 3210, 1800, 330));
 
-    Check3 = new QCheckBox(QStringLiteral("Pri výmerách menších ako 100 m2 používať\nautomaticky namiesto súčiniteľa \"P\"\n"
-                                          "súčiniteľ  \"Gs\""),
+    Check3 = new QCheckBox(QStringLiteral("Pri výmerách menších ako 100 m2\npoužívať automaticky namiesto\n"
+                                          "súčiniteľa \"P\" súčiniteľ  \"Gs\""),
                            ram);
     Check3->setGeometry(tw(10440, 3900, 3720, 780));
     Command13 = new QPushButton(QStringLiteral("Uložiť"), ram);
@@ -489,6 +490,7 @@ void Form25::Form_Load() {
 
 void Form25::Form_Activate() {
     using vp::Zoznam;
+    if (odchadza_) return;
     BusyCursor kurzor;
     try {
         for (QRadioButton* o : {Option3, Option4, Option5, Option11, Option12, Option13}) o->setEnabled(false);
@@ -644,8 +646,16 @@ void Form25::Command14_Click() {
 void Form25::Command4_Click() { zatvor(); }
 
 void Form25::zatvor() {
+    odchadza_ = true;
     Hide();
     Form01* hlavne = forms.find<Form01>();
     Unload();
     if (hlavne) hlavne->Show();
+}
+
+void Form25::Form_QueryUnload(bool&, int rezim) {
+    // The window has no close box; closed by the window system all the same,
+    // it leaves as " Návrat " does.
+    if (rezim != 0) return;
+    if (Form01* f = forms.find<Form01>()) f->Show();
 }

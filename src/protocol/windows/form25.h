@@ -108,6 +108,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
 
 private:
     void vytvor_ovladacie_prvky();
@@ -129,4 +130,6 @@ private:
     gp::SpravaniePoli* spravanie_ = nullptr;
     // While code fills the fields, their changes are not the user's.
     bool plnim_ = false;
+    // Set once the window leaves: an activation still queued does nothing.
+    bool odchadza_ = false;
 };

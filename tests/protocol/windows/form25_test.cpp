@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -141,8 +142,9 @@ TEST(Form25, OtherStatementTypesHaveNoProtocol) {
     o.hlavne->Hide();
     Form25& f = o.forms.get<Form25>();
     f.Show();
-    f.activate();
     QCoreApplication::processEvents();
+    // Where the window system activated nothing, the activation runs here.
+    if (o.forms.find<Form25>() && o.t.spravy.spravy().empty()) f.activate();
     EXPECT_EQ(o.t.spravy.spravy(),
               (std::vector<Sprava>{{"Tento typ výkazu výmer nie je podporovaný vo výpočtovom protokole !", "Správa",
                                     Tlacidla::OK, Ikona::Vykricnik}}));
@@ -339,11 +341,12 @@ TEST(Form25, LeavingForTheProtocolOrTheMainWindow) {
 
 TEST(Form25, SaveButtonSavesTheStatementWithItsProtocol) {
     Okno o;
-    o.v().nastav_subor(o.t.cesta("vykaz.zq"));
     Form25& f = o.otvor();
+    // The statement has no file yet: the save dialog names it.
+    o.t.dialogy.odpovedz(QVariant(o.t.cesta("vykaz.zq")));
     f.Text3->setText("99/2026");
     f.Command14->click();
-    EXPECT_FALSE(o.v().vykaz_zmeneny);
+    EXPECT_FALSE(o.v().vykaz_zmeneny) << o.t.spravy.texty().join("\n").toStdString();
     QFile subor(o.t.cesta("vykaz.zq"));
     ASSERT_TRUE(subor.open(QIODevice::ReadOnly));
     EXPECT_TRUE(subor.readAll().contains("#VP-Start|99/2026|"));
@@ -363,6 +366,7 @@ TEST(Form25, Screenshot) {
     const QDir d(QString::fromLocal8Bit(priecinok));
     f.grab().save(d.filePath("form25_vypocty.png"));
     f.SSTab1->setCurrentIndex(0);
+    QCoreApplication::processEvents();
     klikni(f.MSFlexGrid1, 1);
     QCoreApplication::processEvents();
     f.grab().save(d.filePath("form25_mapove_listy.png"));
