@@ -92,15 +92,6 @@ QChar druh_zoznamu(Zoznam zoznam) {
     return kDruhPs;
 }
 
-bool tabulka_ma_riadky(const Statement& v, Zoznam zoznam) {
-    switch (zoznam) {
-        case Zoznam::Kn: return v.kn.pocet() > 0;
-        case Zoznam::Diely: return v.diely.pocet() > 0;
-        case Zoznam::Ps: break;
-    }
-    return v.ps.pocet() > 0;
-}
-
 void zosynchronizuj(Statement& v, Zoznam zoznam, bool s_polom_navyse) {
     Tabulka<QString>& z = zoznam_vykazu(v, zoznam);
     const std::vector<QString> stare(z.begin(), z.end());

@@ -46,8 +46,6 @@ enum class Zoznam { Kn, Diely, Ps };
 // The list of a kind of rows in the statement, and the kind letter of its lines.
 Tabulka<QString>& zoznam_vykazu(Statement& v, Zoznam zoznam);
 QChar druh_zoznamu(Zoznam zoznam);
-// Whether the statement table the list is made from has any rows.
-bool tabulka_ma_riadky(const Statement& v, Zoznam zoznam);
 
 // Brings one list in step with the statement's rows: line n belongs to the
 // n-th row the list takes (KN and legal-state rows with a new parcel number,
