@@ -44,6 +44,7 @@ public:
         setWordWrap(false);
         setAutoScroll(false);
         setFocusPolicy(Qt::NoFocus);
+        viewport()->setMouseTracking(true);
         hide();
         connect(this, &QTableView::clicked, zaklad, [zaklad](const QModelIndex& i) { zaklad->klik(i); });
         connect(this, &QTableView::doubleClicked, zaklad, [zaklad] { Q_EMIT zaklad->DblClick(); });
@@ -73,6 +74,17 @@ protected:
 
     void mousePressEvent(QMouseEvent* e) override {
         if (!iny_ako_lavy(e)) QTableView::mousePressEvent(e);
+        zaklad_->mys(e->type(), e, indexAt(e->position().toPoint()));
+    }
+
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QTableView::mouseReleaseEvent(e);
+        zaklad_->mys(e->type(), e, indexAt(e->position().toPoint()));
+    }
+
+    void mouseMoveEvent(QMouseEvent* e) override {
+        QTableView::mouseMoveEvent(e);
+        zaklad_->mys(e->type(), e, indexAt(e->position().toPoint()));
     }
 
     void wheelEvent(QWheelEvent* e) override { QCoreApplication::sendEvent(zaklad_->viewport(), e); }
@@ -96,6 +108,7 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    viewport()->setMouseTracking(true);
     hore_ = new GridViewPevne(this, true, false);
     vlavo_ = new GridViewPevne(this, false, true);
     roh_ = new GridViewPevne(this, false, false);
@@ -113,6 +126,7 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
         synchronizujem_ = true;
         grid_->setTopRow(r);
         synchronizujem_ = false;
+        Q_EMIT Scroll();
     });
     for (QScrollBar* s : {horizontalScrollBar(), verticalScrollBar()}) {
         connect(s, &QScrollBar::valueChanged, this, &GridView::posun_pevne);
@@ -127,6 +141,26 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
 
 void GridView::mousePressEvent(QMouseEvent* e) {
     if (!iny_ako_lavy(e)) QTableView::mousePressEvent(e);
+    mys(e->type(), e, indexAt(e->position().toPoint()));
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* e) {
+    QTableView::mouseReleaseEvent(e);
+    mys(e->type(), e, indexAt(e->position().toPoint()));
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* e) {
+    QTableView::mouseMoveEvent(e);
+    mys(e->type(), e, indexAt(e->position().toPoint()));
+}
+
+void GridView::mys(QEvent::Type typ, QMouseEvent* e, const QModelIndex& i) {
+    if (!grid_) return;
+    const int r = i.isValid() ? i.row() : -1;
+    const int c = i.isValid() ? i.column() : -1;
+    if (typ == QEvent::MouseButtonPress) Q_EMIT MouseDown(e->button(), r, c);
+    else if (typ == QEvent::MouseButtonRelease) Q_EMIT MouseUp(e->button(), r, c);
+    else if (typ == QEvent::MouseMove) Q_EMIT MouseMove(e->buttons(), r, c);
 }
 
 bool GridView::event(QEvent* e) {

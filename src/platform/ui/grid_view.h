@@ -7,6 +7,7 @@
 
 #include "platform/grid.h"
 
+#include <QEvent>
 #include <QTableView>
 
 class GridViewPevne;
@@ -28,16 +29,30 @@ Q_SIGNALS:
     // fixed cell leaves them as they were).
     void Click();
     void DblClick();
+    // The mouse over the grid, its fixed rows and columns included: a button
+    // pressed or released, or the pointer moved (with the buttons held), and
+    // the cell under the pointer (-1, -1 where there is none). A press or
+    // release has already moved the current cell as a click does; a move
+    // makes no cell current.
+    void MouseDown(Qt::MouseButton tlacidlo, int riadok, int stlpec);
+    void MouseUp(Qt::MouseButton tlacidlo, int riadok, int stlpec);
+    void MouseMove(Qt::MouseButtons tlacidla, int riadok, int stlpec);
+    // The user scrolled the rows: the grid's TopRow has followed the view.
+    void Scroll();
 
 protected:
     bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void updateGeometries() override;
 
 private:
     friend class GridViewPevne;
     bool je_pevna(const QModelIndex& i) const;
     void klik(const QModelIndex& i);
+    // Reports a mouse event of this view or of a fixed part at index i.
+    void mys(QEvent::Type typ, QMouseEvent* e, const QModelIndex& i);
     void pouzi_rozlozenie();
     std::vector<Grid::Spojenie> zlucene_bloky() const;
     void pouzi_aktualnu();

@@ -1,7 +1,6 @@
 #include "shell/windows/form01.h"
 
-#include "gp_zpmz/windows/form03.h"
-
+#include "compilation/windows/form06.h"
 #include "document/print_support.h"
 #include "document/save_statement.h"
 #include "document/statement_file.h"
@@ -19,6 +18,7 @@
 #include "shell/windows/form18.h"
 #include "shell/windows/form19.h"
 #include "platform/runtime.h"
+#include "platform/ui/grid_view.h"
 #include "platform/ui/stavovy_riadok.h"
 #include "program/print_font.h"
 #include "program/quick_save.h"
@@ -26,6 +26,7 @@
 #include "shell/version.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -229,7 +230,7 @@ void Form01::vytvor_ovladacie_prvky() {
     setFixedSize(twips_na_pixely(14040), twips_na_pixely(3675));
 
     // The windows and procedures each button reaches in this build.
-    for (int c : {1, 2, 3, 6, 7, 8, 9, 12, 15, 17, 19, 21}) dostupne_[c] = true;
+    for (int c : {1, 2, 3, 4, 6, 7, 8, 9, 12, 15, 17, 19, 21}) dostupne_[c] = true;
     for (int c = 1; c <= 21; ++c)
         if (Command[c]) Command[c]->setEnabled(dostupne_[c]);
     for (int c : kZakazaneNaZaciatku) Command[c]->setEnabled(false);
@@ -391,15 +392,24 @@ void Form01::Command9_Click() {
     Hide();
 }
 
-// The statement window is not part of this build: its button stays
-// disabled, and only the refusal below can be reached (by code).
-
+// The statement window, on the form the legal state asks for.
 void Form01::Command4_Click() {
-    volba_tlaciva(ctx);
+    const std::optional<bool> check3 = volba_tlaciva(ctx);
     const int typ = ctx.vykaz.vykaz_typ;
-    if (typ >= 1 && typ <= 7) return;
-    ctx.spravy().msgbox(QStringLiteral("Neznámy typ výkazu výmer !"), Ikona::Kriticka, kTitulokSprava);
+    if (typ < 1 || typ > 7) {
+        if (Form06* f = forms.find<Form06>()) f->Hide();
+        ctx.spravy().msgbox(QStringLiteral("Neznámy typ výkazu výmer !"), Ikona::Kriticka, kTitulokSprava);
+        return;
+    }
+    Form06& f = forms.get<Form06>();
+    if (check3) f.Check[3]->setEnabled(*check3);
+    zmena_okna(f, *f.MSFlexGrid1);
+    Hide();
+    f.Show();
 }
+
+// The calculation protocol is not part of this build: its button stays
+// disabled, and only the refusal below can be reached (by code).
 void Form01::Command6_Click() {
     uloz_s_dialogom = -1;
     uloz_subor();

@@ -493,3 +493,59 @@ TEST(GridView, WheelOverTheFixedPartsScrollsTheGrid) {
     QApplication::processEvents();
     EXPECT_EQ(m.farba(m.vedla(60, 5, 0)), kModra);
 }
+
+// The mouse over the grid and over its fixed parts reaches the window with
+// the button and the cell under the pointer; a press has already moved the
+// current cell (not on a fixed cell, not with the right button), a move
+// never does. The user's scrolling is reported once the top row followed.
+TEST(GridView, MouseAndScrollSignalsNameTheCell) {
+    Posuvana m(2, 1);
+    struct Udalost {
+        char druh;
+        int tlacidlo, riadok, stlpec;
+        int row;  // the current row when it was reported
+        bool operator==(const Udalost&) const = default;
+    };
+    std::vector<Udalost> u;
+    QObject::connect(&m.v, &GridView::MouseDown, [&](Qt::MouseButton b, int r, int c) {
+        u.push_back({'D', static_cast<int>(b), r, c, m.g.Row()});
+    });
+    QObject::connect(&m.v, &GridView::MouseUp, [&](Qt::MouseButton b, int r, int c) {
+        u.push_back({'U', static_cast<int>(b), r, c, m.g.Row()});
+    });
+    QObject::connect(&m.v, &GridView::MouseMove, [&](Qt::MouseButtons b, int r, int c) {
+        u.push_back({'M', static_cast<int>(b.toInt()), r, c, m.g.Row()});
+    });
+    int posuny = 0;
+    QObject::connect(&m.v, &GridView::Scroll, [&] { ++posuny; });
+    m.g.setRow(2);
+    m.g.setCol(1);
+    QApplication::processEvents();
+
+    m.klikni(m.bunka(5, 3));
+    auto pohyb = [&](QPoint p) {
+        QWidget* w = m.v.childAt(p);
+        const QPoint bod = w->mapFrom(&m.v, p);
+        QMouseEvent e(QEvent::MouseMove, bod, w->mapToGlobal(bod), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(w, &e);
+    };
+    pohyb(m.bunka(6, 4));
+    m.klikni(m.nad(5, 3, 0));
+    QWidget* w = m.v.childAt(m.bunka(7, 2));
+    QTest::mouseClick(w, Qt::RightButton, {}, w->mapFrom(&m.v, m.bunka(7, 2)));
+    const int L = Qt::LeftButton, R = Qt::RightButton;
+    const std::vector<Udalost> ocakavane = {{'D', L, 5, 3, 5}, {'U', L, 5, 3, 5}, {'M', 0, 6, 4, 5},
+                                            {'D', L, 0, 3, 5}, {'U', L, 0, 3, 5}, {'D', R, 7, 2, 5},
+                                            {'U', R, 7, 2, 5}};
+    ASSERT_EQ(u.size(), ocakavane.size());
+    for (size_t i = 0; i < u.size(); ++i) EXPECT_TRUE(u[i] == ocakavane[i]) << i << " " << u[i].druh;
+
+    EXPECT_EQ(posuny, 0);
+    m.v.verticalScrollBar()->setValue(40);
+    EXPECT_EQ(posuny, 1);
+    EXPECT_EQ(m.g.TopRow(), m.v.rowAt(0) + 2);
+    // The code's own top row is no scrolling.
+    m.g.setTopRow(10);
+    QApplication::processEvents();
+    EXPECT_EQ(posuny, 1);
+}
