@@ -225,11 +225,11 @@ TEST(ProtocolTable, KnBlockRowsFromTheStatementAndTheLines) {
     EXPECT_EQ(t.riadok(r + 12), QStringLiteral("77||40||77|zaniká||||||||||"));
     EXPECT_EQ(t.bunka(r + 14, 14), QStringLiteral("+3"));
     EXPECT_EQ(t.bunka(r + 16, 14), QStringLiteral("-2"));
-    EXPECT_EQ(t.riadok(r + 18), QStringLiteral("11|1|2345||11|||||||||||1|0000"));
+    EXPECT_EQ(t.riadok(r + 18), QStringLiteral("11|1|2345||11||||||||||1|0000"));
     // The rule and the totals.
     EXPECT_EQ(t.bunka(r + 19, 0), QString(150, u'-'));
     EXPECT_EQ(t.tab.MSFlexGrid1.CellFontSize(r + 19, 0), 12.0f);
-    EXPECT_EQ(t.riadok(r + 20), QStringLiteral("Spolu:|1|3785||||||||||1460|+2||1|3639"));
+    EXPECT_EQ(t.riadok(r + 20), QStringLiteral("Spolu:|1|3985||||||||||1460|+2|1|1579"));
     EXPECT_EQ(t.tab.MSFlexGrid1.CellForeColor(r + 20, 16), -1);
     EXPECT_EQ(t.texty(), QStringList{QStringLiteral("Veľmi dlhý názov mapového listu ! (max.11 znakov)")});
 
@@ -331,6 +331,7 @@ TEST(ProtocolTable, TotalsOfTheRemainderSectionAreChecked) {
     t.kn({{"10", "5000", "10", "4690", ""}, {"30", "100", "30", "400", ""}});
     t.ps({{"10", "5000", "10", "4690", ""}});
     t.diely({{"1", "10", "30", "300"}});
+    Protokol::pridaj(t.v().vp_riadky_diely, {"D|1||||||||300||"});
     ASSERT_TRUE(t.zostav());
     EXPECT_EQ(t.texty(), QStringList{QStringLiteral("Chyba v koncových súčtoch u zbytkových parciel ! \nDoterajší stav :  5000 "
                                                  "m2\nNový stav :  4990 m2")});
@@ -343,6 +344,7 @@ TEST(ProtocolTable, RemainderRowsOfOneParcelAreWrittenOnce) {
     t.kn({{"30", "100", "30", "100", ""}});
     t.ps({{"10", "1000", "10", "300", ""}, {"", "", "11", "300", "1"}, {"", "", "11", "300", "2"}});
     t.diely({{"1", "10", "30", "100"}});
+    Protokol::pridaj(t.v().vp_riadky_diely, {"D|1||||||||100||"});
     ASSERT_TRUE(t.zostav());
     int riadkov_11 = 0;
     for (int r = 5; r < t.tab.MSFlexGrid1.Rows(); ++r)
