@@ -9,8 +9,11 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QStyle>
+#include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -40,15 +43,38 @@ Form26::Form26(AppContext& c, FormRegistry& f) : Form(c, f), tabulka_(c) {
     MSFlexGrid1->setToolTip(QStringLiteral(" Schématické zobrazenie výpočtového protokolu "));
     MSFlexGrid1->setGrid(&tabulka_.MSFlexGrid1);
     MSFlexGrid1->setGeometry(tw(120, 480, 12225, 9855));
+    // Areas stand in narrow cells: a text is cut at the cell's edge, not
+    // shortened with an ellipsis.
+    MSFlexGrid1->setTextElideMode(Qt::ElideNone);
+    for (QTableView* v : MSFlexGrid1->findChildren<QTableView*>()) v->setTextElideMode(Qt::ElideNone);
 
+    // Graphical buttons: the icon above the caption, which wraps onto a
+    // second line in the narrow buttons beside the grid.
     auto velke = [this](const QString& s, const QString& tip, QStyle::StandardPixmap o, QRect g) {
         auto* b = new QToolButton(this);
         b->setText(s);
         b->setToolTip(tip);
-        b->setIcon(style()->standardIcon(o));
-        b->setIconSize(QSize(24, 24));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // The button draws only a blank icon; its labels show icon and caption.
+        QPixmap prazdna(1, 1);
+        prazdna.fill(Qt::transparent);
+        b->setIcon(QIcon(prazdna));
+        b->setIconSize(QSize(1, 1));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         b->setGeometry(g);
+        auto* rozlozenie = new QVBoxLayout(b);
+        rozlozenie->setContentsMargins(2, 4, 2, 4);
+        rozlozenie->setSpacing(2);
+        auto* ikona = new QLabel(b);
+        ikona->setPixmap(style()->standardIcon(o).pixmap(24, 24));
+        ikona->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        auto* popis = new QLabel(s, b);
+        popis->setWordWrap(true);
+        popis->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        for (QLabel* l : {ikona, popis}) {
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
+            rozlozenie->addWidget(l);
+        }
+        rozlozenie->addStretch();
         return b;
     };
     Command2 = velke(QStringLiteral("Náhľad pred tlačou"), QStringLiteral(" Zobrazenie náhľadu pred tlačou VP "),

@@ -136,6 +136,7 @@ TEST(Form26, BackToTheEditingWindowOrTheMainWindow) {
     Okno o;
     o.otvor().Command3->click();
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(o.forms.find<Form26>());
     EXPECT_FALSE(o.t.ctx().program.zdroje_tlace.protokol);
     Form25* e = o.forms.find<Form25>();
