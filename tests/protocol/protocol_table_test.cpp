@@ -271,6 +271,18 @@ TEST(ProtocolTable, PartRows) {
     // No remainder: the block ends on its last sum row, the closing line two
     // rows below.
     EXPECT_EQ(t.posledny(), 22);
+
+    // The running sums take the values with their fractions; only the cells
+    // are rounded.
+    t.tab.vp_sucet_priemer = t.tab.vp_sucet_oprava = t.tab.vp_sucet_vymera = 0;
+    t.tab.vypln_diel(3, 18);
+    t.tab.vypln_diel(3, 18);
+    EXPECT_DOUBLE_EQ(t.tab.vp_sucet_priemer, 2469);
+    EXPECT_DOUBLE_EQ(t.tab.vp_sucet_vymera, 2469);
+    t.tab.vypln_diel(1, 18);
+    EXPECT_DOUBLE_EQ(t.tab.vp_sucet_priemer, 2469);
+    EXPECT_DOUBLE_EQ(t.tab.vp_sucet_oprava, 0);
+    EXPECT_DOUBLE_EQ(t.tab.vp_sucet_vymera, 2819);
 }
 
 TEST(ProtocolTable, TypeTwoRemainderParcel) {
