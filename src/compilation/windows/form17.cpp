@@ -143,11 +143,11 @@ void Form17::vytvor_ovladacie_prvky() {
     Label[2] = popis(this, QStringLiteral("Zadajte novú preddefinovanú poznámku :"), tw(120, 5040, 5000, 240));
     Text[2] = new QLineEdit(this);
     Text[2]->setToolTip(QStringLiteral(" Novú poznámku zadajte do jedného riadku "));
-    Text[2]->setGeometry(tw(120, 5300, 8400, 315));
+    Text[2]->setGeometry(tw(120, 5300, 7860, 315));
     Text[2]->setMaxLength(kDlzkaPreddefinovanej);
     Command[6] = tlacidlo(this, QStringLiteral("&Pridať preddefinovanú poznámku"),
                           QStringLiteral(" Uloženie novej poznámky do zoznamu preddefinovaných poznámok  "),
-                          tw(8640, 5240, 2940, 420));
+                          tw(8100, 5240, 3480, 420));
     MSFlexGrid2 = mriezka(&e_.MSFlexGrid2, QStringLiteral("MSFlexGrid2"),
                           QStringLiteral(" Zoznam preddefinovaných poznámok "), tw(120, 5760, 11460, 2940));
     UpDown1 = new UpDown(this);
