@@ -366,14 +366,19 @@ QString vyber_dielciu_parcelu(AppContext& ctx, EditorPoznamok& e, int riadok) {
 
 void aktivuj_editor(AppContext& ctx, EditorPoznamok& e) {
     try {
-        e.pozn_aktualna = 0;
-        e.pozn_preddef_aktualna = 0;
-        e.dielcia_aktualna = 0;
+        // A later activation (the save's progress window closing, say) keeps
+        // the rows chosen: the text being edited still belongs to its note.
+        const bool prva = !e.preddef_nacitane;
+        if (prva) {
+            e.pozn_aktualna = 0;
+            e.pozn_preddef_aktualna = 0;
+            e.dielcia_aktualna = 0;
+        }
         obnova_tabulky1(ctx, e);
         obnova_tabulky3(ctx, e);
         // The list is read once an opening: a later activation keeps what was
-        // added, deleted or moved and is written only at leaving.
-        if (!e.preddef_nacitane) nacitaj_preddefinovane(ctx, e);
+        // added, deleted or moved, which is written at leaving.
+        if (prva) nacitaj_preddefinovane(ctx, e);
         else obnova_tabulky2(ctx, e);
     } catch (const rt::RuntimeError& chyba) {
         ctx.spravy().msgbox(QStringLiteral("Systém Windows hlási chybu č. : ") + rt::Str(chyba.cislo()) +

@@ -114,9 +114,10 @@ QString poznamka_dielcej_parcely(const Statement& v, const QString& parcela, int
 // rebuilt, and the note of its parcel is returned for Text1.
 QString vyber_dielciu_parcelu(AppContext& ctx, EditorPoznamok& e, int riadok);
 
-// The activation of the editor: current rows cleared, the notes grid and the
-// parts list refilled, the predefined notes read at the first activation of
-// an opening (refilled at the others). Failures are reported.
+// The activation of the editor: the notes grid and the parts list refilled;
+// at the first activation of an opening the current rows start at the top and
+// the predefined notes are read, at the others the rows chosen stay and the
+// predefined list is only refilled. Failures are reported.
 void aktivuj_editor(AppContext& ctx, EditorPoznamok& e);
 // The closing steps: the notes analysis, then the predefined notes file
 // written anew (unless it could not be read). Failures are reported.

@@ -296,6 +296,33 @@ TEST(NotesEditor, ChoosingANote) {
     EXPECT_EQ(o.e.pozn_aktualna, 1);
 }
 
+// An activation after the first (the save's progress window closing) keeps
+// the rows chosen, so a store after a save goes to the note being edited.
+TEST(NotesEditor, LaterActivationsKeepTheRowsChosen) {
+    Editor o;
+    o.kn("120", "1");
+    o.kn("120", "2");
+    o.zapis("a\r\nb\r\n");
+    o.poznamky({"n1|5|", "n2|5|", "n3|5|"});
+    o.aktivuj();
+    vyber_poznamku(o.ctx(), o.e, 3);
+    vyber_preddefinovanu(o.ctx(), o.e, 2);
+    vyber_dielciu_parcelu(o.ctx(), o.e, 1);
+    o.aktivuj();
+    EXPECT_EQ(o.e.pozn_aktualna, 3);
+    EXPECT_EQ(o.e.pozn_preddef_aktualna, 2);
+    EXPECT_EQ(o.e.dielcia_aktualna, 1);
+    EXPECT_EQ(o.e.MSFlexGrid1.CellBackColor(3, 0), o.ctx().nastavenia.nast_farba_tabulka);
+    uloz_poznamku(o.ctx(), o.e, "n3 opravena", QString());
+    EXPECT_EQ(o.zoznam(), QStringList({"n1|5|", "n2|5|", "n3 opravena|5|"}));
+    // A new opening starts at the top.
+    EditorPoznamok nove;
+    aktivuj_editor(o.ctx(), nove);
+    EXPECT_EQ(nove.pozn_aktualna, 1);
+    EXPECT_EQ(nove.pozn_preddef_aktualna, 1);
+    EXPECT_EQ(nove.dielcia_aktualna, 0);
+}
+
 TEST(NotesEditor, DeletingAndMoving) {
     Editor o;
     o.aktivuj();

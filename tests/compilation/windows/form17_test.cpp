@@ -366,11 +366,21 @@ TEST(Form17, SaveButtonAndQuickSave) {
         Form17& f = o.otvor();
         f.Text[1]->setText("a");
         f.Command[1]->click();
+        f.Text[1]->setText("b");
+        f.Command[1]->click();
         ASSERT_TRUE(o.v().vykaz_zmeneny);
+        f.MSFlexGrid1_MouseUp(2);
+        f.Text[1]->setText("b opravene");
         if (kluc) QTest::keyClick(f.Text[1], Qt::Key_F2);
         else f.Command[7]->click();
         EXPECT_FALSE(o.v().vykaz_zmeneny);
         EXPECT_TRUE(QFileInfo::exists(o.cesta));
+        // The progress window closing activates the editor again: the note
+        // being edited stays the current one.
+        f.activate();
+        EXPECT_EQ(f.Text[3]->text(), "02");
+        f.Command[1]->click();
+        EXPECT_EQ(o.zoznam(), QStringList({"a|5|", "b opravene|5|"}));
     }
 }
 
