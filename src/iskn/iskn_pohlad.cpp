@@ -126,6 +126,7 @@ void IsknPohlad::nastav() {
     aktivna_tabulka = 1;
     hlavicka_vlastnik();
     hlavicka_stavby();
+    hlavicka_vlastnici();
 }
 
 // ---------------------------------------------------------------------------

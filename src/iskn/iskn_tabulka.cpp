@@ -12,6 +12,26 @@
 namespace {
 // Out of memory: the texts of one table outgrow the 32-bit places of its cells.
 constexpr int kChybaPamat = 7;
+
+// The numeric value of a cell as rt::Val gives it. Whole numbers of up to 15
+// digits (most keys of the tables) are read here without a copy of the text;
+// any other text goes to rt::Val.
+double hodnota(QStringView text) {
+    qsizetype i = 0;
+    const bool zaporne = !text.isEmpty() && text[0] == u'-';
+    if (zaporne) i = 1;
+    const qsizetype cislic = text.size() - i;
+    if (cislic >= 1 && cislic <= 15) {
+        int64_t v = 0;
+        for (; i < text.size(); ++i) {
+            const char16_t z = text[i].unicode();
+            if (z < u'0' || z > u'9') break;
+            v = v * 10 + (z - u'0');
+        }
+        if (i == text.size()) return zaporne ? -static_cast<double>(v) : static_cast<double>(v);
+    }
+    return rt::Val(text.toString());
+}
 }  // namespace
 
 void IsknTabulka::over_bunku(int r, int c) const {
@@ -24,6 +44,7 @@ void IsknTabulka::over_stlpec(int c) const {
 
 void IsknTabulka::setRows(int n) {
     if (n < 0) throw rt::RuntimeError(kChybaBunka);
+    zoradene_podla_.clear();
     riadkov_ = n;
     bunky_.resize(static_cast<size_t>(n) * static_cast<size_t>(stlpcov_));
     if (n == 0) zhustni();
@@ -32,6 +53,7 @@ void IsknTabulka::setRows(int n) {
 void IsknTabulka::setCols(int n) {
     if (n < 0) throw rt::RuntimeError(kChybaBunka);
     if (n == stlpcov_) return;
+    zoradene_podla_.clear();
     const bool orezane = n < stlpcov_;
     std::vector<Bunka> nove(static_cast<size_t>(riadkov_) * static_cast<size_t>(n));
     const int spolocne = std::min(n, stlpcov_);
@@ -57,6 +79,7 @@ QString IsknTabulka::TextMatrix(int r, int c) const {
 
 void IsknTabulka::setTextMatrix(int r, int c, QStringView text) {
     over_bunku(r, c);
+    zoradene_podla_.clear();
     Bunka& b = bunka(r, c);
     odpad_ += b.dlzka;
     if (static_cast<uint64_t>(texty_.size()) + static_cast<uint64_t>(text.size()) >
@@ -72,6 +95,7 @@ void IsknTabulka::setTextMatrix(int r, int c, QStringView text) {
 
 void IsknTabulka::Clear() {
     std::fill(bunky_.begin(), bunky_.end(), Bunka{});
+    zoradene_podla_.clear();
     zhustni();
 }
 
@@ -82,6 +106,7 @@ void IsknTabulka::rezervuj(qsizetype znakov) {
 void IsknTabulka::zdielaj(int r, int c, int r0, int c0) {
     over_bunku(r, c);
     over_bunku(r0, c0);
+    zoradene_podla_.clear();
     odpad_ += bunka(r, c).dlzka;
     bunka(r, c) = bunka(r0, c0);
 }
@@ -106,18 +131,33 @@ void IsknTabulka::zhustni() {
 void IsknTabulka::usporiadaj(const std::vector<int>& poradie) {
     if (riadkov_ < 1 || poradie.size() != static_cast<size_t>(riadkov_ - 1))
         throw rt::RuntimeError(rt::kChybaArgument);
-    std::vector<Bunka> nove(bunky_.size());
-    const size_t s = static_cast<size_t>(stlpcov_);
-    std::copy_n(bunky_.begin(), s, nove.begin());
     std::vector<bool> pouzity(static_cast<size_t>(riadkov_));
-    for (size_t i = 0; i < poradie.size(); ++i) {
-        const int z = poradie[i];
+    for (const int z : poradie) {
         if (z < 1 || z >= riadkov_ || pouzity[static_cast<size_t>(z)]) throw rt::RuntimeError(rt::kChybaArgument);
         pouzity[static_cast<size_t>(z)] = true;
-        std::copy_n(bunky_.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(z) * s), s,
-                    nove.begin() + static_cast<ptrdiff_t>((i + 1) * s));
     }
-    bunky_ = std::move(nove);
+    zoradene_podla_.clear();
+    // Rows move in place along the cycles of the order, one row held aside:
+    // a second copy of a large table would cost more than the moves.
+    const size_t s = static_cast<size_t>(stlpcov_);
+    std::vector<Bunka> odlozeny(s);
+    const auto riadok = [&](int r) { return bunky_.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(r) * s); };
+    std::vector<bool> hotovy(static_cast<size_t>(riadkov_));
+    for (int zaciatok = 1; zaciatok < riadkov_; ++zaciatok) {
+        if (hotovy[static_cast<size_t>(zaciatok)]) continue;
+        std::copy_n(riadok(zaciatok), s, odlozeny.begin());
+        int ciel = zaciatok;
+        for (;;) {
+            hotovy[static_cast<size_t>(ciel)] = true;
+            const int zdroj = poradie[static_cast<size_t>(ciel - 1)];
+            if (zdroj == zaciatok) {
+                std::copy_n(odlozeny.begin(), s, riadok(ciel));
+                break;
+            }
+            std::copy_n(riadok(zdroj), s, riadok(ciel));
+            ciel = zdroj;
+        }
+    }
 }
 
 // Sorts rows 1 on by one key per record (kluce[i] belongs to row i + 1),
@@ -136,13 +176,25 @@ void IsknTabulka::zorad_ciselne(std::initializer_list<int> stlpce) { zorad_cisel
 void IsknTabulka::zorad_ciselne(const std::vector<int>& stlpce) {
     for (int c : stlpce) over_stlpec(c);
     if (riadkov_ < 3 || stlpce.empty()) return;
-    std::vector<std::vector<double>> kluce(static_cast<size_t>(riadkov_ - 1));
-    for (int r = 1; r < riadkov_; ++r) {
-        auto& k = kluce[static_cast<size_t>(r - 1)];
-        k.reserve(stlpce.size());
-        for (int c : stlpce) k.push_back(rt::Val(pohlad(r, c).toString()));
-    }
-    zorad_podla(kluce);
+    // A table not changed since it was sorted by these columns, or by these
+    // followed by others, is in their order already: a stable sort keeps it.
+    if (stlpce.size() <= zoradene_podla_.size() && std::equal(stlpce.begin(), stlpce.end(), zoradene_podla_.begin()))
+        return;
+    // The keys of all records side by side, one run of stlpce.size() per record.
+    const size_t k = stlpce.size();
+    std::vector<double> kluce(static_cast<size_t>(riadkov_ - 1) * k);
+    for (int r = 1; r < riadkov_; ++r)
+        for (size_t i = 0; i < k; ++i)
+            kluce[static_cast<size_t>(r - 1) * k + i] = hodnota(pohlad(r, stlpce[i]));
+    std::vector<int> poradie(static_cast<size_t>(riadkov_ - 1));
+    std::iota(poradie.begin(), poradie.end(), 1);
+    std::stable_sort(poradie.begin(), poradie.end(), [&](int a, int b) {
+        const double* ka = kluce.data() + static_cast<size_t>(a - 1) * k;
+        const double* kb = kluce.data() + static_cast<size_t>(b - 1) * k;
+        return std::lexicographical_compare(ka, ka + k, kb, kb + k);
+    });
+    usporiadaj(poradie);
+    zoradene_podla_ = stlpce;
 }
 
 void IsknTabulka::zorad_textovo(int stlpec) {
@@ -154,13 +206,13 @@ void IsknTabulka::zorad_textovo(int stlpec) {
     zorad_podla(kluce);
 }
 
-int IsknTabulka::prvy_riadok_od(int stlpec, double hodnota) const {
+int IsknTabulka::prvy_riadok_od(int stlpec, double hladana) const {
     over_stlpec(stlpec);
     int od = 1;
     int po = riadkov_;
     while (od < po) {
         const int stred = od + (po - od) / 2;
-        if (rt::Val(pohlad(stred, stlpec).toString()) < hodnota)
+        if (hodnota(pohlad(stred, stlpec)) < hladana)
             od = stred + 1;
         else
             po = stred;

@@ -34,7 +34,9 @@ public:
 
     // Stable sorts of rows 1 on (row 0 stays where it is).
     // Ascending by the numeric value (rt::Val) of the columns, the first column
-    // first, the next deciding among equal values, and so on.
+    // first, the next deciding among equal values, and so on. A table not
+    // changed since a sort by the same columns (or by these followed by
+    // others) is left as it is, which is what a stable sort would give.
     void zorad_ciselne(std::initializer_list<int> stlpce);
     void zorad_ciselne(const std::vector<int>& stlpce);
     void zorad_ciselne(int stlpec) { zorad_ciselne({stlpec}); }
@@ -78,4 +80,6 @@ private:
     int riadkov_ = 0;
     int stlpcov_ = 0;
     size_t odpad_ = 0;  // characters of texts that were overwritten
+    // Columns of the last numeric sort while no cell or row has changed since.
+    std::vector<int> zoradene_podla_;
 };

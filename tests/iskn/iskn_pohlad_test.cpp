@@ -6,46 +6,15 @@
 #include "platform/messages.h"
 #include "platform/program_folder.h"
 #include "support/iskn_tabulky.h"
+#include "support/iskn_zaznamy.h"
 #include "support/test_context.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
-#include <map>
+
+using namespace iskn_test;
 
 namespace {
-
-// A hidden table with its row of field names and the records given, each a
-// map of column to text (other cells empty).
-using Zaznam = std::map<int, QString>;
-void napln(IsknTabulka& t, int stlpcov, const std::vector<Zaznam>& zaznamy) {
-    t.setRows(0);
-    t.setCols(stlpcov);
-    t.setRows(static_cast<int>(zaznamy.size()) + 1);
-    for (int c = 0; c < stlpcov; ++c) t.setTextMatrix(0, c, QStringLiteral("POLE%1").arg(c));
-    for (size_t r = 0; r < zaznamy.size(); ++r)
-        for (const auto& [c, text] : zaznamy[r]) t.setTextMatrix(static_cast<int>(r) + 1, c, text);
-}
-
-// A register C record (HFG1 columns), with the columns given replaced.
-Zaznam parcela_c(Zaznam zmeny = {}) {
-    Zaznam z{{0, "1230050"}, {1, "500"}, {3, "2"},  {5, "5"},  {7, "12"},
-             {8, "3"},       {9, "4"},   {11, "2"}, {12, "x"}, {14, "y"}, {15, "7"}};
-    for (const auto& [c, t] : zmeny) z[c] = t;
-    return z;
-}
-// The same record in the register E columns (HFG2).
-Zaznam parcela_e(Zaznam zmeny = {}) {
-    Zaznam z{{0, "1230050"}, {1, "0"},   {2, "500"}, {4, "2"},   {6, "5"},  {8, "12"},
-             {9, "3"},       {10, "4"},  {12, "2"},  {13, "x"},  {15, "y"}, {16, "7"}};
-    for (const auto& [c, t] : zmeny) z[c] = t;
-    return z;
-}
-
-QStringList riadok(const Grid& g, int r) {
-    QStringList v;
-    for (int c = 0; c < g.Cols(); ++c) v << g.TextMatrix(r, c);
-    return v;
-}
 
 struct Pohlad : ::testing::Test {
     TestContext t;

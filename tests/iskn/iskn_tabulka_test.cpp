@@ -2,6 +2,7 @@
 #include "iskn/iskn_tabulka.h"
 #include "platform/runtime.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +100,38 @@ TEST(IsknTabulka, NumericSortIsStableKeepsTheHeadingAndReadsValuesAsTheRunTime) 
     EXPECT_EQ(stlpec(t, 2), QStringList({"i", "h", "c", "e", "b", "f", "a", "d", "g"}));
     t.zorad_ciselne({0, 1});
     EXPECT_EQ(stlpec(t, 2), QStringList({"i", "h", "c", "e", "b", "f", "d", "a", "g"}));
+}
+
+TEST(IsknTabulka, ASortedTableIsSortedAgainAfterEveryChange) {
+    // The views sort a table before each search; a table sorted by the same
+    // columns is left alone, any change makes the next sort count.
+    struct Krok {
+        std::function<void(IsknTabulka&)> zmena;
+        std::vector<int> stlpce;
+        QStringList poradie;  // column 2 afterwards
+    };
+    IsknTabulka t = tabulka({{"LV", "POR", "i"}, {"2", "1", "a"}, {"1", "2", "b"}, {"1", "1", "c"}});
+    const Krok kroky[] = {
+        {[](IsknTabulka&) {}, {0, 1}, {"i", "c", "b", "a"}},
+        {[](IsknTabulka&) {}, {0}, {"i", "c", "b", "a"}},
+        {[](IsknTabulka& x) { x.setTextMatrix(1, 0, u"3"); }, {0}, {"i", "b", "a", "c"}},
+        {[](IsknTabulka&) {}, {1}, {"i", "a", "c", "b"}},
+        {[](IsknTabulka& x) { x.zdielaj(1, 1, 3, 1); }, {1}, {"i", "c", "a", "b"}},
+        {[](IsknTabulka& x) { x.usporiadaj({3, 2, 1}); }, {1}, {"i", "c", "b", "a"}},
+        {[](IsknTabulka& x) { x.zorad_textovo(2); }, {0, 1}, {"i", "b", "a", "c"}},
+        {[](IsknTabulka& x) {
+             x.setRows(5);
+             x.setTextMatrix(4, 0, u"0");
+             x.setTextMatrix(4, 2, u"d");
+         },
+         {0, 1}, {"i", "d", "b", "a", "c"}},
+    };
+    int i = 0;
+    for (const Krok& k : kroky) {
+        k.zmena(t);
+        t.zorad_ciselne(k.stlpce);
+        EXPECT_EQ(stlpec(t, 2), k.poradie) << i++;
+    }
 }
 
 TEST(IsknTabulka, TextSortFollowsCodePage1250CodesWithCaseApart) {
