@@ -103,6 +103,11 @@ void uloz_konverziu_dp(const AppContext& ctx, const Tabulka<QString>& t);
 // A full table refuses with error 9 before the file is touched.
 void pripoj_konverziu_dp(AppContext& ctx, const QString& nazov, const QString& kod);
 
+// The item the former use list offers for built-up land: it opens the
+// house-number frame; and the beginning of the house-number form.
+inline const QString kPolozkaSupisneCislo = QStringLiteral("s.č.");
+inline const QString kZaciatokSupisnehoCisla = QStringLiteral("(s.č.");
+
 // A list an entry window reads when it is loaded.
 struct ZoznamOkna {
     QStringList riadky;     // the lines kept, in file order

@@ -4,6 +4,7 @@
 // land type, the full text of a code, the land-type clipboard's description,
 // the house-number form and the refusal of "+", which joins the codes.
 
+#include "document/code_lists.h"
 #include "entry_kn/kn_profile.h"
 
 #include <QString>
@@ -19,10 +20,6 @@ inline constexpr int kLimitPlnychKodovDp = 90;
 // Characters that can be typed into a use-code and a building-code field.
 inline constexpr int kZnakovVyuzitia = 5;
 inline constexpr int kZnakovStavby = 3;
-// The item of the former use list that opens the house-number frame, and
-// the beginning of the house-number form.
-inline const QString kPolozkaSupisneCislo = QStringLiteral("s.č.");
-inline const QString kZaciatokSupisnehoCisla = QStringLiteral("(s.č.");
 // Position of "zastav. plocha" in the land-type lists: the only land type
 // with a building code.
 inline constexpr int kPoziciaZastavanejPlochy = 8;

@@ -70,6 +70,12 @@ const std::vector<Settings::Polozka>& Settings::katalog() {
         {"Tabulka_GP", "Vyhotovil", F::Text, "Neznámy geodet", std::monostate{}},
         {"Tabulka_GP", "Overil", F::Text, "Neznámy overovateľ", std::monostate{}},
         {"Tabulka_GP", "Preškrtnutie", F::Flag, "0", std::monostate{}},
+        {"Tabulka_ZPMZ", "Zameral", F::Text, "Neznámy geodet", std::monostate{}},
+        {"Tabulka_ZPMZ", "Overil", F::Text, "Neznámy overovateľ", std::monostate{}},
+        {"Tabulka_ZPMZ", "Vyhotovitel_1", F::Text, "", std::monostate{}},
+        {"Tabulka_ZPMZ", "Vyhotovitel_2", F::Text, "", std::monostate{}},
+        {"Tabulka_ZPMZ", "Vyhotovitel_3", F::Text, "", std::monostate{}},
+        {"Tabulka_ZPMZ", "Prístroj", F::Text, "", std::monostate{}},
         {"Farba_old", "Tabulka", F::Farba, "65535", std::monostate{}},
         {"Farba_old", "Podklad", F::Farba, "65535", std::monostate{}},
     };

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -35,6 +36,9 @@ struct RiadokPola {
     bool orezat = false;
     bool velke_prve = false;
     bool drzat = false;          // held while red
+    QString ak_prazdne;          // what an empty field becomes on leaving
+    // Told the field's text (trimmed when the row trims) when it is left.
+    std::function<void(const QString&)> pri_odchode;
 };
 
 class SpravaniePoli : public QObject {

@@ -1,6 +1,7 @@
 #include "shell/windows/form01.h"
 
 #include "compilation/windows/form06.h"
+#include "gp_zpmz/windows/form21.h"
 #include "document/print_support.h"
 #include "document/save_statement.h"
 #include "document/statement_file.h"
@@ -13,6 +14,7 @@
 #include "gp_zpmz/windows/form03.h"
 #include "platform/grid.h"
 #include "platform/colors.h"
+#include "registers/windows/form44.h"
 #include "shell/windows/form08.h"
 #include "shell/windows/form15.h"
 #include "shell/windows/form18.h"
@@ -229,7 +231,7 @@ void Form01::vytvor_ovladacie_prvky() {
     setFixedSize(twips_na_pixely(14040), twips_na_pixely(3675));
 
     // The windows and procedures each button reaches in this build.
-    for (int c : {1, 2, 3, 4, 6, 8, 9, 12, 15, 17, 19, 21}) dostupne_[c] = true;
+    for (int c : {1, 2, 3, 4, 6, 8, 9, 12, 13, 15, 16, 17, 19, 21}) dostupne_[c] = true;
     for (int c = 1; c <= 21; ++c)
         if (Command[c]) Command[c]->setEnabled(dostupne_[c]);
     for (int c : kZakazaneNaZaciatku) Command[c]->setEnabled(false);
@@ -237,7 +239,8 @@ void Form01::vytvor_ovladacie_prvky() {
     const std::pair<int, void (Form01::*)()> kliky[] = {
         {1, &Form01::Command1_Click},   {2, &Form01::Command2_Click},   {3, &Form01::Command3_Click},
         {4, &Form01::Command4_Click},   {6, &Form01::Command6_Click},   {7, &Form01::Command7_Click},
-        {8, &Form01::Command8_Click},   {9, &Form01::Command9_Click},   {12, &Form01::Command12_Click}, {15, &Form01::Command15_Click},
+        {8, &Form01::Command8_Click},   {9, &Form01::Command9_Click},   {12, &Form01::Command12_Click},
+        {13, &Form01::Command13_Click}, {15, &Form01::Command15_Click}, {16, &Form01::Command16_Click},
         {17, &Form01::Command17_Click}, {19, &Form01::Command19_Click}, {21, &Form01::Command21_Click},
     };
     for (const auto& [c, f] : kliky) udalosti::Click(Command[c], [this, f = f] { (this->*f)(); });
@@ -391,6 +394,12 @@ void Form01::Command9_Click() {
     Hide();
 }
 
+// The ZPMZ descriptive table, shown without blocking.
+void Form01::Command13_Click() {
+    forms.get<Form21>().Show();
+    Hide();
+}
+
 // The statement window, on the form the legal state asks for.
 void Form01::Command4_Click() {
     const std::optional<bool> check3 = volba_tlaciva(ctx);
@@ -439,6 +448,12 @@ void Form01::Command15_Click() {
                 : QStringLiteral("Vznikla chyba č.: ") + QString::number(e.cislo()),
             Ikona::Kriticka, kTitulokSprava);
     }
+}
+
+// The register of users, shown without blocking.
+void Form01::Command16_Click() {
+    Hide();
+    forms.get<Form44>().Show();
 }
 
 void Form01::Command17_Click() {
