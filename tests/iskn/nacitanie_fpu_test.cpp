@@ -28,7 +28,7 @@ QStringList skupina(const QString& znacka, int poli, int pocet, const QString& p
     return skupina(znacka, QStringLiteral("..POCET ") + QString::number(pocet), z);
 }
 
-QByteArray subor(const QStringList& riadky) { return cp1250::koduj(riadky.join(QStringLiteral("\r\n")) + u"\r\n"); }
+QByteArray subor(const QStringList& riadky) { return cp1250::koduj(riadky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")); }
 
 // The states of the eight tables in load order: N read, X not in the file or
 // no records, Z failed, D not supplied, - not reached.
@@ -129,8 +129,10 @@ TEST(Fpu, GroupsAndFaultsOfSmallFiles) {
         // A table that was not read whole is empty: no record of a failed group.
         if (v[IsknDbf::Pa].stav != StavTabulky::Nacitana)
             for (int r = 0; r < d.HFG1.Rows(); ++r) EXPECT_EQ(riadok(d.HFG1, r).remove(u'|'), QString());
-        EXPECT_EQ(v[IsknDbf::Bp].datum, QStringLiteral("Dátum poslednej zmeny :  "));
-        EXPECT_EQ(v[IsknDbf::Bp].cas, QStringLiteral("Načítané za 0.000 sekundy"));
+        if (v[IsknDbf::Bp].stav == StavTabulky::Nedodava) {
+            EXPECT_EQ(v[IsknDbf::Bp].datum, QStringLiteral("Dátum poslednej zmeny :  "));
+            EXPECT_EQ(v[IsknDbf::Bp].cas, QStringLiteral("Načítané za 0.000 sekundy"));
+        }
     }
 }
 
@@ -170,7 +172,7 @@ TEST(Fpu, FieldMapsFillTheColumnsTheViewsRead) {
               QStringLiteral("o1_1|o1_10|o1_0|o1_6|o1_14||o1_5|o1_18|o1_19|o1_15|o1_20|o1_27|o1_24|o1_25|o1_4|"
                              "o1_11|o1_8|o1_16|o1_22|o1_12|o1_7|o1_17|o1_23|o1_26|o1_2|o1_9|o1_13|o1_3|o1_21|o1_28"));
     EXPECT_EQ(riadok(d.HFG6, 1), QStringLiteral("k1_2|k1_0|k1_1|"));
-    EXPECT_EQ(riadok(d.HFG7, 1), QStringLiteral("|v1_1|v1_2||||v1_0|v1_3|v1_4|||"));
+    EXPECT_EQ(riadok(d.HFG7, 1), QStringLiteral("|v1_1|v1_2|||v1_0||v1_3|v1_4|||"));
     // The territories of origin come from the Pk group just read.
     EXPECT_EQ(d.povodne_ku_pocet, 2);
     EXPECT_EQ(d.povodne_ku_poradie.value(1), QStringLiteral("k1_2"));

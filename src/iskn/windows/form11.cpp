@@ -64,7 +64,9 @@ Form11::Form11(AppContext& c, FormRegistry& f) : Form(c, f), pohlad_(c, data_) {
     setFixedSize(px(15340), px(11000));
 
     Label1 = new QLabel(QStringLiteral("Zadajte začiatočnú časť názvu hľadaného k.ú. :"), this);
-    umiestni(Label1, 120, 120, 3500, 300);
+    Label1->setWordWrap(true);
+    Label1->setStyleSheet(QStringLiteral("QLabel { font-size: 8pt; }"));
+    umiestni(Label1, 120, 60, 3500, 400);
     Text3 = new QLineEdit(this);
     Text3->setAlignment(Qt::AlignCenter);
     Text3->setToolTip(QStringLiteral(" Zadajte niekoľko počiatočných písmen z hľadaného kat.územia "));
@@ -124,21 +126,21 @@ Form11::Form11(AppContext& c, FormRegistry& f) : Form(c, f), pohlad_(c, data_) {
         umiestni(r.ram, 3840, kRamy[k].hore, 7600, 840);
         if (k < 2) r.ram->setToolTip(QStringLiteral(" Informácie o počte parciel a čase za ktorý boli načítané "));
         auto* popis = new QLabel(QString::fromUtf8(kRamy[k].popis_poctu), r.ram);
-        umiestni(popis, 120, 300, 1500, 280);
+        umiestni(popis, 120, 300, 1650, 280);
         r.pocet = zobrazovacie_pole(r.ram);
         r.pocet->setAlignment(Qt::AlignRight);
-        umiestni(r.pocet, 1650, 270, 1100, 300);
+        umiestni(r.pocet, 1800, 270, 950, 300);
         r.cas = new QLabel(QStringLiteral("Načítané za 0.000 sekundy"), r.ram);
-        umiestni(r.cas, 2950, 300, 3600, 240);
+        umiestni(r.cas, 2900, 300, 4100, 240);
         r.datum = new QLabel(QStringLiteral("Dátum poslednej zmeny :"), r.ram);
-        umiestni(r.datum, 2950, 560, 3600, 240);
+        umiestni(r.datum, 2900, 560, 4100, 240);
         auto* znacka = new QLabel(r.ram);
         QFont pismo = znacka->font();
         pismo.setPointSize(18);
         pismo.setBold(true);
         znacka->setFont(pismo);
         znacka->setAlignment(Qt::AlignCenter);
-        umiestni(znacka, 6800, 220, 640, 560);
+        umiestni(znacka, 7000, 220, 500, 560);
         Label34[static_cast<size_t>(k)] = znacka;
     }
 
@@ -176,12 +178,12 @@ Form11::Form11(AppContext& c, FormRegistry& f) : Form(c, f), pohlad_(c, data_) {
     }
 
     Command23 = new QPushButton(QStringLiteral("Verzia"), this);
-    umiestni(Command23, 11640, 9840, 1080, 500);
+    umiestni(Command23, 10440, 9840, 1000, 500);
     Command4 = new QPushButton(QStringLiteral("Načítať nové údaje"), this);
     Command4->setToolTip(QStringLiteral(" Načítanie databáz z iného katastrálneho územia "));
-    umiestni(Command4, 12780, 9840, 1200, 500);
+    umiestni(Command4, 11560, 9840, 2400, 500);
     Command1 = new QPushButton(QStringLiteral("Návrat"), this);
-    umiestni(Command1, 14040, 9840, 1100, 500);
+    umiestni(Command1, 14080, 9840, 1140, 500);
 
     StatusBar1 = new StavovyRiadok(ctx.datum(), this);
     StatusBar1->pridaj_text(QStringLiteral("Informačný text"), {}, true);

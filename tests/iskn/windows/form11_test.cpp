@@ -29,7 +29,7 @@ struct Okno {
         const QStringList zaznamy = {
             "801001*Nitra nad Ipľom*x*Lučenec*511*Lučenec*1*NI", "802002*Žilina*x*Žilina*509*Žilina*2*ZA",
             "803003*Nitra*x*Nitra*403*Nitra*3*NR",                "804004*Nitrianske Pravno*x*Nitrianske Pravno*307*Prievidza*4*NP",
-            "805005*zilinka*x*Obec*101*Bratislava I*5*ZI",
+            "805005*Zilina-Juh*x*Obec*101*Bratislava I*5*ZI",
         };
         r.ku_pocet = static_cast<int>(zaznamy.size());
         r.ku_register.assign(3601, QString());
@@ -107,8 +107,9 @@ TEST(Form11, TerritorySearchAndChoice) {
         QStringList riadky;
     } pripady[] = {
         {"  nitra ", 0, 1, 5, {"Nitra=3", "Nitra nad Ipľom=1"}},
-        {"zilina", 1, 1, 5, {"Žilina=2", "zilinka=5"}},
-        {"zilina", 0, 1, 5, {"zilinka=5"}},
+        // Sorted in the order of the code page: "z" before "ž".
+        {"zilina", 1, 1, 5, {"Zilina-Juh=5", "Žilina=2"}},
+        {"zilina", 0, 1, 5, {"Zilina-Juh=5"}},
         {"Nitra", 0, 1, 2, {"Nitra nad Ipľom=1"}},
         {"Nitra nad Ipľom a", 0, 1, 5, {}},
         {"   ", 0, 1, 5, {}},
@@ -252,8 +253,8 @@ TEST(Form11, FpuLoadThroughTheFileDialog) {
     QStringList r = {".ZACIATOK" + QString(20, u' ') + "Nitra", "..SKUPINA KN-PA", "..POCET 1", "..", "..", ".."};
     QStringList pa;
     for (int i = 0; i < 22; ++i) pa << QString::number(i);
-    r << pa.join(u';') << "..SKUPINA KN-PK" << "..POCET 2" << ".." << ".." << ".." << "1;801001;Nitra nad Ipľom"
-      << "2;803003;Nitra";
+    r << pa.join(u';') << "..SKUPINA KN-PK" << "..POCET 2" << ".." << ".." << ".." << "801001;Nitra nad Ipľom;1"
+      << "803003;Nitra;2";
     subor.write(cp1250::koduj(r.join(QStringLiteral("\r\n")) + "\r\n"));
     subor.close();
     o.t.ctx().vykaz.vykaz_adresar = dir.path() + u'/';
