@@ -55,3 +55,4 @@ void BM_NacitanieFpu(benchmark::State& state) {
 BENCHMARK(BM_NacitanieFpu)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+BENCHMARK_MAIN();

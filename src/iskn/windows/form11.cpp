@@ -131,16 +131,16 @@ Form11::Form11(AppContext& c, FormRegistry& f) : Form(c, f), pohlad_(c, data_) {
         r.pocet->setAlignment(Qt::AlignRight);
         umiestni(r.pocet, 1800, 270, 950, 300);
         r.cas = new QLabel(QStringLiteral("Načítané za 0.000 sekundy"), r.ram);
-        umiestni(r.cas, 2900, 300, 4100, 240);
+        umiestni(r.cas, 2800, 300, 4350, 240);
         r.datum = new QLabel(QStringLiteral("Dátum poslednej zmeny :"), r.ram);
-        umiestni(r.datum, 2900, 560, 4100, 240);
+        umiestni(r.datum, 2800, 560, 4350, 240);
         auto* znacka = new QLabel(r.ram);
         QFont pismo = znacka->font();
         pismo.setPointSize(18);
         pismo.setBold(true);
         znacka->setFont(pismo);
         znacka->setAlignment(Qt::AlignCenter);
-        umiestni(znacka, 7000, 220, 500, 560);
+        umiestni(znacka, 7150, 220, 420, 560);
         Label34[static_cast<size_t>(k)] = znacka;
     }
 
