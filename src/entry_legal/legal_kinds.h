@@ -6,6 +6,7 @@
 // parcels. Also the lists the code fields offer and the splits of a row's
 // columns into fields. No widgets: the window only applies the results.
 
+#include "document/code_lists.h"
 #include "document/statement.h"
 
 #include <QString>
@@ -72,7 +73,6 @@ bool otvara_kod_stavby(int pozicia);
 // code; the former half (`s_cislom`) also offers "s.č." last for "zastav.
 // plocha".
 QStringList kody_vyuzitia_c(const QStringList& kody_dp, int pozicia, bool vsetky, bool s_cislom);
-inline const QString kPolozkaSupisneCislo = QStringLiteral("s.č.");
 
 // The sub-culture file of list position 0 to 9 for the kinds 40 to 43;
 // empty for any other position.

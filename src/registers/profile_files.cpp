@@ -19,18 +19,42 @@ bool zaloz_profily(const QString& cesta) {
     return true;
 }
 
-ProfilyAutorov citaj_profily(const QString& cesta) {
+void citaj_tabulku(const QString& cesta, int najviac, QStringList& tabulka) {
     const QStringList riadky = subory::citaj_riadky(cesta);
+    tabulka = riadky.mid(0, najviac);
+    if (riadky.size() > najviac) throw rt::RuntimeError(rt::kChybaIndex);
+}
+
+ProfilyAutorov citaj_profily(const QString& cesta) {
+    QStringList tabulka;
+    citaj_tabulku(cesta, kRiadkovAutorov, tabulka);
     ProfilyAutorov p;
-    if (!riadky.isEmpty()) p.vybrany = riadky[0];
-    for (qsizetype i = 1; i < riadky.size() && i <= 9; ++i) p.profily << riadky[i];
+    if (!tabulka.isEmpty()) p.vybrany = tabulka[0];
+    p.profily = tabulka.mid(1);
     return p;
 }
 
-void zapis_profily(const QString& cesta, int vybrany, const QStringList& profily) {
+int vybrane_cislo(const QStringList& tabulka) {
+    const double n = rt::Val(prvok(tabulka, 0));
+    return n >= 1 && n < 10 ? static_cast<int>(n) : 1;
+}
+
+void zapis_tabulku(const QString& cesta, int vybrany, const QStringList& tabulka) {
     QStringList r{QString::number(vybrany)};
-    for (int i = 0; i < 9; ++i) r << (i < profily.size() ? profily[i] : QString());
+    for (int k = 1; k <= 9; ++k) r << prvok(tabulka, k);
     subory::zapis_riadky(cesta, r);
+}
+
+void zapis_profily(const QString& cesta, int vybrany, const QStringList& profily) {
+    zapis_tabulku(cesta, vybrany, QStringList{QString()} + profily);
+}
+
+QString prvok(const QStringList& tabulka, int k) { return k >= 0 && k < tabulka.size() ? tabulka[k] : QString(); }
+
+QStringList polia_profilu(const QString& riadok, int potrebne) {
+    QStringList polia = riadok.split(u'|');
+    if (polia.size() < potrebne) throw rt::RuntimeError(rt::kChybaIndex);
+    return polia;
 }
 
 QString profil(const ProfilyAutorov& p, int n) {
@@ -44,5 +68,41 @@ QString pole_profilu(const QString& riadok, int i) {
 
 QString meno_autora(const QString& riadok) { return pole_profilu(riadok, 1); }
 QString logo_autora(const QString& riadok) { return rt::Trim(pole_profilu(riadok, 9)); }
+
+namespace {
+
+template <std::size_t N>
+QString riadok_profilu(int n, const std::array<QString, N>& polia) {
+    QString r = QString::number(n);
+    for (const QString& p : polia) r += u'|' + p;
+    return r + QString(static_cast<qsizetype>(14 - N), u'|');
+}
+
+}  // namespace
+
+QString riadok_autora(int n, const std::array<QString, 10>& polia) { return riadok_profilu(n, polia); }
+QString riadok_overovatela(int n, const std::array<QString, 6>& polia) { return riadok_profilu(n, polia); }
+
+QStringList mena_overovatelov(const QStringList& riadky) {
+    QStringList mena;
+    for (const QString& riadok : riadky) {
+        const QStringList p = riadok.split(u'|');
+        if (p.size() < 10) continue;
+        const QString meno = rt::Trim(p[4] + u' ' + p[2] + u' ' + p[3] + u' ' + p[5]);
+        if (meno.size() > 1) mena << meno;
+    }
+    return mena;
+}
+
+void zapis_mena_overovatelov(const QString& zdroj, const QString& ciel) {
+    subory::zapis_riadky(ciel, mena_overovatelov(subory::citaj_riadky(zdroj)));
+}
+
+QStringList citaj_osoby(const QString& cesta) {
+    if (!QFileInfo(cesta).isFile()) return {};
+    return subory::citaj_riadky(cesta);
+}
+
+void zapis_osoby(const QString& cesta, const QStringList& mena) { subory::zapis_riadky(cesta, mena); }
 
 }  // namespace profily

@@ -158,7 +158,9 @@ TEST(KnRiadky, ParcelChecksRefuseBeforeAnythingIsWritten) {
             EXPECT_FALSE(v.vykaz_zmeneny);
             EXPECT_FALSE(v.vykaz_novy_zaznam);  // the pending row is no longer pending
             // Form22 empties the new area it refuses.
-            if (c.fokus == KnPole::Text5) EXPECT_EQ(f.text5, f04 ? s("0") : QString());
+            if (c.fokus == KnPole::Text5) {
+                EXPECT_EQ(f.text5, f04 ? s("0") : QString());
+            }
         }
     }
     // Only the new half, and no current row.

@@ -2,6 +2,8 @@
 
 #include "entry_kn/kn_table.h"
 #include "entry_kn/windows/hand_over_window.h"
+#include "platform/messages.h"
+#include "shell/windows/form01.h"
 #include "platform/colors.h"
 #include "platform/runtime.h"
 #include "platform/ui/grid_view.h"
@@ -18,6 +20,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -30,7 +34,7 @@ QRect tw(int x, int y, int w, int h) {
 }
 
 // The window's own small pictures.
-enum class Obrazok { Ulozit, Prevziat, Schranka, Text, Vymazat, Kopia, Diely };
+enum class Obrazok { Ulozit, Prevziat, Schranka, SchrankaPlna, Text, Vymazat, Kopia, Diely };
 
 QPixmap obrazok(Obrazok o, int velkost) {
     QPixmap p(velkost, velkost);
@@ -54,6 +58,7 @@ QPixmap obrazok(Obrazok o, int velkost) {
         else sipka(s / 2, s * 0.7, s * 0.1, QColor(0, 70, 170));
         break;
     case Obrazok::Schranka:
+    case Obrazok::SchrankaPlna:
         g.setPen(QPen(QColor(90, 60, 20), s / 14));
         g.setBrush(QColor(205, 160, 95));
         g.drawRoundedRect(QRectF(s * 0.18, s * 0.12, s * 0.64, s * 0.8), s / 12, s / 12);
@@ -61,6 +66,10 @@ QPixmap obrazok(Obrazok o, int velkost) {
         g.drawRect(QRectF(s * 0.28, s * 0.26, s * 0.44, s * 0.56));
         g.setBrush(QColor(150, 150, 150));
         g.drawRect(QRectF(s * 0.36, s * 0.06, s * 0.28, s * 0.14));
+        if (o == Obrazok::SchrankaPlna) {  // written lines on the sheet
+            g.setPen(QPen(QColor(0, 70, 170), s / 16));
+            for (double y : {0.4, 0.52, 0.64, 0.76}) g.drawLine(QPointF(s * 0.34, s * y), QPointF(s * 0.66, s * y));
+        }
         break;
     case Obrazok::Text:
         g.setPen(Qt::NoPen);
@@ -197,13 +206,26 @@ KnOkno::KnOkno(AppContext& c, FormRegistry& f, const KnProfil& p) : Form(c, f), 
     };
     vytvor_ovladacie_prvky();
     prepoj_polia();
-    povol_rychle_ulozenie(false);
+    prepoj_kody();
+    prepoj_tlacidla();
+    povol_rychle_ulozenie(true);
 }
 
 KnOkno::~KnOkno() = default;
 
-QPushButton* KnOkno::vlozit_zaznam() const {
-    return Command.at(profil.je_form04() ? 4 : 8);
+QPushButton* KnOkno::tlacidlo(const QString& meno) const {
+    return Command.at(meno.mid(static_cast<int>(qstrlen("Command"))).toInt());
+}
+QPushButton* KnOkno::vlozit_zaznam() const { return tlacidlo(profil.vlozit_zaznam); }
+QPushButton* KnOkno::zrusit_zaznam() const { return tlacidlo(profil.zrusit_zaznam); }
+QPushButton* KnOkno::ulozit_subor() const { return tlacidlo(profil.ulozit_subor); }
+QPushButton* KnOkno::vymazat_dot() const { return tlacidlo(profil.vymazat_dot); }
+QPushButton* KnOkno::vymazat_nov() const { return tlacidlo(profil.vymazat_nov); }
+QPushButton* KnOkno::prevziat_parcelu() const { return tlacidlo(profil.prevziat_parcelu); }
+QPushButton* KnOkno::schranka_tlacidlo(bool ulozit, bool nov) const {
+    const Rozlozenie& r = rozlozenie(profil);
+    if (ulozit) return Command.at(nov ? r.ulozit_nov_cislo : r.ulozit_dot_cislo);
+    return Command.at(nov ? r.prevziat_nov_cislo : r.prevziat_dot_cislo);
 }
 
 void KnOkno::vytvor_ovladacie_prvky() {
@@ -497,12 +519,12 @@ void KnOkno::vytvor_ramy() {
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setGeometry(tw(120, r.dot_y, r.ram_textu.width(), r.ram_textu.height()));
     Frame3->setStyleSheet(QStringLiteral("QFrame#Frame3 { background: black; }"));
-    auto* text = new QLineEdit(Frame3);
-    text->setObjectName(QStringLiteral("Text%1").arg(r.text_ramu_cislo));
-    text->setGeometry(tw(120, 120, r.ram_textu.width() - 600, 1095));
-    text->setReadOnly(true);
-    text->setStyleSheet(QStringLiteral("background: yellow; font-weight: bold;"));
-    if (f04) text->setToolTip(QStringLiteral(" Informačný text "));
+    plny_text = new QPlainTextEdit(Frame3);
+    plny_text->setObjectName(QStringLiteral("Text%1").arg(r.text_ramu_cislo));
+    plny_text->setGeometry(tw(120, 120, r.ram_textu.width() - 600, 1095));
+    plny_text->setReadOnly(true);
+    plny_text->setStyleSheet(QStringLiteral("background: yellow; font-weight: bold;"));
+    if (f04) plny_text->setToolTip(QStringLiteral(" Informačný text "));
     auto* zavri = new QLabel(Frame3);
     zavri->setObjectName(QStringLiteral("Image7"));
     zavri->setGeometry(tw(r.ram_textu.width() - 475, 120, 480, 480));
@@ -516,10 +538,10 @@ void KnOkno::vytvor_ramy() {
     Frame4->setGeometry(tw(1080, r.dot_y + 360, r.ram_cisla.width(), r.ram_cisla.height()));
     Frame4->setStyleSheet(QStringLiteral("QFrame#Frame4 { background: #c0e0ff; }"));
     popis(Frame4, QStringLiteral("Zadajte súpisné číslo stavby"), tw(120, 240, r.ram_cisla.width() - 240, 285), true);
-    auto* cislo = pole(Frame4, QStringLiteral("Text%1").arg(r.cislo_domu), tw(720, 720, 1575, f04 ? 315 : 285),
+    auto* cislo = supisne_cislo_pole = pole(Frame4, QStringLiteral("Text%1").arg(r.cislo_domu), tw(720, 720, 1575, f04 ? 315 : 285),
                        f04 ? QStringLiteral(" Zadajte súpisné číslo stavby ") : QStringLiteral("Zadajte súpisné číslo stavby"));
     cislo->setMaxLength(6);
-    auto* ok = new QPushButton(QStringLiteral("OK"), Frame4);
+    auto* ok = supisne_cislo_ok = new QPushButton(QStringLiteral("OK"), Frame4);
     ok->setObjectName(QStringLiteral("Command%1").arg(r.ok_domu));
     ok->setGeometry(tw(2520, f04 ? 690 : 680, f04 ? 615 : 495, 375));
     if (f04) ok->setToolTip(QStringLiteral(" Uložiť súp. číslo "));
@@ -729,9 +751,21 @@ void KnOkno::edituj_udaje() {
 }
 
 void KnOkno::Form_Load() {
+    const bool f04 = profil.je_form04();
+    Frame1->raise();
     // Form04's ISKN list is placed when the window is loaded, Form22's at
     // every activation.
-    if (profil.je_form04()) Frame1->move(twips_na_pixely(120), twips_na_pixely(5040));
+    if (f04) Frame1->move(twips_na_pixely(120), twips_na_pixely(5040));
+    Frame3->hide();
+    Frame3->move(twips_na_pixely(120), Frame3->y());
+    Frame4->move(twips_na_pixely(f04 ? 5160 : 4560), twips_na_pixely(f04 ? 5040 : 4440));
+    // Lists wide enough to read whole lines.
+    for (int c : {2, 4, 5, 6}) Combo[static_cast<size_t>(c)]->view()->setMinimumWidth(250);
+    kody = nacitaj_kody(ctx, profil);
+    for (int c : {5, 6}) {
+        const QSignalBlocker ticho(Combo[static_cast<size_t>(c)]);
+        Combo[static_cast<size_t>(c)]->addItems(kody.stavby);
+    }
 }
 
 void KnOkno::Form_Activate() {
@@ -768,8 +802,12 @@ void KnOkno::aktivacia_form04() {
 
 void KnOkno::aktivacia_form22() {
     Statement& v = ctx.vykaz;
-    Image[3]->setToolTip(QString());
-    Image[4]->setToolTip(QString());
+    // The clipboard's description goes, its values stay for a take.
+    schranka_popis.clear();
+    for (int i : {3, 4}) {
+        Image[i]->setToolTip(QString());
+        Image[i]->setPixmap(obrazok(Obrazok::Schranka, twips_na_pixely(375)));
+    }
     Frame1->move(twips_na_pixely(120), twips_na_pixely(4440));
     Frame1->hide();
     Text9->clear();
@@ -827,10 +865,439 @@ void KnOkno::MSFlexGrid1_Click() {
     });
 }
 
-void KnOkno::Command1_Click() { Unload(); }
+void KnOkno::Command1_Click() {
+    if (profil.je_form04()) Frame1->hide();
+    navrat_z_okna(ctx.vykaz);
+    Unload();
+}
 
 void KnOkno::Form_Unload(bool&) {
+    // The pending row's flag is shared with the legal-state window, whose
+    // return would drop a row of its own: no way out of this window leaves
+    // it raised (the close box keeps the appended row).
+    ctx.vykaz.vykaz_novy_zaznam = false;
     // The next window by statement type; the window is then released, so
     // that the next opening loads it afresh.
     zobraz_dalsie_okno(forms, dalsie_okno_po_kn(profil, ctx.vykaz.vykaz_typ));
+}
+
+// ---- Land-type and code fields ----
+
+void KnOkno::prepoj_kody() {
+    const bool f04 = profil.je_form04();
+    const QString titulok = kTitulokSprava;
+    auto presun = [](QWidget* w) {
+        if (w) w->setFocus();
+        return true;
+    };
+    auto enter = [](QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; };
+    auto zostava = [this](int limit, const QString& text) {
+        Panel[5]->setText(rt::CStr(limit - static_cast<int>(text.size())));
+    };
+
+    for (bool nov : {false, true}) {
+        QComboBox* druh = Combo[nov ? 3 : 1];
+        QComboBox* vyuz = Combo[nov ? 4 : 2];
+        QComboBox* stavba = Combo[nov ? 6 : 5];
+        QLineEdit* parcela = nov ? Text4 : Text2;
+        QLineEdit* vymera = nov ? Text5 : Text3;
+        druh->setEnabled(true);
+        vyuz->setEnabled(true);
+
+        // Land type.
+        udalosti::GotFocus(druh, [this, druh, parcela] {
+            if (druh->currentText().isEmpty() && !parcela->text().isEmpty()) druh->setCurrentIndex(0);
+            Panel[5]->setText(QStringLiteral("0"));
+        });
+        udalosti::KeyPress(druh, [=](QKeyEvent* e) {
+            if (e->key() == Qt::Key_Escape) return presun(vymera);
+            return enter(e) ? presun(vyuz) : false;
+        });
+        const QString bez_druhu = !nov ? QStringLiteral(" Vyberte druh pozemku ! ")
+                                  : f04 ? QStringLiteral(" Zadajte druh pozemku k parcele nového stavu.")
+                                        : QStringLiteral(" Vyberte druh pozemku.");
+        udalosti::LostFocus(druh, [=, this] {
+            bool ok = true;
+            bezpecne(QStringLiteral("Combo"), [&] {
+                // The use list is built again when its field is entered.
+                const QString text = rt::Trim(vyuz->currentText());
+                {
+                    const QSignalBlocker ticho(vyuz);
+                    vyuz->clear();
+                }
+                vyuz->setEditText(text);
+                if (!parcela->text().isEmpty() && druh->currentText().isEmpty()) {
+                    ctx.spravy().msgbox(bez_druhu, Ikona::Vykricnik, titulok);
+                    ok = false;
+                }
+                stavba->setEnabled(druh->currentIndex() == kPoziciaZastavanejPlochy);
+            });
+            return ok;
+        });
+
+        // Use and building codes: typing limits, the refused "+", keys and panel 5.
+        udalosti::MaxLength(vyuz, kZnakovVyuzitia);
+        udalosti::MaxLength(stavba, kZnakovStavby);
+        const PoleKodu pv = nov ? PoleKodu::VyuzitieNov : PoleKodu::VyuzitieDot;
+        udalosti::ZakazaneZnaky(vyuz, udalosti::kZnakyZaznamu + u'+', ctx.spravy(), [this, pv](QChar z) {
+            return z == u'+' ? sprava_plus(profil, pv) : udalosti::sprava_zakazany_znak(z);
+        });
+        udalosti::ZakazaneZnaky(stavba, udalosti::kZnakyZaznamu + u'+', ctx.spravy(), [this](QChar z) {
+            return z == u'+' ? sprava_plus(profil, PoleKodu::Stavba) : udalosti::sprava_zakazany_znak(z);
+        });
+        udalosti::GotFocus(vyuz, [this, nov] { bezpecne(QStringLiteral("Combo"), [&] { vstup_do_vyuzitia(nov); }); });
+        udalosti::GotFocus(stavba, [stavba, zostava] { zostava(kZnakovStavby, stavba->currentText()); });
+        udalosti::LostFocus(vyuz, [vyuz] {
+            vyuz->setEditText(rt::Trim(vyuz->currentText()));
+            if (vyuz->lineEdit()) vyuz->lineEdit()->deselect();
+            return true;
+        });
+        for (auto [c, limit] : {std::pair{vyuz, kZnakovVyuzitia}, std::pair{stavba, kZnakovStavby}}) {
+            QComboBox* pole = c;
+            const int l = limit;
+            QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [pole, l, zostava] {
+                zostava(l, pole->currentText());
+            });
+            // Form22's new use field has no click handling.
+            if (!f04 && pole == Combo[4]) continue;
+            udalosti::Click(c, [this, pole, l, zostava] {
+                zostava(l, pole->currentText());
+                if (pole->lineEdit()) pole->lineEdit()->deselect();
+                if (pole == Combo[2] && pole->currentText() == kPolozkaSupisneCislo) {
+                    Frame4->show();
+                    Frame4->raise();
+                    supisne_cislo_pole->setFocus();
+                }
+            });
+        }
+    }
+
+    // Enter and Esc in the code fields.
+    auto pred_parcelou = [this, f04]() -> QWidget* {
+        return !f04 && Text9 && Text9->isEnabled() ? static_cast<QWidget*>(Text9) : Text4;
+    };
+    udalosti::KeyPress(Combo[2], [=, this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape) return presun(Combo[1]);
+        if (!enter(e)) return false;
+        return presun(Combo[5]->isEnabled() ? Combo[5] : pred_parcelou());
+    });
+    udalosti::KeyPress(Combo[5], [=, this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape) return presun(Combo[2]);
+        return enter(e) ? presun(pred_parcelou()) : false;
+    });
+    udalosti::KeyPress(Combo[4], [=, this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape) return presun(Combo[3]);
+        if (!enter(e)) return false;
+        return presun(Combo[6]->isEnabled() ? static_cast<QWidget*>(Combo[6]) : Command[2]);
+    });
+    udalosti::KeyPress(Combo[6], [=, this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape) return presun(Combo[4]);
+        return enter(e) ? presun(Command[2]) : false;
+    });
+
+    // Full texts, the clipboard and the house number.
+    const Rozlozenie& r = rozlozenie(profil);
+    for (int i : {r.img_dot_vyuz, r.img_dot_stav, r.img_nov_vyuz, r.img_nov_stav, 3, 4}) {
+        Image[i]->setEnabled(true);
+        if (i == 3 || i == 4) udalosti::KlikMysou(Image[i], [this, i] { schranka_Click(i); });
+        else udalosti::KlikMysou(Image[i], [this, i] { plny_kod_Click(i); });
+    }
+    if (auto* zavri = Frame3->findChild<QLabel*>(QStringLiteral("Image7")))
+        udalosti::KlikMysou(zavri, [this] { Frame3->hide(); });
+    udalosti::ZakazaneZnaky(supisne_cislo_pole, udalosti::kZnakyZaznamu + u'+', ctx.spravy(), [this](QChar z) {
+        return z == u'+' ? sprava_plus(profil, PoleKodu::SupisneCislo) : udalosti::sprava_zakazany_znak(z);
+    });
+    udalosti::Click(supisne_cislo_ok, [this] { supisne_cislo_Click(); });
+    for (bool nov : {false, true}) {
+        QPushButton* u = schranka_tlacidlo(true, nov);
+        QPushButton* p = schranka_tlacidlo(false, nov);
+        u->setEnabled(true);
+        p->setEnabled(true);
+        udalosti::Click(u, [this, nov] { uloz_do_schranky(nov); });
+        udalosti::Click(p, [this, nov] { prevezmi_zo_schranky(nov); });
+    }
+}
+
+void KnOkno::vstup_do_vyuzitia(bool nov) {
+    QComboBox* vyuz = Combo[nov ? 4 : 2];
+    QComboBox* druh = Combo[nov ? 3 : 1];
+    QComboBox* stavba = Combo[nov ? 6 : 5];
+    Panel[5]->setText(rt::CStr(kZnakovVyuzitia - static_cast<int>(vyuz->currentText().size())));
+    const QString text = vyuz->currentText();
+    if (druh->currentText().isEmpty()) {
+        ctx.spravy().msgbox(QStringLiteral("Vyberte druh pozemku."), Ikona::Informacia, kTitulokSprava);
+        druh->setFocus();
+        return;
+    }
+    stavba->setEnabled(false);
+    const auto z = zoznam_vyuzitia(kody.kod_zoznam_dp, druh->currentText(), ctx.nastavenia.nast_kodydp_kody, !nov);
+    if (!z) {
+        ctx.spravy().msgbox(QStringLiteral("Neznámy druh pozemku !"), Ikona::Kriticka, kTitulokSprava);
+        return;
+    }
+    if (z->stavba_povolena) stavba->setEnabled(true);
+    else stavba->setEditText(QString());
+    const QSignalBlocker ticho(vyuz);
+    vyuz->clear();
+    vyuz->addItems(z->polozky);
+    vyuz->setCurrentIndex(-1);
+    vyuz->setEditText(text);
+}
+
+void KnOkno::plny_kod_Click(int image) {
+    bezpecne(QStringLiteral("Image"), [&] {
+        const Rozlozenie& r = rozlozenie(profil);
+        const bool nov = image == r.img_nov_vyuz || image == r.img_nov_stav;
+        const bool stavba = image == r.img_dot_stav || image == r.img_nov_stav;
+        QComboBox* c = Combo[stavba ? (nov ? 6 : 5) : (nov ? 4 : 2)];
+        c->setEditText(rt::Trim(c->currentText()));
+        const int topp = nov ? 6600 : profil.je_form04() ? 5040 : 4440;
+        if (stavba) Plny_kod_2(topp, rt::Left(c->currentText(), kZnakovStavby));
+        else Plny_kod_1(topp, rt::Left(c->currentText(), kZnakovVyuzitia));
+    });
+}
+
+void KnOkno::Plny_kod_1(int topp, const QString& hlkod) {
+    plny_text->clear();
+    Frame3->move(twips_na_pixely(120), twips_na_pixely(topp));
+    Frame3->show();
+    Frame3->raise();
+    plny_text->setPlainText(plny_text_vyuzitia(kody.kod_plne_dp, hlkod));
+}
+
+void KnOkno::Plny_kod_2(int topp, const QString& hlkod) {
+    plny_text->clear();
+    Frame3->move(twips_na_pixely(120), twips_na_pixely(topp));
+    Frame3->show();
+    Frame3->raise();
+    plny_text->setPlainText(plny_text_stavby(kody.kod_plne_stavby, hlkod));
+}
+
+void KnOkno::uloz_do_schranky(bool nov) {
+    QComboBox* druh = Combo[nov ? 3 : 1];
+    QComboBox* vyuz = Combo[nov ? 4 : 2];
+    QComboBox* stavba = Combo[nov ? 6 : 5];
+    schranka_dp_druh = druh->currentIndex();
+    // Form22 stores the new row's codes as they stand.
+    const bool orezat = profil.je_form04() || !nov;
+    schranka_dp_vyuzitie = orezat ? rt::Trim(vyuz->currentText()) : vyuz->currentText();
+    schranka_dp_stavba = orezat ? rt::Trim(stavba->currentText()) : stavba->currentText();
+    schranka_popis = popis_schranky(druh->currentText(), schranka_dp_vyuzitie, schranka_dp_stavba);
+    for (int i : {3, 4}) {
+        Image[i]->setToolTip(schranka_popis);
+        Image[i]->setPixmap(obrazok(Obrazok::SchrankaPlna, twips_na_pixely(375)));
+    }
+    vyuz->setFocus();
+}
+
+void KnOkno::prevezmi_zo_schranky(bool nov) {
+    QComboBox* vyuz = Combo[nov ? 4 : 2];
+    Combo[nov ? 3 : 1]->setCurrentIndex(schranka_dp_druh);
+    vyuz->setEditText(schranka_dp_vyuzitie);
+    Combo[nov ? 6 : 5]->setEditText(schranka_dp_stavba);
+    if (nov && !profil.je_form04()) {
+        Command[2]->setFocus();
+        return;
+    }
+    // Entering the use field applies the land type's rules to the taken
+    // codes; a window that is not active gets no focus event, so they are
+    // applied here.
+    vyuz->setFocus();
+    if (QApplication::focusWidget() != vyuz)
+        bezpecne(QStringLiteral("Combo"), [&] { vstup_do_vyuzitia(nov); });
+}
+
+void KnOkno::schranka_Click(int image) {
+    const bool medzery = profil.je_form04() && image == 3;
+    QString text;
+    if (schranka_popis.isEmpty())
+        text = medzery ? QStringLiteral(" Nie je uložený žiadny druh pozemku. ")
+                       : QStringLiteral("Nie je uložený žiadny druh pozemku.");
+    else
+        text = text_schranky(medzery ? QStringLiteral(" Uložený druh pozemku : ") : QStringLiteral("Uložený druh pozemku :"),
+                             schranka_popis);
+    ctx.spravy().msgbox(text, Ikona::Informacia, QStringLiteral("Poznámkový blok"));
+}
+
+void KnOkno::supisne_cislo_Click() {
+    Frame4->hide();
+    Combo[2]->setEditText(supisne_cislo(supisne_cislo_pole->text()));
+}
+
+// ---- Row buttons ----
+
+void KnOkno::prepoj_tlacidla() {
+    for (QPushButton* b : {Command[2], Command[3], vlozit_zaznam(), zrusit_zaznam(), ulozit_subor(), vymazat_dot(),
+                           vymazat_nov(), prevziat_parcelu()})
+        b->setEnabled(true);
+    udalosti::Click(Command[2], [this] { Command2_Click(); });
+    udalosti::Click(Command[3], [this] { Command3_Click(); });
+    udalosti::Click(vlozit_zaznam(), [this] { vlozit_Click(); });
+    udalosti::Click(zrusit_zaznam(), [this] { zrusit_Click(); });
+    udalosti::Click(vymazat_dot(), [this] { vymazat_dot_Click(); });
+    udalosti::Click(vymazat_nov(), [this] { vymazat_nov_Click(); });
+    udalosti::Click(prevziat_parcelu(), [this] { prevziat_parcelu_Click(); });
+    udalosti::Click(ulozit_subor(), [this] { ulozit_subor_Click(); });
+    udalosti::KeyPress(Command[2], [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Escape) return false;
+        (Combo[6]->isEnabled() ? Combo[6] : Combo[4])->setFocus();
+        return true;
+    });
+    udalosti::KeyPress(Command[3], [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Escape) return false;
+        Command[1]->setFocus();
+        return true;
+    });
+    // The arrows of UpDown1: up raises the value, down lowers it; the value
+    // goes back to 0 after every click.
+    UpDown1->setRange(-1, 1);
+    UpDown1->setValue(0);
+    UpDown1->setEnabled(true);
+    connect(UpDown1, &QSpinBox::valueChanged, this, [this](int h) {
+        if (h == 0) return;
+        {
+            const QSignalBlocker ticho(UpDown1);
+            UpDown1->setValue(0);
+        }
+        UpDown1_Click(h < 0);
+    });
+}
+
+PoliaZaznamu KnOkno::polia_zaznamu() const {
+    PoliaZaznamu f;
+    f.text1 = Text1->text();
+    f.text2 = Text2->text();
+    f.text3 = Text3->text();
+    f.text8 = Text8->text();
+    f.combo1 = Combo[1]->currentText();
+    f.combo2 = Combo[2]->currentText();
+    f.combo5 = Combo[5]->currentText();
+    f.text4 = Text4->text();
+    f.text5 = Text5->text();
+    f.combo3 = Combo[3]->currentText();
+    f.combo4 = Combo[4]->currentText();
+    f.combo6 = Combo[6]->currentText();
+    return f;
+}
+
+void KnOkno::zobraz_kody(const PoliaZaznamu& f) {
+    Text5->setText(f.text5);
+    const std::pair<int, const QString*> kody_poli[] = {{2, &f.combo2}, {4, &f.combo4}, {5, &f.combo5}, {6, &f.combo6}};
+    for (auto [c, text] : kody_poli)
+        if (Combo[static_cast<size_t>(c)]->currentText() != *text) Combo[static_cast<size_t>(c)]->setEditText(*text);
+}
+
+QWidget* KnOkno::pole_fokusu(KnPole p) const {
+    switch (p) {
+    case KnPole::Text2: return Text2;
+    case KnPole::Text3: return Text3;
+    case KnPole::Text4: return Text4;
+    case KnPole::Text5: return Text5;
+    case KnPole::Combo1: return Combo[1];
+    case KnPole::Combo2: return Combo[2];
+    case KnPole::Combo3: return Combo[3];
+    case KnPole::Combo4: return Combo[4];
+    case KnPole::Combo5: return Combo[5];
+    case KnPole::Combo6: return Combo[6];
+    }
+    return nullptr;
+}
+
+void KnOkno::vyprazdni_polia() {
+    for (QLineEdit* t : {Text1, Text2, Text3, Text4, Text5, Text8}) t->clear();
+    for (int c : {2, 4, 5, 6}) Combo[static_cast<size_t>(c)]->setEditText(QString());
+    Combo[1]->setCurrentIndex(-1);
+    Combo[3]->setCurrentIndex(-1);
+}
+
+void KnOkno::Command2_Click() {
+    bezpecne(QStringLiteral("Command2"), [this] {
+        // Form22 shows the busy pointer while it checks and writes.
+        std::optional<BusyCursor> kurzor;
+        if (!profil.je_form04()) kurzor.emplace();
+        PoliaZaznamu f = polia_zaznamu();
+        const VysledokZaznamu r = uloz_zaznam(ctx.vykaz, profil, f, ctx.spravy());
+        zobraz_kody(f);
+        if (r.zapisane) {
+            obnova_tabulky();
+            Command[3]->setFocus();
+        } else if (r.fokus) {
+            pole_fokusu(*r.fokus)->setFocus();
+        }
+    });
+}
+
+void KnOkno::Command3_Click() {
+    bezpecne(QStringLiteral("Command3"), [this] {
+        Statement& v = ctx.vykaz;
+        if (!pridaj_zaznam(v, profil, ctx.spravy())) return;
+        if (profil.je_form04()) {
+            vyprazdni_polia();
+            obnova_tabulky();
+            MSFlexGrid1.setTopRow(v.kn.aktualny + 1);
+        } else {
+            obnova_tabulky();
+            vyprazdni_polia();
+        }
+        Text1->setFocus();
+    });
+}
+
+void KnOkno::vlozit_Click() {
+    bezpecne(QStringLiteral("insert"), [this] {
+        if (!vloz_zaznam(ctx.vykaz, profil, ctx.spravy())) return;
+        obnova_tabulky();
+        edituj_udaje();
+        Text1->setFocus();
+    });
+}
+
+void KnOkno::zrusit_Click() {
+    bezpecne(QStringLiteral("delete"), [this] {
+        const Zrusenie z = zrus_zaznam(ctx.vykaz, profil, ctx.spravy());
+        if (z == Zrusenie::Ziadne) return;
+        obnova_tabulky();
+        edituj_udaje();
+        if (z == Zrusenie::Iny) (profil.je_form04() ? static_cast<QWidget*>(Command[3]) : Text1)->setFocus();
+    });
+}
+
+void KnOkno::UpDown1_Click(bool dole) {
+    bezpecne(QStringLiteral("UpDown1"), [&] {
+        Statement& v = ctx.vykaz;
+        kn_horny_riadok = MSFlexGrid1.TopRow();
+        if (v.kn.aktualny <= 0 || v.kn.aktualny > v.kn.pocet()) return;
+        if (posun_zaznam(v, dole, ctx.spravy())) {
+            obnova_tabulky();
+            if (dole) vlozit_zaznam()->setEnabled(v.kn.aktualny != v.kn.pocet());
+        }
+        Command[1]->setFocus();
+    });
+}
+
+void KnOkno::vymazat_dot_Click() {
+    for (QLineEdit* t : {Text1, Text2, Text3, Text8}) t->clear();
+    Combo[1]->setCurrentIndex(-1);
+    Combo[2]->setEditText(QString());
+    Combo[5]->setEditText(QString());
+    Command[2]->setFocus();
+}
+
+void KnOkno::vymazat_nov_Click() {
+    Text4->clear();
+    Text5->clear();
+    Combo[3]->setCurrentIndex(-1);
+    Combo[4]->setEditText(QString());
+    Combo[6]->setEditText(QString());
+    Command[2]->setFocus();
+}
+
+void KnOkno::prevziat_parcelu_Click() {
+    Text4->setText(Text2->text());
+    Text5->setFocus();
+}
+
+void KnOkno::ulozit_subor_Click() {
+    if (Form01* h = forms.find<Form01>()) h->uloz_subor();
+    Command[1]->setFocus();
 }

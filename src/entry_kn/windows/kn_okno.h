@@ -6,7 +6,9 @@
 // controls whose number differs between the two are reached through role
 // members, each named as in its window.
 
+#include "entry_kn/kn_codes.h"
 #include "entry_kn/kn_profile.h"
+#include "entry_kn/kn_rows.h"
 #include "platform/grid.h"
 #include "platform/ui/form.h"
 
@@ -22,6 +24,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class StavovyRiadok;
@@ -59,14 +62,26 @@ public:
     QSpinBox* UpDown1 = nullptr;
     // Roles whose control differs between the twins.
     QPushButton* vlozit_zaznam() const;  // "&Vložiť záznam"
+    QPushButton* zrusit_zaznam() const;  // "&Zrušiť záznam"
+    QPushButton* ulozit_subor() const;   // " Uloženie súboru "
+    QPushButton* vymazat_dot() const;    // empties the former half of the fields
+    QPushButton* vymazat_nov() const;    // empties the new half
+    QPushButton* prevziat_parcelu() const;  // former parcel number into the new state
+    // Clipboard buttons: store or take, former or new row.
+    QPushButton* schranka_tlacidlo(bool ulozit, bool nov) const;
     // The ISKN list frame, its grid and check box.
     QGroupBox* Frame1 = nullptr;
     Grid zoznam_iskn;
     GridView* zoznam_iskn_view = nullptr;
     QCheckBox* Check1 = nullptr;
-    // Full-text frame and house-number frame of the code fields.
+    // Full-text frame and house-number frame of the code fields, the frame's
+    // text box (Text14 / Text6) and the house-number box and its button
+    // (Text6, Command17 / Text7, Command22).
     QFrame* Frame3 = nullptr;
     QFrame* Frame4 = nullptr;
+    QPlainTextEdit* plny_text = nullptr;
+    QLineEdit* supisne_cislo_pole = nullptr;
+    QPushButton* supisne_cislo_ok = nullptr;
     // Clipboard images (Image3 former, Image4 new) and full-text images.
     std::map<int, QLabel*> Image;
     // Parts section (Form22): fields, list and sum.
@@ -82,12 +97,43 @@ public:
     // The grid's top row at the last grid click (and at Form22's activation).
     int kn_horny_riadok = 0;
 
+    // The code lists read when the window was loaded.
+    KnKody kody;
+    // The land-type clipboard: list position of the land type, the codes and
+    // the description shown as the clipboard images' tooltip.
+    int schranka_dp_druh = 0;
+    QString schranka_dp_vyuzitie, schranka_dp_stavba;
+    QString schranka_popis;
+
     // Procedures of the window.
     void definicia_tabulky();
     void obnova_tabulky();
     void edituj_udaje();
     void MSFlexGrid1_Click();
     void Command1_Click();
+    // The full text of a use code (from kod_plne_dp) or of a building code
+    // (kod_plne_stavby) in Frame3 at `topp` (1/1440 inch).
+    void Plny_kod_1(int topp, const QString& hlkod);
+    void Plny_kod_2(int topp, const QString& hlkod);
+    // Row buttons.
+    void Command2_Click();  // save the fields into the current row
+    void Command3_Click();  // append an empty row
+    void vlozit_Click();
+    void zrusit_Click();
+    void UpDown1_Click(bool dole);
+    void vymazat_dot_Click();
+    void vymazat_nov_Click();
+    void prevziat_parcelu_Click();
+    void ulozit_subor_Click();
+    // The land-type clipboard and its images, the full-text images (by
+    // number) and the house number's "OK".
+    void uloz_do_schranky(bool nov);
+    void prevezmi_zo_schranky(bool nov);
+    void schranka_Click(int image);
+    void plny_kod_Click(int image);
+    void supisne_cislo_Click();
+    // The field a refused save puts the focus on.
+    QWidget* pole_fokusu(KnPole p) const;
 
     // The pause of Form04's refill after every 1000 rows: the grid is
     // repainted and the window system let in without the user's input, so
@@ -115,4 +161,13 @@ private:
     // Runs a handler; an unexpected error is reported and ends only the handler.
     void bezpecne(const QString& krok, const std::function<void()>& f);
     void prepoj_polia();
+    void prepoj_kody();
+    void prepoj_tlacidla();
+    // Entering a use field: its list rebuilt for the row's land type.
+    void vstup_do_vyuzitia(bool nov);
+    // The fields as the save reads them, and back after it.
+    PoliaZaznamu polia_zaznamu() const;
+    void zobraz_kody(const PoliaZaznamu& f);
+    void vyprazdni_polia();
+    QPushButton* tlacidlo(const QString& meno) const;
 };

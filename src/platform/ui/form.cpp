@@ -240,16 +240,23 @@ void Change(QLineEdit* t, std::function<void()> f) {
 
 void Change(QTextEdit* t, std::function<void()> f) { QObject::connect(t, &QTextEdit::textChanged, t, f); }
 
+namespace {
+// A control's own pop-up (a combo box's list, a context menu) opening or
+// closing neither takes the focus from the control nor gives it back.
+bool od_popupu(QEvent* e) { return static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason; }
+}  // namespace
+
 void GotFocus(QWidget* w, std::function<void()> f) {
-    filter(w, QEvent::FocusIn, [f](QEvent*) {
-        f();
+    filter(w, QEvent::FocusIn, [f](QEvent* e) {
+        if (!od_popupu(e)) f();
         return false;
     });
 }
 
 void GotFocusOdPouzivatela(QWidget* w, std::function<void()> f) {
     filter(w, QEvent::FocusIn, [f](QEvent* e) {
-        if (static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) f();
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) f();
         return false;
     });
 }
@@ -264,8 +271,8 @@ void KlikMysou(QWidget* w, std::function<void()> f) {
 void LostFocus(QWidget* w, std::function<bool()> kontrola) {
     auto strazca = std::make_shared<bool>(false);
     QPointer<QWidget> ciel(w);
-    filter(w, QEvent::FocusOut, [ciel, kontrola, strazca](QEvent*) {
-        if (*strazca) return false;
+    filter(w, QEvent::FocusOut, [ciel, kontrola, strazca](QEvent* e) {
+        if (*strazca || od_popupu(e)) return false;
         *strazca = true;
         const bool ok = kontrola();
         if (ok) {
@@ -311,6 +318,19 @@ void MaxLength(QLineEdit* t, int dlzka) {
     });
 }
 
+void MaxLength(QComboBox* c, int dlzka) {
+    QLineEdit* t = c->lineEdit();
+    if (!t) return;
+    // The combo hands the keys it receives to its line edit directly.
+    for (QWidget* w : {static_cast<QWidget*>(c), static_cast<QWidget*>(t)})
+        filter(w, QEvent::KeyPress, [t, dlzka](QEvent* e) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (!je_pisanie(k)) return false;
+            const int vybrane = static_cast<int>(t->selectedText().size());
+            return t->text().size() - vybrane >= dlzka;
+        });
+}
+
 QString sprava_zakazany_znak(QChar znak) {
     // A line break shows as what the user typed or pasted: a new line.
     return QStringLiteral("Nepovolený znak ''") + znak + QStringLiteral("'' !");
@@ -326,10 +346,10 @@ std::optional<QChar> zakazany(const QString& text, const QString& znaky) {
 }
 
 // True (and the user told) when the text holds a refused character.
-bool odmietni(const QString& text, const QString& znaky, MessageService& spravy) {
+bool odmietni(const QString& text, const QString& znaky, MessageService& spravy, const TextOdmietnutia& sprava) {
     const auto z = zakazany(text, znaky);
     if (!z) return false;
-    spravy.msgbox(sprava_zakazany_znak(*z), Ikona::Informacia, kTitulokSprava);
+    spravy.msgbox(sprava(*z), Ikona::Informacia, kTitulokSprava);
     return true;
 }
 
@@ -339,43 +359,45 @@ QString text_schranky(QClipboard::Mode rezim) {
 }
 
 // Typed keys and the paste keys.
-void strazca_klaves(QWidget* w, const QString& znaky, MessageService& spravy, bool riadkovy) {
-    filter(w, QEvent::KeyPress, [znaky, &spravy, riadkovy](QEvent* e) {
+void strazca_klaves(QWidget* w, const QString& znaky, MessageService& spravy, bool riadkovy,
+                    const TextOdmietnutia& sprava) {
+    filter(w, QEvent::KeyPress, [znaky, &spravy, riadkovy, sprava](QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->matches(QKeySequence::Paste)) return odmietni(text_schranky(QClipboard::Clipboard), znaky, spravy);
+        if (k->matches(QKeySequence::Paste))
+            return odmietni(text_schranky(QClipboard::Clipboard), znaky, spravy, sprava);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         if (riadkovy && enter) return false;
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
         // Enter in a multi-line box is a line break.
-        return odmietni(enter ? QStringLiteral("\n") : k->text(), znaky, spravy);
+        return odmietni(enter ? QStringLiteral("\n") : k->text(), znaky, spravy, sprava);
     });
 }
 
 // Wires one editing widget: `vloz` pastes the clipboard the widget's own way.
 void strazca_znakov(QWidget* w, QWidget* plocha, const QString& znaky, MessageService& spravy, bool riadkovy,
-                    std::function<void()> vloz, std::function<QMenu*(QPoint)> ponuka) {
-    strazca_klaves(w, znaky, spravy, riadkovy);
+                    const TextOdmietnutia& sprava, std::function<void()> vloz, std::function<QMenu*(QPoint)> ponuka) {
+    strazca_klaves(w, znaky, spravy, riadkovy, sprava);
     // Drops and the middle button's paste of the selection reach the place
     // the text is edited in (the viewport of a multi-line box).
-    filter(plocha, QEvent::Drop, [znaky, &spravy](QEvent* e) {
+    filter(plocha, QEvent::Drop, [znaky, &spravy, sprava](QEvent* e) {
         auto* d = static_cast<QDropEvent*>(e);
-        if (!d->mimeData() || !odmietni(d->mimeData()->text(), znaky, spravy)) return false;
+        if (!d->mimeData() || !odmietni(d->mimeData()->text(), znaky, spravy, sprava)) return false;
         d->ignore();
         return true;
     });
-    filter(plocha, QEvent::MouseButtonRelease, [znaky, &spravy](QEvent* e) {
+    filter(plocha, QEvent::MouseButtonRelease, [znaky, &spravy, sprava](QEvent* e) {
         if (static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton) return false;
-        return odmietni(text_schranky(QClipboard::Selection), znaky, spravy);
+        return odmietni(text_schranky(QClipboard::Selection), znaky, spravy, sprava);
     });
     // The context menu's paste goes through the same check.
-    filter(w, QEvent::ContextMenu, [w, znaky, &spravy, vloz, ponuka](QEvent* e) {
+    filter(w, QEvent::ContextMenu, [w, znaky, &spravy, sprava, vloz, ponuka](QEvent* e) {
         QMenu* m = ponuka(static_cast<QContextMenuEvent*>(e)->pos());
         if (!m) return false;
         for (QAction* a : m->actions()) {
             if (a->objectName() != QStringLiteral("edit-paste")) continue;
             a->disconnect();
-            QObject::connect(a, &QAction::triggered, w, [znaky, &spravy, vloz] {
-                if (!odmietni(text_schranky(QClipboard::Clipboard), znaky, spravy)) vloz();
+            QObject::connect(a, &QAction::triggered, w, [znaky, &spravy, sprava, vloz] {
+                if (!odmietni(text_schranky(QClipboard::Clipboard), znaky, spravy, sprava)) vloz();
             });
         }
         m->setAttribute(Qt::WA_DeleteOnClose);
@@ -386,26 +408,27 @@ void strazca_znakov(QWidget* w, QWidget* plocha, const QString& znaky, MessageSe
 
 }  // namespace
 
-void ZakazaneZnaky(QWidget* w, const QString& znaky, MessageService& spravy) {
+void ZakazaneZnaky(QWidget* w, const QString& znaky, MessageService& spravy, TextOdmietnutia sprava) {
+    if (!sprava) sprava = sprava_zakazany_znak;
     if (auto* c = qobject_cast<QComboBox*>(w)) {
         if (!c->lineEdit()) return;
         // The combo hands the keys it receives to its line edit directly.
-        strazca_klaves(c, znaky, spravy, true);
-        ZakazaneZnaky(c->lineEdit(), znaky, spravy);
+        strazca_klaves(c, znaky, spravy, true, sprava);
+        ZakazaneZnaky(c->lineEdit(), znaky, spravy, sprava);
         return;
     }
     if (auto* t = qobject_cast<QLineEdit*>(w)) {
-        strazca_znakov(t, t, znaky, spravy, true, [t] { t->paste(); },
+        strazca_znakov(t, t, znaky, spravy, true, sprava, [t] { t->paste(); },
                        [t](QPoint) { return t->createStandardContextMenu(); });
         return;
     }
     if (auto* t = qobject_cast<QTextEdit*>(w)) {
-        strazca_znakov(t, t->viewport(), znaky, spravy, false, [t] { t->paste(); },
+        strazca_znakov(t, t->viewport(), znaky, spravy, false, sprava, [t] { t->paste(); },
                        [t](QPoint p) { return t->createStandardContextMenu(p); });
         return;
     }
     if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-        strazca_znakov(t, t->viewport(), znaky, spravy, false, [t] { t->paste(); },
+        strazca_znakov(t, t->viewport(), znaky, spravy, false, sprava, [t] { t->paste(); },
                        [t](QPoint p) { return t->createStandardContextMenu(p); });
     }
 }

@@ -163,17 +163,21 @@ void KeyPress(QWidget* w, std::function<bool(QKeyEvent*)> f);
 // colour `farba` (&HBBGGRR) holds at that moment, the settings' colour
 // ("Farba_new"/"Podklad") in the windows.
 void PodkladPriUprave(QWidget* w, const int32_t& farba);
-// Typing limit of a text box that code may fill with a longer text.
+// Typing limit of a text box (or of an editable combo's text) that code, or a
+// line chosen from the combo's list, may fill with a longer text.
 void MaxLength(QLineEdit* t, int dlzka);
+void MaxLength(QComboBox* c, int dlzka);
 // The characters no field stored in a record may hold: its separator "|"
 // and line breaks (the statement file has no escaping).
 inline const QString kZnakyZaznamu = QStringLiteral("|\r\n");
+// The message of a refused character.
+QString sprava_zakazany_znak(QChar znak);
+// The message a field shows for a refused character, when the field has its own.
+using TextOdmietnutia = std::function<QString(QChar)>;
 // Refuses the given characters in a line edit, an editable combo box or a
 // multi-line box (QTextEdit, QPlainTextEdit), whether typed, pasted (keys,
 // context menu, middle button) or dropped: the text stays as it was and the
-// user is told "Nepovolený znak ''|'' !" with the character refused
-// (information, "Správa"). Enter in a line edit is no character.
-void ZakazaneZnaky(QWidget* w, const QString& znaky, MessageService& spravy);
-// The message of a refused character.
-QString sprava_zakazany_znak(QChar znak);
+// user is told "Nepovolený znak ''|'' !" with the character refused, or what
+// `sprava` says (information, "Správa"). Enter in a line edit is no character.
+void ZakazaneZnaky(QWidget* w, const QString& znaky, MessageService& spravy, TextOdmietnutia sprava = {});
 }  // namespace udalosti

@@ -88,6 +88,7 @@ public:
     void Command2_Click();
     void Command3_Click();
     void Command9_Click();
+    void Command13_Click();
     void Command4_Click();
     void Command6_Click();
     void Command7_Click();
@@ -95,6 +96,7 @@ public:
     void Command11_Click();
     void Command12_Click();
     void Command15_Click();
+    void Command16_Click();
     void Command17_Click();
     void Command19_Click();
     void Command21_Click();

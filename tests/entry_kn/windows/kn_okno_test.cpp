@@ -1,6 +1,9 @@
+#include "document/code_lists.h"
 #include "entry_kn/windows/form04.h"
 #include "entry_kn/windows/form22.h"
 #include "entry_legal/windows/form14.h"
+#include "platform/colors.h"
+#include "platform/files.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/stavovy_riadok.h"
 #include "program/app_context.h"
@@ -17,15 +20,35 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+// The code lists of the program folder: use codes of two land types and of
+// built-up land, building codes (one with a leading blank, as read) and the
+// full texts.
+const QStringList kVyuzitie = {s("04001 Vinica"), s("04002 Vinica na svahu"), s("13001 Nádvorie"),
+                               s("16    Dvor"), s("05001 Záhrada")};
+const QStringList kStavby = {s(" 7  Rodinný dom"), s("10  Garáž"), s("18  Iná budova")};
+const QStringList kPlneVyuzitie = {s("16    Nádvorie a dvor pri stavbe")};
+const QStringList kPlneStavby = {s("07  1 bytový dom"), s("10  Garáž")};
+
 // The main window and a statement of a type with `riadkov` KN rows.
 struct Okno {
     explicit Okno(int16_t typ, int riadkov = 0) {
+        // The lists of both settings are there; "Kody_DP.zqv" holds every line.
+        zoznam(kSuborKodyIskn9, {kVyuzitie[0], kVyuzitie[1], kVyuzitie[2], kVyuzitie[4]});
+        zoznam(kSuborKodyDp, kVyuzitie);
+        zoznam(kSuborKodyIskn8, kStavby);
+        zoznam(kSuborKodyStavby, kStavby);
+        zoznam(kSuborKodyIskn1, kPlneVyuzitie);
+        zoznam(kSuborKodyIskn4, kPlneStavby);
         Statement& v = t.ctx().vykaz;
         v.vymaz_vykaz();
         v.vykaz_typ = typ;
@@ -50,6 +73,9 @@ struct Okno {
     ~Okno() {
         forms.unload_all();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void zoznam(const QString& meno, const QStringList& riadky) {
+        subory::zapis_riadky(t.priecinok->cesta() + u'/' + meno, riadky);
     }
     // Opens the input data from the main window and runs the activation.
     KnOkno& otvor() {
@@ -300,5 +326,530 @@ TEST(KnOkno, SampleOfTwentyRowsInBothTwins) {
             QCoreApplication::processEvents();
             f.grab().save(QDir(QString::fromLocal8Bit(priecinok)).filePath(f.objectName() + QStringLiteral(".png")));
         }
+    }
+}
+
+namespace {
+
+QStringList polozky(const QComboBox* c) {
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+    return r;
+}
+// The focus entering or leaving a field as the user moves it.
+void vstup(QWidget* w) {
+    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &e);
+}
+void von(QWidget* w) {
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &e);
+}
+void klik(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+// The picture of the window for the developer to look at.
+void snimka(QWidget& f, const QString& meno) {
+    const QByteArray priecinok = qgetenv("TARVIX_SNIMKY");
+    if (priecinok.isEmpty()) return;
+    QCoreApplication::processEvents();
+    f.grab().save(QDir(QString::fromLocal8Bit(priecinok)).filePath(meno + QStringLiteral(".png")));
+}
+
+// Full-text images of the twins: former use, former building, new use, new building.
+struct ObrazkyTextu {
+    int dot_vyuz, dot_stav, nov_vyuz, nov_stav;
+};
+ObrazkyTextu obrazky(const KnOkno& f) {
+    return f.profil.je_form04() ? ObrazkyTextu{5, 6, 1, 2} : ObrazkyTextu{6, 5, 2, 1};
+}
+
+}  // namespace
+
+TEST(KnOkno, UseListFollowsTheLandTypeAndTheSettingTakesEffectAtTheNextLoad) {
+    for (int16_t typ : {1, 2}) {
+        SCOPED_TRACE(typ);
+        Okno o(typ);
+        KnOkno* f = &o.otvor();
+        EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'#').toStdString();
+        EXPECT_EQ(polozky(f->Combo[5]), kStavby);  // as read, blanks kept
+        EXPECT_EQ(polozky(f->Combo[6]), kStavby);
+        f->Combo[1]->setCurrentIndex(2);  // vinica
+        f->Combo[2]->setEditText(s("04002"));
+        vstup(f->Combo[2]);
+        EXPECT_EQ(polozky(f->Combo[2]), (QStringList{kVyuzitie[0], kVyuzitie[1]}));
+        EXPECT_EQ(f->Combo[2]->currentText(), s("04002"));
+        EXPECT_FALSE(f->Combo[5]->isEnabled());
+        // Built-up land: the building field opens, the former list ends with "s.č.".
+        f->Combo[1]->setCurrentIndex(8);
+        vstup(f->Combo[2]);
+        EXPECT_EQ(polozky(f->Combo[2]), (QStringList{kVyuzitie[2], s("s.č.")}));
+        EXPECT_TRUE(f->Combo[5]->isEnabled());
+        f->Combo[3]->setCurrentIndex(8);
+        vstup(f->Combo[4]);
+        EXPECT_EQ(polozky(f->Combo[4]), QStringList{kVyuzitie[2]});
+        EXPECT_TRUE(f->Combo[6]->isEnabled());
+        // Another land type empties and closes the building field on entry.
+        f->Combo[5]->setEditText(s("10"));
+        f->Combo[1]->setCurrentIndex(3);  // záhrada
+        vstup(f->Combo[2]);
+        EXPECT_EQ(f->Combo[5]->currentText(), QString());
+        EXPECT_FALSE(f->Combo[5]->isEnabled());
+        // Leaving the land type empties the use list and keeps its text trimmed.
+        f->Combo[2]->setEditText(s(" 05001 "));
+        von(f->Combo[1]);
+        EXPECT_EQ(f->Combo[2]->count(), 0);
+        EXPECT_EQ(f->Combo[2]->currentText(), s("05001"));
+        EXPECT_TRUE(o.t.spravy.spravy().empty());
+
+        // The setting: every line of the list read at the load, whatever the
+        // land type; the other list comes with the next load.
+        o.t.ctx().nastavenia.nast_kodydp_kody = true;
+        f->Combo[1]->setCurrentIndex(2);
+        vstup(f->Combo[2]);
+        EXPECT_EQ(polozky(f->Combo[2]), (QStringList{kVyuzitie[0], kVyuzitie[1], kVyuzitie[2], kVyuzitie[4], s("s.č.")}).mid(0, 4));
+        f->Command[1]->click();
+        f = &o.otvor();
+        f->Combo[1]->setCurrentIndex(2);
+        vstup(f->Combo[2]);
+        EXPECT_EQ(polozky(f->Combo[2]), kVyuzitie);
+    }
+}
+
+TEST(KnOkno, LandTypeIsAskedForByTwinAndHalf) {
+    struct Pripad {
+        int16_t typ;
+        bool nov;
+        const char* sprava;
+    } pripady[] = {
+        {1, false, " Vyberte druh pozemku ! "},
+        {1, true, " Zadajte druh pozemku k parcele nového stavu."},
+        {2, false, " Vyberte druh pozemku ! "},
+        {2, true, " Vyberte druh pozemku."},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.sprava);
+        Okno o(p.typ);
+        KnOkno& f = o.otvor();
+        QComboBox* druh = f.Combo[p.nov ? 3 : 1];
+        (p.nov ? f.Text4 : f.Text2)->setText(s("12"));
+        druh->setCurrentIndex(10);  // the empty item
+        von(druh);
+        // Entering the use field without a land type.
+        vstup(f.Combo[p.nov ? 4 : 2]);
+        // Entering an empty land type of a row with a parcel number chooses the first.
+        druh->setCurrentIndex(-1);
+        vstup(druh);
+        EXPECT_EQ(druh->currentIndex(), 0);
+        EXPECT_EQ(f.Panel[5]->text(), s("0"));
+        ASSERT_EQ(o.t.spravy.spravy().size(), 2u);
+        EXPECT_EQ(o.t.spravy.spravy()[0].text, s(p.sprava));
+        EXPECT_EQ(o.t.spravy.spravy()[0].ikona, Ikona::Vykricnik);
+        EXPECT_EQ(o.t.spravy.spravy()[1].text, s("Vyberte druh pozemku."));
+        EXPECT_EQ(o.t.spravy.spravy()[1].ikona, Ikona::Informacia);
+        EXPECT_EQ(o.t.spravy.spravy()[1].titulok, s("Správa"));
+    }
+}
+
+TEST(KnOkno, MissingAndLongListsAreReportedOnceAndTheWindowOpens) {
+    Okno o(2);
+    QStringList dlhy;
+    for (int i = 1; i <= 91; ++i) dlhy << QStringLiteral("04%1 Vinica").arg(i, 3, 10, QChar(u'0'));
+    o.zoznam(kSuborKodyIskn9, dlhy);
+    const QString priecinok = o.t.priecinok->cesta() + u'/';
+    ASSERT_TRUE(QFile::remove(priecinok + kSuborKodyIskn1));
+    KnOkno& f = o.otvor();
+    ASSERT_EQ(o.t.spravy.spravy().size(), 2u) << o.t.spravy.texty().join(u'#').toStdString();
+    EXPECT_EQ(o.t.spravy.spravy()[0].text,
+              s("Súbor  '' ") + priecinok + s("Kody_ISKN_9.zqv ''  má viac ako 90 riadkov, načítaných bolo prvých 90."));
+    EXPECT_EQ(o.t.spravy.spravy()[0].ikona, Ikona::Vykricnik);
+    EXPECT_EQ(o.t.spravy.spravy()[1].text, s("Súbor  '' ") + priecinok + s("Kody_ISKN_1.zqv ''  nebol nájdený !!!"));
+    EXPECT_EQ(o.t.spravy.spravy()[1].ikona, Ikona::Kriticka);
+    EXPECT_EQ(f.kody.kod_zoznam_dp.size(), 90);
+    EXPECT_EQ(f.kody.kod_plne_stavby, kPlneStavby);  // read after the missing list
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST(KnOkno, CodeFieldsRefusePlusAndLimitOnlyTyping) {
+    struct Pripad {
+        int16_t typ;
+        int combo;  // 0: the house-number box
+        const char* sprava;
+    } pripady[] = {
+        {1, 2, "Nepovolený znak ''+'' !"},   {1, 4, "Nepovolený znak ''+'' !"},
+        {1, 5, "Nepovolený znak '' + ''. "}, {1, 6, "Nepovolený znak '' + ''. "},
+        {1, 0, "Nepovolený znak ''+'' !"},   {2, 2, "Nepovolený znak ''+'' !"},
+        {2, 4, "Znak  ''+'' nie je povolený !"}, {2, 5, "Nepovolený znak '' + ''. "},
+        {2, 6, "Nepovolený znak '' + ''. "}, {2, 0, "Nepovolený znak ''+'' !"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::to_string(p.typ) + " " + std::to_string(p.combo));
+        Okno o(p.typ);
+        KnOkno& f = o.otvor();
+        QWidget* w = p.combo ? static_cast<QWidget*>(f.Combo[static_cast<size_t>(p.combo)]) : f.supisne_cislo_pole;
+        w->setEnabled(true);
+        QTest::keyClicks(w, s("1+2"));
+        const QString text = p.combo ? f.Combo[static_cast<size_t>(p.combo)]->currentText() : f.supisne_cislo_pole->text();
+        EXPECT_EQ(text, s("12"));
+        // Pasted text with "+" is refused whole, "|" keeps its own message.
+        QGuiApplication::clipboard()->setText(s("3+4"));
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(w, '|');
+        ASSERT_EQ(o.t.spravy.spravy().size(), 3u);
+        EXPECT_EQ(o.t.spravy.spravy()[0].text, s(p.sprava));
+        EXPECT_EQ(o.t.spravy.spravy()[1].text, s(p.sprava));
+        EXPECT_EQ(o.t.spravy.spravy()[2].text, s("Nepovolený znak ''|'' !"));
+        EXPECT_EQ(o.t.spravy.spravy()[0].ikona, Ikona::Informacia);
+        EXPECT_EQ(o.t.spravy.spravy()[0].titulok, s("Správa"));
+    }
+    // Typing stops at 5 and 3 characters; a line chosen from the list is whole,
+    // and panel 5 then counts below zero.
+    for (int16_t typ : {1, 2}) {
+        Okno o(typ);
+        KnOkno& f = o.otvor();
+        f.Combo[5]->setEnabled(true);
+        QTest::keyClicks(f.Combo[2], s("1234567"));
+        QTest::keyClicks(f.Combo[4], s("1234567"));
+        QTest::keyClicks(f.Combo[5], s("12345"));
+        EXPECT_EQ(f.Combo[2]->currentText(), s("12345"));
+        EXPECT_EQ(f.Combo[4]->currentText(), s("12345"));
+        EXPECT_EQ(f.Combo[5]->currentText(), s("123"));
+        EXPECT_EQ(f.Panel[5]->text(), s("0"));
+        f.Combo[5]->setCurrentIndex(1);
+        EXPECT_EQ(f.Combo[5]->currentText(), kStavby[1]);
+        EXPECT_EQ(f.Panel[5]->text(), s("-6"));
+    }
+}
+
+TEST(KnOkno, HouseNumberAndFullTextFrames) {
+    for (int16_t typ : {1, 2}) {
+        SCOPED_TRACE(typ);
+        Okno o(typ);
+        KnOkno& f = o.otvor();
+        const bool f04 = typ == 1;
+        const ObrazkyTextu img = obrazky(f);
+        f.Combo[1]->setCurrentIndex(8);
+        vstup(f.Combo[2]);
+        f.Combo[2]->setCurrentIndex(f.Combo[2]->count() - 1);  // "s.č."
+        EXPECT_TRUE(f.Frame4->isVisible());
+        EXPECT_EQ(f.Frame4->pos(), QPoint(twips_na_pixely(f04 ? 5160 : 4560), twips_na_pixely(f04 ? 5040 : 4440)));
+        f.supisne_cislo_pole->setText(s(" 12 "));
+        snimka(f, f.objectName() + s("_supisne_cislo"));
+        // A building code matches by its value: "7" finds "07".
+        f.Combo[5]->setEditText(s(" 7 "));
+        klik(f.Image[img.dot_stav]);
+        EXPECT_EQ(f.Combo[5]->currentText(), s("7"));
+        EXPECT_TRUE(f.Frame3->isVisible());
+        EXPECT_EQ(f.Frame3->pos(), QPoint(twips_na_pixely(120), twips_na_pixely(f04 ? 5040 : 4440)));
+        EXPECT_EQ(f.plny_text->toPlainText(), kPlneStavby[0]);
+        snimka(f, f.objectName() + s("_plny_text"));
+        f.supisne_cislo_ok->click();
+        EXPECT_FALSE(f.Frame4->isVisible());
+        EXPECT_EQ(f.Combo[2]->currentText(), s("(s.č.12)"));
+        // A house number is no use code.
+        klik(f.Image[img.dot_vyuz]);
+        EXPECT_EQ(f.plny_text->toPlainText(), s("Kód druhu pozemku nebol zadaný !"));
+        f.Combo[4]->setEditText(s("16"));
+        klik(f.Image[img.nov_vyuz]);
+        EXPECT_EQ(f.plny_text->toPlainText(), kPlneVyuzitie[0]);
+        EXPECT_EQ(f.Frame3->y(), twips_na_pixely(6600));
+        f.Combo[6]->setEditText(s("71"));
+        klik(f.Image[img.nov_stav]);
+        EXPECT_EQ(f.plny_text->toPlainText(),
+                  s("Zadaný kód nebol nájdený ! Opravte kód, alebo doplňte definíciu do zoznamu kódov ( Druhy pozemkov )."));
+        klik(f.Frame3->findChild<QLabel*>(s("Image7")));
+        EXPECT_FALSE(f.Frame3->isVisible());
+        // "OK" with an empty box gives the form the save refuses.
+        f.supisne_cislo_pole->clear();
+        f.supisne_cislo_ok->click();
+        EXPECT_EQ(f.Combo[2]->currentText(), s("(s.č.)"));
+        EXPECT_TRUE(o.t.spravy.spravy().empty());
+    }
+}
+
+TEST(KnOkno, ClipboardCopiesTheLandTypeWithItsCodes) {
+    for (int16_t typ : {1, 2}) {
+        SCOPED_TRACE(typ);
+        Okno o(typ);
+        KnOkno& f = o.otvor();
+        const bool f04 = typ == 1;
+        // Empty: the images say so; a take brings "orná pôda" and no codes.
+        klik(f.Image[3]);
+        klik(f.Image[4]);
+        f.Combo[4]->setEditText(s("x"));
+        f.schranka_tlacidlo(false, true)->click();
+        EXPECT_EQ(f.Combo[3]->currentIndex(), 0);
+        EXPECT_EQ(f.Combo[4]->currentText(), QString());
+        ASSERT_EQ(o.t.spravy.spravy().size(), 2u);
+        EXPECT_EQ(o.t.spravy.spravy()[0].text,
+                  f04 ? s(" Nie je uložený žiadny druh pozemku. ") : s("Nie je uložený žiadny druh pozemku."));
+        EXPECT_EQ(o.t.spravy.spravy()[1].text, s("Nie je uložený žiadny druh pozemku."));
+        EXPECT_EQ(o.t.spravy.spravy()[0].titulok, s("Poznámkový blok"));
+        EXPECT_EQ(o.t.spravy.spravy()[0].ikona, Ikona::Informacia);
+        o.t.spravy.vymaz();
+
+        f.Combo[1]->setCurrentIndex(8);
+        f.Combo[2]->setEditText(s(" 16 "));
+        f.Combo[5]->setEditText(s("10"));
+        f.schranka_tlacidlo(true, false)->click();
+        const QString popis = s("zastav. plocha  -  16  -  10");
+        EXPECT_EQ(f.Image[3]->toolTip(), popis);
+        EXPECT_EQ(f.Image[4]->toolTip(), popis);
+        klik(f.Image[4]);
+        ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
+        EXPECT_EQ(o.t.spravy.spravy()[0].text, s("Uložený druh pozemku :\r\n") + popis);
+        f.schranka_tlacidlo(false, true)->click();
+        EXPECT_EQ(f.Combo[3]->currentIndex(), 8);
+        EXPECT_EQ(f.Combo[4]->currentText(), s("16"));
+        EXPECT_EQ(f.Combo[6]->currentText(), s("10"));
+        EXPECT_EQ(f.focusWidget(), f04 ? static_cast<QWidget*>(f.Combo[4]) : f.Command[2]);
+
+        // Taken into a row of another land type, Form04 applies its rules at
+        // once: no building code outside built-up land.
+        f.Combo[1]->setCurrentIndex(3);
+        f.schranka_tlacidlo(true, false)->click();  // "záhrada  -  16  -  10"
+        f.schranka_tlacidlo(false, false)->click();
+        EXPECT_EQ(f.Combo[1]->currentIndex(), 3);
+        EXPECT_EQ(f.Combo[5]->currentText(), QString());
+        EXPECT_FALSE(f.Combo[5]->isEnabled());
+
+        if (!f04) {
+            // Form22's activation forgets the description, not the values.
+            f.activate();
+            EXPECT_EQ(f.Image[3]->toolTip(), QString());
+            o.t.spravy.vymaz();
+            klik(f.Image[3]);
+            EXPECT_EQ(o.t.spravy.texty(), QStringList{s("Nie je uložený žiadny druh pozemku.")});
+            f.schranka_tlacidlo(false, true)->click();
+            EXPECT_EQ(f.Combo[3]->currentIndex(), 3);
+            EXPECT_EQ(f.Combo[4]->currentText(), s("16"));
+        }
+    }
+}
+
+TEST(KnOkno, SaveButtonWritesTheRowOrPutsTheFocusOnTheFault) {
+    struct Pripad {
+        int16_t typ;
+        const char* vymera_dot;
+        const char* vyuzitie;  // Combo2
+        const char* sprava;    // empty: written
+        KnPole fokus;
+    } pripady[] = {
+        {1, "100", "16    Dvor", "", KnPole::Text2},
+        {2, "100", "16    Dvor", "", KnPole::Text2},
+        {1, "0", "16", " Zadajte výmeru parcely doterajšieho stavu. ", KnPole::Text3},
+        {2, "0", "16", " Zadajte výmeru parcely doterajšieho stavu.", KnPole::Text3},
+        {1, "100", "(s.č.)", "Zadajte súpisné číslo stavby v doterajšom stave !", KnPole::Text2},
+        {2, "100", "abc", "Zadajte kód druhu pozemku v doterajšom stave KN !", KnPole::Combo2},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::to_string(p.typ) + " " + p.vyuzitie);
+        Okno o(p.typ);
+        KnOkno& f = o.otvor();
+        const bool f04 = p.typ == 1;
+        Statement& v = o.t.ctx().vykaz;
+        f.Command[3]->click();
+        ASSERT_EQ(v.kn.pocet(), 2);
+        f.Text2->setText(s("55"));
+        f.Text3->setText(s(p.vymera_dot));
+        f.Combo[1]->setCurrentIndex(8);
+        f.Combo[2]->setEditText(s(p.vyuzitie));
+        f.Combo[5]->setEditText(s("10  Garáž"));
+        f.Text4->setText(s("56"));
+        const bool zapise = p.sprava[0] == 0;
+        f.Text5->setText(zapise ? s("0") : s("90"));
+        f.Combo[3]->setCurrentIndex(8);
+        f.Text2->setFocus();
+        f.Command[2]->click();
+        EXPECT_FALSE(v.vykaz_novy_zaznam);  // lowered whatever the checks say
+        if (zapise) {
+            // The new area 0 is refused after the former half; Form22 empties it.
+            ASSERT_EQ(o.t.spravy.texty(), QStringList{s(" Zadajte výmeru parcely nového stavu. ")});
+            EXPECT_EQ(f.Text5->text(), f04 ? s("0") : QString());
+            EXPECT_EQ(f.focusWidget(), f.Text5);
+            f.Text5->setText(s("90"));
+            f.Command[2]->click();
+            EXPECT_EQ(v.kn[2].kn_vyuzitie_dot, s("16+10"));
+            EXPECT_EQ(v.kn[2].kn_vymera_nov, s("90"));
+            EXPECT_EQ(f.MSFlexGrid1.TextMatrix(3, 5), s("16+10"));  // the grid is refilled
+            // Form04 shows what was stored; Form22 keeps the code cut to its columns.
+            EXPECT_EQ(f.Combo[2]->currentText(), f04 ? s("16") : s("16   "));
+            EXPECT_EQ(f.Combo[5]->currentText(), f04 ? s("10") : s("10  Garáž"));
+            EXPECT_EQ(f.focusWidget(), f.Command[3]);
+            continue;
+        }
+        ASSERT_EQ(o.t.spravy.texty(), QStringList{s(p.sprava)});
+        EXPECT_EQ(v.kn[2], KnRiadok{});
+        EXPECT_EQ(f.focusWidget(), f.pole_fokusu(p.fokus));
+    }
+}
+
+TEST(KnOkno, RowButtonsInsertDeleteAndMoveWholeRows) {
+    for (int16_t typ : {1, 2}) {
+        SCOPED_TRACE(typ);
+        Okno o(typ, 5);
+        KnOkno& f = o.otvor();
+        Statement& v = o.t.ctx().vykaz;
+        v.kn[4].vlast_kn[1] = s("Novák Ján");
+        v.kn[4].kn_v_pravnom_stave = true;
+        const KnRiadok stvrty = v.kn[4];
+        f.MSFlexGrid1.setRow(4);  // row 3
+        f.MSFlexGrid1_Click();
+        f.vlozit_zaznam()->click();
+        EXPECT_EQ(v.kn.pocet(), 6);
+        EXPECT_EQ(v.kn.aktualny, 4);
+        EXPECT_EQ(v.kn[5], stvrty);
+        EXPECT_TRUE(f.Text2->text().isEmpty());
+        EXPECT_EQ(f.focusWidget(), f.Text1);
+        // Deleting the inserted row brings row 4 back and loads it.
+        o.t.spravy.odpovedz(Odpoved::Yes);
+        f.zrusit_zaznam()->click();
+        EXPECT_EQ(o.t.spravy.texty(), QStringList{s("  Zrušiť zvolený  záznam  ? ")});
+        EXPECT_EQ(v.kn.pocet(), 5);
+        EXPECT_EQ(v.kn[4], stvrty);
+        EXPECT_EQ(v.kn[6], KnRiadok{});
+        EXPECT_EQ(f.Text2->text(), stvrty.kn_parcela_dot);
+        EXPECT_EQ(f.focusWidget(), typ == 1 ? static_cast<QWidget*>(f.Command[3]) : f.Text1);
+        // Down with the arrow: the whole row moves, insert follows the last row.
+        v.vykaz_zmeneny = false;
+        f.UpDown1->stepBy(-1);
+        EXPECT_EQ(v.kn.aktualny, 5);
+        EXPECT_EQ(v.kn[5], stvrty);
+        EXPECT_TRUE(v.vykaz_zmeneny);
+        EXPECT_FALSE(f.vlozit_zaznam()->isEnabled());
+        EXPECT_EQ(f.UpDown1->value(), 0);
+        EXPECT_EQ(f.focusWidget(), f.Command[1]);
+        f.Text1->setFocus();
+        f.UpDown1->stepBy(-1);
+        ASSERT_EQ(o.t.spravy.spravy().size(), 2u);
+        EXPECT_EQ(o.t.spravy.spravy()[1].text, s("Nemožno presunúť posledný záznam !"));
+        EXPECT_EQ(o.t.spravy.spravy()[1].titulok, s("Tarvix"));
+        EXPECT_EQ(o.t.spravy.spravy()[1].ikona, Ikona::Vykricnik);
+        EXPECT_EQ(f.focusWidget(), f.Command[1]);
+        f.UpDown1->stepBy(1);
+        EXPECT_EQ(v.kn.aktualny, 4);
+        EXPECT_EQ(v.kn[4], stvrty);
+    }
+}
+
+TEST(KnOkno, PendingRowIsDroppedOnlyByReturnAndNeverWithData) {
+    struct Pripad {
+        int16_t typ;
+        int pridania;
+        bool posun_hore;  // the appended row moved up before the return
+        int po_pridani, po_navrate;
+    } pripady[] = {
+        {1, 2, false, 4, 3},  // Form04 appends twice, the return drops the second
+        {2, 2, false, 3, 2},  // Form22 ignores the second press
+        {1, 1, true, 3, 3},   // a row with data at the end stays
+        {2, 1, true, 3, 3},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::to_string(p.typ) + " " + std::to_string(p.pridania));
+        Okno o(p.typ, 2);
+        KnOkno& f = o.otvor();
+        Statement& v = o.t.ctx().vykaz;
+        const KnRiadok druhy = v.kn[2];
+        f.Text2->setText(s("stary"));
+        f.Combo[2]->setEditText(s("16"));
+        for (int i = 0; i < p.pridania; ++i) f.Command[3]->click();
+        EXPECT_EQ(v.kn.pocet(), p.po_pridani);
+        EXPECT_TRUE(v.vykaz_novy_zaznam);
+        EXPECT_TRUE(f.Text2->text().isEmpty());
+        EXPECT_TRUE(f.Combo[2]->currentText().isEmpty());
+        EXPECT_EQ(f.Combo[1]->currentIndex(), -1);
+        if (p.posun_hore) f.UpDown1->stepBy(1);
+        f.Command[1]->click();
+        EXPECT_EQ(v.kn.pocet(), p.po_navrate);
+        EXPECT_FALSE(v.vykaz_novy_zaznam);
+        if (p.posun_hore) {
+            EXPECT_EQ(v.kn[3], druhy);
+        }
+    }
+    // The close box keeps the appended row and lowers the flag.
+    Okno o(1, 2);
+    KnOkno& f = o.otvor();
+    f.Command[3]->click();
+    f.close();
+    EXPECT_EQ(o.t.ctx().vykaz.kn.pocet(), 3);
+    EXPECT_FALSE(o.t.ctx().vykaz.vykaz_novy_zaznam);
+}
+
+TEST(KnOkno, HalvesCopyAndEscOnTheRowButtons) {
+    for (int16_t typ : {1, 2}) {
+        SCOPED_TRACE(typ);
+        Okno o(typ, 1);
+        KnOkno& f = o.otvor();
+        f.Combo[5]->setEditText(s("10"));
+        f.Combo[6]->setEditText(s("18"));
+        f.vymazat_dot()->click();
+        for (QLineEdit* t : {f.Text1, f.Text2, f.Text3, f.Text8}) EXPECT_TRUE(t->text().isEmpty());
+        EXPECT_EQ(f.Combo[1]->currentIndex(), -1);
+        EXPECT_TRUE(f.Combo[5]->currentText().isEmpty());
+        EXPECT_EQ(f.Text4->text(), s("100/12"));
+        EXPECT_EQ(f.Combo[6]->currentText(), s("18"));
+        EXPECT_EQ(f.focusWidget(), f.Command[2]);
+        f.vymazat_nov()->click();
+        for (QLineEdit* t : {f.Text4, f.Text5}) EXPECT_TRUE(t->text().isEmpty());
+        EXPECT_EQ(f.Combo[3]->currentIndex(), -1);
+        EXPECT_TRUE(f.Combo[4]->currentText().isEmpty());
+        EXPECT_TRUE(f.Combo[6]->currentText().isEmpty());
+        EXPECT_EQ(o.t.ctx().vykaz.kn[1].kn_parcela_dot, s("100/2"));  // the row waits for a save
+        f.Text2->setText(s(" 7/1 "));
+        f.prevziat_parcelu()->click();
+        EXPECT_EQ(f.Text4->text(), s(" 7/1 "));
+        EXPECT_EQ(f.focusWidget(), f.Text5);
+        QTest::keyClick(f.Command[2], Qt::Key_Escape);
+        EXPECT_EQ(f.focusWidget(), f.Combo[4]);
+        f.Combo[6]->setEnabled(true);
+        QTest::keyClick(f.Command[2], Qt::Key_Escape);
+        EXPECT_EQ(f.focusWidget(), f.Combo[6]);
+        QTest::keyClick(f.Command[3], Qt::Key_Escape);
+        EXPECT_EQ(f.focusWidget(), f.Command[1]);
+    }
+}
+
+TEST(KnOkno, SaveFileButtonAndQuickSaveKeyUseTheMainWindowsSave) {
+    for (int16_t typ : {1, 2}) {
+        SCOPED_TRACE(typ);
+        Okno o(typ, 1);
+        KnOkno& f = o.otvor();
+        Statement& v = o.t.ctx().vykaz;
+        const QString cesta = o.t.cesta(s("kn.ZQ"));
+        o.t.dialogy.odpovedz(QVariant(cesta));
+        v.zmena();
+        f.ulozit_subor()->click();
+        EXPECT_FALSE(v.vykaz_zmeneny);
+        EXPECT_TRUE(QFile::exists(cesta));
+        EXPECT_EQ(f.focusWidget(), f.Command[1]);
+        EXPECT_EQ(f.ulozit_subor()->objectName(), typ == 1 ? s("Command11") : s("Command16"));
+    }
+    struct Pripad {
+        int16_t povolenie;
+        bool ctrl_s;
+        Qt::Key kluc;
+        Qt::KeyboardModifiers mod;
+        bool tlacidlo;  // the main window's save button enabled
+        bool ulozi;
+    } pripady[] = {
+        {1, false, Qt::Key_F2, Qt::ShiftModifier, true, true},
+        {1, true, Qt::Key_S, Qt::ControlModifier, true, true},
+        {1, true, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, true, false},
+        {0, false, Qt::Key_F2, Qt::NoModifier, true, false},
+        {1, false, Qt::Key_F2, Qt::NoModifier, false, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(QKeySequence(p.kluc | p.mod).toString().toStdString() + " " + std::to_string(p.povolenie));
+        Okno o(1, 1);
+        KnOkno& f = o.otvor();
+        Statement& v = o.t.ctx().vykaz;
+        const QString cesta = o.t.cesta(s("rychle.ZQ"));
+        o.t.dialogy.odpovedz(QVariant(cesta));
+        o.t.ctx().nastavenia.nast_ukladanie_povolenie = p.povolenie;
+        o.t.ctx().nastavenia.nast_ukladanie_klavesa = p.ctrl_s;
+        o.hlavne->Command[6]->setEnabled(p.tlacidlo);
+        v.zmena();
+        QTest::keyClick(f.Text1, p.kluc, p.mod);
+        EXPECT_EQ(QFile::exists(cesta), p.ulozi);
+        EXPECT_EQ(v.vykaz_zmeneny, !p.ulozi);
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/ui/stavovy_riadok.h"
 #include "program/app_context.h"
+#include "registers/profile_files.h"
 #include "shell/windows/form01.h"
 #include "support/test_context.h"
 
@@ -252,6 +253,29 @@ TEST(Form03, AuthorProfilesFromTheProfileFile) {
     EXPECT_EQ(f.Text18->text(), "Autor 6");
     EXPECT_EQ(subory::citaj_prvy_riadok(cesta), "6");
     EXPECT_EQ(subory::citaj_riadky(cesta).mid(1), r.mid(1));
+}
+
+TEST(Form03, AuthorBoxReportsAMissingLogoAndAShortProfileLine) {
+    Okno o;
+    const QString cesta = o.t.ctx().priecinok().cesta() + "/XML_vyhotovitel.zqv";
+    const QString logo = o.t.cesta("zmazane.bmp");
+    QStringList r = profily::sablona_profilov();
+    r[0] = "2";
+    r[1] = "1|Bez loga";
+    r[2] = "2|Autor 2|||||||| " + logo + " |";
+    subory::zapis_riadky(cesta, r);
+    Form03& f = o.otvor();
+    // The logo path stays the printed logo even when its file is gone.
+    ASSERT_FALSE(o.t.spravy.spravy().empty());
+    EXPECT_EQ(o.t.spravy.spravy()[0],
+              (Sprava{"Súbor s logom nebol nájdený !\n" + logo, "Správa", Tlacidla::OK, Ikona::Kriticka, 0}));
+    EXPECT_EQ(o.t.ctx().nastavenia.nast_logo, logo);
+    EXPECT_TRUE(f.Picture2->pixmap().isNull());
+    o.t.spravy.vymaz();
+    f.UpDown1->stepBy(-1);
+    EXPECT_EQ(o.t.spravy.spravy(),
+              (std::vector<Sprava>{{"Vznikla chyba č. :  9 !", "Správa - ZUV", Tlacidla::OK, Ikona::Kriticka, 0}}));
+    EXPECT_EQ(subory::citaj_prvy_riadok(cesta), "1");
 }
 
 TEST(Form03, PreviewReadsTheStrikeOutBoxWhileTheWindowIsLoaded) {
