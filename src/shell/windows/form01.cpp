@@ -10,6 +10,7 @@
 #include "entry_kn/kn_profile.h"
 #include "entry_kn/windows/form04.h"
 #include "entry_kn/windows/form22.h"
+#include "export/windows/form24.h"
 #include "gp_zpmz/windows/form03.h"
 #include "platform/grid.h"
 #include "platform/colors.h"
@@ -230,7 +231,7 @@ void Form01::vytvor_ovladacie_prvky() {
     setFixedSize(twips_na_pixely(14040), twips_na_pixely(3675));
 
     // The windows and procedures each button reaches in this build.
-    for (int c : {1, 2, 3, 4, 6, 8, 9, 12, 15, 16, 17, 19, 21}) dostupne_[c] = true;
+    for (int c : {1, 2, 3, 4, 6, 8, 9, 12, 14, 15, 16, 17, 19, 21}) dostupne_[c] = true;
     for (int c = 1; c <= 21; ++c)
         if (Command[c]) Command[c]->setEnabled(dostupne_[c]);
     for (int c : kZakazaneNaZaciatku) Command[c]->setEnabled(false);
@@ -238,7 +239,7 @@ void Form01::vytvor_ovladacie_prvky() {
     const std::pair<int, void (Form01::*)()> kliky[] = {
         {1, &Form01::Command1_Click},   {2, &Form01::Command2_Click},   {3, &Form01::Command3_Click},
         {4, &Form01::Command4_Click},   {6, &Form01::Command6_Click},   {7, &Form01::Command7_Click},
-        {8, &Form01::Command8_Click},   {9, &Form01::Command9_Click},   {12, &Form01::Command12_Click},
+        {8, &Form01::Command8_Click},   {9, &Form01::Command9_Click},   {12, &Form01::Command12_Click}, {14, &Form01::Command14_Click},
         {15, &Form01::Command15_Click}, {16, &Form01::Command16_Click}, {17, &Form01::Command17_Click},
         {19, &Form01::Command19_Click}, {21, &Form01::Command21_Click},
     };
@@ -444,6 +445,11 @@ void Form01::Command15_Click() {
 }
 
 // The register of users, shown without blocking.
+void Form01::Command14_Click() {
+    Hide();
+    forms.get<Form24>().Show(true);
+}
+
 void Form01::Command16_Click() {
     Hide();
     forms.get<Form44>().Show();

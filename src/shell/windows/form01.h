@@ -93,6 +93,7 @@ public:
     void Command7_Click();
     void Command8_Click();
     void Command12_Click();
+    void Command14_Click();
     void Command15_Click();
     void Command16_Click();
     void Command17_Click();
