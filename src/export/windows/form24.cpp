@@ -111,44 +111,44 @@ void Form24::vytvor_ovladacie_prvky() {
     auto* vyh = new QGroupBox(QStringLiteral(" Vyhotoviteľ "), this);
     vyh->setGeometry(tw(120, 60, 3960, 4560));
     cislo(vyh, Text2, UpDown1);
-    Text1 = box(vyh, QStringLiteral("Názov/Meno :"), 1, 1320, 2520, 150, kPovinne);
-    Text3 = box(vyh, QStringLiteral("IČO:"), 2, 1320, 1500, 16, kPovinne);
-    Text4 = box(vyh, QStringLiteral("Telefón :"), 3, 1320, 2520, 25, kNepovinne);
-    Text30 = box(vyh, QStringLiteral("email:"), 4, 1320, 2520, 50, kNepovinne);
-    Text5 = box(vyh, QStringLiteral("Ulica :"), 5, 1320, 2520, 50, kNepovinne);
-    Text6 = box(vyh, QStringLiteral("Číslo :"), 6, 1320, 1500, 30, kNepovinne);
-    Text7 = box(vyh, QStringLiteral("Mesto :"), 7, 1320, 2520, 50, kNepovinne);
-    Text8 = box(vyh, QStringLiteral("PSČ :"), 8, 1320, 1000, 6, kNepovinne);
-    Text9 = box(vyh, QStringLiteral("Dátum :"), 9, 1320, 1500, 0, kPovinne);
-    Text10 = box(vyh, QStringLiteral("Vyhotovil - meno :"), 10, 1320, 2520, 32, kPovinne);
+    Text1 = box(vyh, QStringLiteral("Názov/Meno :"), 1, 1680, 2160, 150, kPovinne);
+    Text3 = box(vyh, QStringLiteral("IČO:"), 2, 1680, 1500, 16, kPovinne);
+    Text4 = box(vyh, QStringLiteral("Telefón :"), 3, 1680, 2160, 25, kNepovinne);
+    Text30 = box(vyh, QStringLiteral("email:"), 4, 1680, 2160, 50, kNepovinne);
+    Text5 = box(vyh, QStringLiteral("Ulica :"), 5, 1680, 2160, 50, kNepovinne);
+    Text6 = box(vyh, QStringLiteral("Číslo :"), 6, 1680, 1500, 30, kNepovinne);
+    Text7 = box(vyh, QStringLiteral("Mesto :"), 7, 1680, 2160, 50, kNepovinne);
+    Text8 = box(vyh, QStringLiteral("PSČ :"), 8, 1680, 1000, 6, kNepovinne);
+    Text9 = box(vyh, QStringLiteral("Dátum :"), 9, 1680, 1500, 0, kPovinne);
+    Text10 = box(vyh, QStringLiteral("Vyhotovil - meno :"), 10, 1680, 2160, 32, kPovinne);
 
     auto* ove = new QGroupBox(QStringLiteral(" Autorizačný overovateľ "), this);
     ove->setGeometry(tw(4200, 60, 3480, 4560));
     cislo(ove, Text18, UpDown2);
-    Text11 = box(ove, QStringLiteral("Dátum :"), 1, 1440, 1500, 40, kPovinne);
-    Text12 = box(ove, QStringLiteral("IČO :"), 2, 1440, 1500, 16, kNepovinne);
-    Text13 = box(ove, QStringLiteral("Meno :"), 3, 1440, 1920, 30, kPovinne);
-    Text14 = box(ove, QStringLiteral("Priezvisko :"), 4, 1440, 1920, 150, kPovinne);
-    Text15 = box(ove, QStringLiteral("Titul :"), 5, 1440, 1500, 30, kNepovinne);
-    Text16 = box(ove, QStringLiteral("Titul :"), 6, 1440, 1500, 30, kNepovinne);
-    Text17 = box(ove, QStringLiteral("Číslo oprávnenia :"), 7, 1440, 1500, 16, kPovinne);
+    Text11 = box(ove, QStringLiteral("Dátum :"), 1, 1800, 1500, 40, kPovinne);
+    Text12 = box(ove, QStringLiteral("IČO :"), 2, 1800, 1500, 16, kNepovinne);
+    Text13 = box(ove, QStringLiteral("Meno :"), 3, 1800, 1560, 30, kPovinne);
+    Text14 = box(ove, QStringLiteral("Priezvisko :"), 4, 1800, 1560, 150, kPovinne);
+    Text15 = box(ove, QStringLiteral("Titul :"), 5, 1800, 1500, 30, kNepovinne);
+    Text16 = box(ove, QStringLiteral("Titul :"), 6, 1800, 1500, 30, kNepovinne);
+    Text17 = box(ove, QStringLiteral("Číslo oprávnenia :"), 7, 1800, 1500, 16, kPovinne);
     Text15->setToolTip(QStringLiteral("Titul pred menom"));
     Text16->setToolTip(QStringLiteral("Titul za menom"));
 
     auto* gp = new QGroupBox(QStringLiteral(" Popis GP "), this);
     gp->setGeometry(tw(7800, 60, 3600, 4560));
-    Text19 = box(gp, QStringLiteral("Číslo kat. územia :"), 0, 1620, 1200, 10, kPovinne);
-    Text20 = box(gp, QStringLiteral("Číslo okresu :"), 1, 1620, 600, 3, kPovinne);
-    Text21 = box(gp, QStringLiteral("Názov kat. územia :"), 2, 1620, 1860, 30, kPovinne);
-    Text22 = box(gp, QStringLiteral("Názov okresu :"), 3, 1620, 1860, 30, kPovinne);
-    Text23 = box(gp, QStringLiteral("Číslo listu mapy :"), 4, 1620, 1860, 30, kNepovinne);
-    Text24 = box(gp, QStringLiteral("Číslo GP :"), 5, 1620, 1860, 20, kPovinne);
-    Text25 = box(gp, QStringLiteral("Účel :"), 6, 1620, 1860, 255, kPovinne);
-    Text26 = box(gp, QStringLiteral("Označenie hraníc :"), 7, 1620, 1860, 100, kNepovinne);
-    Text29 = box(gp, QStringLiteral("Číslo ZPMZ :"), 8, 1620, 1200, 10, kPovinne);
-    Text27 = box(gp, QStringLiteral("Poznámka :"), 9, 1620, 1440, 500, kNepovinne);
-    Text36 = box(gp, QStringLiteral("Skratka :"), 10, 1620, 480, 2, 0);
-    Command13 = tlacidlo(gp, QStringLiteral("P"), QStringLiteral("Preddefinované poznámky"), tw(3090, 3675, 390, 330));
+    Text19 = box(gp, QStringLiteral("Číslo kat. územia :"), 0, 1860, 1200, 10, kPovinne);
+    Text20 = box(gp, QStringLiteral("Číslo okresu :"), 1, 1860, 600, 3, kPovinne);
+    Text21 = box(gp, QStringLiteral("Názov kat. územia :"), 2, 1860, 1620, 30, kPovinne);
+    Text22 = box(gp, QStringLiteral("Názov okresu :"), 3, 1860, 1620, 30, kPovinne);
+    Text23 = box(gp, QStringLiteral("Číslo listu mapy :"), 4, 1860, 1620, 30, kNepovinne);
+    Text24 = box(gp, QStringLiteral("Číslo GP :"), 5, 1860, 1620, 20, kPovinne);
+    Text25 = box(gp, QStringLiteral("Účel :"), 6, 1860, 1620, 255, kPovinne);
+    Text26 = box(gp, QStringLiteral("Označenie hraníc :"), 7, 1860, 1620, 100, kNepovinne);
+    Text29 = box(gp, QStringLiteral("Číslo ZPMZ :"), 8, 1860, 1200, 10, kPovinne);
+    Text27 = box(gp, QStringLiteral("Poznámka :"), 9, 1860, 1200, 500, kNepovinne);
+    Text36 = box(gp, QStringLiteral("Skratka :"), 10, 1860, 480, 2, 0);
+    Command13 = tlacidlo(gp, QStringLiteral("P"), QStringLiteral("Preddefinované poznámky"), tw(3120, 3675, 360, 330));
 
     Frame7 = new QGroupBox(this);
     Frame7->setGeometry(tw(7800, 2160, 3600, 1560));
@@ -157,10 +157,10 @@ void Form24::vytvor_ovladacie_prvky() {
     List1->setGeometry(tw(120, 360, 3360, 1080));
     List1->addItems(xml_export::preddefinovane_poznamky());
 
-    auto* leg1 = new QLineEdit(QStringLiteral(" Povinné položky "), this);
-    auto* leg2 = new QLineEdit(QStringLiteral(" Nepovinné položky "), this);
-    leg1->setGeometry(tw(120, 4760, 1440, 330));
-    leg2->setGeometry(tw(1620, 4760, 1440, 330));
+    auto* leg1 = new QLineEdit(QStringLiteral(" Povinné položky "), ove);
+    auto* leg2 = new QLineEdit(QStringLiteral(" Nepovinné položky "), ove);
+    leg1->setGeometry(tw(120, 3660, 1800, 330));
+    leg2->setGeometry(tw(120, 4035, 1800, 330));
     nastav_pozadie(leg1, kPovinne);
     nastav_pozadie(leg2, kNepovinne);
     for (QLineEdit* l : {leg1, leg2}) {
@@ -168,18 +168,18 @@ void Form24::vytvor_ovladacie_prvky() {
         l->setFocusPolicy(Qt::NoFocus);
     }
     Command5 = tlacidlo(this, QStringLiteral("Vytvoriť "), QStringLiteral(" Vytvorenie súboru XML "),
-                        tw(3180, 4710, 1140, 420));
+                        tw(120, 4710, 1500, 420));
     Command6 = tlacidlo(this, QStringLiteral("Uložiť "), QStringLiteral(" Uloženie súboru XML "),
-                        tw(4380, 4710, 1140, 420));
+                        tw(1740, 4710, 1500, 420));
     Command7 = tlacidlo(this, QStringLiteral("Kontrola"), QStringLiteral(" Kontrola zadaných údajov "),
-                        tw(5580, 4710, 1140, 420));
+                        tw(3360, 4710, 1500, 420));
     Command2 = tlacidlo(this, QStringLiteral("Zoznam rušených stavieb"),
-                        QStringLiteral(" Zoznam rušených stavieb v geometrickom pláne "), tw(6780, 4710, 2040, 420));
+                        QStringLiteral(" Zoznam rušených stavieb v geometrickom pláne "), tw(4980, 4710, 2700, 420));
     Command4 = tlacidlo(this, QStringLiteral("Zoznam stavieb"),
                         QStringLiteral(" Zoznam stavieb ktoré sú predmetom geometrického plánu "),
-                        tw(8880, 4710, 1320, 420));
+                        tw(7800, 4710, 1980, 420));
     Command8 = tlacidlo(this, QStringLiteral("Návrat"), QStringLiteral(" Návrat do hlavného okna programu "),
-                        tw(10260, 4710, 1140, 420));
+                        tw(9900, 4710, 1500, 420));
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setGeometry(tw(120, 5280, 11280, 5220));
@@ -207,10 +207,10 @@ void Form24::vytvor_ovladacie_prvky() {
     Command12->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     auto* f6 = new QGroupBox(QStringLiteral(" Pridať rušenú stavbu "), Frame4);
     f6->setGeometry(tw(120, 2460, 7560, 1440));
-    popis(f6, QStringLiteral("Parcelné číslo :"), tw(120, 330, 1200, 300));
+    popis(f6, QStringLiteral("Parcelné číslo :"), tw(120, 330, 1260, 300));
     Combo1 = new QComboBox(f6);
     Combo1->setEditable(true);
-    Combo1->setGeometry(tw(1320, 300, 1500, 330));
+    Combo1->setGeometry(tw(1380, 300, 1440, 330));
     popis(f6, QStringLiteral("Súp.číslo:"), tw(2940, 330, 780, 300));
     Text31 = new QLineEdit(f6);
     Text31->setGeometry(tw(3720, 300, 900, 330));
@@ -218,9 +218,9 @@ void Form24::vytvor_ovladacie_prvky() {
     popis(f6, QStringLiteral("Kód:"), tw(4740, 330, 420, 300));
     Combo2 = new QComboBox(f6);
     Combo2->setGeometry(tw(5160, 300, 2280, 330));
-    popis(f6, QStringLiteral("Popis stavby :"), tw(120, 810, 1200, 300));
+    popis(f6, QStringLiteral("Popis stavby :"), tw(120, 810, 1260, 300));
     Text33 = new QLineEdit(f6);
-    Text33->setGeometry(tw(1320, 780, 3300, 330));
+    Text33->setGeometry(tw(1380, 780, 3300, 330));
     udalosti::MaxLength(Text33, 50);
     Command11 = tlacidlo(f6, QStringLiteral("Pridať do zoznamu"), QString(), tw(4860, 750, 2580, 420));
     nastav_pozadie(Combo1, kPovinne);

@@ -32,7 +32,6 @@ void fokus(QWidget* w) {
 QLabel* popis(QWidget* r, const QString& text, QRect g) {
     auto* l = new QLabel(text, r);
     l->setGeometry(g);
-    l->setWordWrap(true);
     return l;
 }
 
@@ -47,14 +46,15 @@ Form41::Form41(AppContext& c, FormRegistry& f) : Form(c, f) {
 
     Label1 = popis(this, QStringLiteral("---------------"), tw(120, 60, 9960, 480));
     Label1->setToolTip(QStringLiteral(" Popis kódu druhu pozemku "));
+    Label1->setWordWrap(true);
     Label1->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
     Label6 = popis(this, QString(), tw(120, 560, 4800, 285));
     Label6->setToolTip(QStringLiteral(" Popis kódu druhu stavby "));
     Label6->setStyleSheet(QStringLiteral("font-weight: bold;"));
 
     auto* ns = new QGroupBox(QStringLiteral(" Parcela nového stavu "), this);
-    ns->setGeometry(tw(120, 900, 2400, 900));
-    Label11 = popis(ns, QString(), tw(120, 300, 2160, 480));
+    ns->setGeometry(tw(120, 900, 2400, 840));
+    Label11 = popis(ns, QString(), tw(120, 270, 2160, 480));
     Label11->setAlignment(Qt::AlignCenter);
     QFont velke = font();
     velke.setPointSize(14);
@@ -62,28 +62,30 @@ Form41::Form41(AppContext& c, FormRegistry& f) : Form(c, f) {
     Label11->setFont(velke);
 
     auto* par = new QGroupBox(QStringLiteral(" Parametre stavby "), this);
-    par->setGeometry(tw(120, 1860, 6240, 3000));
-    popis(par, QStringLiteral("Zadajte parc.číslo parcely doterajšieho stavu KN na ktorej bola stavba doteraz:"),
-          tw(120, 240, 6000, 420));
+    par->setGeometry(tw(120, 1800, 6240, 3480));
+    auto* l1 = popis(par, QStringLiteral("Zadajte parc.číslo parcely doterajšieho stavu KN na ktorej bola stavba doteraz:"),
+                     tw(120, 240, 6000, 420));
+    l1->setWordWrap(true);
     Text1 = new QLineEdit(par);
     Text1->setGeometry(tw(120, 680, 2400, 330));
     Command2 = new QPushButton(QStringLiteral("0"), par);
     Command2->setGeometry(tw(2580, 680, 420, 330));
-    popis(par, QStringLiteral("( U novovznikajúcich stavieb - novostavba, rozostavaná stavba, zadajte \"0\" )"),
-          tw(3060, 640, 3060, 420));
-    popis(par, QStringLiteral("Zadajte súpisné číslo stavby :"), tw(120, 1110, 3000, 285));
+    auto* l2 = popis(par, QStringLiteral("( U novovznikajúcich stavieb - novostavba, rozostavaná stavba, zadajte \"0\" )"),
+                     tw(120, 1020, 6000, 420));
+    l2->setWordWrap(true);
+    popis(par, QStringLiteral("Zadajte súpisné číslo stavby :"), tw(120, 1460, 3000, 285));
     Text2 = new QLineEdit(par);
-    Text2->setGeometry(tw(120, 1410, 1200, 330));
+    Text2->setGeometry(tw(120, 1740, 1200, 330));
     udalosti::MaxLength(Text2, 6);
     Command3 = new QPushButton(QStringLiteral("0"), par);
-    Command3->setGeometry(tw(1380, 1410, 420, 330));
-    popis(par, QStringLiteral("( U novostavby alebo rozostavanej stavby zadajte \"0\" )"), tw(1860, 1370, 4260, 420));
-    popis(par, QStringLiteral("Predvolené texty : "), tw(120, 1860, 1500, 285));
+    Command3->setGeometry(tw(1380, 1740, 420, 330));
+    popis(par, QStringLiteral("( U novostavby alebo rozostavanej stavby zadajte \"0\" )"), tw(120, 2080, 6000, 285));
+    popis(par, QStringLiteral("Predvolené texty : "), tw(120, 2430, 1680, 285));
     Combo1 = new QComboBox(par);
-    Combo1->setGeometry(tw(1680, 1830, 3000, 330));
-    popis(par, QStringLiteral("Zadajte popis stavby :"), tw(120, 2280, 1800, 285));
+    Combo1->setGeometry(tw(1860, 2400, 3000, 330));
+    popis(par, QStringLiteral("Zadajte popis stavby :"), tw(120, 2790, 3000, 285));
     Text4 = new QLineEdit(par);
-    Text4->setGeometry(tw(120, 2580, 6000, 330));
+    Text4->setGeometry(tw(120, 3060, 6000, 330));
     Text4->setAlignment(Qt::AlignCenter);
     udalosti::MaxLength(Text4, 50);
     nastav_pozadie(Text1, kPovinne);
@@ -98,10 +100,10 @@ Form41::Form41(AppContext& c, FormRegistry& f) : Form(c, f) {
     Text3->setReadOnly(true);
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setToolTip(QStringLiteral("Plné znenie kódu stavby"));
-    Text3->setGeometry(tw(6480, 3360, 3600, 900));
+    Text3->setGeometry(tw(6480, 3360, 3600, 1200));
     Command1 = new QPushButton(QStringLiteral("Pokračovať"), this);
     Command1->setToolTip(QStringLiteral(" Ukončenie zadávania údajov stavby "));
-    Command1->setGeometry(tw(7680, 4380, 2400, 480));
+    Command1->setGeometry(tw(7680, 4740, 2400, 480));
     auto* l8 = popis(this, QStringLiteral("Povinné položky"), tw(2640, 1000, 1800, 285));
     auto* l9 = popis(this, QStringLiteral("Nepovinné položky"), tw(2640, 1380, 1800, 285));
     l8->setAutoFillBackground(true);
