@@ -55,4 +55,10 @@ struct StavProgramu {
     int16_t tlacivo_typ = 0;
     // The windows that hold the pages' inputs register here while loaded.
     ZdrojeTlace zdroje_tlace;
+    // The building the XML build asks about in the found-building dialog
+    // (new parcel, use code, building code), set before the dialog opens,
+    // and the answers it hands back (former parcel, súpisné číslo, building
+    // code, description).
+    QString stavba_parcela_ns, stavba_kod_vyuzitia, stavba_kod_stavby;
+    QString stavba_ds_cpa, stavba_pec, stavba_drs, stavba_popis;
 };

@@ -95,6 +95,7 @@ public:
     void Command8_Click();
     void Command11_Click();
     void Command12_Click();
+    void Command14_Click();
     void Command15_Click();
     void Command16_Click();
     void Command17_Click();
