@@ -22,13 +22,9 @@
 
 namespace {
 
-QRect tw(int x, int y, int w, int h) {
-    return QRect(twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h));
-}
+using okno::tw;
 
-void fokus(QWidget* w) {
-    QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
-}
+using okno::fokus;
 
 // Client area of the window (twips).
 constexpr int kSirkaOkna = 14400;

@@ -29,9 +29,7 @@
 
 namespace {
 
-QRect tw(int x, int y, int w, int h) {
-    return {twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h)};
-}
+using okno::tw;
 
 // The window's own small pictures.
 enum class Obrazok { Ulozit, Prevziat, Schranka, SchrankaPlna, Text, Vymazat, Kopia, Diely };

@@ -36,15 +36,11 @@ const QString kTitulTabulky = QStringLiteral("Tabuľka GP");
 // The first year the calendars pass through before a stored date is set.
 constexpr int kRokKalendara = 1993;
 
-QRect tw(int x, int y, int w, int h) {
-    return QRect(twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h));
-}
+using okno::tw;
 
 QString polozka(const AppContext& ctx, int i) { return ctx.vykaz.gp_tabulka[i]; }
 
-void fokus(QWidget* w) {
-    QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
-}
+using okno::fokus;
 
 }  // namespace
 
