@@ -33,13 +33,9 @@ constexpr int kSirka = 11520;
 constexpr int kVyska = 6000;
 constexpr int kVyskaSNahladom = 11010;
 
-QRect tw(int x, int y, int w, int h) {
-    return QRect(twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h));
-}
+using okno::tw;
 
-void fokus(QWidget* w) {
-    QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
-}
+using okno::fokus;
 
 QLabel* popis(QWidget* r, const QString& text, QRect g) {
     auto* l = new QLabel(text, r);

@@ -21,13 +21,9 @@ namespace {
 constexpr uint32_t kPovinne = 0xC0E0FF;    // RGB 255, 224, 192
 constexpr uint32_t kNepovinne = 0xC0FFFF;  // RGB 255, 255, 192
 
-QRect tw(int x, int y, int w, int h) {
-    return QRect(twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h));
-}
+using okno::tw;
 
-void fokus(QWidget* w) {
-    QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
-}
+using okno::fokus;
 
 QLabel* popis(QWidget* r, const QString& text, QRect g) {
     auto* l = new QLabel(text, r);
