@@ -488,6 +488,8 @@ void KnOkno::vytvor_ramy() {
     Frame1->setToolTip(f04 ? QStringLiteral("Zoznam parciel registra C KN vybraných z databáz ISKN ")
                            : QStringLiteral(" Zoznam parciel registra C KN vybraných z databáz ISKN "));
     Frame1->setGeometry(tw(r.ram_iskn.x(), r.ram_iskn.y(), 9840, 3000));
+    // The list lies over the fields and hides them.
+    Frame1->setAutoFillBackground(true);
     zoznam_iskn_view = new GridView(Frame1);
     zoznam_iskn_view->setObjectName(profil.zoznam_iskn);
     zoznam_iskn_view->setGrid(&zoznam_iskn);

@@ -51,6 +51,7 @@ struct Okno {
         if (!f) f = forms.find<Form22>();
         EXPECT_TRUE(f);
         f->activate();
+        QCoreApplication::processEvents();  // an activation the window system still owes
         t.spravy.vymaz();  // no code lists in the program folder
         return *f;
     }
