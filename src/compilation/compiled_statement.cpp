@@ -236,3 +236,18 @@ ParVymery par_vymery(int64_t sucet) {
     const QString text = QString::number(sucet);
     return ParVymery{sucet > 9999 ? QString::number(sucet / 10000) : QString(), rt::Right(text, 4)};
 }
+
+ZostavaNaTlac zostava_na_tlac(const ZostavenyVykaz& z) {
+    ZostavaNaTlac t;
+    t.mriezka = &z.grid;
+    t.strana_pocet = z.strana_pocet;
+    t.strana_pocet_tlac = z.strana_pocet_tlac;
+    t.zostava_posledny_riadok = z.zostava_posledny_riadok;
+    t.zostava_riadok_ciary = z.zostava_riadok_ciary;
+    t.vykaz_legenda_riadok = z.vykaz_legenda_riadok;
+    t.vykaz_legenda_pocet = z.vykaz_legenda_pocet;
+    t.ps_blok_zaciatok = z.ps_blok_zaciatok;
+    t.ps_blok_koniec = z.ps_blok_koniec;
+    t.ps_blok_sucet = z.ps_blok_sucet;
+    return t;
+}

@@ -8,6 +8,7 @@
 // statement.
 
 #include "platform/grid.h"
+#include "program/print_inputs.h"
 
 #include <QString>
 #include <cstdint>
@@ -114,6 +115,10 @@ public:
     // starts so); the remembered top row and pressed row stay.
     void vynuluj_znacky();
 };
+
+// What the printed pages read of a build: the grid, its markers and page
+// counts.
+ZostavaNaTlac zostava_na_tlac(const ZostavenyVykaz& z);
 
 // Clear the grid and lay out the columns and the four header rows of form C
 // or form E; 25 rows.

@@ -1,10 +1,13 @@
 #include "document/ku_register.h"
 
 #include "program/app_context.h"
+#include "document/routines.h"
 #include "document/scrambler.h"
+#include "platform/cp1250.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
 
+#include <algorithm>
 #include <cmath>
 
 KuRegister::KuRegister() : ku_register(kKapacitaRegistraKu + 1) {
@@ -104,4 +107,45 @@ QString vrat_nazov_ku(AppContext& ctx, const QString& cislo) {
     if (polia.size() < 2) throw rt::RuntimeError(rt::kChybaIndex);
     ctx.ku.ku_pracovne_cislo = polia.size() > 6 ? polia[6] : QString();
     return polia[1];
+}
+
+std::vector<NajdeneKu> hladaj_ku_podla_zaciatku(const KuRegister& reg, const QString& zaciatok, KuRozsah rozsah,
+                                                bool bez_diakritiky, const std::function<void(int)>& pokrok) {
+    auto porovnatelne = [bez_diakritiky](QString t) {
+        t = t.toLower();
+        if (bez_diakritiky) odstran_diakritiku(t);
+        return t;
+    };
+    const QString kluc = porovnatelne(zaciatok);
+    std::vector<NajdeneKu> najdene;
+    int pocet = 0;
+    for (int i = rozsah.od; i <= rozsah.po; ++i) {
+        if (++pocet % 30 == 0 && pokrok) pokrok(i);
+        const QStringList polia = reg.zaznam(i);
+        if (polia.size() < 2) continue;
+        const QString& nazov = polia[1];
+        if (porovnatelne(nazov.left(kluc.size())) == kluc) najdene.push_back({nazov, i});
+    }
+    // The code page's order of the upper-cased names, as the grids sort.
+    std::vector<std::pair<QByteArray, size_t>> kluce;
+    kluce.reserve(najdene.size());
+    for (size_t k = 0; k < najdene.size(); ++k) kluce.emplace_back(cp1250::koduj(rt::UCase(najdene[k].nazov)), k);
+    std::stable_sort(kluce.begin(), kluce.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<NajdeneKu> zoradene;
+    zoradene.reserve(najdene.size());
+    for (const auto& k : kluce) zoradene.push_back(std::move(najdene[k.second]));
+    return zoradene;
+}
+
+UdajeKu udaje_ku(const KuRegister& reg, int zaznam) {
+    UdajeKu u;
+    u.cislo = reg.pole(zaznam, 0);
+    u.nazov = reg.pole(zaznam, 1);
+    u.obec = reg.pole(zaznam, 3);
+    u.kod_okresu = reg.pole(zaznam, 4);
+    u.okres = reg.pole(zaznam, 5);
+    u.skratka = reg.pole(zaznam, 7);
+    const QChar prvy = u.kod_okresu.isEmpty() ? QChar() : u.kod_okresu[0];
+    if (prvy >= u'1' && prvy <= u'8') u.kraj = reg.ku_kraje[static_cast<size_t>(prvy.unicode() - u'0')];
+    return u;
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 struct AppContext;
@@ -68,3 +69,35 @@ void nastav_rozsah_ku(AppContext& ctx);
 // number in ctx.ku.ku_pracovne_cislo. A number outside 0 to 3600 or a record
 // without a name field raises error 9.
 QString vrat_nazov_ku(AppContext& ctx, const QString& cislo);
+
+// A territory found by the start of its name: its name and record number.
+struct NajdeneKu {
+    QString nazov;
+    int zaznam = 0;
+    bool operator==(const NajdeneKu&) const = default;
+};
+
+// The territories of records rozsah.od to rozsah.po whose names begin with
+// `zaciatok`, upper and lower case alike; with `bez_diakritiky` an accented
+// letter and its plain letter count as the same (odstran_diakritiku). The
+// text is taken as given (the caller trims it); an empty text finds every
+// named record. A record without a name (empty, or beyond the loaded
+// records) is skipped. Sorted by name without regard to case, in the order
+// of the code page; equal names keep their record order. `pokrok` is told
+// the record number at every 30th record scanned.
+std::vector<NajdeneKu> hladaj_ku_podla_zaciatku(const KuRegister& reg, const QString& zaciatok, KuRozsah rozsah,
+                                                bool bez_diakritiky,
+                                                const std::function<void(int)>& pokrok = {});
+
+// What a window fills in from one territory of the register.
+struct UdajeKu {
+    QString cislo;       // field 0, territory number
+    QString nazov;       // field 1
+    QString obec;        // field 3, municipality
+    QString kod_okresu;  // field 4
+    QString okres;       // field 5, district name
+    QString skratka;     // field 7, abbreviation
+    QString kraj;        // region name by the first character of field 4; empty unless it is 1 to 8
+};
+// The fields of record `zaznam`; a field the record lacks is empty.
+UdajeKu udaje_ku(const KuRegister& reg, int zaznam);

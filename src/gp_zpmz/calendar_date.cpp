@@ -3,6 +3,7 @@
 #include "platform/runtime.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace gp {
 namespace {
@@ -39,6 +40,25 @@ QDate nastav_kalendar(const QDate& aktualny, int rok_zaciatku, const QString& da
 
 QDate nastav_kalendar(const QDate& aktualny, int rok_zaciatku, const QDate& datum) {
     return nastav(aktualny, rok_zaciatku, datum.year(), datum.month(), datum.day());
+}
+
+QDate nastav_kalendar_po_krokoch(int rok_zaciatku, const QString& datum) {
+    const QStringList casti = datum.split(u'.');
+    QDate k(rok_zaciatku, 1, 1);
+    auto cast = [&](int i) {
+        if (i >= casti.size()) throw rt::RuntimeError(rt::kChybaIndex);
+        return rt::CInt(rt::Val(casti[i]));
+    };
+    auto skus = [&](const std::function<QDate()>& f) {
+        try {
+            k = f();
+        } catch (const rt::RuntimeError&) {
+        }
+    };
+    skus([&] { return krok(k.day(), k.month(), cast(2)); });
+    skus([&] { return krok(k.day(), cast(1), k.year()); });
+    skus([&] { return krok(cast(0), k.month(), k.year()); });
+    return k;
 }
 
 QString text_datumu(const QDate& datum) {

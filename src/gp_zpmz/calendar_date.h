@@ -22,6 +22,13 @@ QDate nastav_kalendar(const QDate& aktualny, int rok_zaciatku, const QString& da
 // Day 1, month 1 of `rok_zaciatku`, then the year, month and day of `datum`.
 QDate nastav_kalendar(const QDate& aktualny, int rok_zaciatku, const QDate& datum);
 
+// The calendar set to 1 January of `rok_zaciatku`, then to the year, month
+// and day of `datum` (parts 2, 1, 0 of the text split at ".") one at a time,
+// where a step that fails (its part missing or too large for a whole number,
+// or a date the calendar refuses) is left out and the next one is tried:
+// "15.13.2020" gives 15 January 2020.
+QDate nastav_kalendar_po_krokoch(int rok_zaciatku, const QString& datum);
+
 // A calendar date as the items hold it: day "." month "." year, no leading zeros.
 QString text_datumu(const QDate& datum);
 

@@ -64,3 +64,9 @@ void text(AppContext& ctx, StavStrany& s, double x, double y, const QString& t) 
     ctx.tlac.tlac_text = t;
     ctx.tlac.tlac_hdc->TextOut(s.text_x, s.text_y, ctx.tlac.tlac_text);
 }
+
+QString vpravo(const QString& t, int sirka) { return t.size() < sirka ? QString(sirka - t.size(), u' ') + t : t; }
+
+QString na_stred(const QString& t, int sirka) {
+    return t.size() < sirka ? QString((sirka - t.size()) / 2, u' ') + t : t;
+}

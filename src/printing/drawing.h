@@ -51,6 +51,9 @@ struct StavStrany {
     int16_t text_x = 0;
     int16_t text_y = 0;
     QSize rozmer_textu;
+    // The list of the parcels of the legal arrangement as the statement page
+    // last built it.
+    QString zvisly_retazec;
     // The GP table's logo, read from its file once while the preview lives.
     QImage logo_gp;
     // An element of the page picked up with the mouse for moving: -1 while
@@ -105,3 +108,10 @@ void skonci_font(AppContext& ctx);
 
 // A text at a sheet point, placed by the current alignment.
 void text(AppContext& ctx, StavStrany& s, double x, double y, const QString& t);
+
+// Fields of a fixed number of characters in the fixed-pitch print font: a
+// value shorter than its field gets blanks in front, to stand at the field's
+// right end or, by (sirka - length) \ 2 blanks, in its middle. A value as
+// long as its field or longer is given back whole, never cut.
+QString vpravo(const QString& t, int sirka);
+QString na_stred(const QString& t, int sirka);

@@ -1,6 +1,7 @@
 #include "printing/preview.h"
 
 #include "printing/form_c.h"
+#include "printing/form_c_page.h"
 #include "printing/gp_sheet.h"
 #include "printing/notebook.h"
 #include "printing/protocol_pages.h"
@@ -26,8 +27,8 @@ void priprav_obrazok(AppContext& ctx, Dc& obrazok, int pozadie) {
     obrazok.SetBkMode(pozadie);
 }
 
-// A page of the document of a kind that has pages. The statement pages are
-// not drawn yet: their page stays empty.
+// A page of the document of a kind that has pages. The statement on form E
+// is not drawn yet: its page stays empty.
 void kresli_stranu(AppContext& ctx, Nahlad& n) {
     const QString& typ = ctx.program.nahlad_typ;
     if (je(typ, "ZPMZ")) {
@@ -40,6 +41,9 @@ void kresli_stranu(AppContext& ctx, Nahlad& n) {
         }
     } else if (je(typ, "ZQPD")) {
         tlac_ZQPD(ctx, n.stav, n.podklady.mriezka_protokolu());
+    } else if (je(typ, "ZQ1")) {
+        // The page reports its own failure; the preview has no job to give up.
+        tlac_C_LV_tlacivo(ctx, n.stav, n.podklady);
     }
 }
 

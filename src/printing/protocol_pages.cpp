@@ -55,11 +55,7 @@ void napis(AppContext& ctx, double x, double y, const QString& t) {
     ctx.tlac.tlac_hdc->TextOut(na_zariadenie(x, m), na_zariadenie(y, m), ctx.tlac.tlac_text);
 }
 
-// Fields of a fixed number of characters in the fixed-pitch print font: a
-// value is right-aligned (or centred) by leading blanks. A value longer than
-// its field is drawn as it is.
-QString vpravo(const QString& t, int n) { return t.size() < n ? rt::Space(n - t.size()) + t : t; }
-QString na_stred12(const QString& t) { return t.size() < 12 ? rt::Space((12 - t.size()) / 2) + t : t; }
+QString na_stred12(const QString& t) { return na_stred(t, 12); }
 
 // The print font of the records, released however the page ends.
 class PismoStrany {

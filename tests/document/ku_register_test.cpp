@@ -176,3 +176,111 @@ TEST(KuRegister, ShippedRegisterMatchesItsSource) {
     EXPECT_TRUE(t.spravy.spravy().empty());
     for (int n = 1; n <= t.ctx().ku.ku_pocet; ++n) EXPECT_EQ(t.ctx().ku.ku_register[n], ocakavane[n - 1]);
 }
+
+namespace {
+// A small register: two territories of region 1 (one with and one without an
+// accent after the first letter), names of region 4 sharing their start in
+// both cases, a name shorter than the keys, an empty record and a district
+// code that names no region.
+KuRegister maly_register() {
+    KuRegister r;
+    const QStringList z = {
+        QStringLiteral("801*Záhorská Bystrica**Bratislava*103*Bratislava IV*11*ZB"),
+        QStringLiteral("802*Zohor**Zohor*106*Malacky*12*ZO"),
+        QStringLiteral("803*nitrianske Hrnčiarovce**Nitra*403*Nitra*13*NH"),
+        QStringLiteral("804*Nitra**Nitra*403*Nitra*14*NI"),
+        QStringLiteral("805*Žilina**Žilina*511*Žilina*15*ZA"),
+        QStringLiteral("806*Ni**Ni*X06*Nikde*16*N"),
+        QString(),
+        QStringLiteral("808*Nitrianska Blatnica**Nitrianska Blatnica*406*Topoľčany*18*NB"),
+    };
+    for (int i = 0; i < z.size(); ++i) r.ku_register[static_cast<size_t>(i + 1)] = z[i];
+    r.ku_pocet = static_cast<int>(z.size());
+    return r;
+}
+
+std::vector<int> zaznamy(const std::vector<NajdeneKu>& n) {
+    std::vector<int> v;
+    for (const auto& k : n) v.push_back(k.zaznam);
+    return v;
+}
+}  // namespace
+
+TEST(KuRegister, SearchByTheStartOfTheName) {
+    const KuRegister r = maly_register();
+    const KuRozsah vsetko{1, 8};
+    struct Pripad {
+        const char* kluc;
+        bool bez_diakritiky;
+        KuRozsah rozsah;
+        std::vector<int> najdene;
+    };
+    const Pripad pripady[] = {
+        // Upper and lower case alike, sorted by name without regard to case.
+        {"nitra", false, vsetko, {4}},
+        {"NITRA", false, vsetko, {4}},
+        {"nit", false, vsetko, {4, 8, 3}},
+        // A name shorter than the key is not found; the whole name is.
+        {"ni", false, vsetko, {6, 4, 8, 3}},
+        {"nitrax", false, vsetko, {}},
+        // Accented and plain letters: apart unless diacritics are ignored;
+        // Ž sorts after Z in the code page.
+        {"z", false, vsetko, {2, 1}},
+        {"z", true, vsetko, {2, 1, 5}},
+        {"ž", false, vsetko, {5}},
+        {"Ž", true, vsetko, {2, 1, 5}},
+        {"zah", false, vsetko, {}},
+        {"ZAH", true, vsetko, {1}},
+        // One region's records only; records past the loaded ones are skipped.
+        {"z", true, r.blok_kraja(1), {2, 1}},
+        {"nitrianska", false, {7, 20}, {8}},
+        {"a", false, KuRozsah{}, {}},
+    };
+    for (const auto& p : pripady) {
+        const auto n = hladaj_ku_podla_zaciatku(r, QString::fromUtf8(p.kluc), p.rozsah, p.bez_diakritiky);
+        EXPECT_EQ(zaznamy(n), p.najdene) << p.kluc << " " << p.bez_diakritiky;
+    }
+    EXPECT_EQ(hladaj_ku_podla_zaciatku(r, QStringLiteral("ZO"), vsetko, false),
+              (std::vector<NajdeneKu>{{QStringLiteral("Zohor"), 2}}));
+}
+
+TEST(KuRegister, SearchReportsProgressAtEveryThirtiethRecord) {
+    TestContext t;
+    zapis_register(t, vygeneruj(3524));
+    nacitaj_register_ku(t.ctx());
+    std::vector<int> pokrok;
+    const auto n = hladaj_ku_podla_zaciatku(t.ctx().ku, QStringLiteral("územie 352"), {1, 3524}, false,
+                                            [&](int i) { pokrok.push_back(i); });
+    ASSERT_EQ(pokrok.size(), 117u);
+    EXPECT_EQ(pokrok.front(), 30);
+    EXPECT_EQ(pokrok.back(), 3510);
+    // "Územie 352" and "Územie 3520" .. "Územie 3524", by name.
+    EXPECT_EQ(zaznamy(n), (std::vector<int>{352, 3520, 3521, 3522, 3523, 3524}));
+
+    pokrok.clear();
+    hladaj_ku_podla_zaciatku(t.ctx().ku, QStringLiteral("x"), {3032, 3524}, false,
+                             [&](int i) { pokrok.push_back(i); });
+    ASSERT_EQ(pokrok.size(), 16u);
+    EXPECT_EQ(pokrok.front(), 3061);
+}
+
+TEST(KuRegister, FieldsOfATakenTerritory) {
+    const KuRegister r = maly_register();
+    const UdajeKu u = udaje_ku(r, 4);
+    EXPECT_EQ(u.cislo, QStringLiteral("804"));
+    EXPECT_EQ(u.nazov, QStringLiteral("Nitra"));
+    EXPECT_EQ(u.obec, QStringLiteral("Nitra"));
+    EXPECT_EQ(u.kod_okresu, QStringLiteral("403"));
+    EXPECT_EQ(u.okres, QStringLiteral("Nitra"));
+    EXPECT_EQ(u.skratka, QStringLiteral("NI"));
+    EXPECT_EQ(u.kraj, QStringLiteral("Nitriansky"));
+    EXPECT_EQ(udaje_ku(r, 5).kraj, QStringLiteral("Žilinský"));
+    // No region for a code that does not begin with 1 to 8; nothing at all
+    // from an empty record or one beyond the register.
+    EXPECT_EQ(udaje_ku(r, 6).kraj, QString());
+    EXPECT_EQ(udaje_ku(r, 6).nazov, QStringLiteral("Ni"));
+    for (int n : {7, 9, 0, -1}) {
+        const UdajeKu p = udaje_ku(r, n);
+        EXPECT_TRUE(p.nazov.isEmpty() && p.obec.isEmpty() && p.kraj.isEmpty() && p.skratka.isEmpty()) << n;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "support/fake_printer.h"
 #include "support/recorded_page.h"
+#include "support/statement_grid.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,15 @@ struct Nahladnik {
     void klikni(std::initializer_list<int> tlacidla) {
         for (int c : tlacidla) listuj(ctx(), n, dc, c);
     }
-    // A compiled statement of `stran` pages of 40 rows from row 4.
+    // A compiled statement of `stran` pages of 40 empty rows from row 4,
+    // printed in the default print font.
     void vykaz(int16_t stran) {
+        mriezka.setCols(16);
+        mriezka.setRows(4 + 40 * stran);
+        ctx().pismo.tlac_pismo_nazov = QStringLiteral("Courier New");
+        ctx().pismo.tlac_pismo_vyska_c = 10;
+        ctx().pismo.tlac_pismo_sirka_c = 66;
+        ctx().pismo.tlac_pismo_hrubka_c = 550;
         for (int p = 1; p <= stran + 1; ++p) {
             ctx().vykaz.strana_zac_c[p] = static_cast<int16_t>(4 + 40 * (p - 1));
             ctx().vykaz.strana_zac_e[p] = static_cast<int16_t>(4 + 30 * (p - 1));
@@ -104,6 +112,37 @@ TEST(Preview, PagingThroughTwelvePages) {
         EXPECT_EQ(h.n.stav.riadok_do, 3 + 40 * c.strana);
         EXPECT_TRUE(h.t.spravy.spravy().empty());
     }
+}
+
+TEST(Preview, StatementPagesShowTheRowsOfThePage) {
+    // Three pages of 50 rows: records from row 7 (row 4 empty, 5 the
+    // heading, 6 empty), each with its row in column 2.
+    Nahladnik h(QStringLiteral("ZQ1"));
+    h.ctx().pismo.tlac_pismo_nazov = QStringLiteral("Courier New");
+    h.ctx().pismo.tlac_pismo_vyska_c = 10;
+    h.ctx().pismo.tlac_pismo_sirka_c = 66;
+    RucnaZostava z;
+    z.nadpis(QStringLiteral("Stav podľa registra C KN"));
+    while (z.posledny() < 140) z.zaznam({QString(), QString(), QString::number(z.posledny() + 1)});
+    z.koniec_zaznamov({});
+    z.zaregistruj(h.ctx());
+    const auto prvy_zaznam = [&](int r) {
+        // Column 2 of the first line (y 469 + 50) at the preview's scale.
+        for (const NakreslenyText& t : precitaj_stranu(h.dc.zaznam()).texty)
+            if (t.x == 121 && t.y == 213) return t.text.trimmed().toInt() == r;
+        return false;
+    };
+    h.aktivuj();
+    EXPECT_EQ(h.text1(), QStringLiteral("1/3"));
+    EXPECT_NE(precitaj_stranu(h.dc.zaznam()).text(QStringLiteral("Stav podľa registra C KN")), nullptr);
+    h.dc.vymaz_zaznam();
+    h.klikni({12});
+    EXPECT_EQ(h.text1(), QStringLiteral("3/3"));
+    EXPECT_TRUE(prvy_zaznam(104));
+    h.dc.vymaz_zaznam();
+    h.klikni({3});
+    EXPECT_TRUE(prvy_zaznam(54));
+    EXPECT_TRUE(h.t.spravy.spravy().empty()) << h.t.spravy.texty().join(u'\n').toStdString();
 }
 
 TEST(Preview, RowsOfAStatementPageStopAtTheLastRow) {

@@ -24,6 +24,7 @@ struct NakreslenyText {
     uint32_t farba = 0;        // text colour
     int pozadie = OPAQUE;      // background mode
     int zarovnanie = 0;        // text alignment
+    int natocenie = 0;         // lfEscapement, tenths of a degree
 };
 
 struct NakreslenaStrana {

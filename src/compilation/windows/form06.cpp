@@ -59,20 +59,7 @@ Form06::Form06(AppContext& c, FormRegistry& f) : Form(c, f) {
     prepoj_udalosti();
     povol_rychle_ulozenie(true);
     // While the window is loaded the preview and the export read its compiled statement.
-    ctx.program.zdroje_tlace.zostava = [this] {
-        ZostavaNaTlac t;
-        t.mriezka = &zostava_.grid;
-        t.strana_pocet = zostava_.strana_pocet;
-        t.strana_pocet_tlac = zostava_.strana_pocet_tlac;
-        t.zostava_posledny_riadok = zostava_.zostava_posledny_riadok;
-        t.zostava_riadok_ciary = zostava_.zostava_riadok_ciary;
-        t.vykaz_legenda_riadok = zostava_.vykaz_legenda_riadok;
-        t.vykaz_legenda_pocet = zostava_.vykaz_legenda_pocet;
-        t.ps_blok_zaciatok = zostava_.ps_blok_zaciatok;
-        t.ps_blok_koniec = zostava_.ps_blok_koniec;
-        t.ps_blok_sucet = zostava_.ps_blok_sucet;
-        return t;
-    };
+    ctx.program.zdroje_tlace.zostava = [this] { return zostava_na_tlac(zostava_); };
     ctx.program.zdroje_tlace.tabulka_gp_s_vykazom = [this]() -> int16_t { return Check[4]->isChecked() ? 1 : 0; };
 }
 

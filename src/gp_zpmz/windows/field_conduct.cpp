@@ -75,7 +75,7 @@ void SpravaniePoli::pridaj(const RiadokPola& r) {
     QWidget* w = r.pole;
     udalosti::PodkladPriUprave(w, ctx_.nastavenia.nast_farba_podklad);
     if (QLineEdit* t = riadok(w)) {
-        udalosti::ZakazaneZnaky(w, udalosti::kZnakyZaznamu, ctx_.spravy());
+        udalosti::ZakazaneZnaky(w, udalosti::kZnakyZaznamu + r.zakazane_navyse, ctx_.spravy());
         // A text that would read as a section marker of the statement file
         // is refused: the field goes back to what it held before.
         auto pred = std::make_shared<QString>(t->text());
@@ -109,7 +109,7 @@ void SpravaniePoli::pridaj(const RiadokPola& r) {
         }
         return false;
     });
-    if (r.orezat || r.velke_prve || r.drzat) {
+    if (r.orezat || r.velke_prve || r.drzat || !r.ak_prazdne.isEmpty() || r.pri_odchode) {
         udalosti::LostFocus(w, [this, w] {
             Stav* s = najdi(w);
             QLineEdit* t = riadok(w);
@@ -118,6 +118,8 @@ void SpravaniePoli::pridaj(const RiadokPola& r) {
                 const QString o = rt::Trim(t->text());
                 if (o != t->text()) t->setText(o);
             }
+            if (t->text().isEmpty() && !s->r.ak_prazdne.isEmpty()) t->setText(s->r.ak_prazdne);
+            if (s->r.pri_odchode) s->r.pri_odchode(t->text());
             bool pusti = true;
             if (s->r.drzat && je_prilis_dlhy(s->sirka, s->r.limit)) {
                 ctx_.spravy().msgbox(kSpravaDlzky, Ikona::Kriticka, kTitulDlzky);

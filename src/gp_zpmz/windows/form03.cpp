@@ -4,6 +4,7 @@
 #include "gp_zpmz/calendar_date.h"
 #include "platform/colors.h"
 #include "platform/runtime.h"
+#include "platform/ui/grid_view.h"
 #include "platform/ui/stavovy_riadok.h"
 #include "printing/windows/form32.h"
 #include "shell/windows/form01.h"
@@ -24,7 +25,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
-#include <QTableWidget>
 #include <QTextCharFormat>
 #include <QTimer>
 #include <QToolButton>
@@ -101,16 +101,15 @@ void Form03::vytvor_ovladacie_prvky() {
     auto* f = ram(0, QStringLiteral(" Katastrálne územie "), tw(120, 60, 3960, 2460));
     Text15 = text(f, QStringLiteral("Zadajte počiatočnú časť názvu alebo celý názov katastrálneho územia"),
                   tw(120, 300, 2520, 330));
-    Command9 = tlacidlo(f, QStringLiteral("&Vyhľadaj"), QString(), tw(2760, 270, 1080, 390));
-    Command9->setEnabled(false);
+    Command9 = tlacidlo(f, QStringLiteral("&Vyhľadaj"),
+                        QStringLiteral(" Vyhľadanie všetkých k.ú. začínajúcich na horeuvedený text "),
+                        tw(2760, 270, 1080, 390));
     ProgressBar1 = new QProgressBar(f);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setGeometry(tw(120, 720, 3720, 150));
-    MSFlexGrid1 = new QTableWidget(0, 2, f);
+    MSFlexGrid1 = new GridView(f);
+    MSFlexGrid1->setToolTip(QStringLiteral(" Zoznam nájdených k.ú. "));
     MSFlexGrid1->setGeometry(tw(120, 930, 3720, 1410));
-    MSFlexGrid1->setHorizontalHeaderLabels({QStringLiteral(" Zoznam nájdených k.ú. "), QString()});
-    MSFlexGrid1->verticalHeader()->hide();
-    MSFlexGrid1->setEnabled(false);
     f = ram(1, QStringLiteral(" Obec "), tw(120, 2580, 3960, 660));
     Text12 = text(f, QStringLiteral(" Zadajte názov obce "), tw(120, 270, 3720, 330));
     f = ram(2, QStringLiteral(" Okres "), tw(120, 3300, 3960, 660));
@@ -283,6 +282,25 @@ void Form03::vytvor_ovladacie_prvky() {
         else zobraz_udaj_vyhotovitel(n);
     });
     udalosti::Click(Command12, [this] { Command12_Click(); });
+
+    gp::HladanieKu::Ovladace o;
+    o.nazov = Text15;
+    o.hladaj = Command9;
+    o.pokrok = ProgressBar1;
+    o.zoznam = MSFlexGrid1;
+    o.obec = Text12;
+    o.sirka_nazvu = 2300;
+    hladanie_ = new gp::HladanieKu(ctx, o, [this](const UdajeKu& u) {
+        // The territory's number, district code and abbreviation go into
+        // their items at once; the other fields when the table is stored.
+        nastav_polozku(ctx.vykaz, gp_cislo_ku, u.cislo);
+        Text15->setText(u.nazov);
+        Text12->setText(u.obec);
+        nastav_polozku(ctx.vykaz, gp_kod_okresu, u.kod_okresu);
+        nastav_polozku(ctx.vykaz, gp_skratka_ku, u.skratka);
+        Text13->setText(u.okres);
+        Text14->setText(u.kraj);
+    }, this);
     udalosti::Click(Command6, [this] { Command6_Click(); });
 }
 
@@ -407,8 +425,7 @@ void Form03::UpDown1_Click() {
 void Form03::Form_Activate() {
     try {
         repaint();
-        MSFlexGrid1->setColumnWidth(0, twips_na_pixely(2300));
-        MSFlexGrid1->setColumnWidth(1, 0);
+        hladanie_->nastav_sirky();
         const QDate dnes = ctx.datum().dnes();
         MonthView1->setSelectedDate(gp::nastav_kalendar(MonthView1->selectedDate(), 1999, dnes));
         MonthView2->setSelectedDate(gp::nastav_kalendar(MonthView2->selectedDate(), 1999, dnes));

@@ -5,6 +5,7 @@
 // profile box of the register of users; the preview of the table.
 
 #include "gp_zpmz/windows/field_conduct.h"
+#include "gp_zpmz/windows/territory_search.h"
 #include "platform/ui/form.h"
 #include "program/app_context.h"
 #include "registers/profile_files.h"
@@ -19,7 +20,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QTableWidget;
+class GridView;
 class QToolButton;
 class StavovyRiadok;
 
@@ -40,6 +41,7 @@ public:
     void uloz_tabulku_GP();
 
     gp::SpravaniePoli& spravanie() { return *spravanie_; }
+    gp::HladanieKu& hladanie() { return *hladanie_; }
     QString cesta_profilov() const { return cesta_profilov_; }
 
     QGroupBox* Frame[14] = {};
@@ -83,7 +85,7 @@ public:
     QToolButton* Command6 = nullptr;
     QToolButton* Command12 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
-    QTableWidget* MSFlexGrid1 = nullptr;
+    GridView* MSFlexGrid1 = nullptr;
     QLabel* Picture1 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Picture2 = nullptr;
@@ -108,6 +110,7 @@ private:
     void pridaj_meno(QComboBox* c, const QString& meno);
 
     gp::SpravaniePoli* spravanie_ = nullptr;
+    gp::HladanieKu* hladanie_ = nullptr;
     QString cesta_profilov_;
     profily::ProfilyAutorov profily_;
     bool updown_z_programu_ = false;

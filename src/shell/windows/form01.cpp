@@ -1,6 +1,7 @@
 #include "shell/windows/form01.h"
 
 #include "compilation/windows/form06.h"
+#include "gp_zpmz/windows/form21.h"
 #include "document/print_support.h"
 #include "document/save_statement.h"
 #include "document/statement_file.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/stavovy_riadok.h"
 #include "program/print_font.h"
 #include "program/quick_save.h"
+#include "protocol/windows/form25.h"
 #include "shell/version.h"
 
 #include <QApplication>
@@ -230,7 +232,7 @@ void Form01::vytvor_ovladacie_prvky() {
     setFixedSize(twips_na_pixely(14040), twips_na_pixely(3675));
 
     // The windows and procedures each button reaches in this build.
-    for (int c : {1, 2, 3, 4, 6, 8, 9, 12, 15, 16, 17, 19, 21}) dostupne_[c] = true;
+    for (int c : {1, 2, 3, 4, 6, 7, 8, 9, 12, 13, 15, 16, 17, 19, 21}) dostupne_[c] = true;
     for (int c = 1; c <= 21; ++c)
         if (Command[c]) Command[c]->setEnabled(dostupne_[c]);
     for (int c : kZakazaneNaZaciatku) Command[c]->setEnabled(false);
@@ -239,8 +241,8 @@ void Form01::vytvor_ovladacie_prvky() {
         {1, &Form01::Command1_Click},   {2, &Form01::Command2_Click},   {3, &Form01::Command3_Click},
         {4, &Form01::Command4_Click},   {6, &Form01::Command6_Click},   {7, &Form01::Command7_Click},
         {8, &Form01::Command8_Click},   {9, &Form01::Command9_Click},   {12, &Form01::Command12_Click},
-        {15, &Form01::Command15_Click}, {16, &Form01::Command16_Click}, {17, &Form01::Command17_Click},
-        {19, &Form01::Command19_Click}, {21, &Form01::Command21_Click},
+        {13, &Form01::Command13_Click}, {15, &Form01::Command15_Click}, {16, &Form01::Command16_Click},
+        {17, &Form01::Command17_Click}, {19, &Form01::Command19_Click}, {21, &Form01::Command21_Click},
     };
     for (const auto& [c, f] : kliky) udalosti::Click(Command[c], [this, f = f] { (this->*f)(); });
     connect(Picture1, &Banner::dvojklik, this, &Form01::Picture1_DblClick);
@@ -393,6 +395,12 @@ void Form01::Command9_Click() {
     Hide();
 }
 
+// The ZPMZ descriptive table, shown without blocking.
+void Form01::Command13_Click() {
+    forms.get<Form21>().Show();
+    Hide();
+}
+
 // The statement window, on the form the legal state asks for.
 void Form01::Command4_Click() {
     const std::optional<bool> check3 = volba_tlaciva(ctx);
@@ -415,9 +423,14 @@ void Form01::Command6_Click() {
     uloz_s_dialogom = -1;
     uloz_subor();
 }
+// The calculation protocol, for the statement types that have one.
 void Form01::Command7_Click() {
     const int typ = ctx.vykaz.vykaz_typ;
-    if (typ < 4 || typ == 6) return;
+    if ((typ >= 1 && typ <= 3) || typ == 6) {
+        Hide();
+        forms.get<Form25>().Show();
+        return;
+    }
     ctx.spravy().msgbox(QStringLiteral("Tento typ výkazu výmer výpočtový protokol nepodporuje."), Ikona::Vykricnik,
                         kTitulokSprava);
 }

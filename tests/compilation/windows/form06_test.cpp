@@ -691,9 +691,12 @@ TEST(Form06, PreviewOfFormCAndFormE) {
             mriezka = &p->nahlad().podklady.mriezka_zostavy();
             p->Command6->click();
         });
+        o.t.spravy.vymaz();
         f.Command[4]->click();
         EXPECT_EQ(o.ctx().program.nahlad_typ, e ? QStringLiteral("ZQ2") : QStringLiteral("ZQ1"));
         EXPECT_EQ(mriezka, &f.zostava().grid);
+        // The page of the compiled statement is drawn without a failure.
+        EXPECT_TRUE(o.t.spravy.texty().isEmpty()) << o.t.spravy.texty().join(u'\n').toStdString();
     }
 }
 
@@ -776,5 +779,16 @@ TEST(Form06, Screenshots) {
         if (!priecinok.isEmpty())
             f.grab().save(QDir(QString::fromLocal8Bit(priecinok))
                               .filePath(e ? QStringLiteral("form06_e.png") : QStringLiteral("form06_c.png")));
+        if (e) continue;
+        // The statement's first page in the preview.
+        QTimer::singleShot(0, [&] {
+            Form32* n = o.forms.find<Form32>();
+            ASSERT_NE(n, nullptr);
+            QCoreApplication::processEvents();
+            if (!priecinok.isEmpty())
+                n->grab().save(QDir(QString::fromLocal8Bit(priecinok)).filePath(QStringLiteral("form32_vykaz_c.png")));
+            n->Command6->click();
+        });
+        f.Command[4]->click();
     }
 }

@@ -3,15 +3,19 @@
 #include "document/windows/form02.h"
 #include "document/windows/form31.h"
 #include "document/windows/form42.h"
+#include "gp_zpmz/windows/form03.h"
+#include "gp_zpmz/windows/form21.h"
 #include "support/sample_statement.h"
 #include "shell/windows/form01.h"
 #include "shell/windows/form08.h"
 #include "shell/windows/form15.h"
 #include "shell/windows/form18.h"
 #include "shell/windows/form19.h"
+#include "protocol/windows/form25.h"
 #include "support/test_context.h"
 
 #include <QApplication>
+#include <functional>
 #include <QFile>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -318,6 +322,28 @@ struct OtvorenyVykaz : Hlavne {
 
 }  // namespace
 
+TEST(Form01, DescriptiveTableButtonsOpenTheirWindowsWithAStatementOpen) {
+    struct Pripad {
+        int tlacidlo;
+        std::function<QWidget*(FormRegistry&)> okno;
+    };
+    const Pripad pripady[] = {
+        {9, [](FormRegistry& r) -> QWidget* { return r.find<Form03>(); }},
+        {13, [](FormRegistry& r) -> QWidget* { return r.find<Form21>(); }},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.tlacidlo);
+        OtvorenyVykaz h;
+        ASSERT_TRUE(h.f.Command[p.tlacidlo]->isEnabled());
+        h.f.Command[p.tlacidlo]->click();
+        QCoreApplication::processEvents();
+        QWidget* w = p.okno(h.forms);
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(h.f.isVisible());
+    }
+}
+
 TEST(Form01, QuickSaveKeysFollowTheSetting) {
     struct Pripad {
         int16_t povolenie;
@@ -411,6 +437,9 @@ TEST(Form01, RefusalsByStatementType) {
             EXPECT_EQ(h.t.spravy.spravy()[0].ikona, p.ikona);
             EXPECT_EQ(h.t.spravy.spravy()[0].titulok, QStringLiteral("Správa"));
         }
-        EXPECT_TRUE(h.f.isVisible());
+        // A type with a protocol gets its editing window in place of the main window.
+        const bool protokol = text.isEmpty() && p.klik == &Form01::Command7_Click;
+        EXPECT_EQ(h.f.isVisible(), !protokol);
+        EXPECT_EQ(h.forms.find<Form25>() != nullptr, protokol);
     }
 }

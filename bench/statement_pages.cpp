@@ -1,0 +1,114 @@
+// Drawing every page of the largest compiled statement (type 4: 11000 KN
+// rows, 1500 legal rows, 3000 parts, 200 notes, compiled as form C with the
+// default pages of 50 rows) as the preview and a print job draw them: on the
+// preview's picture, cleared for each page, and into one PDF document of all
+// pages at 600 dots per inch. The counter "per_page" is the time of one page.
+
+#include "large_statement.h"
+
+#include "compilation/compiled_statement.h"
+#include "document/routines.h"
+#include "printing/form_c_page.h"
+#include "printing/preview.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Zostava {
+    Zostava() : velky(vykaz_typ_netotozny_aj_kn, false) {
+        AppContext& ctx = velky.ctx;
+        ctx.vykaz.nastav_predvolene_strany();
+        rozbor_poznamok(ctx);
+        obnova_tabulky(ctx, false, z);
+        ctx.pismo.tlac_pismo_nazov = QStringLiteral("Courier New");
+        ctx.pismo.tlac_pismo_kod = 238;
+        ctx.pismo.tlac_pismo_sirka_c = 66;
+        ctx.pismo.tlac_pismo_vyska_c = 10;
+        ctx.pismo.tlac_pismo_hrubka_c = 550;
+        ctx.program.nahlad_typ = QStringLiteral("ZQ1");
+        p.zostava = zostava_na_tlac(z);
+        s.pocet_stran = static_cast<int16_t>(z.strana_pocet_tlac);
+    }
+    int stran() const { return z.strana_pocet_tlac; }
+    bool strana(int c) {
+        riadky_strany(velky.ctx, s, p.zostava, c);
+        s.aktualna_strana = static_cast<int16_t>(c);
+        return tlac_C_LV_tlacivo(velky.ctx, s, p);
+    }
+
+    VelkyVykaz velky;
+    ZostavenyVykaz z;
+    PodkladyTlace p;
+    StavStrany s;
+};
+
+void za_stranu(benchmark::State& state, int stran) {
+    state.counters["pages"] = stran;
+    state.counters["per_page"] =
+        benchmark::Counter(stran, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_PagesOnThePreviewPicture(benchmark::State& state) {
+    Zostava zostava;
+    const QSize tw(kSirkaObrazkaTw, kVyskaObrazkaTw);
+    ImageDc dc(QSize(tw.width() / kTwipsNaBod, tw.height() / kTwipsNaBod), 1440 / kTwipsNaBod);
+    AppContext& ctx = zostava.velky.ctx;
+    ctx.tlac.tlac_hdc = &dc;
+    ctx.tlac.tlac_mierka = kMierkaNahladu;
+    for (auto _ : state) {
+        for (int c = 1; c <= zostava.stran(); ++c) {
+            dc.vymaz();
+            dc.SetBkMode(OPAQUE);
+            if (!zostava.strana(c)) {
+                state.SkipWithError("a page failed");
+                return;
+            }
+        }
+        benchmark::DoNotOptimize(dc.obrazok().constBits());
+    }
+    za_stranu(state, zostava.stran());
+}
+
+void BM_PagesIntoOnePdf(benchmark::State& state) {
+    Zostava zostava;
+    const QString subor = zostava.velky.cesta(QStringLiteral("vykaz.pdf"));
+    PdfDc dc(geometria_papiera(QSizeF(210, 297), 600, 100, false), subor);
+    AppContext& ctx = zostava.velky.ctx;
+    ctx.tlac.tlac_hdc = &dc;
+    ctx.tlac.tlac_mierka = 600 / 300.0;
+    for (auto _ : state) {
+        if (dc.StartDoc(QStringLiteral("Tarvix")) <= 0) {
+            state.SkipWithError("the document did not start");
+            return;
+        }
+        for (int c = 1; c <= zostava.stran(); ++c) {
+            dc.StartPage();
+            if (!zostava.strana(c)) {
+                state.SkipWithError("a page failed");
+                dc.AbortDoc();
+                return;
+            }
+            dc.EndPage();
+        }
+        dc.EndDoc();
+    }
+    za_stranu(state, zostava.stran());
+}
+
+}  // namespace
+
+BENCHMARK(BM_PagesOnThePreviewPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagesIntoOnePdf)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    // Text is drawn through Qt's fonts, which need a GUI application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

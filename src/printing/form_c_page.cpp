@@ -1,0 +1,205 @@
+#include "printing/form_c_page.h"
+
+#include "document/print_support.h"
+#include "platform/grid.h"
+#include "platform/runtime.h"
+#include "printing/form_c.h"
+#include "printing/gp_sheet.h"
+#include "printing/statement_page.h"
+#include "program/app_context.h"
+
+#include <algorithm>
+
+namespace {
+
+// A value of a grid column: its x, its width in characters and whether it
+// stands in the middle of the width (else at its right end).
+struct StlpecC {
+    int x;
+    int sirka;
+    bool stred;
+};
+constexpr StlpecC kStlpce[16] = {
+    {57, 6, false},    {156, 9, false},   {295, 9, false},   {432, 4, false},   {504, 4, false},  {572, 15, true},
+    {800, 4, false},   {866, 9, false},   {1005, 8, false},  {1130, 9, false},  {1268, 8, false}, {1399, 10, false},
+    {1554, 4, false},  {1620, 4, false},  {1688, 16, true},  {1930, 26, true},
+};
+
+// Where a heading stands when the headings are centred over "Zmeny", by
+// Nadpis (an unknown heading stays at the left).
+constexpr int kNadpisNaStred[] = {870, 590, 750, 750, 985, 985, 75};
+constexpr int kNadpisVlavo = 75;
+constexpr int kZaciatokTextu = 67;
+
+class StranaC : public StranaVykazu {
+public:
+    using StranaVykazu::StranaVykazu;
+
+protected:
+    double y() const { return kPrvyRiadokC + kKrokRiadkovC * s.tlac_riadok; }
+    Dc& dc() { return *ctx.tlac.tlac_hdc; }
+    void napis(double x, double y, const QString& t) { text(ctx, s, x, y, t); }
+
+    void hlavicka() override { hlavicka_tabulky_C(ctx, s, p); }
+
+    void cislo() override {
+        const QString c = cislo_strany(ctx, s.tlac_strana, s.pocet_stran);
+        if (c.isEmpty()) return;
+        vytvor_font_arial(ctx, 9, 400);
+        zacni_font(ctx);
+        napis(2200, 48, c);
+        skonci_font(ctx);
+    }
+
+    void ciary(int riadkov) override {
+        if (s.aktualna_strana == s.pocet_stran)
+            s.tlac_ciary_dole = rt::CInt(static_cast<double>(
+                koniec_ciar_poslednej(ctx, z, riadkov, ctx.vykaz.pozn_riadky_c, {542, kKrokRiadkovC, 50})));
+        else
+            s.tlac_ciary_dole = 3250;
+        def_zvisle_ciary_C(ctx, s, p);
+    }
+
+    void stlpce(int i, int od, int po) {
+        for (int c = od; c <= po; ++c) {
+            // The part columns stay empty under an easement heading.
+            if (bremeno && (c == 7 || c == 8)) continue;
+            const StlpecC& k = kStlpce[c];
+            const QString t = g.TextMatrix(i, c);
+            napis(k.x, y(), k.stred ? na_stred(t, k.sirka) : vpravo(t, k.sirka));
+        }
+    }
+
+    void nepriehladne(const QString& t, double x) {
+        dc().SetBkMode(OPAQUE);
+        napis(x, y(), t);
+        dc().SetBkMode(TRANSPARENT);
+    }
+
+    void nadpis(const QString& t) {
+        const NadpisBloku n = nadpis_bloku(t);
+        bremeno = n.vecne_bremeno;
+        dc().SetBkMode(OPAQUE);
+        vymen_za_arial(9, 700);
+        napis(ctx.nastavenia.nast_tlac_napisy ? kNadpisVlavo : kNadpisNaStred[static_cast<int>(n.druh)], y(), n.text);
+        if (bremeno) {
+            vymen_za_arial(7, 700);
+            napis(826, y() + 45, QStringLiteral("Vyčíslenie rozsahu vecného bremena"));
+        }
+        dc().SetBkMode(TRANSPARENT);
+        dc().SetTextColor(0);
+    }
+
+    void legenda(const QString& t) {
+        dc().SetBkMode(OPAQUE);
+        if (t.startsWith(QLatin1String("Legenda:"))) {
+            napis(kZaciatokTextu, y(), t);
+        } else if (t.startsWith(QStringLiteral("Kód s"))) {
+            napis(kZaciatokTextu, y(), QStringLiteral("Kód spôsobu využívania"));
+            napis(417, y(), rt::Trim(rt::Mid(t, 23, 500)));
+        } else if (t.startsWith(QStringLiteral("Kód d"))) {
+            napis(kZaciatokTextu, y(), QStringLiteral("Kód druhu stavby"));
+            napis(417, y(), rt::Trim(rt::Mid(t, 17, 500)));
+        } else {
+            napis(417, y(), t);
+        }
+        dc().SetBkMode(TRANSPARENT);
+    }
+
+    void poznamka(const QString& t) {
+        // A continuation line of an indented note.
+        if (t.startsWith(QString(10, u' '))) nepriehladne(rt::Mid(t, 11, 200), 212);
+        else nepriehladne(t, kZaciatokTextu);
+    }
+
+    void riadok(int i, const QString& t) override {
+        switch (druh_riadku(t, i, z)) {
+        case DruhRiadku::Nadpis: nadpis(t); break;
+        case DruhRiadku::Spolu:
+            napis(kZaciatokTextu, y(), t);
+            stlpce(i, 1, 15);
+            break;
+        case DruhRiadku::Legenda: legenda(t); break;
+        case DruhRiadku::Poznamka: poznamka(t); break;
+        case DruhRiadku::Lv:
+            nepriehladne(t, kZaciatokTextu);
+            stlpce(i, 3, 15);
+            break;
+        case DruhRiadku::LenDom:
+            napis(kZaciatokTextu, y(), t);
+            stlpce(i, 3, 15);
+            break;
+        case DruhRiadku::Povod: nepriehladne(t, kZaciatokTextu); break;
+        case DruhRiadku::Oddelovac:
+            zacni_bodkovane_pero(ctx, s);
+            ciara(ctx, s, kZaciatokTextu, y() + 26, 2304, y() + 26);
+            skonci_pero(ctx, s);
+            break;
+        case DruhRiadku::Zaznam:
+            // An ownership-sheet number longer than its column is left out.
+            if (t.size() <= 6) stlpce(i, 0, 0);
+            stlpce(i, 1, 15);
+            break;
+        }
+    }
+
+    void po_riadkoch() override {
+        if (ctx.vykaz.vykaz_typ == 7) zvisly_text_tlac_C(ctx, s, z);
+        if (z.strana_pocet == 1 && s.tlac_ciary_dole < kTabulkaGpPodC && p.tabulka_gp_s_vykazom == 1)
+            tlac_tabulkyGP(ctx, s, p);
+    }
+
+    QString text_chyby() const override { return QStringLiteral("KN stav (LV C ) - Chyba č. :"); }
+};
+
+}  // namespace
+
+bool tlac_C_LV_tlacivo(AppContext& ctx, StavStrany& s, const PodkladyTlace& p) {
+    StranaC strana(ctx, s, p);
+    return strana.kresli();
+}
+
+void zvisly_text_tlac_C(AppContext& ctx, StavStrany& s, const ZostavaNaTlac& z) {
+    s.zvisly_retazec = zvisly_text(ctx.vykaz);
+    Dc& dc = *ctx.tlac.tlac_hdc;
+    const double m = ctx.tlac.tlac_mierka;
+    zvisly_font(ctx, false);
+    zacni_font(ctx);
+    const QString& t = s.zvisly_retazec;
+    s.rozmer_textu = dc.GetTextExtentPoint32(t);
+    const int dlzka = s.rozmer_textu.width();
+
+    // Rows of the legal-state block on this page: all of them on page 1, on
+    // a later page what is left after 50 rows a page; at most 49.
+    const int strana = s.tlac_strana;
+    const int blok = z.ps_blok_koniec - z.ps_blok_zaciatok;
+    const int riadkov = strana == 1 ? blok : blok - (strana - 1) * 50;
+    const int r = riadkov > 50 ? 49 : riadkov;
+    const int hore = strana == 1 ? 700 : 500;
+    if (strana == 1 || r >= 1) {
+        // The list's middle stands at the block's middle, but never above its top.
+        const int y = std::max(rt::CLng((r / 2) * 50 * m + hore * m - dlzka / 2), na_zariadenie(hore, m));
+        const int miesto = std::min(rt::CLng(((z.ps_blok_sucet - z.ps_blok_zaciatok) * 50 - 50 - (strana - 1) * 2500) * m),
+                                    na_zariadenie(3000, m));
+        const auto napis = [&](int x, const QString& cast) {
+            ctx.tlac.tlac_text = cast;
+            dc.TextOut(na_zariadenie(x, m), y, ctx.tlac.tlac_text);
+        };
+        dc.SetTextAlign(TA_LEFT | TA_TOP);
+        dc.SetTextColor(0);
+        if (dlzka < miesto) {
+            napis(955, t);
+        } else {
+            // Two columns side by side, split at the first blank from 40 % of
+            // the list on (a list of one character is looked at whole).
+            const int medzera = rt::InStr(std::max<int>(1, rt::CInt(0.4 * t.size())), t, QStringLiteral(" "));
+            if (medzera == 0) {
+                napis(925, t);
+            } else {
+                napis(985, t.left(medzera));
+                napis(925, t.mid(medzera));
+            }
+        }
+    }
+    skonci_font(ctx);
+}
