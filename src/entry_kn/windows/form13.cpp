@@ -11,9 +11,7 @@
 
 namespace {
 
-QRect tw(int x, int y, int w, int h) {
-    return {twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h)};
-}
+using okno::tw;
 
 constexpr int64_t kCervena = 0x0000FF;  // &HBBGGRR
 constexpr int64_t kZlta = 0x00FFFF;
