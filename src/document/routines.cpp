@@ -131,7 +131,11 @@ SeverkaObrys vypocitaj_severku_zpmz(AppContext& ctx, float x, float y) {
     else s = 400 - w;
     const double uhol = std::floor(s);
     ctx.vykaz.gp_severka_zpmz.uhol = uhol;
+    return obrys_severky_zpmz(uhol);
+}
 
+SeverkaObrys obrys_severky_zpmz(double uhol) {
+    constexpr double stred = 72;
     struct Bod {
         double r;
         double d;
