@@ -138,3 +138,36 @@ ZoznamOkna nacitaj_zoznam_okna(const AppContext& ctx, const QString& meno, int l
         ctx.spravy().msgbox(sprava_zoznam_orezany(cesta, limit), Ikona::Vykricnik, QStringLiteral("Správa"));
     return z;
 }
+
+namespace {
+QString plny_text(const QStringList& zoznam, const QString& hlkod, int stlpce, const QString& nezadany) {
+    const double hodnota = rt::Val(hlkod);
+    if (!(hodnota > 0)) return nezadany;
+    for (const QString& r : zoznam)
+        if (rt::Val(rozober_plny_riadok(r, stlpce).kod) == hodnota) return r;
+    return QStringLiteral(
+        "Zadaný kód nebol nájdený ! Opravte kód, alebo doplňte definíciu do zoznamu kódov ( Druhy pozemkov ).");
+}
+}  // namespace
+
+QString plny_text_vyuzitia(const QStringList& kod_plne_dp, const QString& hlkod) {
+    return plny_text(kod_plne_dp, hlkod, kStlpceKodyIskn1, QStringLiteral("Kód druhu pozemku nebol zadaný !"));
+}
+
+QString plny_text_stavby(const QStringList& kod_plne_stavby, const QString& hlkod) {
+    return plny_text(kod_plne_stavby, hlkod, kStlpceKodyIskn4, QStringLiteral("Kód druhu stavby nebol zadaný !"));
+}
+
+QString popis_schranky(const QString& druh, const QString& vyuzitie, const QString& stavba) {
+    const QString oddel = QStringLiteral("  -  ");
+    if (!stavba.isEmpty()) return druh + oddel + vyuzitie + oddel + stavba;
+    if (vyuzitie.isEmpty()) return druh;
+    return druh + oddel + vyuzitie;
+}
+
+QString text_schranky(const QString& hlavicka, const QString& popis) {
+    return hlavicka + QStringLiteral("\r\n") + popis;
+}
+
+QString supisne_cislo(const QString& cislo) { return kZaciatokSupisnehoCisla + rt::Trim(cislo) + u')'; }
+

@@ -126,3 +126,20 @@ ZoznamOkna nacitaj_zoznam_okna(const AppContext& ctx, const QString& meno, int l
 // The two messages, for callers that report on their own.
 QString sprava_zoznam_nenajdeny(const QString& cesta);
 QString sprava_zoznam_orezany(const QString& cesta, int limit);
+
+// Full texts of codes, as the entry windows show them for `hlkod` (the first
+// five characters of a use field, the first three of a building field): the
+// first line whose code columns have the same numeric value, or the message
+// why there is none.
+QString plny_text_vyuzitia(const QStringList& kod_plne_dp, const QString& hlkod);
+QString plny_text_stavby(const QStringList& kod_plne_stavby, const QString& hlkod);
+
+// The land-type clipboard's description: land type, then "  -  " and the use
+// code and "  -  " and the building code as far as they are given (a building
+// code brings the use code along even when empty).
+QString popis_schranky(const QString& druh, const QString& vyuzitie, const QString& stavba);
+// Text of a click on a clipboard image.
+QString text_schranky(const QString& hlavicka, const QString& popis);
+
+// The form of a typed house number: "(s.č." number trimmed ")".
+QString supisne_cislo(const QString& cislo);

@@ -85,6 +85,28 @@ int64_t pripocitaj_vymeru(int64_t sucet, double hodnota) {
 
 int64_t pripocitaj_vymeru(int64_t sucet, const QString& vymera) { return pripocitaj_vymeru(sucet, rt::Val(vymera)); }
 
+int64_t odpocitaj_vymeru(const Statement& v, const QString& text2, const QString& text3, const QString& text4,
+                         int16_t typ) {
+    int64_t z = pripocitaj_vymeru(0, text4);
+    if (rt::Val(text3) != 0) {
+        // The parcel spans several rows of the LV kinds: their areas together.
+        z = 0;
+        for (int i = 1; i <= v.ps.pocet(); ++i)
+            if (v.ps[i].ps_parcela_dot == text2 && v.ps[i].ps_typ >= 3) z = pripocitaj_vymeru(z, v.ps[i].ps_vymera_dot);
+    }
+    for (int j = 1; j <= v.diely.pocet(); ++j) {
+        const DielRiadok& d = v.diely[j];
+        if (d.diel_od_parcely == text2 && d.diel_typ_ps == typ && d.diel_stav == 1)
+            z = pripocitaj_vymeru(z, -rt::Val(d.diel_vymera));
+    }
+    return z;
+}
+
+QString pravidlo_vymery_dot(const QString& text) {
+    const QString t = rt::CStr(rt::Fix(rt::Val(text)));
+    return t == QStringLiteral("0") ? QString() : t;
+}
+
 int16_t vypocitaj_smernik(float a, float b, float c, float d) {
     double dx = static_cast<double>(a) - static_cast<double>(c);
     double dy = static_cast<double>(b) - static_cast<double>(d);

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 struct AppContext;
+class Statement;
 
 // Line widths of the notes in characters: forms C and E, notes printed from
 // the left edge of the form or indented.
@@ -42,6 +43,18 @@ QStringList zalom_poznamku(const QString& text, int sirka);
 int64_t pripocitaj_vymeru(int64_t sucet, double hodnota);
 // The same with the numeric value of an area text.
 int64_t pripocitaj_vymeru(int64_t sucet, const QString& vymera);
+
+// Remaining area of the legal parcel in the legal-state fields: the former
+// area `text4` (rounded) or, when the part digit `text3` has a value, the
+// former areas of every row of kind 3 or more with the parcel `text2`; less
+// the areas of the legal parts leaving `text2` under the kind `typ`. Rounded
+// half to even after every step; 64 bits, past them the overflow error 6.
+int64_t odpocitaj_vymeru(const Statement& v, const QString& text2, const QString& text3, const QString& text4,
+                         int16_t typ);
+
+// A former area field left by the user: the whole part (toward zero) of its
+// numeric value as decimal text; "0" becomes empty, a negative value stays.
+QString pravidlo_vymery_dot(const QString& text);
 
 // Direction in whole gons (0 to 399) of the vector (a - c, b - d), measured
 // from the first component towards the second, as a geodetic bearing.

@@ -55,21 +55,8 @@ struct ZoznamVyuzitia {
 std::optional<ZoznamVyuzitia> zoznam_vyuzitia(const QStringList& kod_zoznam_dp, const QString& druh, bool vsetky,
                                               bool riadok_dot);
 
-// Text of the full-text frame for `hlkod` (the first five characters of a use
-// field, the first three of a building field): the first line whose code
-// columns have the same numeric value, or the message why there is none.
-QString plny_text_vyuzitia(const QStringList& kod_plne_dp, const QString& hlkod);
-QString plny_text_stavby(const QStringList& kod_plne_stavby, const QString& hlkod);
-
-// The clipboard's description: land type, then "  -  " and the use code and
-// "  -  " and the building code as far as they are given (a building code
-// brings the use code along even when empty).
-QString popis_schranky(const QString& druh, const QString& vyuzitie, const QString& stavba);
-// Text of a click on a clipboard image.
-QString text_schranky(const QString& hlavicka, const QString& popis);
-
-// The house-number form of a typed number: "(s.č." number trimmed ")".
-QString supisne_cislo(const QString& cislo);
+// The full texts of codes, the clipboard's description and the house-number
+// form are shared with the legal-state window: document/code_lists.h.
 
 // Which field refuses "+".
 enum class PoleKodu { VyuzitieDot, VyuzitieNov, Stavba, SupisneCislo };

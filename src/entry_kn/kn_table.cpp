@@ -165,11 +165,6 @@ PoliaRiadku polia_riadku(const Statement& v, int r, const QStringList& druhy) {
     return f;
 }
 
-QString pravidlo_vymery_dot(const QString& text) {
-    const QString t = rt::CStr(rt::Fix(rt::Val(text)));
-    return t == QStringLiteral("0") ? QString() : t;
-}
-
 PravidloVymeryNov pravidlo_vymery_nov(const KnProfil& p, const QString& text) {
     const QString t = p.je_form04() ? rt::CStr(rt::Fix(rt::Val(text))) : rt::Trim(text);
     return {t, t.isEmpty() || t == QStringLiteral("0")};

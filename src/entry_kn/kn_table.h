@@ -5,6 +5,7 @@
 // apply when they are left and the duplicate checks. Everything here works
 // on the statement and a Grid model only; the windows show the results.
 
+#include "document/routines.h"
 #include "document/statement.h"
 #include "entry_kn/kn_profile.h"
 
@@ -71,9 +72,7 @@ struct PoliaRiadku {
 PoliaRiadku polia_riadku(const Statement& v, int r, const QStringList& druhy);
 
 // Rules of the fields when they are left.
-// Former area (Text3): the whole number of its numeric value, truncated, as
-// decimal text; "0" becomes empty.
-QString pravidlo_vymery_dot(const QString& text);
+// Former area (Text3): pravidlo_vymery_dot (document/routines.h).
 // New area (Text5): Form04 as the former area but "0" stays, Form22 trimmed
 // only; `vymaz_nove` when the result is empty or "0" (the new half is cleared).
 struct PravidloVymeryNov {

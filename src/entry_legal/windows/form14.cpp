@@ -1,5 +1,8 @@
 #include "entry_legal/windows/form14.h"
 
+#include "document/code_lists.h"
+#include "document/routines.h"
+#include "entry_legal/legal_rows.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/runtime.h"
@@ -20,7 +23,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
+#include <functional>
 
 namespace {
 
@@ -164,6 +169,9 @@ Form14::Form14(AppContext& c, FormRegistry& f) : Form(c, f) {
     f8.setPointSize(8);
     setFont(f8);
     vytvor_ovladacie_prvky();
+    pripoj_riadky();
+    pripoj_polia();
+    pripoj_kody();
     povol_rychle_ulozenie(true);
 }
 
@@ -187,7 +195,6 @@ void Form14::vytvor_ovladacie_prvky() {
     UpDown1->setGeometry(tw(120, 4080, 600, 435));
     UpDown1->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     UpDown1->setToolTip(QStringLiteral(" Posun záznamu o jedno miesto v smere šípky "));
-    UpDown1->setEnabled(false);
 
     Frame1 = new QGroupBox(QStringLiteral(" Typ právneho stavu "), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -426,9 +433,15 @@ void Form14::vytvor_tlacidla() {
                                      tw(o.x, o.y, male ? 255 : 360, male ? 315 : 360));
     }
     // What later work on the window connects stays disabled until then.
-    for (int i : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 19, 20, 21, 22, 23, 24, 25, 26, 27, 40, 41, 44, 46})
+    for (int i : {1, 5, 7, 10, 11, 12, 13, 21, 26, 27, 40, 41, 44})
         Command[i]->setProperty("caka_na_obsluhu", true);
     connect(Command[4], &QPushButton::clicked, this, [this] { Unload(); });
+    for (auto& [cislo, b] : Command) {
+        // Enter presses the button that has the focus; an access key gives the
+        // button the focus first, so the field left checks itself before.
+        b->setAutoDefault(true);
+        b->installEventFilter(this);
+    }
 }
 
 void Form14::vytvor_ramy() {
@@ -540,6 +553,10 @@ void Form14::Form_Load() {
     kody_dp = z.kody_dp;
     for (auto& [cislo, b] : Command)
         if (b->property("caka_na_obsluhu").toBool()) b->setEnabled(false);
+    schranka_dp_druh = 0;
+    schranka_dp_vyuzitie.clear();
+    schranka_dp_stavba.clear();
+    schranka_ulozena = false;
 }
 
 void Form14::Form_Activate() {
@@ -557,9 +574,10 @@ void Form14::Form_Activate() {
     Statement& v = ctx.vykaz;
     if (v.ps.pocet() <= 0) v.ps.nastav_pocet(1);
     v.ps.aktualny = v.ps.pocet();
-    // 5. The grids (their rows and the totals are filled by the row and parts work).
+    // 5. The grids and the totals.
     MSFlexGrid2.setRows(5);
     definicia_tabulky();
+    obnova_tabulky();
     // 6 to 8.
     edituj_udaje();
     if (Option[3]->isChecked()) {
@@ -588,6 +606,9 @@ void Form14::Form_Activate() {
 }
 
 void Form14::Form_Unload(bool&) {
+    // "&Návrat" and the close box alike: a pending row still empty is dropped.
+    Frame[2]->hide();
+    navrat_ps(ctx.vykaz);
     if (Form01* f = forms.find<Form01>()) f->Show();
 }
 
@@ -777,4 +798,616 @@ void Form14::vstup_do_kodu(bool dot) {
         kod->setEditText(kept_trim);
         if (dot) kod->lineEdit()->setCursorPosition(static_cast<int>(kept_trim.size()));
     }
+}
+
+// ---------------------------------------------------------------------------
+// Rows, fields and codes.
+
+namespace {
+bool je_enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+bool je_esc(const QKeyEvent* k) { return k->key() == Qt::Key_Escape; }
+
+// Enter and Esc of a field move the focus; a target function may answer
+// nullptr, and the focus stays (also when the target is disabled or hidden).
+void klavesy(QWidget* w, std::function<QWidget*()> enter, std::function<QWidget*()> esc) {
+    udalosti::KeyPress(w, [enter, esc](QKeyEvent* k) {
+        const std::function<QWidget*()>* ciel = je_enter(k) ? &enter : je_esc(k) ? &esc : nullptr;
+        // A key without a move of its own keeps its usual meaning (Enter
+        // presses a focused button).
+        if (!ciel || !*ciel) return false;
+        if (QWidget* c = (*ciel)(); c && c->isEnabled() && c->isVisible()) c->setFocus();
+        return true;
+    });
+}
+
+QLineEdit* editor(QComboBox* c) { return c->isEditable() ? c->lineEdit() : nullptr; }
+}  // namespace
+
+bool Form14::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Shortcut)
+        if (auto* b = qobject_cast<QPushButton*>(o); b && b->isEnabled()) b->setFocus(Qt::ShortcutFocusReason);
+    return Form::eventFilter(o, e);
+}
+
+void Form14::chyba(const rt::RuntimeError& e, const QString& titulok, const QString& koniec) {
+    ctx.spravy().msgbox(QStringLiteral("Vznikla chyba č. : ") + rt::Str(e.cislo()) + koniec, Ikona::Kriticka, titulok);
+}
+
+void Form14::pocitadlo(QLineEdit* t, int pocet) { Panel[5]->setText(rt::CStr(pocet - static_cast<int>(t->text().size()))); }
+
+void Form14::obnova_tabulky() {
+    try {
+        const SuctyPs s = obnova_tabulky_ps(MSFlexGrid1, ctx.vykaz, Text[12]->text(), ctx.nastavenia.nast_farba_tabulka);
+        ps_bez_vymery = s.bez_vymery;
+        Text[22]->setText(s.text22);
+        Text[8]->setText(s.text8);
+        Text[23]->setText(s.text23);
+        Text[24]->setText(s.text24);
+        Frame[5]->setVisible(s.frame5);
+    } catch (const rt::RuntimeError& e) {
+        MSFlexGrid1.setRedraw(true);
+        chyba(e, kTitulokSprava);
+    }
+    const int akt = ctx.vykaz.ps.aktualny;
+    if (akt >= 1 && akt + 1 < MSFlexGrid1.Rows()) MSFlexGrid1.setRow(akt + 1);
+}
+
+void Form14::pripoj_riadky() {
+    udalosti::Click(Command[2], [this] { Command2_Click(); });
+    udalosti::Click(Command[3], [this] { Command3_Click(); });
+    udalosti::Click(Command[8], [this] { Command8_Click(); });
+    udalosti::Click(Command[6], [this] { Command6_Click(); });
+    udalosti::Click(Command[9], [this] { Command9_Click(); });
+    udalosti::Click(Command[22], [this] { Command22_Click(); });
+    udalosti::Click(Command[23], [this] { Command23_Click(); });
+    udalosti::Click(Command[46], [this] { Command46_Click(); });
+    klavesy(Command[2], nullptr, [this] { return Text[14]; });
+    klavesy(Command[3], nullptr, [this] { return Command[4]; });
+    connect(MSFlexGrid1_view, &GridView::Click, this, [this] { MSFlexGrid1_Click(); });
+    connect(MSFlexGrid1_view, &GridView::DblClick, this, [this] { MSFlexGrid1_DblClick(); });
+    // The arrows only: the box shows no number and always returns to 0.
+    UpDown1->setRange(-1, 1);
+    UpDown1->setValue(0);
+    UpDown1->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; }"));
+    connect(UpDown1, &QSpinBox::valueChanged, this, [this](int h) {
+        if (h == 0) return;
+        {
+            const QSignalBlocker b(UpDown1);
+            UpDown1->setValue(0);
+        }
+        if (h > 0) UpDown1_UpClick();
+        else UpDown1_DownClick();
+    });
+}
+
+void Form14::Command2_Click() {
+    Statement& v = ctx.vykaz;
+    if (v.ps.aktualny == 0) return;
+    PoliaPs f;
+    f.text1 = Text[1]->text();
+    f.text2 = Text[2]->text();
+    f.text3 = Text[3]->text();
+    f.text4 = Text[4]->text();
+    f.text5 = Text[5]->text();
+    f.text6 = Text[6]->text();
+    f.text14 = Text[14]->text();
+    f.text26 = Text[26]->text();
+    f.combo1 = Combo[1]->currentText();
+    f.combo2 = Combo[2]->currentText();
+    f.combo6 = Combo[6]->currentText();
+    f.combo3 = Combo[3]->currentText();
+    f.combo4 = Combo[4]->currentText();
+    f.combo7 = Combo[7]->currentText();
+    for (int i = 1; i <= 5; ++i)
+        if (Option[i]->isChecked()) f.moznost = i;
+    f.combo5 = Combo5->currentIndex();
+    const VysledokUlozenia r = uloz_zaznam_ps(v, ctx.program.ps_typ_aktualny, f, ctx.spravy());
+    Combo[2]->setEditText(f.combo2);
+    Combo[6]->setEditText(f.combo6);
+    Combo[4]->setEditText(f.combo4);
+    Combo[7]->setEditText(f.combo7);
+    if (!r.zapisane) {
+        if (r.fokus) {
+            const int pole[] = {1, 2, 4, 5, 6};
+            Text[pole[static_cast<int>(*r.fokus)]]->setFocus();
+        }
+        return;
+    }
+    Text[14]->setText(f.text14);
+    Text[26]->setText(f.text26);
+    obnova_tabulky();
+    Command[3]->setFocus();
+    if (v.ps.aktualny + 1 < MSFlexGrid1.Rows()) MSFlexGrid1.setTopRow(v.ps.aktualny + 1);
+}
+
+void Form14::Command3_Click() {
+    Statement& v = ctx.vykaz;
+    if (!pridaj_zaznam_ps(v, ctx.spravy())) return;
+    obnova_tabulky();
+    edituj_udaje();
+    if (v.ps.aktualny < MSFlexGrid1.Rows() && v.ps.aktualny >= 2) MSFlexGrid1.setTopRow(v.ps.aktualny);
+    Text[1]->setFocus();
+}
+
+void Form14::Command8_Click() {
+    if (!vloz_zaznam_ps(ctx.vykaz, ctx.spravy())) return;
+    obnova_tabulky();
+    edituj_udaje();
+    Text[1]->setFocus();
+}
+
+void Form14::Command6_Click() {
+    const ZruseniePs z = zrus_zaznam_ps(ctx.vykaz, ctx.spravy());
+    if (z == ZruseniePs::Ziadne) return;
+    obnova_tabulky();
+    edituj_udaje();
+    if (z == ZruseniePs::Iny) Command[3]->setFocus();
+}
+
+void Form14::Command9_Click() {
+    forms.get<Form01>().uloz_subor();
+    Command[4]->setFocus();
+}
+
+void Form14::Command22_Click() {
+    for (int i : {1, 2, 3, 4}) Text[i]->clear();
+    Combo[2]->setEditText(QString());
+    Combo[6]->setEditText(QString());
+    Combo[1]->setCurrentIndex(-1);
+    Command[2]->setFocus();
+}
+
+void Form14::Command23_Click() {
+    for (int i : {5, 6}) Text[i]->clear();
+    Combo[4]->setEditText(QString());
+    Combo[7]->setEditText(QString());
+    Combo[3]->setCurrentIndex(-1);
+    Command[2]->setFocus();
+}
+
+void Form14::Command46_Click() {
+    Text[5]->setText(Text[2]->text());
+    Text[6]->setFocus();
+}
+
+void Form14::MSFlexGrid1_Click() {
+    Statement& v = ctx.vykaz;
+    v.ps.aktualny = MSFlexGrid1.Row() - 1;
+    ps_horny_riadok = static_cast<int16_t>(MSFlexGrid1.TopRow());
+    if (v.ps.aktualny <= v.ps.pocet()) {
+        edituj_udaje();
+        obnova_tabulky();
+        Text[1]->setFocus();
+    }
+    for (int i : {9, 10, 11}) Text[i]->clear();
+    Command[8]->setEnabled(v.ps.aktualny != v.ps.pocet());
+    if (v.vykaz_typ == 6) {
+        Text[9]->setEnabled(false);
+        Text[9]->setText(QStringLiteral("celá"));
+    } else {
+        Text[9]->setEnabled(true);
+    }
+    if (ps_horny_riadok >= 0 && ps_horny_riadok < MSFlexGrid1.Rows()) MSFlexGrid1.setTopRow(ps_horny_riadok);
+}
+
+void Form14::MSFlexGrid1_DblClick() {
+    ctx.spravy().msgbox(QStringLiteral("Počet riadkov :") + rt::Str(static_cast<double>(MSFlexGrid1.Rows() - 2)) +
+                            QStringLiteral(" ."),
+                        Ikona::Informacia, kTitulokSprava);
+}
+
+void Form14::UpDown1_DownClick() {
+    if (posun_zaznam_ps(ctx.vykaz, true, ctx.spravy())) obnova_tabulky();
+    Command[4]->setFocus();
+}
+
+void Form14::UpDown1_UpClick() {
+    if (posun_zaznam_ps(ctx.vykaz, false, ctx.spravy())) obnova_tabulky();
+    Command[4]->setFocus();
+}
+
+void Form14::pripoj_polia() {
+    const int16_t& typ = ctx.program.ps_typ_aktualny;
+    const int16_t& vykaz_typ = ctx.vykaz.vykaz_typ;
+    // Focus colour and counter of the row fields.
+    const std::pair<int, int> pocty[] = {{3, 1}, {4, 8}, {6, 8}, {9, 4}, {10, 9}, {11, 8}, {14, 30}, {26, 2}};
+    for (auto [i, n] : pocty) {
+        QLineEdit* t = Text[i];
+        udalosti::GotFocus(t, [this, t, n = n] { pocitadlo(t, n); });
+        udalosti::Change(t, [this, t, n = n] {
+            if (t->hasFocus()) pocitadlo(t, n);
+        });
+    }
+
+    // Text1: the document number; its limit follows the kind and the text.
+    filter_limitu(Text[1], Text[1]);
+    auto limit_text1 = [this, &typ](bool pri_vstupe) {
+        const int m = max_dlzka_text1(typ, Text[1]->text());
+        nastav_limit(Text[1], m);
+        if (m > 0) pocitadlo(Text[1], m);
+        else if (!pri_vstupe) Panel[5]->clear();
+    };
+    udalosti::Change(Text[1], [limit_text1] { limit_text1(false); });
+    udalosti::GotFocus(Text[1], [limit_text1] { limit_text1(true); });
+    udalosti::LostFocus(Text[1], [this] {
+        Text[1]->setText(rt::Trim(Text[1]->text()));
+        return kontrola_text1(Text[1]->text(), ctx.spravy());
+    });
+    klavesy(Text[1], [this] { return Text[2]; }, nullptr);
+
+    // Text2: the former parcel.
+    auto pocitadlo2 = [this] { pocitadlo(Text[2], Text[2]->text().contains(u'-') ? 12 : 9); };
+    udalosti::Change(Text[2], [this, pocitadlo2] {
+        if (Text[2]->hasFocus()) pocitadlo2();
+    });
+    udalosti::GotFocus(Text[2], [this] { pocitadlo(Text[2], 9); });
+    udalosti::GotFocusOdPouzivatela(Text[2], [this, &typ] {
+        if (!Text[1]->text().isEmpty()) return;
+        ctx.spravy().msgbox(sprava_doklad(typ), Ikona::Vykricnik, kTitulokSprava);
+        Text[1]->setFocus();
+    });
+    udalosti::LostFocus(Text[2], [this, &typ] {
+        Text[2]->setText(rt::Trim(Text[2]->text()));
+        if (typ > 2) return true;
+        return !kontrola_duplicity_ds(ctx.vykaz, Text[2]->text(), Text[3]->text(), typ, ctx.spravy());
+    });
+    klavesy(Text[2], [this] { return Text[3]; }, [this] { return Text[1]; });
+
+    // Text3: the part digit, kept only for the kinds 3 and 40 to 43.
+    udalosti::KeyPress(Text[3], [this, &typ](QKeyEvent* k) {
+        Text[3]->setText(rt::Trim(Text[3]->text()));
+        if (typ <= 2) Text[3]->clear();
+        if (je_enter(k)) {
+            QWidget* c = Text[2]->text().isEmpty() && typ > 2 ? static_cast<QWidget*>(Text[9]) : Text[4];
+            if (c->isEnabled()) c->setFocus();
+            return true;
+        }
+        if (je_esc(k)) {
+            Text[2]->setFocus();
+            return true;
+        }
+        return false;
+    });
+    udalosti::LostFocus(Text[3], [this, &typ] {
+        Text[3]->setText(cislo_dielu(Text[3]->text()));
+        if (Text[2]->text().isEmpty() && !Text[1]->text().isEmpty()) {
+            ctx.spravy().msgbox(QStringLiteral(" Zadajte parcelné číslo "), Ikona::Vykricnik, kTitulokSprava);
+            Text[2]->setFocus();
+            return true;
+        }
+        if (typ <= 2) {
+            Text[3]->clear();
+        } else if (kontrola_duplicity_ds(ctx.vykaz, Text[2]->text(), Text[3]->text(), typ, ctx.spravy())) {
+            Text[2]->setFocus();
+            return true;
+        }
+        if (rt::Val(Text[3]->text()) > 1) Text[1]->clear();
+        return true;
+    });
+
+    // Text4: the former area; S opens the fathoms for railway and PK entries.
+    udalosti::LostFocus(Text[4], [this] {
+        Text[4]->setText(pravidlo_vymery_dot(Text[4]->text()));
+        return true;
+    });
+    udalosti::KeyPress(Text[4], [this, &typ](QKeyEvent* k) {
+        if (k->key() == Qt::Key_S && typ < 2) {
+            Frame[3]->show();
+            Frame[3]->raise();
+            Text[15]->clear();
+            Text[16]->clear();
+            Command[20]->hide();
+            Command[24]->hide();
+            Text[15]->setFocus();
+            return true;
+        }
+        return false;
+    });
+    klavesy(Text[4], [this] { return Combo[1]; }, [this] { return Text[3]; });
+
+    // Text5 and Text6: the remaining parcel.
+    udalosti::Change(Text[5], [this] {
+        if (Text[5]->hasFocus()) pocitadlo(Text[5], 9);
+    });
+    udalosti::GotFocusOdPouzivatela(Text[5], [this] { Text5_GotFocus(); });
+    udalosti::LostFocus(Text[5], [this] {
+        Text[5]->setText(rt::Trim(Text[5]->text()));
+        if (Text[5]->text().isEmpty()) {
+            Text[6]->clear();
+            Combo[3]->setCurrentIndex(-1);
+            Combo[4]->setEditText(QString());
+            Command[2]->setFocus();
+        }
+        return true;
+    });
+    klavesy(
+        Text[5], [this] { return Text[6]; },
+        [this, &vykaz_typ]() -> QWidget* {
+            if (Text[9]->isEnabled()) return Text[9];
+            if (vykaz_typ == 6) return Text[10];
+            return Combo[2];
+        });
+    udalosti::LostFocus(Text[6], [this] {
+        const QString t = rt::CStr(rt::Fix(rt::Val(Text[6]->text())));
+        Text[6]->setText(t == QStringLiteral("0") ? QString() : t);
+        if (rt::Val(t) > 0 && Text[5]->text().isEmpty())
+            ctx.spravy().msgbox(QStringLiteral("Zadajte parcelné číslo."), Ikona::Vykricnik, kTitulokSprava);
+        return true;
+    });
+    klavesy(Text[6], [this] { return Combo[3]; }, [this] { return Text[5]; });
+
+    // Text9 to Text11: the part being entered.
+    udalosti::LostFocus(Text[9], [this] {
+        if (!Text[9]->isEnabled()) return true;
+        const double h = rt::Fix(rt::Val(Text[9]->text()));
+        Text[9]->setText(h == 0 ? QString() : rt::CStr(h));
+        if (h == 0) return true;
+        if (h < 0) {
+            ctx.spravy().msgbox(QStringLiteral("Číslo dielu nemôže mať nulovú alebo zápornú hodnotu."), Ikona::Kriticka,
+                                kTitulokSprava);
+            return false;
+        }
+        // Numbers compare by value, as the part save does: "05" is part 5.
+        const Statement& v = ctx.vykaz;
+        for (int i = 1; i <= v.diely.pocet(); ++i) {
+            if (rt::Val(v.diely[i].diel_cislo) == h) {
+                ctx.spravy().msgbox(QStringLiteral("Duplicitné číslo dielu !"), Ikona::Vykricnik, kTitulokSprava);
+                return false;
+            }
+        }
+        return true;
+    });
+    klavesy(
+        Text[9],
+        [this, &vykaz_typ]() -> QWidget* {
+            if (rt::Val(Text[9]->text()) == 0) return Text[5];
+            return vykaz_typ == 7 ? Text[11] : Text[10];
+        },
+        [this]() -> QWidget* { return Combo[6]->isEnabled() ? Combo[6] : Combo[2]; });
+    udalosti::LostFocus(Text[10], [this, &vykaz_typ] {
+        if (!Text[10]->text().isEmpty() && vykaz_typ == 6) Text[11]->setText(Text[4]->text());
+        return true;
+    });
+    klavesy(
+        Text[10], [this] { return Text[11]; },
+        [this, &vykaz_typ]() -> QWidget* {
+            if (vykaz_typ == 6) return Combo[2];
+            return Text[9]->isEnabled() ? static_cast<QWidget*>(Text[9]) : Command[1];
+        });
+    // Enter in the part's area goes to "Uložiť d&iel"; it does not press it.
+    klavesy(
+        Text[11], [this] { return Command[1]; },
+        [this]() -> QWidget* {
+            if (!Text[9]->isEnabled() && !Text[10]->isEnabled()) return nullptr;
+            if (!Text[10]->isEnabled()) return Text[9];
+            return Text[10];
+        });
+    klavesy(Text[14], [this] { return Command[2]; }, [this]() -> QWidget* { return Combo[7]; });
+
+    // Fathoms.
+    klavesy(Text[15], [this] { return Text[16]; }, nullptr);
+    klavesy(Text[16], [this] { return Command[15]; }, [this] { return Text[15]; });
+    klavesy(Command[15], nullptr, [this] { return Text[16]; });
+    udalosti::Click(Command[15], [this] { Command15_Click(); });
+
+    // Display fields hand the focus to "&Návrat".
+    for (int i : {17, 22, 23, 24}) udalosti::GotFocus(Text[i], [this] { Command[4]->setFocus(); });
+    for (int i : {8, 12}) udalosti::KlikMysou(Text[i], [this] { Command[4]->setFocus(); });
+    for (int i : {20}) udalosti::ZakazaneZnaky(Text[i], udalosti::kZnakyZaznamu, ctx.spravy());
+}
+
+void Form14::Text5_GotFocus() {
+    Text[5]->setText(Text[2]->text());
+    pocitadlo(Text[5], 9);
+    if (Combo[4]->currentText().isEmpty()) Combo[4]->setEditText(Combo[2]->currentText());
+    if (Combo[7]->currentText().isEmpty()) Combo[7]->setEditText(Combo[6]->currentText());
+    const int16_t typ = ctx.program.ps_typ_aktualny;
+    const Settings& n = ctx.nastavenia;
+    if (Combo[3]->currentText().isEmpty()) {
+        vyber_druh(Combo[3], Combo[1]->currentText());
+        if (n.nast_dp_povolenie == 1 && ((n.nast_dp_pk == 1 && typ == 1) || (n.nast_dp_zk == 1 && typ == 0)))
+            Konverzia_DP();
+    }
+    try {
+        Text[6]->setText(rt::CStr(
+            odpocitaj_vymeru(ctx.vykaz, Text[2]->text(), Text[3]->text(), Text[4]->text(), typ)));
+    } catch (const rt::RuntimeError& e) {
+        chyba(e, QStringLiteral("Odpočítanie výmery"), QStringLiteral("  !"));
+    }
+    if (rt::Val(Text[6]->text()) == 0) {
+        Text[5]->clear();
+        Text[6]->clear();
+        Combo[4]->setEditText(QString());
+        Combo[3]->setCurrentIndex(-1);
+    }
+}
+
+void Form14::Konverzia_DP() {
+    const KonverziaDp k = konverzia_dp(ctx.kody.kod_konverzia_dp, ctx.kody.kod_nazvy_druhov_pozemkov,
+                                       Combo[3]->currentText());
+    if (k.stav == KonverziaDp::Stav::Chyba) {
+        ctx.spravy().msgbox(k.text, Ikona::Kriticka, kTitulokSprava);
+        return;
+    }
+    if (k.stav != KonverziaDp::Stav::Nazov) return;
+    int i = Combo[3]->findText(k.text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0) {
+        Combo[3]->addItem(k.text);
+        i = Combo[3]->count() - 1;
+    }
+    Combo[3]->setCurrentIndex(i);
+}
+
+void Form14::Command15_Click() {
+    try {
+        Text[4]->setText(siahy_na_m2(Text[15]->text(), Text[16]->text()));
+    } catch (const rt::RuntimeError& e) {
+        chyba(e, kTitulokSprava);
+    }
+    Frame[3]->hide();
+    Text[4]->setFocus();
+    Command[20]->show();
+    Command[24]->show();
+}
+
+void Form14::Plny_kod_1(int topp, const QString& hlkod) {
+    Text[18]->clear();
+    Frame[6]->move(twips_na_pixely(120), twips_na_pixely(topp));
+    Frame[6]->show();
+    Frame[6]->raise();
+    Text[18]->setText(plny_text_vyuzitia(plne_kody_dp, hlkod));
+    Text[18]->setCursorPosition(0);
+}
+
+void Form14::Plny_kod_2(int topp, const QString& hlkod) {
+    Text[18]->clear();
+    Frame[6]->move(twips_na_pixely(120), twips_na_pixely(topp));
+    Frame[6]->show();
+    Frame[6]->raise();
+    Text[18]->setText(plny_text_stavby(plne_kody_stavieb, hlkod));
+    Text[18]->setCursorPosition(0);
+}
+
+void Form14::plny_kod(QComboBox* c, int znakov, int topp, bool stavba) {
+    c->setEditText(rt::Trim(c->currentText()));
+    const QString kod = rt::Left(c->currentText(), znakov);
+    if (stavba) Plny_kod_2(topp, kod);
+    else Plny_kod_1(topp, kod);
+}
+
+void Form14::uloz_schranku(bool dot) {
+    QComboBox* druh = Combo[dot ? 1 : 3];
+    QComboBox* kod = Combo[dot ? 2 : 4];
+    QComboBox* stavba = Combo[dot ? 6 : 7];
+    schranka_dp_druh = static_cast<int16_t>(druh->currentIndex());
+    schranka_dp_vyuzitie = kod->currentText();
+    schranka_dp_stavba = stavba->currentText();
+    schranka_ulozena = true;
+    const QString popis = popis_schranky(druh->currentText(), schranka_dp_vyuzitie, schranka_dp_stavba);
+    const QPixmap plna = obrazok(QStringLiteral("▣"), QColor(0, 120, 0)).pixmap(Image[3]->size());
+    for (int i : {3, 4}) {
+        Image[i]->setToolTip(popis);
+        Image[i]->setPixmap(plna);
+    }
+    kod->setFocus();
+}
+
+void Form14::vloz_schranku(bool dot) {
+    QComboBox* druh = Combo[dot ? 1 : 3];
+    QComboBox* kod = Combo[dot ? 2 : 4];
+    QComboBox* stavba = Combo[dot ? 6 : 7];
+    // A position outside the current list leaves the land type as it is.
+    if (schranka_dp_druh >= -1 && schranka_dp_druh < druh->count()) druh->setCurrentIndex(schranka_dp_druh);
+    kod->setEditText(schranka_dp_vyuzitie);
+    stavba->setEditText(schranka_dp_stavba);
+    kod->setFocus();
+    kod->lineEdit()->setCursorPosition(static_cast<int>(kod->currentText().size()));
+}
+
+void Form14::ukaz_schranku() {
+    const QString popis = Image[3]->toolTip();
+    const QString titulok = QStringLiteral("Poznámkový blok");
+    if (!schranka_ulozena || popis.isEmpty())
+        ctx.spravy().msgbox(QStringLiteral("Nie je uložený žiadny druh pozemku."), Ikona::Informacia, titulok);
+    else
+        ctx.spravy().msgbox(text_schranky(QStringLiteral("Uložený druh pozemku :"), popis), Ikona::Informacia, titulok);
+}
+
+void Form14::Command43_Click() {
+    Combo[2]->setEditText(supisne_cislo(Text[20]->text()));
+    Frame[12]->hide();
+}
+
+void Form14::pripoj_kody() {
+    const int16_t& typ = ctx.program.ps_typ_aktualny;
+    // Land types: a parcel number brings the first land type along.
+    auto druh_vstup = [this](int druh, int parcela) {
+        udalosti::GotFocus(Combo[druh], [this, druh, parcela] {
+            if (Combo[druh]->currentText().isEmpty() && !Text[parcela]->text().isEmpty() && Combo[druh]->count() > 0)
+                Combo[druh]->setCurrentIndex(0);
+            Panel[5]->setText(QStringLiteral("0"));
+        });
+    };
+    druh_vstup(1, 2);
+    druh_vstup(3, 5);
+    udalosti::LostFocus(Combo[1], [this, &typ] {
+        if (!Combo[1]->currentText().isEmpty() || Text[2]->text().isEmpty() || typ <= 1) return true;
+        ctx.spravy().msgbox(QStringLiteral("Chyba druhu pozemku."), Ikona::Vykricnik, kTitulokSprava);
+        return false;
+    });
+    udalosti::LostFocus(Combo[3], [this, &typ] {
+        if (!Combo[3]->currentText().isEmpty() || Text[5]->text().isEmpty() || typ <= 1) return true;
+        ctx.spravy().msgbox(QStringLiteral("Zadajte druh pozemku !!"), Ikona::Vykricnik, kTitulokSprava);
+        return false;
+    });
+    klavesy(Combo[1], [this] { return Combo[2]; }, [this] { return Text[4]; });
+    klavesy(Combo[3], [this] { return Combo[4]; }, [this] { return Text[6]; });
+
+    // Code fields: counter, "+" refused (it joins the two codes of a column),
+    // Enter and Esc.
+    const std::pair<int, int> limity[] = {{2, 0}, {4, 0}, {6, 1}, {7, 1}};
+    for (auto [i, stavba] : limity) {
+        QComboBox* c = Combo[i];
+        auto panel = [this, c, stavba = stavba, &typ] {
+            const int limit = typ == 3 ? (stavba ? 3 : 5) : 15;
+            Panel[5]->setText(rt::CStr(limit - static_cast<int>(c->currentText().size())));
+        };
+        // A choice of the user's; the refills of the list leave the panel alone.
+        connect(c, &QComboBox::activated, this, panel);
+        udalosti::Change(editor(c), [c, panel] {
+            if (c->hasFocus()) panel();
+        });
+        udalosti::KeyPress(editor(c), [this, c](QKeyEvent* k) {
+            if (k->text() != QStringLiteral("+")) return false;
+            ctx.spravy().msgbox(QStringLiteral("Nepovolený znak ''+'' !"), Ikona::Informacia, kTitulokSprava);
+            c->setEditText(QString());
+            return true;
+        });
+    }
+    const int16_t& vykaz_typ = ctx.vykaz.vykaz_typ;
+    auto za_kodmi = [this, &vykaz_typ]() -> QWidget* {
+        if (Text[9]->isEnabled()) return Text[9];
+        if (vykaz_typ == 6) return Text[10];
+        return Text[5];
+    };
+    klavesy(
+        editor(Combo[2]), [this, za_kodmi]() -> QWidget* { return Combo[6]->isEnabled() ? Combo[6] : za_kodmi(); },
+        [this] { return Combo[1]; });
+    klavesy(editor(Combo[6]), za_kodmi, [this] { return Combo[2]; });
+    klavesy(
+        editor(Combo[4]),
+        [this]() -> QWidget* {
+            Combo[4]->lineEdit()->deselect();
+            return Combo[7]->isEnabled() ? static_cast<QWidget*>(Combo[7]) : Command[2];
+        },
+        [this] { return Combo[3]; });
+    klavesy(
+        editor(Combo[7]),
+        [this] {
+            Combo[7]->lineEdit()->deselect();
+            return Command[2];
+        },
+        [this] { return Combo[4]; });
+
+    // The house number.
+    connect(Combo[2], &QComboBox::activated, this, [this] {
+        if (Combo[2]->currentText() != kPolozkaSupisneCislo) return;
+        Frame[12]->show();
+        Frame[12]->raise();
+        Text[20]->setFocus();
+    });
+    udalosti::Click(Command[43], [this] { Command43_Click(); });
+
+    // Full texts, clipboard.
+    udalosti::KlikMysou(Image[1], [this] { plny_kod(Combo[2], 5, 5400, false); });
+    udalosti::KlikMysou(Image[2], [this] { plny_kod(Combo[6], 3, 5400, true); });
+    udalosti::KlikMysou(Image[5], [this] { plny_kod(Combo[4], 5, 7560, false); });
+    udalosti::KlikMysou(Image[6], [this] { plny_kod(Combo[7], 3, 7560, true); });
+    udalosti::KlikMysou(Image[7], [this] { Frame[6]->hide(); });
+    udalosti::KlikMysou(Image[3], [this] { ukaz_schranku(); });
+    udalosti::KlikMysou(Image[4], [this] { ukaz_schranku(); });
+    udalosti::Click(Command[24], [this] { uloz_schranku(true); });
+    udalosti::Click(Command[25], [this] { uloz_schranku(false); });
+    udalosti::Click(Command[20], [this] { vloz_schranku(true); });
+    udalosti::Click(Command[19], [this] { vloz_schranku(false); });
 }

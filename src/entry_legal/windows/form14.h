@@ -5,6 +5,7 @@
 
 #include "entry_legal/legal_kinds.h"
 #include "platform/grid.h"
+#include "platform/runtime.h"
 #include "platform/ui/form.h"
 
 #include <QString>
@@ -83,16 +84,56 @@ public:
     void Combo2_GotFocus();
     void Combo4_GotFocus();
 
+    // The rows: grid refill with the totals, the row buttons, the grid, the
+    // row moves.
+    bool ps_bez_vymery = false;
+    void obnova_tabulky();
+    void Command2_Click();
+    void Command3_Click();
+    void Command8_Click();
+    void Command6_Click();
+    void Command9_Click();
+    void Command22_Click();
+    void Command23_Click();
+    void Command46_Click();
+    void MSFlexGrid1_Click();
+    void MSFlexGrid1_DblClick();
+    void UpDown1_DownClick();
+    void UpDown1_UpClick();
+
+    // Land types and codes: conversion, full texts, clipboard, house number,
+    // fathoms.
+    int16_t schranka_dp_druh = 0;
+    QString schranka_dp_vyuzitie;
+    QString schranka_dp_stavba;
+    bool schranka_ulozena = false;
+    void Konverzia_DP();
+    void Plny_kod_1(int topp, const QString& hlkod);
+    void Plny_kod_2(int topp, const QString& hlkod);
+    void uloz_schranku(bool dot);
+    void vloz_schranku(bool dot);
+    void ukaz_schranku();
+    void Command15_Click();
+    void Command43_Click();
+    void Text5_GotFocus();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void vytvor_ovladacie_prvky();
     void vytvor_polia();
     void vytvor_tlacidla();
     void vytvor_ramy();
+    void pripoj_riadky();
+    void pripoj_polia();
+    void pripoj_kody();
+    void plny_kod(QComboBox* c, int znakov, int topp, bool stavba);
+    void pocitadlo(QLineEdit* t, int pocet);
+    void chyba(const rt::RuntimeError& e, const QString& titulok, const QString& koniec = QString());
     void vstup_do_kodu(bool dot);
     void vyber_druh(QComboBox* c, const QString& text);
 };

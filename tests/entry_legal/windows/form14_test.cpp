@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -398,4 +399,253 @@ TEST(Form14, Sample) {
         QCoreApplication::processEvents();
         f.grab().save(QDir(QString::fromLocal8Bit(priecinok)).filePath(QStringLiteral("Form14.png")));
     }
+}
+
+namespace {
+// Rows of the given kinds and former areas (parcels 1, 2, ...).
+void riadky(Statement& v, std::initializer_list<std::pair<int16_t, const char*>> r) {
+    v.ps.nastav_pocet(static_cast<int>(r.size()));
+    int i = 0;
+    for (const auto& [typ, vymera] : r) {
+        PsRiadok& p = v.ps[++i];
+        p = PsRiadok{};
+        p.ps_typ = typ;
+        p.ps_vlozka_lv = QStringLiteral("5");
+        p.ps_parcela_dot = QString::number(i);
+        p.ps_vymera_dot = QString::fromLatin1(vymera);
+    }
+}
+void opusti(QWidget* w) {
+    QFocusEvent von(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &von);
+}
+void klikni_riadok(Form14& f, int riadok) {
+    f.MSFlexGrid1.setRow(riadok + 1);
+    f.MSFlexGrid1_Click();
+}
+}  // namespace
+
+TEST(Form14, RowsMoveAndCountInTheGrid) {
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{3, "10"}, {3, "20"}, {2, "30"}, {1, "40"}, {0, "50"}, {3, "60"}, {42, "70"}});
+    Form14& f = o.otvor();
+    EXPECT_EQ(f.Text[22]->text(), QStringLiteral(" 2 80"));
+    EXPECT_FALSE(f.Frame[5]->isHidden());
+    EXPECT_EQ(f.Text[24]->text(), QStringLiteral("- 2 80"));
+
+    klikni_riadok(f, 3);
+    EXPECT_EQ(v.ps.aktualny, 3);
+    EXPECT_TRUE(f.Option[2]->isChecked());
+    EXPECT_EQ(f.Text[4]->text(), QStringLiteral("30"));
+    EXPECT_TRUE(f.Command[8]->isEnabled());
+    v.vykaz_zmeneny = false;
+    f.UpDown1->stepDown();
+    EXPECT_EQ(v.ps.aktualny, 4);
+    EXPECT_EQ(v.ps[4].ps_parcela_dot, QStringLiteral("3"));
+    EXPECT_EQ(f.MSFlexGrid1.TextMatrix(5, 3), QStringLiteral("3"));
+    EXPECT_EQ(f.MSFlexGrid1.CellBackColor(5, 0), o.t.ctx().nastavenia.nast_farba_tabulka);
+    EXPECT_TRUE(v.vykaz_zmeneny);
+    EXPECT_TRUE(o.t.spravy.spravy().empty());
+
+    klikni_riadok(f, 7);
+    EXPECT_FALSE(f.Command[8]->isEnabled());
+    f.UpDown1->stepDown();
+    ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(o.t.spravy.spravy()[0].text, QStringLiteral("Nemožno presunúť posledný záznam !"));
+    EXPECT_EQ(o.t.spravy.spravy()[0].titulok, QStringLiteral("Tarvix"));
+    EXPECT_EQ(v.ps.aktualny, 7);
+
+    f.MSFlexGrid1_DblClick();
+    EXPECT_EQ(o.t.spravy.texty().last(), QStringLiteral("Počet riadkov : 7 ."));
+    EXPECT_EQ(o.t.spravy.spravy().back().ikona, Ikona::Informacia);
+}
+
+TEST(Form14, SaveNewRowAndReturn) {
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{2, "100"}, {2, "50"}});
+    const Statement povodny = v;
+    Form14& f = o.otvor();
+    klikni_riadok(f, 2);
+
+    // A new row dropped on return: the table as before.
+    f.Command[3]->click();
+    EXPECT_EQ(v.ps.pocet(), 3);
+    EXPECT_TRUE(f.Option[2]->isChecked());
+    EXPECT_EQ(f.Text[1]->text(), QString());
+
+    // Refused: the area of an LV row; the row stays pending no more.
+    f.Text[1]->setText(QStringLiteral("7"));
+    f.Text[2]->setText(QStringLiteral("300"));
+    f.Command[2]->click();
+    EXPECT_EQ(o.t.spravy.texty(), QStringList{QStringLiteral("Zadajte výmeru parcely doterajšieho stavu.")});
+    EXPECT_EQ(o.t.spravy.spravy()[0].ikona, Ikona::Vykricnik);
+    EXPECT_EQ(v.ps[3].ps_parcela_dot, QString());
+
+    f.Text[4]->setText(QStringLiteral("25"));
+    f.Text[14]->setText(QStringLiteral(" Ružinov "));
+    f.Text[26]->setText(QStringLiteral("12"));
+    f.Command[2]->click();
+    EXPECT_EQ(o.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(v.ps[3].ps_parcela_dot, QStringLiteral("300"));
+    EXPECT_EQ(v.ps[3].ps_povodne_ku, QStringLiteral("Ružinov+12"));
+    EXPECT_EQ(f.Text[22]->text(), QStringLiteral(" 1 75"));
+    EXPECT_EQ(f.MSFlexGrid1.TextMatrix(4, 3), QStringLiteral("300"));
+    f.Command[4]->click();
+    EXPECT_EQ(v.ps.pocet(), 3);
+
+    // With nothing typed, "&Návrat" leaves the table as it was.
+    Okno o2(3);
+    Statement& w = o2.t.ctx().vykaz;
+    riadky(w, {{2, "100"}, {2, "50"}});
+    Form14& g = o2.otvor();
+    g.Command[3]->click();
+    g.Command[4]->click();
+    EXPECT_EQ(w.ps.pocet(), 2);
+    EXPECT_EQ(w.ps[2], povodny.ps[2]);
+}
+
+TEST(Form14, RowFieldsCheckAndCompleteWhatIsTyped) {
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{42, "100"}});
+    Form14& f = o.otvor();
+    EXPECT_EQ(o.t.ctx().program.ps_typ_aktualny, 42);
+    f.Text[1]->clear();
+    Okno::vstup(f.Text[2]);
+    EXPECT_EQ(o.t.spravy.texty(), QStringList{QStringLiteral(" Zadajte číslo listu vlastníctva pred .....")});
+    EXPECT_EQ(o.t.spravy.spravy()[0].ikona, Ikona::Vykricnik);
+    o.t.spravy.vymaz();
+
+    struct Pripad {
+        const char *text, *vysledok;
+    };
+    for (const Pripad& p : {Pripad{"12.7", "12"}, Pripad{"abc", ""}, Pripad{"-5", "-5"}}) {
+        f.Text[4]->setText(QString::fromLatin1(p.text));
+        opusti(f.Text[4]);
+        EXPECT_EQ(f.Text[4]->text(), QString::fromLatin1(p.vysledok)) << p.text;
+    }
+
+    f.Option[1]->click();
+    f.Text[1]->setText(QStringLiteral("12;+123456;1234567"));
+    opusti(f.Text[1]);
+    EXPECT_EQ(o.t.spravy.texty(), QStringList{QStringLiteral("Jeden riadok z viacriadkového textu je dlhší ako povolená "
+                                                             "hodnota. Skrátte text na maximálne 6 znakov !")});
+    EXPECT_EQ(o.t.spravy.spravy()[0].ikona, Ikona::Kriticka);
+}
+
+TEST(Form14, EnteringTheNewParcelProposesItsRemainingArea) {
+    struct Pripad {
+        const char* diel;
+        const char *text5, *text6;
+    };
+    for (const Pripad& p : {Pripad{"30", "15/3", "70"}, Pripad{"100", "", ""}}) {
+        Okno o(3);
+        Statement& v = o.t.ctx().vykaz;
+        riadky(v, {{3, "100"}});
+        v.ps[1].ps_parcela_dot = QStringLiteral("15/3");
+        v.ps[1].ps_druh_dot = QStringLiteral("orná pôda");
+        v.diely.nastav_pocet(1);
+        v.diely[1] = DielRiadok{QStringLiteral("1"), QStringLiteral("15/3"), QStringLiteral("9"), QString::fromLatin1(p.diel),
+                                3, 1};
+        Form14& f = o.otvor();
+        Okno::vstup(f.Text[5]);
+        EXPECT_EQ(f.Text[5]->text(), QString::fromLatin1(p.text5)) << p.diel;
+        EXPECT_EQ(f.Text[6]->text(), QString::fromLatin1(p.text6)) << p.diel;
+        EXPECT_EQ(f.Combo[3]->currentText(), *p.text5 ? QStringLiteral("orná pôda") : QString()) << p.diel;
+    }
+}
+
+TEST(Form14, FathomsPlusRefusalAndLandTypeConversion) {
+    Okno o(3);
+    AppContext& ctx = o.t.ctx();
+    Statement& v = ctx.vykaz;
+    riadky(v, {{1, "100"}});
+    v.ps[1].ps_druh_dot = QStringLiteral("lúka");
+    ctx.nastavenia.nast_dp_povolenie = 1;
+    ctx.nastavenia.nast_dp_pk = 1;
+    auto konverzia = [&](const char* riadok) {
+        ctx.kody.kod_konverzia_dp.nastav_pocet(1);
+        ctx.kody.kod_konverzia_dp[1] = QString::fromUtf8(riadok);
+    };
+    konverzia("lúka|7");
+    Form14& f = o.otvor();
+    ASSERT_TRUE(f.Option[1]->isChecked());
+
+    // S in the former area of a land-book row: the fathom frame.
+    QTest::keyClick(f.Text[4], Qt::Key_S);
+    EXPECT_FALSE(f.Frame[3]->isHidden());
+    EXPECT_TRUE(f.Command[24]->isHidden());
+    f.Text[15]->setText(QStringLiteral("2"));
+    f.Text[16]->setText(QStringLiteral("800"));
+    f.Command[15]->click();
+    EXPECT_EQ(f.Text[4]->text(), QStringLiteral("14387"));
+    EXPECT_TRUE(f.Frame[3]->isHidden());
+    EXPECT_FALSE(f.Command[24]->isHidden());
+
+    // The conversion appends the KN name once when the land-book list lacks it.
+    f.Combo[3]->removeItem(f.Combo[3]->findText(QStringLiteral("trv.tráv.porast")));
+    const int pocet = f.Combo[3]->count();
+    for (int kolko = 0; kolko < 2; ++kolko) {
+        f.Combo[3]->setCurrentIndex(-1);
+        Okno::vstup(f.Text[5]);
+        EXPECT_EQ(f.Combo[3]->currentText(), QStringLiteral("trv.tráv.porast"));
+        EXPECT_EQ(f.Combo[3]->count(), pocet + 1);
+    }
+    konverzia("lúka|07");
+    f.Combo[3]->setCurrentIndex(-1);
+    Okno::vstup(f.Text[5]);
+    EXPECT_EQ(o.t.spravy.texty(),
+              QStringList{QStringLiteral("Konverzia druhov pozemkov : Neznámy kód druhu pozemku  ''07''  !\r\n"
+                                         "Opravte chybný kód v okne Druhy pozemkov !")});
+    EXPECT_EQ(f.Combo[3]->currentText(), QStringLiteral("lúka"));
+    o.t.spravy.vymaz();
+
+    f.Combo[7]->setEditText(QStringLiteral("12"));
+    QTest::keyClick(f.Combo[7]->lineEdit(), Qt::Key_Plus);
+    EXPECT_EQ(o.t.spravy.texty(), QStringList{QStringLiteral("Nepovolený znak ''+'' !")});
+    EXPECT_EQ(f.Combo[7]->currentText(), QString());
+}
+
+TEST(Form14, ScreenshotOfEveryKind) {
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{0, "120"}, {1, "340"}, {2, "560"}, {3, "780"}, {40, "90"}, {43, "15"}});
+    v.ps[3].ps_lv_pk = QStringLiteral("1234/5-678");
+    v.ps[2].ps_lv_pk = QStringLiteral("12;34");
+    for (int i = 1; i <= 6; ++i) {
+        v.ps[i].ps_parcela_nov = v.ps[i].ps_parcela_dot;
+        v.ps[i].ps_vymera_nov = QString::number(100 * i);
+        v.ps[i].ps_druh_dot = v.ps[i].ps_druh_nov = QStringLiteral("orná pôda");
+    }
+    Form14& f = o.otvor();
+    QCoreApplication::processEvents();  // the activation comes first
+    klikni_riadok(f, 4);
+    EXPECT_EQ(v.ps.aktualny, 4);
+    EXPECT_EQ(f.Text[2]->text(), QStringLiteral("4"));
+    EXPECT_FALSE(f.Frame[5]->isHidden());
+    const QByteArray priecinok = qgetenv("TARVIX_SNIMKY");
+    if (!priecinok.isEmpty())
+        f.grab().save(QDir(QString::fromLocal8Bit(priecinok)).filePath(QStringLiteral("Form14_riadky.png")));
+}
+
+TEST(Form14, EnterMovesTheFocusAndPressesAFocusedButton) {
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{2, "100"}});
+    Form14& f = o.otvor();
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(&f);
+    f.Text[14]->setFocus();
+    QTest::keyClick(f.Text[14], Qt::Key_Return);
+    ASSERT_TRUE(f.Command[2]->hasFocus());
+    f.Text[4]->setText(QStringLiteral("250"));
+    QTest::keyClick(f.Command[2], Qt::Key_Return);
+    EXPECT_EQ(v.ps[1].ps_vymera_dot, QStringLiteral("250"));
+    EXPECT_TRUE(f.Command[3]->hasFocus());
+    // Esc on "N&ový záznam" goes to "&Návrat" without pressing anything.
+    QTest::keyClick(f.Command[3], Qt::Key_Escape);
+    EXPECT_TRUE(f.Command[4]->hasFocus());
+    EXPECT_EQ(v.ps.pocet(), 1);
 }
