@@ -1,6 +1,7 @@
 // Drawing every page of the largest compiled statement (type 4: 11000 KN
 // rows, 1500 legal rows, 3000 parts, 200 notes, compiled as form C with the
-// default pages of 50 rows) as the preview and a print job draw them: on the
+// default pages of 50 rows, argument 0, or as form E with 35 rows a page and
+// 18 columns, argument 1) as the preview and a print job draw them: on the
 // preview's picture, cleared for each page, and into one PDF document of all
 // pages at 600 dots per inch. The counter "per_page" is the time of one page.
 
@@ -9,6 +10,7 @@
 #include "compilation/compiled_statement.h"
 #include "document/routines.h"
 #include "printing/form_c_page.h"
+#include "printing/form_e_page.h"
 #include "printing/preview.h"
 
 #include <QGuiApplication>
@@ -17,31 +19,40 @@
 namespace {
 
 struct Zostava {
-    Zostava() : velky(vykaz_typ_netotozny_aj_kn, false) {
+    explicit Zostava(bool tlacivo_e) : velky(vykaz_typ_netotozny_aj_kn, false), e(tlacivo_e) {
         AppContext& ctx = velky.ctx;
         ctx.vykaz.nastav_predvolene_strany();
         rozbor_poznamok(ctx);
-        obnova_tabulky(ctx, false, z);
+        obnova_tabulky(ctx, e, z);
         ctx.pismo.tlac_pismo_nazov = QStringLiteral("Courier New");
         ctx.pismo.tlac_pismo_kod = 238;
         ctx.pismo.tlac_pismo_sirka_c = 66;
         ctx.pismo.tlac_pismo_vyska_c = 10;
         ctx.pismo.tlac_pismo_hrubka_c = 550;
-        ctx.program.nahlad_typ = QStringLiteral("ZQ1");
+        ctx.pismo.tlac_pismo_sirka_e = 60;
+        ctx.pismo.tlac_pismo_vyska_e = 9;
+        ctx.pismo.tlac_pismo_hrubka_e = 500;
+        ctx.program.vykaz_tlacivo_e = e ? -1 : 0;
+        ctx.program.nahlad_typ = e ? QStringLiteral("ZQ2") : QStringLiteral("ZQ1");
         p.zostava = zostava_na_tlac(z);
         s.pocet_stran = static_cast<int16_t>(z.strana_pocet_tlac);
     }
     int stran() const { return z.strana_pocet_tlac; }
-    bool strana(int c) {
+    // The device x of form E's left edge: the preview's, or a printer's
+    // left offset.
+    bool strana(int c, int posun_x) {
         riadky_strany(velky.ctx, s, p.zostava, c);
         s.aktualna_strana = static_cast<int16_t>(c);
-        return tlac_C_LV_tlacivo(velky.ctx, s, p);
+        if (!e) return tlac_C_LV_tlacivo(velky.ctx, s, p);
+        s.posun_x = static_cast<int16_t>(posun_x);
+        return tlac_E_LV_tlacivo(velky.ctx, s, p);
     }
 
     VelkyVykaz velky;
     ZostavenyVykaz z;
     PodkladyTlace p;
     StavStrany s;
+    bool e;
 };
 
 void za_stranu(benchmark::State& state, int stran) {
@@ -51,8 +62,8 @@ void za_stranu(benchmark::State& state, int stran) {
 }
 
 void BM_PagesOnThePreviewPicture(benchmark::State& state) {
-    Zostava zostava;
-    const QSize tw(kSirkaObrazkaTw, kVyskaObrazkaTw);
+    Zostava zostava(state.range(0) == 1);
+    const QSize tw = rozmer_obrazka(zostava.velky.ctx);
     ImageDc dc(QSize(tw.width() / kTwipsNaBod, tw.height() / kTwipsNaBod), 1440 / kTwipsNaBod);
     AppContext& ctx = zostava.velky.ctx;
     ctx.tlac.tlac_hdc = &dc;
@@ -61,7 +72,7 @@ void BM_PagesOnThePreviewPicture(benchmark::State& state) {
         for (int c = 1; c <= zostava.stran(); ++c) {
             dc.vymaz();
             dc.SetBkMode(OPAQUE);
-            if (!zostava.strana(c)) {
+            if (!zostava.strana(c, kPosunXNahladu)) {
                 state.SkipWithError("a page failed");
                 return;
             }
@@ -72,9 +83,9 @@ void BM_PagesOnThePreviewPicture(benchmark::State& state) {
 }
 
 void BM_PagesIntoOnePdf(benchmark::State& state) {
-    Zostava zostava;
+    Zostava zostava(state.range(0) == 1);
     const QString subor = zostava.velky.cesta(QStringLiteral("vykaz.pdf"));
-    PdfDc dc(geometria_papiera(QSizeF(210, 297), 600, 100, false), subor);
+    PdfDc dc(geometria_papiera(QSizeF(210, 297), 600, 100, zostava.e), subor);
     AppContext& ctx = zostava.velky.ctx;
     ctx.tlac.tlac_hdc = &dc;
     ctx.tlac.tlac_mierka = 600 / 300.0;
@@ -85,7 +96,7 @@ void BM_PagesIntoOnePdf(benchmark::State& state) {
         }
         for (int c = 1; c <= zostava.stran(); ++c) {
             dc.StartPage();
-            if (!zostava.strana(c)) {
+            if (!zostava.strana(c, 100)) {
                 state.SkipWithError("a page failed");
                 dc.AbortDoc();
                 return;
@@ -99,8 +110,8 @@ void BM_PagesIntoOnePdf(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PagesOnThePreviewPicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PagesIntoOnePdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagesOnThePreviewPicture)->ArgName("form_e")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagesIntoOnePdf)->ArgName("form_e")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // Text is drawn through Qt's fonts, which need a GUI application.

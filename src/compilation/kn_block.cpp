@@ -3,6 +3,7 @@
 #include "compilation/compiled_statement.h"
 #include "compilation/page_starts.h"
 #include "compilation/wrapped_texts.h"
+#include "document/note_entry.h"
 #include "document/routines.h"
 #include "platform/messages.h"
 #include "platform/runtime.h"
@@ -21,12 +22,6 @@ const FormatBunky kNadpisBloku{true, Qt::AlignLeft | Qt::AlignVCenter, 0};
 // A record whose part digit is above 1 continues the parcel of the record
 // before it: its LV and parcel number are not repeated.
 bool je_pokracovanie(const KnRiadok& k) { return rt::Val(k.kn_diel) > 1; }
-
-// Text of a note entry: the part before the first "|".
-QString text_poznamky(const QString& zaznam) {
-    const qsizetype i = zaznam.indexOf(u'|');
-    return i < 0 ? zaznam : zaznam.left(i);
-}
 
 // The KN parts (diel_stav 2) of the parts table by the parcel they leave and
 // by the parcel they reach, each in the order of the table; and every parcel

@@ -1,5 +1,6 @@
 #include "document/routines.h"
 
+#include "document/note_entry.h"
 #include "program/app_context.h"
 #include "platform/runtime.h"
 
@@ -10,11 +11,6 @@ namespace {
 // The value of pi the directions are computed with (slightly below the true
 // value, which decides the exact diagonals).
 constexpr double kPi = 3.14159265358979;
-
-QString text_poznamky(const QString& zaznam) {
-    const qsizetype i = zaznam.indexOf(u'|');
-    return i < 0 ? zaznam : zaznam.left(i);
-}
 }  // namespace
 
 int riadky_poznamky(const QString& text, int sirka) {
@@ -135,7 +131,11 @@ SeverkaObrys vypocitaj_severku_zpmz(AppContext& ctx, float x, float y) {
     else s = 400 - w;
     const double uhol = std::floor(s);
     ctx.vykaz.gp_severka_zpmz.uhol = uhol;
+    return obrys_severky_zpmz(uhol);
+}
 
+SeverkaObrys obrys_severky_zpmz(double uhol) {
+    constexpr double stred = 72;
     struct Bod {
         double r;
         double d;

@@ -70,6 +70,8 @@ struct SeverkaObrys {
 // towards the bottom of the picture, 200 towards the top) in
 // ctx.vykaz.gp_severka_zpmz.uhol and returns the outline.
 SeverkaObrys vypocitaj_severku_zpmz(AppContext& ctx, float x, float y);
+// The outline of the ZPMZ arrow of an angle in gons (not rounded here).
+SeverkaObrys obrys_severky_zpmz(double uhol);
 
 // Replaces every Slovak accented letter of `text` by its plain letter (the
 // capital Ô stays) and returns the changed text.

@@ -101,14 +101,17 @@ VysledokZaznamu uloz_zaznam(Statement& v, const KnProfil& p, PoliaZaznamu& f, Me
     return {true, std::nullopt};
 }
 
+void odmietni_pridanie(const KnProfil& p, MessageService& spravy) {
+    spravy.msgbox(QStringLiteral("Ľutujem ale program umožňuje použiť maximálne %1 parciel KN stavu")
+                      .arg(p.max_riadkov_pridanie),
+                  Tlacidla::OK, Ikona::Kriticka, p.je_form04() ? kSprava : QStringLiteral("Správa pre užívateľa"));
+}
+
 bool pridaj_zaznam(Statement& v, const KnProfil& p, MessageService& spravy) {
     if (!p.je_form04() && v.vykaz_novy_zaznam) return false;
     v.zmena();
     if (v.kn.pocet() >= p.max_riadkov_pridanie) {
-        spravy.msgbox(QStringLiteral("Ľutujem ale program umožňuje použiť maximálne %1 parciel KN stavu")
-                          .arg(p.max_riadkov_pridanie),
-                      Tlacidla::OK, Ikona::Kriticka,
-                      p.je_form04() ? kSprava : QStringLiteral("Správa pre užívateľa"));
+        odmietni_pridanie(p, spravy);
         return false;
     }
     v.vykaz_novy_zaznam = true;

@@ -45,6 +45,8 @@ VysledokZaznamu uloz_zaznam(Statement& v, const KnProfil& p, PoliaZaznamu& f, Me
 // while a row is pending; at the twin's limit it is refused. True when a row
 // was appended.
 bool pridaj_zaznam(Statement& v, const KnProfil& p, MessageService& spravy);
+// The twin's refusal of a row past its append limit.
+void odmietni_pridanie(const KnProfil& p, MessageService& spravy);
 // Inserts an empty row after the current one and makes it current. True when
 // a row was inserted.
 bool vloz_zaznam(Statement& v, const KnProfil& p, MessageService& spravy);

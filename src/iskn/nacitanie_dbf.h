@@ -22,6 +22,7 @@ enum class StavTabulky {
     Nacitana,      // read whole and put into its hidden table
     Chyba,         // no file of its name in the folder
     Zlyhala,       // the load ended on it with a message
+    Nedodava,      // the FPU file carries no such table (flats, users)
 };
 
 struct VysledokTabulky {

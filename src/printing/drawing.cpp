@@ -50,6 +50,17 @@ void ciary(AppContext& ctx, StavStrany& s, std::span<const Usecka> usecky) {
     for (const Usecka& c : usecky) ciara(ctx, s, c.x1, c.y1, c.x2, c.y2);
 }
 
+void ciara_e(AppContext& ctx, StavStrany& s, double x1, double y1, double x2, double y2) {
+    const double m = ctx.tlac.tlac_mierka;
+    Dc& dc = *ctx.tlac.tlac_hdc;
+    s.bod_povodny = dc.MoveToEx(na_zariadenie_e(x1, m, s.posun_x), na_zariadenie(y1, m));
+    dc.LineTo(na_zariadenie_e(x2, m, s.posun_x), na_zariadenie(y2, m));
+}
+
+void ciary_e(AppContext& ctx, StavStrany& s, std::span<const Usecka> usecky) {
+    for (const Usecka& c : usecky) ciara_e(ctx, s, c.x1, c.y1, c.x2, c.y2);
+}
+
 void zacni_font(AppContext& ctx) { ctx.tlac.tlac_font_povodny = ctx.tlac.tlac_hdc->SelectObject(ctx.tlac.tlac_font); }
 
 void skonci_font(AppContext& ctx) {
@@ -60,6 +71,14 @@ void skonci_font(AppContext& ctx) {
 void text(AppContext& ctx, StavStrany& s, double x, double y, const QString& t) {
     const double m = ctx.tlac.tlac_mierka;
     s.text_x = static_cast<int16_t>(na_zariadenie(x, m));
+    s.text_y = static_cast<int16_t>(na_zariadenie(y, m));
+    ctx.tlac.tlac_text = t;
+    ctx.tlac.tlac_hdc->TextOut(s.text_x, s.text_y, ctx.tlac.tlac_text);
+}
+
+void text_e(AppContext& ctx, StavStrany& s, double x, double y, const QString& t) {
+    const double m = ctx.tlac.tlac_mierka;
+    s.text_x = static_cast<int16_t>(na_zariadenie_e(x, m, s.posun_x));
     s.text_y = static_cast<int16_t>(na_zariadenie(y, m));
     ctx.tlac.tlac_text = t;
     ctx.tlac.tlac_hdc->TextOut(s.text_x, s.text_y, ctx.tlac.tlac_text);

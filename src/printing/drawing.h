@@ -101,6 +101,11 @@ struct Usecka {
 // The rulings of a form, each drawn by ciara with the current pen.
 void ciary(AppContext& ctx, StavStrany& s, std::span<const Usecka> usecky);
 
+// The same on form E, whose x are measured from its left edge s.posun_x
+// (device x = rnd(x x mierka + posun_x)); y is not shifted.
+void ciara_e(AppContext& ctx, StavStrany& s, double x1, double y1, double x2, double y2);
+void ciary_e(AppContext& ctx, StavStrany& s, std::span<const Usecka> usecky);
+
 // Selects the font a maker just made (tlac_font), keeping the previous one
 // in tlac_font_povodny; skonci_font selects that back and deletes tlac_font.
 void zacni_font(AppContext& ctx);
@@ -108,6 +113,8 @@ void skonci_font(AppContext& ctx);
 
 // A text at a sheet point, placed by the current alignment.
 void text(AppContext& ctx, StavStrany& s, double x, double y, const QString& t);
+// A text on form E, its x from the form's left edge s.posun_x.
+void text_e(AppContext& ctx, StavStrany& s, double x, double y, const QString& t);
 
 // Fields of a fixed number of characters in the fixed-pitch print font: a
 // value shorter than its field gets blanks in front, to stand at the field's

@@ -8,7 +8,6 @@
 #include "printing/statement_page.h"
 #include "program/app_context.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -160,46 +159,5 @@ bool tlac_C_LV_tlacivo(AppContext& ctx, StavStrany& s, const PodkladyTlace& p) {
 }
 
 void zvisly_text_tlac_C(AppContext& ctx, StavStrany& s, const ZostavaNaTlac& z) {
-    s.zvisly_retazec = zvisly_text(ctx.vykaz);
-    Dc& dc = *ctx.tlac.tlac_hdc;
-    const double m = ctx.tlac.tlac_mierka;
-    zvisly_font(ctx, false);
-    zacni_font(ctx);
-    const QString& t = s.zvisly_retazec;
-    s.rozmer_textu = dc.GetTextExtentPoint32(t);
-    const int dlzka = s.rozmer_textu.width();
-
-    // Rows of the legal-state block on this page: all of them on page 1, on
-    // a later page what is left after 50 rows a page; at most 49.
-    const int strana = s.tlac_strana;
-    const int blok = z.ps_blok_koniec - z.ps_blok_zaciatok;
-    const int riadkov = strana == 1 ? blok : blok - (strana - 1) * 50;
-    const int r = riadkov > 50 ? 49 : riadkov;
-    const int hore = strana == 1 ? 700 : 500;
-    if (strana == 1 || r >= 1) {
-        // The list's middle stands at the block's middle, but never above its top.
-        const int y = std::max(rt::CLng((r / 2) * 50 * m + hore * m - dlzka / 2), na_zariadenie(hore, m));
-        const int miesto = std::min(rt::CLng(((z.ps_blok_sucet - z.ps_blok_zaciatok) * 50 - 50 - (strana - 1) * 2500) * m),
-                                    na_zariadenie(3000, m));
-        const auto napis = [&](int x, const QString& cast) {
-            ctx.tlac.tlac_text = cast;
-            dc.TextOut(na_zariadenie(x, m), y, ctx.tlac.tlac_text);
-        };
-        dc.SetTextAlign(TA_LEFT | TA_TOP);
-        dc.SetTextColor(0);
-        if (dlzka < miesto) {
-            napis(955, t);
-        } else {
-            // Two columns side by side, split at the first blank from 40 % of
-            // the list on (a list of one character is looked at whole).
-            const int medzera = rt::InStr(std::max<int>(1, rt::CInt(0.4 * t.size())), t, QStringLiteral(" "));
-            if (medzera == 0) {
-                napis(925, t);
-            } else {
-                napis(985, t.left(medzera));
-                napis(925, t.mid(medzera));
-            }
-        }
-    }
-    skonci_font(ctx);
+    zvisly_zoznam(ctx, s, z, {false, 50, 700, 500, 955, 985, 925});
 }

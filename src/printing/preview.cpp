@@ -2,6 +2,8 @@
 
 #include "printing/form_c.h"
 #include "printing/form_c_page.h"
+#include "printing/form_e.h"
+#include "printing/form_e_page.h"
 #include "printing/gp_sheet.h"
 #include "printing/notebook.h"
 #include "printing/protocol_pages.h"
@@ -27,8 +29,7 @@ void priprav_obrazok(AppContext& ctx, Dc& obrazok, int pozadie) {
     obrazok.SetBkMode(pozadie);
 }
 
-// A page of the document of a kind that has pages. The statement on form E
-// is not drawn yet: its page stays empty.
+// A page of the document of a kind that has pages.
 void kresli_stranu(AppContext& ctx, Nahlad& n) {
     const QString& typ = ctx.program.nahlad_typ;
     if (je(typ, "ZPMZ")) {
@@ -44,6 +45,8 @@ void kresli_stranu(AppContext& ctx, Nahlad& n) {
     } else if (je(typ, "ZQ1")) {
         // The page reports its own failure; the preview has no job to give up.
         tlac_C_LV_tlacivo(ctx, n.stav, n.podklady);
+    } else if (je(typ, "ZQ2")) {
+        tlac_E_LV_tlacivo(ctx, n.stav, n.podklady);
     }
 }
 
@@ -84,8 +87,10 @@ void aktivuj_tlacivo(AppContext& ctx, Nahlad& n) {
         o.vscroll = 0;
         break;
     case 5:
-        // Form E is not drawn yet; its picture is landscape.
+        // Form E on its landscape picture, from the picture's left edge.
         n.stav.posun_x = kPosunXNahladu;
+        hlavicka_tabulky_E(ctx, n.stav);
+        def_zvisle_ciary_E(ctx, n.stav);
         o.vscroll = 0;
         o.hscroll_povoleny = true;
         o.hscroll = 0;

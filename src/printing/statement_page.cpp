@@ -143,6 +143,51 @@ void zvisly_font(AppContext& ctx, bool tlacivo_e) {
                             kTitulokProgramu);
 }
 
+void zvisly_zoznam(AppContext& ctx, StavStrany& s, const ZostavaNaTlac& z, const ZvislyZoznam& r) {
+    s.zvisly_retazec = zvisly_text(ctx.vykaz);
+    Dc& dc = *ctx.tlac.tlac_hdc;
+    const double m = ctx.tlac.tlac_mierka;
+    zvisly_font(ctx, r.tlacivo_e);
+    zacni_font(ctx);
+    const QString& t = s.zvisly_retazec;
+    s.rozmer_textu = dc.GetTextExtentPoint32(t);
+    const int dlzka = s.rozmer_textu.width();
+
+    // Rows of the legal-state block on this page: all of them on page 1, on
+    // a later page what is left after 50 rows a page.
+    const int strana = s.tlac_strana;
+    const int blok = z.ps_blok_koniec - z.ps_blok_zaciatok;
+    const int riadkov = strana == 1 ? blok : blok - (strana - 1) * 50;
+    const int pocet = riadkov > r.riadkov_bloku ? r.riadkov_bloku - 1 : riadkov;
+    const int hore = strana == 1 ? r.hore_prva : r.hore_dalsie;
+    if (strana == 1 || pocet >= 1) {
+        // The list's middle stands at the block's middle, but never above its top.
+        const int y = std::max(rt::CLng((pocet / 2) * 50 * m + hore * m - dlzka / 2), na_zariadenie(hore, m));
+        const int miesto = std::min(rt::CLng(((z.ps_blok_sucet - z.ps_blok_zaciatok) * 50 - 50 - (strana - 1) * 2500) * m),
+                                    na_zariadenie(3000, m));
+        const auto napis = [&](int x, const QString& cast) {
+            ctx.tlac.tlac_text = cast;
+            dc.TextOut(na_zariadenie_e(x, m, r.posun_x), y, ctx.tlac.tlac_text);
+        };
+        dc.SetTextAlign(TA_LEFT | TA_TOP);
+        dc.SetTextColor(0);
+        if (dlzka < miesto) {
+            napis(r.x, t);
+        } else {
+            // Two columns side by side, split at the first blank from 40 % of
+            // the list on (a list of one character is looked at whole).
+            const int medzera = rt::InStr(std::max<int>(1, rt::CInt(0.4 * t.size())), t, QStringLiteral(" "));
+            if (medzera == 0) {
+                napis(r.x_druha_polovica, t);
+            } else {
+                napis(r.x_prva_polovica, t.left(medzera));
+                napis(r.x_druha_polovica, t.mid(medzera));
+            }
+        }
+    }
+    skonci_font(ctx);
+}
+
 StranaVykazu::StranaVykazu(AppContext& ctx, StavStrany& s, const PodkladyTlace& p)
     : ctx(ctx), s(s), p(p), z(p.zostava), g(p.mriezka_zostavy()) {}
 

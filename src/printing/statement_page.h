@@ -89,6 +89,30 @@ QString zvisly_text(const Statement& v);
 // zamietnutý.") and leaves tlac_font null.
 void zvisly_font(AppContext& ctx, bool tlacivo_e);
 
+// Where a form puts the list of the parcels of the legal arrangement: the
+// rows of the legal-state block a page holds (a block reaching past them
+// counts one row less), the sheet y under which the list never starts on
+// page 1 and on later pages, the x of the list in one column and of its two
+// halves when it is longer than the block, and the device x of the form's
+// left edge.
+struct ZvislyZoznam {
+    bool tlacivo_e;
+    int riadkov_bloku;
+    int hore_prva;
+    int hore_dalsie;
+    int x;
+    int x_prva_polovica;
+    int x_druha_polovica;
+    int posun_x = 0;
+};
+
+// Builds the list (s.zvisly_retazec; its errors 6 and 9 are raised before
+// anything is drawn) and draws it running down the page beside the
+// legal-state block: its middle at the block's middle on this page, never
+// above the top; on a later page only while the block reaches into it.
+// Measured in 50 sheet units a block row and 50 rows a page.
+void zvisly_zoznam(AppContext& ctx, StavStrany& s, const ZostavaNaTlac& z, const ZvislyZoznam& r);
+
 // One page of the compiled statement: the rows s.riadok_od to s.riadok_do of
 // the compiled grid on page s.aktualna_strana of s.pocet_stran.
 class StranaVykazu {

@@ -48,6 +48,9 @@ struct StavProgramu {
     // The kind of legal state last shown or chosen in the legal-state window
     // (0 before its first use); the next opening starts from it.
     int16_t ps_typ_aktualny = 0;
+    // The new KN parcel last chosen in the list of compiled parcels of a
+    // check window; it keeps its value after the window closes.
+    QString kn_vybrana_parcela;
     // What the print preview draws: the print-kind code ("ZQ1", "ZQ2",
     // "ZQPD", "GP", "ZPMZ", "tlacivo", "Parc_C", "Parc_E") and, for
     // "tlacivo", the blank form 1 to 8.
@@ -55,4 +58,10 @@ struct StavProgramu {
     int16_t tlacivo_typ = 0;
     // The windows that hold the pages' inputs register here while loaded.
     ZdrojeTlace zdroje_tlace;
+    // The building the XML build asks about in the found-building dialog
+    // (new parcel, use code, building code), set before the dialog opens,
+    // and the answers it hands back (former parcel, súpisné číslo, building
+    // code, description).
+    QString stavba_parcela_ns, stavba_kod_vyuzitia, stavba_kod_stavby;
+    QString stavba_ds_cpa, stavba_pec, stavba_drs, stavba_popis;
 };

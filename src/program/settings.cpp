@@ -80,6 +80,9 @@ const std::vector<Settings::Polozka>& Settings::katalog() {
         {"VP", "TlacML", F::Flag, "1", std::monostate{}},
         {"Farba_old", "Tabulka", F::Farba, "65535", std::monostate{}},
         {"Farba_old", "Podklad", F::Farba, "65535", std::monostate{}},
+        {"ISKN", "Diakritika", F::Flag, "0", std::monostate{}},
+        {"ISKN", "LV", F::Flag, "1", std::monostate{}},
+        {"Dbfadresar", "1", F::Text, predvoleny_pracadresar().constData(), std::monostate{}},
     };
     return k;
 }

@@ -288,7 +288,7 @@ TEST(Preview, BlankFormsSetTheirPictureAndScrollBars) {
     };
     const Pripad pripady[] = {
         {1, 60, false, false, true}, {2, 60, false, false, true}, {3, 0, false, false, true},
-        {4, 0, false, false, true},  {5, 0, true, true, false},   {6, 0, false, false, true},
+        {4, 0, false, false, true},  {5, 0, true, true, true},    {6, 0, false, false, true},
         {7, 0, false, false, true},  {8, 30, false, false, true},
     };
     for (const Pripad& c : pripady) {
@@ -322,6 +322,61 @@ TEST(Preview, BlankFormCRulingsReachTheirDepth) {
         EXPECT_EQ(*posledna, (NakreslenaCiara{788, 195, 788, c.dole, PS_SOLID, 1})) << c.typ;
         EXPECT_EQ(s.text(QStringLiteral("t.č. 6.76-1997")) != nullptr, c.typ == 6);
     }
+}
+
+TEST(Preview, BlankFormEIsRuledToItsEndFromThePicturesLeftEdge) {
+    for (int16_t ukoncenie : {int16_t(1), int16_t(2), int16_t(3)}) {
+        Nahladnik h(QStringLiteral("tlacivo"), 5);
+        h.ctx().nastavenia.nast_tlac_ukoncenie = ukoncenie;
+        h.aktivuj();
+        const NakreslenaStrana s = precitaj_stranu(h.dc.zaznam());
+        // The header's 26 rulings, then the body's 19 from y 475 to 2310,
+        // the form's left edge 40 pixels into the picture.
+        ASSERT_EQ(s.ciary.size(), 26u + 19u);
+        EXPECT_EQ(s.ciary[26], (NakreslenaCiara{40, 195, 40, 947, PS_SOLID, 3}));
+        EXPECT_EQ(s.ciary.back(), (NakreslenaCiara{na_zariadenie_e(2715, kMierkaNahladu, 40), 195,
+                                                   na_zariadenie_e(2715, kMierkaNahladu, 40), 947, PS_SOLID, 1}));
+        EXPECT_EQ(h.n.stav.posun_x, 40);
+        EXPECT_EQ(h.n.ovladace.hscroll, 0);
+        EXPECT_NE(s.text(QStringLiteral("t.č. 6.77-1997")), nullptr);
+        EXPECT_TRUE(h.t.spravy.spravy().empty());
+    }
+}
+
+TEST(Preview, StatementPagesOnFormEShowTheRowsOfThePage) {
+    // Three pages of 35 rows: records from row 7, each with its row in
+    // column 4 (KN-C parcel).
+    Nahladnik h(QStringLiteral("ZQ2"));
+    h.ctx().nastavenia.nast_tlac_napisy = false;
+    h.ctx().pismo.tlac_pismo_nazov = QStringLiteral("Courier New");
+    h.ctx().pismo.tlac_pismo_vyska_e = 9;
+    h.ctx().pismo.tlac_pismo_sirka_e = 60;
+    RucnaZostava z(true);
+    z.nadpis(QStringLiteral("Stav podľa registra C KN"));
+    while (z.posledny() < 100) z.zaznam({QString(), QString(), QString::number(z.posledny() + 1)});
+    z.koniec_zaznamov({});
+    z.zaregistruj(h.ctx());
+    const auto prvy_zaznam = [&](int r) {
+        // Column 4 of the first line (y 450 + 49) at the preview's scale.
+        const int x = na_zariadenie_e(645, kMierkaNahladu, 40);
+        for (const NakreslenyText& t : precitaj_stranu(h.dc.zaznam()).texty)
+            if (t.x == x && t.y == 205) return t.text.trimmed().toInt() == r;
+        return false;
+    };
+    h.aktivuj();
+    EXPECT_EQ(h.text1(), QStringLiteral("1/3"));
+    const NakreslenaStrana prva = precitaj_stranu(h.dc.zaznam());
+    const NakreslenyText* nadpis = prva.text(QStringLiteral("Stav podľa registra C KN"));
+    ASSERT_NE(nadpis, nullptr);
+    EXPECT_EQ(nadpis->x, na_zariadenie_e(1360, kMierkaNahladu, 40));
+    h.dc.vymaz_zaznam();
+    h.klikni({12});
+    EXPECT_EQ(h.text1(), QStringLiteral("3/3"));
+    EXPECT_TRUE(prvy_zaznam(74));
+    h.dc.vymaz_zaznam();
+    h.klikni({3});
+    EXPECT_TRUE(prvy_zaznam(39));
+    EXPECT_TRUE(h.t.spravy.spravy().empty()) << h.t.spravy.texty().join(u'\n').toStdString();
 }
 
 TEST(Preview, InputsComeFromTheOpenWindows) {

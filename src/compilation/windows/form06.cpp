@@ -1,6 +1,7 @@
 #include "compilation/windows/form06.h"
 
 #include "compilation/legend.h"
+#include "compilation/windows/form17.h"
 #include "export/excel_xml.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
@@ -27,13 +28,9 @@
 
 namespace {
 
-QRect tw(int x, int y, int w, int h) {
-    return QRect(twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h));
-}
+using okno::tw;
 
-void fokus(QWidget* w) {
-    QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
-}
+using okno::fokus;
 
 // The legend banner stays at least this long on screen.
 constexpr int kBannerMs = 1300;
@@ -177,8 +174,6 @@ void Form06::vytvor_ovladacie_prvky() {
                             ikona(QStyle::SP_ArrowForward), tw(12810, 6990, 1470, 540));
     Command[6] = velke(QStringLiteral("&Návrat"), QStringLiteral(" Návrat do hlavného okna "), ikona(QStyle::SP_ArrowBack),
                        tw(11280, 7590, 3000, 540));
-    // The notes editor is not part of this version.
-    Command[7]->setEnabled(false);
 
     // The legend banner, shown while the legend is built.
     Frame3 = new QFrame(this);
@@ -294,6 +289,7 @@ void Form06::prepoj_udalosti() {
     udalosti::Click(Command[4], [this] { Command4_Click(); });
     udalosti::Click(Command[5], [this] { Command5_Click(); });
     udalosti::Click(Command[6], [this] { Command6_Click(); });
+    udalosti::Click(Command[7], [this] { Command7_Click(); });
     udalosti::Click(Command[8], [this] { posun_strany(true); });
     udalosti::Click(Command[12], [this] { posun_strany(false); });
     udalosti::Click(Command[9], [this] { Command9_Click(); });
@@ -559,6 +555,12 @@ void Form06::Command4_Click() {
 void Form06::Command6_Click() {
     Hide();
     Unload();
+}
+
+void Form06::Command7_Click() {
+    // The notes editor shows this window again when it is left.
+    Hide();
+    forms.get<Form17>().Show();
 }
 
 void Form06::resizeEvent(QResizeEvent* e) {

@@ -1,8 +1,9 @@
 #pragma once
 // The statement window: the open statement compiled as form C or form E and
 // shown in its grid, the six statement options, the page-start frame, the
-// owner lines editor with its fills and clipboard, and the ways to the print
-// preview, the spreadsheet export, the save and back to the main window. The
+// owner lines editor with its fills and clipboard, and the ways to the notes
+// editor, the print preview, the spreadsheet export, the save and back to the
+// main window. The
 // compiled statement belongs to the window; while the window is loaded the
 // preview reads it (and the box "print the GP table with the statement").
 
@@ -93,6 +94,7 @@ private:
     void Command4_Click();
     void Command5_Click();
     void Command6_Click();
+    void Command7_Click();
     void Command9_Click();
     void Command10_Click();
     void Command13_Click();

@@ -31,7 +31,7 @@ constexpr int kLimitTextu = 40;
 constexpr int kLimitDruhu = 15;
 constexpr int kLimitCisla = 2;
 
-bool je_enter(QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+using okno::je_enter;
 
 QString chyba_c(int cislo) { return QStringLiteral("Vznikla chyba č.:  %1 !").arg(cislo); }
 

@@ -1,6 +1,8 @@
 #include "entry_kn/windows/kn_okno.h"
 
+#include "entry_kn/kn_parts.h"
 #include "entry_kn/kn_table.h"
+#include "entry_kn/windows/form13.h"
 #include "entry_kn/windows/hand_over_window.h"
 #include "platform/messages.h"
 #include "shell/windows/form01.h"
@@ -29,9 +31,7 @@
 
 namespace {
 
-QRect tw(int x, int y, int w, int h) {
-    return {twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h)};
-}
+using okno::tw;
 
 // The window's own small pictures.
 enum class Obrazok { Ulozit, Prevziat, Schranka, SchrankaPlna, Text, Vymazat, Kopia, Diely };
@@ -208,6 +208,8 @@ KnOkno::KnOkno(AppContext& c, FormRegistry& f, const KnProfil& p) : Form(c, f), 
     prepoj_polia();
     prepoj_kody();
     prepoj_tlacidla();
+    prepoj_iskn();
+    if (!p.je_form04()) prepoj_diely();
     povol_rychle_ulozenie(true);
 }
 
@@ -484,6 +486,8 @@ void KnOkno::vytvor_ramy() {
     Frame1->setToolTip(f04 ? QStringLiteral("Zoznam parciel registra C KN vybraných z databáz ISKN ")
                            : QStringLiteral(" Zoznam parciel registra C KN vybraných z databáz ISKN "));
     Frame1->setGeometry(tw(r.ram_iskn.x(), r.ram_iskn.y(), 9840, 3000));
+    // The list lies over the fields and hides them.
+    Frame1->setAutoFillBackground(true);
     zoznam_iskn_view = new GridView(Frame1);
     zoznam_iskn_view->setObjectName(profil.zoznam_iskn);
     zoznam_iskn_view->setGrid(&zoznam_iskn);
@@ -832,6 +836,7 @@ void KnOkno::aktivacia_form22() {
     v.kn.aktualny = v.kn.pocet();
     obnova_tabulky();
     edituj_udaje();
+    obnova_tab();
     vlozit_zaznam()->setEnabled(false);
     Text1->setFocus();
 }
@@ -847,6 +852,7 @@ void KnOkno::MSFlexGrid1_Click() {
             if (v.kn.aktualny == 0) return;
         } else {
             if (MSFlexGrid1.Row() > v.kn.pocet() + 1) return;
+            Text9->setEnabled(true);
             v.kn.aktualny = MSFlexGrid1.Row() - 1;
             kn_horny_riadok = MSFlexGrid1.TopRow();
         }
@@ -1300,4 +1306,213 @@ void KnOkno::prevziat_parcelu_Click() {
 void KnOkno::ulozit_subor_Click() {
     if (Form01* h = forms.find<Form01>()) h->uloz_subor();
     Command[1]->setFocus();
+}
+
+// ---- Parts (Form22) ----
+
+void KnOkno::prepoj_diely() {
+    auto presun = [](QWidget* w) {
+        if (w) w->setFocus();
+        return true;
+    };
+    auto enter = [](QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; };
+    struct Pole {
+        QLineEdit* t;
+        int limit;
+        bool zmena;
+    };
+    for (const Pole& p : {Pole{Text9, 4, true}, Pole{Text10, 9, true}, Pole{Text11, 8, false}}) {
+        QLineEdit* t = p.t;
+        const int limit = p.limit;
+        t->setEnabled(true);
+        udalosti::MaxLength(t, limit);
+        udalosti::ZakazaneZnaky(t, udalosti::kZnakyZaznamu, ctx.spravy());
+        udalosti::PodkladPriUprave(t, ctx.nastavenia.nast_farba_podklad);
+        udalosti::GotFocus(t, [this, t, limit] {
+            QTimer::singleShot(0, t, [t] { t->setCursorPosition(static_cast<int>(t->text().size())); });
+            zostava_znakov(t, limit);
+        });
+        if (p.zmena)
+            udalosti::Change(t, [this, t, limit] {
+                if (t->hasFocus()) zostava_znakov(t, limit);
+            });
+    }
+    udalosti::KeyPress(Text9, [=, this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape) return presun(Combo[2]);
+        return enter(e) ? presun(Text9->text().isEmpty() ? Text4 : Text10) : false;
+    });
+    udalosti::KeyPress(Text10, [=, this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape) return presun(Text9->isEnabled() ? static_cast<QWidget*>(Text9) : Command[6]);
+        return enter(e) ? presun(Text11) : false;
+    });
+    udalosti::KeyPress(Text11, [=, this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape) return presun(Text10);
+        return enter(e) ? presun(Command[6]) : false;
+    });
+    udalosti::KeyPress(Command[6], [=, this](QKeyEvent* e) {
+        return e->key() == Qt::Key_Escape ? presun(Text11) : false;
+    });
+    udalosti::LostFocus(Text9, [this] {
+        bool ostan = false;
+        bezpecne(QStringLiteral("Text9"), [&] {
+            Text9->setText(rt::Trim(Text9->text()));
+            ostan = duplicita_dielu(ctx.vykaz, Text9->text(), ctx.spravy());
+        });
+        return !ostan;
+    });
+    udalosti::GotFocus(Text16, [this] {
+        QPushButton* b = Command[1];
+        QTimer::singleShot(0, b, [b] { b->setFocus(); });
+    });
+    for (int c : {5, 6, 7, 11, 12}) Command[c]->setEnabled(true);
+    udalosti::Click(Command[5], [this] { Command5_Click(); });
+    udalosti::Click(Command[6], [this] { Command6_Click(); });
+    udalosti::Click(Command[7], [this] { Command7_Click(); });
+    udalosti::Click(Command[11], [this] { Command11_Click(); });
+    udalosti::Click(Command[12], [this] { Command12_Click(); });
+    connect(diely_view, &GridView::Click, this, [this] { MSFlexGrid2_Click(); });
+}
+
+void KnOkno::obnova_tab() {
+    if (profil.je_form04()) return;
+    Text16->setText(::obnova_tab(diely, ctx.vykaz, diel_vybrany, diel_vybrany_riadok, ctx.nastavenia.nast_farba_tabulka));
+}
+
+namespace {
+PoliaDielu polia_dielu(const KnOkno& f) {
+    return PoliaDielu{f.Text2->text(), f.Text3->text(), f.Text8->text(), f.Text9->text(), f.Text10->text(), f.Text11->text()};
+}
+}  // namespace
+
+void KnOkno::Command6_Click() {
+    bezpecne(QStringLiteral("Command6"), [this] {
+        Text9->setEnabled(true);
+        PoliaDielu f = polia_dielu(*this);
+        const VysledokDielu r = uloz_diel(ctx.vykaz, f, diel_vybrany, ctx.spravy());
+        Text2->setText(f.text2);
+        Text9->setText(f.text9);
+        Text10->setText(f.text10);
+        Text11->setText(f.text11);
+        if (!r.hotovo) {
+            if (r.fokus == DielPole::Text9) Text9->setFocus();
+            else if (r.fokus == DielPole::Text10) Text10->setFocus();
+            else if (r.fokus == DielPole::Text11) Text11->setFocus();
+            return;
+        }
+        obnova_tab();
+        const int horny = diel_vybrany_riadok > 13 ? diel_vybrany_riadok : 2;
+        if (horny < diely.Rows()) diely.setTopRow(horny);
+        Text9->clear();
+        Text10->clear();
+        Text11->clear();
+        Text9->setFocus();
+        if (r.text5) Text5->setText(*r.text5);
+    });
+}
+
+void KnOkno::Command7_Click() {
+    bezpecne(QStringLiteral("Command7"), [this] {
+        const VysledokDielu r = zrus_diel(ctx.vykaz, polia_dielu(*this), diel_vybrany, ctx.spravy());
+        if (!r.hotovo) return;
+        if (r.text5) Text5->setText(*r.text5);
+        obnova_tab();
+        Text9->clear();
+        Text10->clear();
+        Text11->clear();
+        Text9->setEnabled(true);
+        Text9->setFocus();
+    });
+}
+
+void KnOkno::Command12_Click() {
+    bezpecne(QStringLiteral("Command12"), [this] {
+        Text9->setEnabled(false);
+        const EditaciaDielu e = edituj_diel(ctx.vykaz, diel_vybrany, ctx.spravy());
+        if (!e.vybrany) return;
+        Text9->setText(e.text9);
+        Text10->setText(e.text10);
+        Text11->setText(e.text11);
+        if (e.kn_riadok) edituj_udaje();
+        obnova_tabulky();
+        const int a = ctx.vykaz.kn.aktualny;
+        if (a > 0 && a + 1 < MSFlexGrid1.Rows()) MSFlexGrid1.setTopRow(a + 1);
+    });
+}
+
+void KnOkno::Command11_Click() {
+    bezpecne(QStringLiteral("Command11"), [this] {
+        const auto t = vymera_z_dielov(ctx.vykaz, Text2->text(), Text3->text(), Text4->text(), ctx.spravy());
+        if (!t) {
+            Text4->setFocus();
+            return;
+        }
+        Text5->setText(*t);
+        Text5->setFocus();
+    });
+}
+
+void KnOkno::MSFlexGrid2_Click() {
+    bezpecne(QStringLiteral("MSFlexGrid2"), [this] {
+        diel_vybrany = diel_z_riadku(diely, diely.Row());
+        if (diel_vybrany == 0) return;
+        const int horny = diely.TopRow();
+        Text9->setEnabled(true);
+        obnova_tab();
+        if (horny < diely.Rows()) diely.setTopRow(horny);
+    });
+}
+
+void KnOkno::Command5_Click() {
+    forms.get<Form13>().Show(true);
+}
+
+// ---- ISKN list ----
+
+void KnOkno::prepoj_iskn() {
+    const bool f04 = profil.je_form04();
+    const int otvor = f04 ? 6 : 9, prevziat = f04 ? 8 : 13, vsetky = f04 ? 9 : 14, koniec = f04 ? 10 : 15;
+    for (int c : {otvor, prevziat, vsetky, koniec}) Command[c]->setEnabled(true);
+    Check1->setEnabled(true);
+    udalosti::Click(Command[otvor], [this] { otvor_iskn_Click(); });
+    udalosti::Click(Command[prevziat], [this] { prevziat_iskn_Click(); });
+    udalosti::Click(Command[vsetky], [this] { prevziat_vsetky_Click(); });
+    udalosti::Click(Command[koniec], [this] { koniec_iskn_Click(); });
+    connect(zoznam_iskn_view, &GridView::Click, this, [this] { zoznam_iskn_Click(); });
+}
+
+void KnOkno::otvor_iskn_Click() {
+    vypln_tabulku_ISKN(zoznam_iskn, ctx.iskn_vyber, profil);
+    Frame1->show();
+    Frame1->raise();
+    // Form22 keeps the earlier selection until the window is unloaded.
+    if (profil.je_form04()) vyber_iskn.zoznam_vybrany_riadok = 0;
+}
+
+void KnOkno::zoznam_iskn_Click() {
+    try {
+        zoznam_iskn_view->hide();
+        klik_zoznamu_ISKN(zoznam_iskn, ctx.iskn_vyber, profil, zoznam_iskn.Row(), ctx.nastavenia.nast_farba_tabulka,
+                          vyber_iskn);
+        Frame1->show();
+    } catch (const rt::RuntimeError&) {
+    }
+    zoznam_iskn_view->show();
+}
+
+void KnOkno::prevziat_iskn_Click() {
+    bezpecne(QStringLiteral("ISKN"), [this] {
+        if (prevezmi_parcelu(ctx.vykaz, vyber_iskn, Check1->isChecked(), ctx.spravy())) obnova_tabulky();
+    });
+}
+
+void KnOkno::prevziat_vsetky_Click() {
+    bezpecne(QStringLiteral("ISKN"), [this] {
+        prevezmi_vsetky(ctx.vykaz, ctx.iskn_vyber, profil, Check1->isChecked(), ctx.spravy());
+        obnova_tabulky();
+    });
+}
+
+void KnOkno::koniec_iskn_Click() {
+    Frame1->hide();
+    Command[2]->setFocus();
 }

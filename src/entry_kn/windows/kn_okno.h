@@ -6,6 +6,7 @@
 // controls whose number differs between the two are reached through role
 // members, each named as in its window.
 
+#include "entry_kn/iskn_takeover.h"
 #include "entry_kn/kn_codes.h"
 #include "entry_kn/kn_profile.h"
 #include "entry_kn/kn_rows.h"
@@ -96,6 +97,11 @@ public:
 
     // The grid's top row at the last grid click (and at Form22's activation).
     int kn_horny_riadok = 0;
+    // The selected part (0: none) and its list row at the last refill.
+    int diel_vybrany = 0;
+    int diel_vybrany_riadok = 0;
+    // The ISKN list row last clicked and its cells.
+    VyberZoznamu vyber_iskn;
 
     // The code lists read when the window was loaded.
     KnKody kody;
@@ -132,6 +138,23 @@ public:
     void schranka_Click(int image);
     void plny_kod_Click(int image);
     void supisne_cislo_Click();
+    // Parts (Form22): the list and its total, save (Command6), delete
+    // (Command7), edit (Command12), the new area from the parts (Command11),
+    // a click in the list.
+    void obnova_tab();
+    void Command6_Click();
+    void Command7_Click();
+    void Command12_Click();
+    void Command11_Click();
+    void MSFlexGrid2_Click();
+    // The check window (Form22's Command5).
+    void Command5_Click();
+    // The ISKN list: open, click, take the selected parcel, take all, close.
+    void otvor_iskn_Click();
+    void zoznam_iskn_Click();
+    void prevziat_iskn_Click();
+    void prevziat_vsetky_Click();
+    void koniec_iskn_Click();
     // The field a refused save puts the focus on.
     QWidget* pole_fokusu(KnPole p) const;
 
@@ -163,6 +186,8 @@ private:
     void prepoj_polia();
     void prepoj_kody();
     void prepoj_tlacidla();
+    void prepoj_diely();
+    void prepoj_iskn();
     // Entering a use field: its list rebuilt for the row's land type.
     void vstup_do_vyuzitia(bool nov);
     // The fields as the save reads them, and back after it.

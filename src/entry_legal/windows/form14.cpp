@@ -29,9 +29,7 @@
 
 namespace {
 
-QRect tw(int x, int y, int w, int h) {
-    return {twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h)};
-}
+using okno::tw;
 
 // The window's own small pictures: a coloured tile with a sign.
 QIcon obrazok(const QString& znak, QColor farba) {
@@ -804,7 +802,7 @@ void Form14::vstup_do_kodu(bool dot) {
 // Rows, fields and codes.
 
 namespace {
-bool je_enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+using okno::je_enter;
 bool je_esc(const QKeyEvent* k) { return k->key() == Qt::Key_Escape; }
 
 // Enter and Esc of a field move the focus; a target function may answer

@@ -1,5 +1,7 @@
 #include "gp_zpmz/windows/form03.h"
 
+#include "gp_zpmz/north_arrow.h"
+
 #include "document/gp_items.h"
 #include "gp_zpmz/calendar_date.h"
 #include "platform/colors.h"
@@ -36,15 +38,11 @@ const QString kTitulTabulky = QStringLiteral("Tabuľka GP");
 // The first year the calendars pass through before a stored date is set.
 constexpr int kRokKalendara = 1993;
 
-QRect tw(int x, int y, int w, int h) {
-    return QRect(twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h));
-}
+using okno::tw;
 
 QString polozka(const AppContext& ctx, int i) { return ctx.vykaz.gp_tabulka[i]; }
 
-void fokus(QWidget* w) {
-    QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
-}
+using okno::fokus;
 
 }  // namespace
 
@@ -180,20 +178,28 @@ void Form03::vytvor_ovladacie_prvky() {
     Command5->setEnabled(false);
     Command7->setEnabled(false);
     auto* severka = new QGroupBox(QStringLiteral(" Severka "), this);
-    severka->setGeometry(tw(8160, 2700, 3720, 1500));
-    Picture1 = new QLabel(severka);
-    Picture1->setFrameShape(QFrame::Box);
-    Picture1->setGeometry(tw(120, 240, 1140, 1140));
+    severka->setGeometry(tw(8160, 2680, 3720, 1800));
     Check1 = new QCheckBox(QStringLiteral("Tlačiť severku"), severka);
-    Check1->setGeometry(tw(1380, 240, 2220, 270));
+    Check1->setGeometry(tw(1740, 240, 1900, 270));
+    Check1->setToolTip(QStringLiteral(" Povolenie alebo zákaz tlače severky "));
     Image1 = new QLabel(severka);
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
-    Image1->setGeometry(tw(1380, 600, 480, 480));
-    popis(severka, QStringLiteral("Uhol (g) :"), tw(1380, 1110, 960, 270));
-    Text16 = text(severka, QString(), tw(2400, 1080, 1200, 330));
+    Image1->setGeometry(tw(1740, 600, 480, 480));
+    Picture1 = new gp::ObrazokSeverky(gp::kRozmerSeverkyGp, Image1, severka);
+    Picture1->move(tw(120, 240, 0, 0).topLeft());
+    Picture1->setToolTip(QStringLiteral(" Natočte severku "));
+    Picture1->pri_pohybe = [this](float x, float y) {
+        Text16->setText(QString::number(gp::zobrazeny_uhol_gp(x, y)));
+        ctx.vykaz.gp_severka.uhol = gp::uhol_severky_gp(x, y);
+        severka_GP();
+    };
+    connect(Check1, &QCheckBox::clicked, this, [this](bool z) { ctx.vykaz.gp_severka.tlac = z ? 1 : 0; });
+    popis(severka, QStringLiteral("Uhol (g) :"), tw(1740, 1290, 840, 270));
+    Text16 = text(severka, QString(), tw(2640, 1260, 960, 330));
     Text16->setReadOnly(true);
+    Text16->setAlignment(Qt::AlignCenter);
+    Text16->setToolTip(QStringLiteral(" Uhol natočenia severky (0=Sever)"));
     auto* autor = new QGroupBox(QStringLiteral("Vyhotoviteľ GP"), this);
-    autor->setGeometry(tw(8160, 4260, 3720, 1500));
+    autor->setGeometry(tw(8160, 4500, 3720, 1320));
     Text17 = text(autor, QString(), tw(120, 270, 480, 330));
     Text17->setReadOnly(true);
     Text17->setText(QStringLiteral("1"));
@@ -206,7 +212,7 @@ void Form03::vytvor_ovladacie_prvky() {
     Picture2 = new QLabel(autor);
     Picture2->setFrameShape(QFrame::Box);
     Picture2->setAlignment(Qt::AlignCenter);
-    Picture2->setGeometry(tw(120, 690, 3480, 690));
+    Picture2->setGeometry(tw(120, 660, 3480, 570));
     auto* dolozka = new QGroupBox(QStringLiteral(" Znalecká doložka "), this);
     dolozka->setGeometry(tw(8160, 5820, 3720, 1020));
     popis(dolozka, QStringLiteral("Číslo oprávnenia :"), tw(120, 300, 1500, 270));
@@ -445,6 +451,7 @@ void Form03::Form_Activate() {
         if (Text4->text().isEmpty() && s.nast_tabulka_gp_3 == 1) Text4->setText(gp::text_datumu(MonthView1->selectedDate()));
         if (Text5->text().isEmpty() && s.nast_tabulka_gp_4 == 1) Text5->setText(gp::text_datumu(MonthView2->selectedDate()));
         if (Text8->text().isEmpty()) Text8->setText(QStringLiteral("na"));
+        severka_GP();
         fokus(Text15);
     } catch (const rt::RuntimeError& e) {
         unsetCursor();
@@ -509,7 +516,6 @@ void Form03::nacitaj_tabulku() {
     krok([this] {
         rozbal_severku_gp(ctx.vykaz);
         Check1->setChecked(ctx.vykaz.gp_severka.tlac != 0);
-        Text16->setText(QString::number(ctx.vykaz.gp_severka.uhol));
     });
     krok([this] {
         Text19->setText(polozka(ctx, 25));
@@ -545,6 +551,10 @@ void Form03::uloz_tabulku_GP() {
     nastav_polozku(v, 25, rt::Trim(Text19->text()));
     nastav_polozku(v, 26, QString::number(Check3->isChecked() ? 1 : 0));
     nastav_polozku(v, 27, rt::Trim(Text17->text()));
+}
+
+void Form03::severka_GP() {
+    Picture1->kresli([this](Dc& dc) { gp::kresli_severku_gp(dc, ctx.vykaz.gp_severka.uhol); });
 }
 
 void Form03::datum_1() { Text4->setText(gp::text_datumu(MonthView1->selectedDate())); }

@@ -5,6 +5,7 @@
 // profile box of the register of users; the preview of the table.
 
 #include "gp_zpmz/windows/field_conduct.h"
+#include "gp_zpmz/windows/north_arrow_picture.h"
 #include "gp_zpmz/windows/territory_search.h"
 #include "platform/ui/form.h"
 #include "program/app_context.h"
@@ -34,6 +35,8 @@ public:
     void zobraz_udaj_vyhotovitel(int n);
     void nacitaj_XML_vyhot(const QString& cesta);
     void datum_1();
+    // The north arrow of the stored angle.
+    void severka_GP();
     void datum_2();
     void nacitaj_tabulku();
     void sprava_textu();
@@ -86,7 +89,7 @@ public:
     QToolButton* Command12 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     GridView* MSFlexGrid1 = nullptr;
-    QLabel* Picture1 = nullptr;
+    gp::ObrazokSeverky* Picture1 = nullptr;  // the north arrow
     QLabel* Image1 = nullptr;
     QLabel* Picture2 = nullptr;
     QSpinBox* UpDown1 = nullptr;

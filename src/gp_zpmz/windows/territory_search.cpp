@@ -18,12 +18,9 @@ namespace {
 
 constexpr int64_t kBiela = 0xFFFFFF;
 
-void fokus(QWidget* w) {
-    if (!w) return;
-    QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
-}
+using okno::fokus;
 
-bool je_enter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+using okno::je_enter;
 
 }  // namespace
 

@@ -434,3 +434,18 @@ void ZakazaneZnaky(QWidget* w, const QString& znaky, MessageService& spravy, Tex
 }
 
 }  // namespace udalosti
+
+namespace okno {
+
+QRect tw(int x, int y, int w, int h) {
+    return QRect(twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h));
+}
+
+void fokus(QWidget* w) {
+    if (!w) return;
+    QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
+}
+
+bool je_enter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+}  // namespace okno

@@ -6,6 +6,7 @@
 // semantics.
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -181,3 +182,13 @@ using TextOdmietnutia = std::function<QString(QChar)>;
 // `sprava` says (information, "Správa"). Enter in a line edit is no character.
 void ZakazaneZnaky(QWidget* w, const QString& znaky, MessageService& spravy, TextOdmietnutia sprava = {});
 }  // namespace udalosti
+
+// Small helpers every window's layout and key handling uses.
+namespace okno {
+// A control's rectangle given in twips, as the layouts are written.
+QRect tw(int x, int y, int w, int h);
+// Gives `w` the focus once the event being handled is done.
+void fokus(QWidget* w);
+// Enter of the main keyboard or of the keypad.
+bool je_enter(const QKeyEvent* e);
+}  // namespace okno

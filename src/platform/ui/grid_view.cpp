@@ -113,7 +113,6 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
     vlavo_ = new GridViewPevne(this, false, true);
     roh_ = new GridViewPevne(this, false, false);
     connect(this, &QTableView::clicked, this, &GridView::klik);
-    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex&) { Q_EMIT DblClick(); });
     // The user's scrolling moves the model's top row: the first row below
     // the fixed rows' lines (see pouzi_aktualnu).
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
@@ -142,6 +141,14 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
 void GridView::mousePressEvent(QMouseEvent* e) {
     if (!iny_ako_lavy(e)) QTableView::mousePressEvent(e);
     mys(e->type(), e, indexAt(e->position().toPoint()));
+}
+
+// A double click over a cell is a double click even when a handler of its
+// first click refilled the grid (the view would take it for a new press).
+void GridView::mouseDoubleClickEvent(QMouseEvent* e) {
+    const QModelIndex i = indexAt(e->position().toPoint());
+    QTableView::mouseDoubleClickEvent(e);
+    if (i.isValid() && e->button() == Qt::LeftButton) Q_EMIT DblClick();
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* e) {

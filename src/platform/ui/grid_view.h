@@ -28,6 +28,8 @@ Q_SIGNALS:
     // Click on a cell (Row and Col of the model are already set; a click on a
     // fixed cell leaves them as they were).
     void Click();
+    // A double click over a cell, also when a handler of its first click
+    // refilled the grid.
     void DblClick();
     // The mouse over the grid, its fixed rows and columns included: a button
     // pressed or released, or the pointer moved (with the buttons held), and
@@ -44,6 +46,7 @@ protected:
     bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void updateGeometries() override;
 

@@ -33,13 +33,9 @@ const QString kSekciaVp = QStringLiteral("VP");
 const QString kTlacZpmz = QStringLiteral("TlacZPMZ");
 const QString kTlacMl = QStringLiteral("TlacML");
 
-QRect tw(int x, int y, int w, int h) {
-    return QRect(twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h));
-}
+using okno::tw;
 
-void fokus(QWidget* w) {
-    QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
-}
+using okno::fokus;
 
 // The item number and year: digits only, and no more than a 16-bit number
 // holds; a keystroke that would make anything else is refused.

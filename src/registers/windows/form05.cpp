@@ -22,13 +22,9 @@ namespace {
 
 const QString kSprava = QStringLiteral("Správa");
 
-QRect tw(int x, int y, int w, int h) {
-    return QRect(twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h));
-}
+using okno::tw;
 
-void fokus(QWidget* w) {
-    QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
-}
+using okno::fokus;
 
 QString cislo(const rt::RuntimeError& e) { return QString::number(e.cislo()); }
 

@@ -28,13 +28,9 @@ constexpr uint32_t kFarbaPovinne = 0xC0FFFF;
 const QString kSprava = QStringLiteral("Správa");
 const QString kUlozene = QStringLiteral("Údaje boli uložené do aktuálneho profilu .");
 
-QRect tw(int x, int y, int w, int h) {
-    return QRect(twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h));
-}
+using okno::tw;
 
-void fokus(QWidget* w) {
-    QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
-}
+using okno::fokus;
 
 }  // namespace
 

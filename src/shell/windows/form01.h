@@ -93,7 +93,9 @@ public:
     void Command6_Click();
     void Command7_Click();
     void Command8_Click();
+    void Command11_Click();
     void Command12_Click();
+    void Command14_Click();
     void Command15_Click();
     void Command16_Click();
     void Command17_Click();

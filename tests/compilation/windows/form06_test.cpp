@@ -180,7 +180,7 @@ TEST(Form06, OpensFromTheMainWindowAndReturnsToIt) {
     EXPECT_TRUE(f.Command[14]->isEnabled());
     EXPECT_FALSE(f.Command[15]->isEnabled());
     EXPECT_EQ(f.Image1->toolTip(), QStringLiteral(" Nie sú uložené žiadne údaje "));
-    EXPECT_FALSE(f.Command[7]->isEnabled());
+    EXPECT_TRUE(f.Command[7]->isEnabled());
     EXPECT_TRUE(f.Command[13]->isEnabled());
     EXPECT_FALSE(f.Frame3->isVisible());
     EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'\n').toStdString();

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -291,6 +292,56 @@ TEST(Form03, PreviewReadsTheStrikeOutBoxWhileTheWindowIsLoaded) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(o.t.ctx().program.zdroje_tlace.preskrtnut_overenie);
+}
+
+// A mouse move over the arrow picture at (x, y) of its units.
+void pohyb(QWidget* obrazok, double x, double y) {
+    const QPointF p = QPointF(x, y) + QPointF(obrazok->contentsRect().topLeft());
+    QMouseEvent e(QEvent::MouseMove, p, obrazok->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(obrazok, &e);
+}
+
+TEST(Form03, NorthArrowFollowsTheMouseOnlyWhenUnlocked) {
+    Okno o;
+    Form03& f = o.otvor();
+    Statement& v = o.t.ctx().vykaz;
+    EXPECT_EQ(v.gp_severka.uhol, 200);
+    EXPECT_TRUE(f.Text16->text().isEmpty());
+    const QImage nova = f.Picture1->pixmap().toImage();
+
+    // Locked: the mouse changes nothing.
+    pohyb(f.Picture1, 60, 40);
+    EXPECT_EQ(v.gp_severka.uhol, 200);
+    EXPECT_TRUE(f.Text16->text().isEmpty());
+    EXPECT_EQ(f.Picture1->pixmap().toImage(), nova);
+
+    // A left click unlocks it (the open padlock shows); a right click does nothing.
+    const QImage zatvoreny = f.Image1->pixmap().toImage();
+    QTest::mouseClick(f.Picture1, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(f.Picture1->zamknuty());
+    QTest::mouseClick(f.Picture1, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(f.Picture1->zamknuty());
+    EXPECT_NE(f.Image1->pixmap().toImage(), zatvoreny);
+
+    struct Pripad {
+        double x, y, ulozeny;
+        const char* zobrazeny;
+    };
+    for (const Pripad& p : {Pripad{60, 40, 150, "50"}, Pripad{40, 60, 350, "250"}, Pripad{61, 60, 53, "146"},
+                            Pripad{50, 50, 250, "50"}}) {
+        pohyb(f.Picture1, p.x, p.y);
+        EXPECT_EQ(v.gp_severka.uhol, p.ulozeny) << p.x << "," << p.y;
+        EXPECT_EQ(f.Text16->text(), QString::fromLatin1(p.zobrazeny)) << p.x << "," << p.y;
+    }
+    EXPECT_NE(f.Picture1->pixmap().toImage(), nova);
+
+    // Locked again, the arrow stays put; the print box sets the flag at the click.
+    QTest::mouseClick(f.Picture1, Qt::LeftButton, {}, QPoint(5, 5));
+    pohyb(f.Picture1, 60, 40);
+    EXPECT_EQ(v.gp_severka.uhol, 250);
+    EXPECT_EQ(f.Image1->pixmap().toImage(), zatvoreny);
+    f.Check1->click();
+    EXPECT_EQ(v.gp_severka.tlac, 1);
 }
 
 TEST(Form03, Screenshot) {

@@ -1,0 +1,115 @@
+#pragma once
+// The ISKN viewer window and its load screen: find a cadastral territory by
+// the start of its name, choose the folder of its tables, load its DBF tables
+// or an FPU exchange file, and read per table what the load did. The views
+// show their frames in place of the load screen (otvor_pohlad); "Načítať
+// nové údaje" brings the load screen back as it was left.
+
+#include "iskn/iskn_data.h"
+#include "iskn/iskn_pohlad.h"
+#include "iskn/nacitanie_dbf.h"
+#include "platform/grid.h"
+#include "platform/ui/form.h"
+#include "program/app_context.h"
+
+#include <array>
+#include <vector>
+
+class GridView;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class StavovyRiadok;
+
+class Form11 : public Form {
+    Q_OBJECT
+public:
+    Form11(AppContext& ctx, FormRegistry& forms);
+    ~Form11() override;
+
+    // Shows or hides the load screen's controls and frames in one step.
+    void Pracovna_plocha(bool zobraz);
+    // A view shows its frame in place of the load screen; "Načítať nové
+    // údaje" becomes available and hides the frame again.
+    void otvor_pohlad(QWidget* ram);
+
+    // Handlers, public for the tests.
+    void Command5_Click();
+    void MSFlexGrid10_Click();
+    void Command6_Click();
+    void Command18_Click();
+    void Command21_Click();
+    void Command4_Click();
+    void Command1_Click();
+    void Command23_Click();
+    void Text3_LostFocus();
+
+    IsknData& data() { return data_; }
+    IsknPohlad& pohlad() { return pohlad_; }
+    Grid& vysledky() { return vysledky_; }
+
+    // Window variables the views share.
+    QString iskn_adresar;
+    int zaciatok_strany_e = 0;
+    int zaciatok_sc = 0;
+    // The territory's name the views show in their titles: the chosen
+    // territory after a DBF load, the file's own after an FPU load.
+    QString nazov_pohladov;
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    GridView* MSFlexGrid10 = nullptr;
+    QPushButton* Command18 = nullptr;
+    QGroupBox* Frame17 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QLineEdit* Text7 = nullptr;
+    QLineEdit* Text8 = nullptr;
+    QLineEdit* Text9 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QPushButton* Command6 = nullptr;
+    // The eight table frames in load order (Pa, Ep, Cs, Bp, Vl, Uz, Pk, Pv):
+    // Frame2, Frame4, Frame11, Frame18, Frame12, Frame13, Frame15, Frame16.
+    struct RamTabulky {
+        QGroupBox* ram = nullptr;
+        QLineEdit* pocet = nullptr;  // Text2, Text10, Text25, Text17, Text26, Text27, Text28, Text29
+        QLabel* cas = nullptr;
+        QLabel* datum = nullptr;
+    };
+    std::array<RamTabulky, kPocetIsknDbf> tabulky;
+    // Status marks Label34(0) to (7).
+    std::array<QLabel*, kPocetIsknDbf> Label34 = {};
+    QGroupBox* Frame19 = nullptr;
+    QPushButton* Command21 = nullptr;
+    QCheckBox* Check4 = nullptr;
+    QGroupBox* Frame10 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check3 = nullptr;
+    QPushButton* Command23 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command1 = nullptr;
+    StavovyRiadok* StatusBar1 = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
+
+private:
+    void zobraz_tabulku(IsknDbf t, const VysledokTabulky& v);
+    void vymaz_znacky();
+    void zaverecne_kroky(const QString& nazov);
+    IsknUdalostiNacitania udalosti(bool* vymazane);
+
+    IsknData data_;
+    IsknPohlad pohlad_;
+    Grid vysledky_;
+    std::vector<QWidget*> plocha_;
+    std::vector<QWidget*> pohlady_;
+};

@@ -1,0 +1,311 @@
+// The ISKN viewer's load screen: territory search and choice, the folder,
+// the two options, DBF and FPU loads and their marks, leaving and closing.
+
+#include "iskn/windows/form11.h"
+#include "platform/cp1250.h"
+#include "platform/ui/grid_view.h"
+#include "shell/windows/form01.h"
+#include "support/iskn_tabulky.h"
+#include "support/test_context.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace iskn_test;
+
+namespace {
+
+struct Okno {
+    Okno() {
+        KuRegister& r = t.ctx().ku;
+        const QStringList zaznamy = {
+            "801001*Nitra nad Ipľom*x*Lučenec*511*Lučenec*1*NI", "802002*Žilina*x*Žilina*509*Žilina*2*ZA",
+            "803003*Nitra*x*Nitra*403*Nitra*3*NR",                "804004*Nitrianske Pravno*x*Nitrianske Pravno*307*Prievidza*4*NP",
+            "805005*Zilina-Juh*x*Obec*101*Bratislava I*5*ZI",
+        };
+        r.ku_pocet = static_cast<int>(zaznamy.size());
+        r.ku_register.assign(3601, QString());
+        for (int i = 0; i < zaznamy.size(); ++i) r.ku_register[static_cast<size_t>(i + 1)] = zaznamy[i];
+        t.ctx().nastavenia.ku_rozsah_od = 1;
+        t.ctx().nastavenia.ku_rozsah_do = r.ku_pocet;
+        t.dopln_data();
+        hlavne = &forms.get<Form01>();
+        hlavne->Show();
+        t.spravy.vymaz();
+    }
+    ~Okno() {
+        forms.unload_all();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Form11& otvor() {
+        hlavne->Command11_Click();
+        Form11* f = forms.find<Form11>();
+        EXPECT_TRUE(f);
+        f->activate();
+        QCoreApplication::processEvents();
+        return *f;
+    }
+    QString ulozene(const char* sekcia, const char* kluc) {
+        return Settings::citaj_text(*t.store, QString::fromUtf8(sekcia), QString::fromUtf8(kluc));
+    }
+    TestContext t;
+    FormRegistry forms{t.ctx()};
+    Form01* hlavne = nullptr;
+};
+
+QStringList riadky(const Grid& g) {
+    QStringList s;
+    for (int r = 0; r < g.Rows(); ++r) s << g.TextMatrix(r, 0) + u'=' + g.TextMatrix(r, 1);
+    return s;
+}
+
+QString znacky(const Form11& f) {
+    QString s;
+    for (const QLabel* l : f.Label34) s += l->text().isEmpty() ? QStringLiteral("_") : l->text();
+    return s;
+}
+
+QString pocty(const Form11& f) {
+    QStringList s;
+    for (const auto& r : f.tabulky) s << r.pocet->text();
+    return s.join(u',');
+}
+
+// A folder of the territory's tables without flats (Bp) and users (Uz).
+void zapis_uzemie(const QString& priecinok, const QString& ku) {
+    const struct {
+        const char* predpona;
+        const char* kluc;
+        int zaznamov;
+    } t[] = {{"Pa", "CPA", 3}, {"Ep", "CPA", 2}, {"Cs", "CPA", 1}, {"Vl", "VLA", 4}, {"Pk", "NPK", 2}, {"Pv", "CLV", 1}};
+    for (const auto& x : t) {
+        std::vector<DbfZaznam> z;
+        for (int i = 1; i <= x.zaznamov; ++i) z.push_back({{QByteArray::number(i), "Obec " + QByteArray::number(i)}});
+        zapis_dbf(QDir(priecinok).filePath(QString::fromLatin1(x.predpona) + ku + ".dbf"),
+                  {{x.kluc, 'N', 6}, {"NAZOV", 'C', 20}}, z);
+    }
+}
+
+}  // namespace
+
+TEST(Form11, TerritorySearchAndChoice) {
+    Okno o;
+    Form11& f = o.otvor();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral(" Tarvix : prehliadač databáz ISKN "));
+    const struct {
+        const char* text;
+        int diakritika;
+        int od, po;
+        QStringList riadky;
+    } pripady[] = {
+        {"  nitra ", 0, 1, 5, {"Nitra=3", "Nitra nad Ipľom=1"}},
+        // Sorted in the order of the code page: "z" before "ž".
+        {"zilina", 1, 1, 5, {"Zilina-Juh=5", "Žilina=2"}},
+        {"zilina", 0, 1, 5, {"Zilina-Juh=5"}},
+        {"Nitra", 0, 1, 2, {"Nitra nad Ipľom=1"}},
+        {"Nitra nad Ipľom a", 0, 1, 5, {}},
+        {"   ", 0, 1, 5, {}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.text);
+        o.t.ctx().nastavenia.nast_diakritika = static_cast<int16_t>(p.diakritika);
+        o.t.ctx().nastavenia.ku_rozsah_od = p.od;
+        o.t.ctx().nastavenia.ku_rozsah_do = p.po;
+        f.Text3->setText(QString::fromUtf8(p.text));
+        f.Command5->click();
+        EXPECT_EQ(riadky(f.vysledky()), p.riadky);
+    }
+    EXPECT_TRUE(o.t.spravy.texty().isEmpty());
+
+    // Leaving the box trims it and gives it a capital first letter.
+    f.Text3->setText(QStringLiteral("  nitra "));
+    f.Text3_LostFocus();
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("Nitra"));
+
+    // A click fills the five fields of the row clicked, the region by the
+    // district code's first digit.
+    o.t.ctx().nastavenia.ku_rozsah_do = 5;
+    f.Command5->click();
+    f.vysledky().setRow(1);
+    f.MSFlexGrid10_Click();
+    EXPECT_EQ((QStringList{f.Text5->text(), f.Text6->text(), f.Text7->text(), f.Text8->text(), f.Text9->text()}),
+              (QStringList{"Žilinský", "Lučenec", "Lučenec", "Nitra nad Ipľom", "801001"}));
+    // A new search leaves the choice as it was.
+    f.Text3->setText(QStringLiteral("ž"));
+    f.Command5->click();
+    EXPECT_EQ(f.Text8->text(), QStringLiteral("Nitra nad Ipľom"));
+}
+
+TEST(Form11, OptionsAndFolderAreStoredAtOnce) {
+    Okno o;
+    {
+        Form11& f = o.otvor();
+        EXPECT_FALSE(f.Check1->isChecked());
+        EXPECT_TRUE(f.Check3->isChecked());
+        f.Check1->click();
+        EXPECT_EQ(o.ulozene("ISKN", "Diakritika"), QStringLiteral("1"));
+        f.Check3->click();
+        EXPECT_EQ(o.ulozene("ISKN", "LV"), QStringLiteral("0"));
+
+        // A folder chosen is stored; a dialog left without a choice brings the
+        // stored folder back and stores nothing.
+        o.t.dialogy.odpovedz(QStringLiteral("  /data/iskn "));
+        f.Command6->click();
+        EXPECT_EQ(f.Text4->text(), QStringLiteral("/data/iskn"));
+        EXPECT_EQ(f.iskn_adresar, QStringLiteral("/data/iskn"));
+        EXPECT_EQ(o.ulozene("Dbfadresar", "1"), QStringLiteral("/data/iskn"));
+        o.t.dialogy.odpovedz(QString());
+        f.Command6->click();
+        EXPECT_EQ(f.Text4->text(), QStringLiteral("/data/iskn"));
+        EXPECT_EQ(o.t.spravy.texty(), QStringList{QStringLiteral("Nebol vybraný žiadny adresár")});
+        ASSERT_EQ(o.t.dialogy.poziadavky().size(), 2u);
+        EXPECT_EQ(o.t.dialogy.poziadavky()[0].titulok, QStringLiteral("Výber adresára s databázami ISKN:"));
+        f.close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A new window starts with the stored states.
+    Form11& g = o.otvor();
+    EXPECT_TRUE(g.Check1->isChecked());
+    EXPECT_FALSE(g.Check3->isChecked());
+    EXPECT_EQ(g.Text4->text(), QStringLiteral("/data/iskn"));
+}
+
+TEST(Form11, SubcultureListAtEveryActivation) {
+    Okno o;
+    Form11& f = o.otvor();
+    EXPECT_EQ(f.data().podkultury.size(), 13);
+    EXPECT_EQ(f.data().podkultury.value(6).left(16), QStringLiteral("7     Lúka, pasi"));
+    QFile::remove(QDir(o.t.ctx().priecinok().cesta()).filePath(QStringLiteral("Kody_iskn_2.zqv")));
+    f.activate();
+    EXPECT_TRUE(f.data().podkultury.isEmpty());
+    ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(o.t.spravy.spravy()[0].text, QStringLiteral("Súbor ' Kody_iskn_2.zqv ' nebol nájdený (zoznam podkultúr )."));
+    EXPECT_EQ(o.t.spravy.spravy()[0].titulok, QStringLiteral("Chýbajúci súbor"));
+}
+
+TEST(Form11, DbfLoadOfAChosenTerritory) {
+    Okno o;
+    QTemporaryDir dir;
+    zapis_uzemie(dir.path(), QStringLiteral("803003"));
+    o.t.dialogy.odpovedz(dir.path());
+    Form11& f = o.otvor();
+    f.Command6->click();
+
+    // Without a search result nothing is loaded; the marks and counts empty.
+    f.Command18->click();
+    EXPECT_EQ(znacky(f), QStringLiteral("________"));
+    EXPECT_EQ(pocty(f), QStringLiteral(",,,,,,,"));
+    EXPECT_FALSE(f.data().nacitane_pa);
+    EXPECT_EQ(f.zaciatok_strany_e, 1);
+    EXPECT_TRUE(o.t.spravy.texty().isEmpty());
+
+    f.Text3->setText(QStringLiteral("Nitra"));
+    f.Command5->click();
+    f.vysledky().setRow(0);
+    f.MSFlexGrid10_Click();
+    f.Command18->click();
+    EXPECT_EQ(znacky(f), QStringLiteral("✔✔✔✘✔✘✔✔"));
+    EXPECT_EQ(pocty(f), QStringLiteral("3,2,1,,4,,2,1"));
+    EXPECT_EQ(f.Label34[3]->toolTip(), QStringLiteral(" Databáza nebola načítaná "));
+    EXPECT_EQ(f.Label34[0]->toolTip(), QStringLiteral(" Databáza bola načítaná "));
+    EXPECT_TRUE(f.tabulky[0].datum->text().startsWith(QStringLiteral("Dátum poslednej zmeny :  ")));
+    EXPECT_EQ(f.tabulky[3].cas->text(), QStringLiteral("Načítané za 0.000 sekundy"));
+    EXPECT_TRUE(f.data().nacitane_pk && f.data().nacitane_pv && !f.data().nacitane_bp);
+    EXPECT_EQ(f.nazov_pohladov, QStringLiteral("Nitra"));
+    EXPECT_EQ(f.pohlad().zaciatok_strany_c, 1);
+    EXPECT_TRUE(o.t.spravy.texty().isEmpty());
+
+    if (const QByteArray snimky = qgetenv("TARVIX_SNIMKY"); !snimky.isEmpty()) {
+        f.show();
+        QCoreApplication::processEvents();
+        f.grab().save(QDir(QString::fromLocal8Bit(snimky)).filePath("form11_nacitanie.png"));
+    }
+}
+
+TEST(Form11, FpuLoadThroughTheFileDialog) {
+    Okno o;
+    Form11& f = o.otvor();
+    f.data().nacitane_bp = true;
+
+    // Cancelled: nothing changes.
+    o.t.dialogy.odpovedz(QString());
+    f.Command21->click();
+    ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(o.t.spravy.spravy()[0].text, QStringLiteral(" Súbor nebol načítaný ! "));
+    EXPECT_EQ(o.t.spravy.spravy()[0].ikona, Ikona::Vykricnik);
+    EXPECT_TRUE(f.data().nacitane_bp);
+    EXPECT_EQ(o.t.dialogy.poziadavky()[0].subor.filter, QStringLiteral("Výmenný formát FPU (*.fpu)|*.fpu|"));
+    EXPECT_EQ(o.t.dialogy.poziadavky()[0].subor.priecinok, QString());
+
+    // Register C and territories of origin in the file, the rest not.
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("gp.fpu"));
+    QFile subor(cesta);
+    ASSERT_TRUE(subor.open(QIODevice::WriteOnly));
+    QStringList r = {".ZACIATOK" + QString(20, u' ') + "Nitra", "..SKUPINA KN-PA", "..POCET 1", "..", "..", ".."};
+    QStringList pa;
+    for (int i = 0; i < 22; ++i) pa << QString::number(i);
+    r << pa.join(u';') << "..SKUPINA KN-PK" << "..POCET 2" << ".." << ".." << ".." << "801001;Nitra nad Ipľom;1"
+      << "803003;Nitra;2";
+    subor.write(cp1250::koduj(r.join(QStringLiteral("\r\n")) + "\r\n"));
+    subor.close();
+    o.t.ctx().vykaz.vykaz_adresar = dir.path() + u'/';
+    f.Check4->click();
+    o.t.spravy.vymaz();
+    o.t.dialogy.odpovedz(cesta);
+    f.Command21->click();
+    EXPECT_EQ(o.t.dialogy.poziadavky()[1].subor.priecinok, dir.path() + u'/');
+    EXPECT_EQ(znacky(f), QStringLiteral("✔✘✘«✘«✔✘"));
+    EXPECT_EQ(pocty(f), QStringLiteral("1,,,,,,2,"));
+    EXPECT_EQ(f.Label34[5]->toolTip(), QStringLiteral(" Databáza sa v súbore FPU nedodáva "));
+    EXPECT_FALSE(f.data().nacitane_bp);
+    EXPECT_TRUE(f.data().nacitane_pk);
+    EXPECT_FALSE(f.data().nacitane_pv);
+    EXPECT_EQ(f.nazov_pohladov, QStringLiteral("Nitra"));
+    EXPECT_EQ(f.data().povodne_ku_nazvy.value(2), QStringLiteral("Nitra"));
+    EXPECT_TRUE(o.t.spravy.texty().isEmpty());
+}
+
+TEST(Form11, ReturnKeepsTheWindowAndTheCloseBoxReleasesIt) {
+    Okno o;
+    Form11& f = o.otvor();
+    EXPECT_FALSE(f.Command4->isEnabled());
+    f.data().nacitane_pa = true;
+    QGroupBox pohlad(&f);
+    f.otvor_pohlad(&pohlad);
+    EXPECT_TRUE(f.Command4->isEnabled());
+    EXPECT_FALSE(f.Text3->isVisible());
+
+    f.Command1->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(o.hlavne->isVisible());
+    Form11& g = o.otvor();
+    EXPECT_EQ(&g, &f);
+    EXPECT_TRUE(g.data().nacitane_pa);
+    EXPECT_TRUE(pohlad.isVisible());
+    g.Command4->click();
+    EXPECT_TRUE(g.Text3->isVisible());
+    EXPECT_FALSE(pohlad.isVisible());
+
+    g.Command23->click();
+    ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(o.t.spravy.spravy()[0].titulok, QStringLiteral("Info"));
+    EXPECT_TRUE(o.t.spravy.spravy()[0].text.contains(QStringLiteral("shapelib")));
+
+    pohlad.setParent(nullptr);
+    g.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(o.forms.find<Form11>());
+    EXPECT_TRUE(o.hlavne->isVisible());
+    Form11& h = o.otvor();
+    EXPECT_FALSE(h.data().nacitane_pa);
+    EXPECT_FALSE(h.Command4->isEnabled());
+}
