@@ -6,6 +6,7 @@
 #include "platform/ui/grid_view.h"
 #include "platform/ui/stavovy_riadok.h"
 #include "protocol/protocol_header.h"
+#include "protocol/windows/form26.h"
 #include "shell/windows/form01.h"
 
 #include <QButtonGroup>
@@ -629,9 +630,12 @@ void Form25::Command9_Click() { listy_.vymaz_vsetky(); }
 void Form25::Command1_Click() {
     if (vypocty_.pohlad != vp::Zoznam::Kn) vyber_pohlad(vp::Zoznam::Kn);
     vypocty_.zostavenie();
-    // The protocol table is not part of this build: the main window takes
-    // its place.
-    zatvor();
+    // The protocol table takes this window's place.
+    odchadza_ = true;
+    FormRegistry& okna = forms;
+    Hide();
+    Unload();
+    okna.get<Form26>().Show();
 }
 
 void Form25::Command14_Click() {

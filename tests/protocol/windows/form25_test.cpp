@@ -2,6 +2,7 @@
 // the calculation and map-sheet tabs as the user works them, and leaving.
 
 #include "protocol/windows/form25.h"
+#include "protocol/windows/form26.h"
 
 #include "platform/ui/grid_view.h"
 #include "shell/windows/form01.h"
@@ -328,6 +329,13 @@ TEST(Form25, LeavingForTheProtocolOrTheMainWindow) {
     EXPECT_DOUBLE_EQ(o.t.ctx().program.vp_celkom_oprav, -1);
     EXPECT_DOUBLE_EQ(o.t.ctx().program.vp_celkom_zraziek, 2);
     EXPECT_FALSE(o.forms.find<Form25>());
+    // The protocol table takes the window's place.
+    Form26* tabulka = o.forms.find<Form26>();
+    ASSERT_TRUE(tabulka);
+    EXPECT_TRUE(tabulka->isVisible());
+    EXPECT_FALSE(o.hlavne->isVisible());
+    tabulka->Command1_Click();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(o.hlavne->isVisible());
 
     Form25& g = o.otvor();
