@@ -6,6 +6,7 @@
 // arithmetic is in registers/geodetic_calcs.h. Opened by the main window,
 // which hides while it is open.
 
+#include "platform/messages.h"
 #include "platform/ui/form.h"
 #include "registers/geodetic_calcs.h"
 

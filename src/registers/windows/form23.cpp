@@ -58,9 +58,9 @@ Form23::Form23(AppContext& c, FormRegistry& f) : Form(c, f) {
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral(" Tarvix : Register zákaziek"));
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogStart));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(9.75);
-    setFont(f);
+    QFont pismo(QStringLiteral("Tahoma"));
+    pismo.setPointSizeF(9.75);
+    setFont(pismo);
     vytvor_ovladacie_prvky();
 }
 
