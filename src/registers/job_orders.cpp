@@ -18,6 +18,8 @@ QString cesta_knihy(const QString& umiestnenie) {
     if (umiestnenie.isEmpty()) return QString();
     QString priecinok = umiestnenie;
     while (priecinok.size() > 1 && priecinok.endsWith(u'/')) priecinok.chop(1);
+    // A folder that does not exist holds no book (and is not created by looking).
+    if (!QFileInfo(priecinok).isDir()) return umiestnenie + kSuborKnihy;
     return ProgramFolder(priecinok).subor(kSuborKnihy);
 }
 

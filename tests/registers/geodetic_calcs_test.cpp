@@ -54,7 +54,8 @@ TEST(PovolenaOdchylka, RefusesAreasBelowOneAndDeviationsPastSixteenBits) {
     // 1.2 * sqrt(P) + 10 passes 32767 near P = 745 million.
     EXPECT_TRUE(povolena_odchylka(klasicka(4, false, 7.0e8)));
     EXPECT_FALSE(povolena_odchylka(klasicka(4, false, 7.5e8)));
-    EXPECT_FALSE(povolena_odchylka(vektorova(4, 4, 1.0e8)));
+    EXPECT_TRUE(povolena_odchylka(vektorova(4, 4, 1.0e8)));   // 3 * 10514 = 31542
+    EXPECT_FALSE(povolena_odchylka(vektorova(4, 4, 1.1e8)));
 }
 
 TEST(PovolenaOdchylka, Texts) {
@@ -121,7 +122,7 @@ TEST(SiahyNaM2, GroupedResult) {
         {1, 0, " 57 55 m2"},          // 5754.62
         {0, 1, "  4 m2"},             // 3.60
         {0, 0, "  0 m2"},
-        {12, 345, "70 296 34 m2"},    // 19545 fathoms: 70296.26
+        {12, 345, "7 02 96 m2"},      // 19545 fathoms: 70296.26
         {-1, 0, " 57 55 m2"},         // taken as its absolute value
     };
     for (const Pripad& p : pripady) EXPECT_EQ(siahy_na_m2(p.jutra, p.siahy), p.text) << p.jutra << " " << p.siahy;

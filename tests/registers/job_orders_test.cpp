@@ -47,6 +47,9 @@ TEST(ZakazkovaKniha, FoundWhateverTheLetterCaseAndCreatedEmpty) {
     const QString u = uprav_umiestnenie(d.path());
     EXPECT_FALSE(kniha_existuje(u));
     EXPECT_FALSE(kniha_existuje(QString()));
+    // Looking into a folder that does not exist does not create it.
+    EXPECT_FALSE(kniha_existuje(u + "chyba/"));
+    EXPECT_FALSE(QFileInfo(d.filePath("chyba")).exists());
     zaloz_knihu(u);
     EXPECT_TRUE(kniha_existuje(u));
     EXPECT_EQ(QFileInfo(cesta_knihy(u)).size(), 0);

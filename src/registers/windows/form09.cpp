@@ -163,6 +163,7 @@ void Form09::Form_Load() {
         const QSignalBlocker b(List1);
         List1->clear();
         for (int i = 1; i <= 8; ++i) List1->addItem(ctx.ku.ku_kraje[static_cast<size_t>(i)]);
+        List1->setCurrentRow(-1);
     }
     // Unstored positions read 1: the second region and its second district.
     const int kraj = static_cast<int>(rt::Val(ctx.store().citaj(kSekcia, QStringLiteral("Kraj"), QStringLiteral("1"))));

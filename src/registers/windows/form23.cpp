@@ -62,6 +62,7 @@ Form23::Form23(AppContext& c, FormRegistry& f) : Form(c, f) {
     pismo.setPointSizeF(9.75);
     setFont(pismo);
     vytvor_ovladacie_prvky();
+    zakazky::napln_tabulku(fg2_, {});
 }
 
 void Form23::vytvor_ovladacie_prvky() {

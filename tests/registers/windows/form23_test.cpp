@@ -93,7 +93,7 @@ TEST(Form23, MissingBookIsShownByTheCaptionOnly) {
     Okno o;
     Form23& f = o.otvor();
     EXPECT_EQ(f.windowTitle(), kNenajdena);
-    EXPECT_EQ(f.FG2().Rows(), 0);
+    EXPECT_EQ(f.FG2().Rows(), 1);
     EXPECT_TRUE(o.t.spravy.texty().isEmpty());
 }
 
