@@ -160,7 +160,8 @@ TEST(KriteriumPresnosti, QualityCode5ByScale) {
     };
     for (const Pripad& p : pripady) EXPECT_EQ(kriterium_kod_5(p.m, p.d, p.mierka).maximum, p.maximum) << p.mierka;
     // The comparison takes the texts as written.
-    EXPECT_FALSE(kriterium_kod_5(50, 50.58, 3).prekrocene);
-    EXPECT_TRUE(kriterium_kod_5(50, 50.581, 3).prekrocene);
-    EXPECT_EQ(kriterium_kod_5(50, 50.581, 3).vypocitana, "0.581");
+    // The comparison takes the texts as written (50.58 - 50 is a hair below 0.58).
+    EXPECT_FALSE(kriterium_kod_5(50.58, 50, 3).prekrocene);
+    EXPECT_TRUE(kriterium_kod_5(50.581, 50, 3).prekrocene);
+    EXPECT_EQ(kriterium_kod_5(50.581, 50, 3).vypocitana, "0.581");
 }

@@ -35,7 +35,7 @@ TEST(ZakazkovaKniha, TableRowsSortedByTheirKeys) {
     EXPECT_EQ(g.TextMatrix(3, 1), "Žiar");
     EXPECT_EQ(g.TextMatrix(3, 2), "VN");
     EXPECT_EQ(g.TextMatrix(3, 13), "");  // missing fields are empty
-    EXPECT_EQ(g.TextMatrix(1, 13), "l");  // fields past 14 are not shown
+    EXPECT_EQ(g.TextMatrix(1, 13), "m");  // field 14; a 16th field is not shown
     EXPECT_EQ(kluc_zakazky({"12345", "2012"}), "2012.12345");
 
     napln_tabulku(g, {});
