@@ -32,6 +32,14 @@ QRect tw(int x, int y, int w, int h) {
     return QRect(twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h));
 }
 
+// The background of a panel (its window colour, not the colour of the boxes on it).
+void pozadie_panelu(QWidget* w, uint32_t bgr) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, farba_bgr(bgr));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
 void fokus(QWidget* w) {
     QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
 }
@@ -93,12 +101,10 @@ void Form09::vytvor_ovladacie_prvky() {
     const QRect panel = tw(480, 3600, 7680, 4800);
     Frame2 = new QFrame(this);
     Frame2->setGeometry(panel.translated(-twips_na_pixely(60), twips_na_pixely(80)));
-    nastav_pozadie(Frame2, 0x000000);
-    Frame2->setAutoFillBackground(true);
+    pozadie_panelu(Frame2, 0x000000);
     Frame3 = new QFrame(this);
     Frame3->setGeometry(panel);
-    Frame3->setAutoFillBackground(true);
-    nastav_pozadie(Frame3, kOranzova);
+    pozadie_panelu(Frame3, kOranzova);
     auto* l3 = new QLabel(QStringLiteral("Zadajte počiatočné písmená hľadaného k.ú. :"), Frame3);
     l3->setGeometry(tw(240, 180, 4200, 285));
     Text1 = new QLineEdit(Frame3);

@@ -152,7 +152,7 @@ void Form12::vytvor_ovladacie_prvky() {
     Text28 = pole(Frame9, QStringLiteral(" Zadajte výmeru v m2 pre výpočet odchýlky "), tw(2640, 3360, 1500, 345));
     Command21 = tlacidlo(Frame9, QStringLiteral("Vypočítať povolenú odchýlku "),
                          QStringLiteral("Spustiť výpočet povolenej odchýlky"), tw(120, 3900, 5955, 450));
-    popis(Frame9, QStringLiteral("Povolená odchýlka medzi dvomi výpočtami plôch :"), tw(120, 4560, 3900, 285));
+    popis(Frame9, QStringLiteral("Povolená odchýlka medzi dvomi výpočtami plôch :"), tw(120, 4440, 3960, 500));
     Text29 = pole(Frame9, QStringLiteral(" Vypočítaná odchýlka "), tw(4200, 4500, 1875, 345));
     popis(Frame9,
           QStringLiteral("Vzorce podľa vyhlášky ÚGKK č. 79/1996  § 110 pre klasické mapy a usmern. ÚGKK č. KO-1163/2004 "
@@ -188,26 +188,28 @@ void Form12::vytvor_ovladacie_prvky() {
     Frame2 = ramec(this, QStringLiteral(" Plošná zrážka pre mierku 1:2880 "), tw(0, 0, 6495, 4815));
     auto* sj = new QFrame(Frame2);
     sj->setFrameShape(QFrame::Box);
-    sj->setGeometry(tw(240, 600, 2880, 2280));
+    sj->setGeometry(tw(240, 600, 2880, 1800));
     popis(Frame2, QStringLiteral("Zrážka v smere Sever-Juh"), tw(240, 300, 2880, 285));
-    popis(sj, QStringLiteral("Rozmer mapového listu 1517.19m"), tw(480, 1560, 2000, 500));
+    popis(Frame2, QStringLiteral("Rozmer mapového listu 1517.19m"), tw(240, 2460, 2880, 285));
     auto* vz = new QFrame(Frame2);
     vz->setFrameShape(QFrame::Box);
-    vz->setGeometry(tw(3360, 600, 2880, 2280));
+    vz->setGeometry(tw(3360, 600, 2880, 1800));
     popis(Frame2, QStringLiteral("Zrážka v smere Východ-Západ"), tw(3360, 300, 2880, 285));
-    popis(vz, QStringLiteral("Rozmer mapového listu 1896.48m"), tw(480, 1560, 2000, 500));
-    const QRect miesta[6] = {tw(300, 900, 900, 345),   tw(1200, 900, 900, 345),  tw(2100, 900, 900, 345),
-                             tw(3960, 660, 900, 345),  tw(3960, 1380, 900, 345), tw(3960, 2100, 900, 345)};
+    popis(Frame2, QStringLiteral("Rozmer mapového listu 1896.48m"), tw(3360, 2460, 2880, 285));
+    // North-south: western edge, middle, eastern edge; east-west: northern
+    // edge, middle, southern edge.
+    const QRect miesta[6] = {tw(300, 1320, 900, 345),  tw(1230, 1320, 900, 345), tw(2160, 1320, 900, 345),
+                             tw(4350, 660, 900, 345),  tw(4350, 1320, 900, 345), tw(4350, 1980, 900, 345)};
     for (int i = 0; i < 6; ++i) Zrazka[i] = pole(Frame2, QString(), miesta[i]);
     Option18 = volba(Frame2, QStringLiteral("Zadané rozmery mapového listu v metroch"),
                      QStringLiteral(" Zvoľte pri zadaní údajov priamo nameraných hodnôt v metroch "),
-                     tw(240, 3000, 6000, 285));
+                     tw(240, 2880, 6000, 285));
     Option19 = volba(Frame2, QStringLiteral("Zadaná zrážka mapového listu v percentách"),
-                     QStringLiteral(" Zvoľte pri zadaní zrážky mapového listu v percentách "), tw(240, 3300, 6000, 285));
+                     QStringLiteral(" Zvoľte pri zadaní zrážky mapového listu v percentách "), tw(240, 3180, 6000, 285));
     Command5 = tlacidlo(Frame2, QStringLiteral(" Vypočítaj plošnú zrážku "),
-                        QStringLiteral(" Spustenie výpočtu plošnej zrážky"), tw(240, 3780, 3000, 480));
-    Text11 = pole(Frame2, QStringLiteral(" Hodnota vypočítanej plošnej zrážky "), tw(3480, 3840, 1500, 345));
-    popis(Frame2, QStringLiteral("%"), tw(5040, 3870, 300, 285));
+                        QStringLiteral(" Spustenie výpočtu plošnej zrážky"), tw(240, 3660, 3000, 480));
+    Text11 = pole(Frame2, QStringLiteral(" Hodnota vypočítanej plošnej zrážky "), tw(3480, 3720, 1500, 345));
+    popis(Frame2, QStringLiteral("%"), tw(5040, 3750, 300, 285));
 
     // Calculator 4.
     Frame8 = ramec(this, QStringLiteral(" Prevod siahy - m2 "), tw(0, 0, 6015, 4455));
@@ -225,30 +227,30 @@ void Form12::vytvor_ovladacie_prvky() {
     auto* frame7 = ramec(Frame6, QStringLiteral(" Kód kvality : 1 "), tw(120, 300, 6495, 615));
     popis(frame7, QStringLiteral("U_xy = 0.08 m"), tw(240, 270, 3000, 285));
     auto* frame14 = ramec(Frame6, QStringLiteral(" Kód kvality 3 - 4 "), tw(120, 1020, 6495, 2715));
-    Option30 = volba(frame14, QStringLiteral("Trieda presnosti 3 ( Uxy = 0.14 m )"), QString(), tw(240, 300, 3100, 285));
-    Option31 = volba(frame14, QStringLiteral("Trieda presnosti 4 ( Uxy = 0.26 m )"), QString(), tw(3360, 300, 3100, 285));
-    popis(frame14, QStringLiteral("Zadajte dĺžku spojnice vypočítanú zo súradníc :"), tw(240, 720, 4500, 285));
-    Text12 = pole(frame14, QStringLiteral(" Zadajte dĺžku úsečky v metroch vypočítanú zo súradníc "), tw(4800, 690, 1500, 345));
-    popis(frame14, QStringLiteral("Zadajte dĺžku spojnice určenú z priameho merania :"), tw(240, 1140, 4500, 285));
-    Text13 = pole(frame14, QStringLiteral("Zadajte dĺžku úsečky z priameho merania v metroch"), tw(4800, 1110, 1500, 345));
+    Option30 = volba(frame14, QStringLiteral("Trieda presnosti 3 ( Uxy = 0.14 m )"), QString(), tw(240, 300, 6000, 285));
+    Option31 = volba(frame14, QStringLiteral("Trieda presnosti 4 ( Uxy = 0.26 m )"), QString(), tw(240, 600, 6000, 285));
+    popis(frame14, QStringLiteral("Zadajte dĺžku spojnice vypočítanú zo súradníc :"), tw(240, 1020, 4860, 285));
+    Text12 = pole(frame14, QStringLiteral(" Zadajte dĺžku úsečky v metroch vypočítanú zo súradníc "), tw(5100, 990, 1260, 345));
+    popis(frame14, QStringLiteral("Zadajte dĺžku spojnice určenú z priameho merania :"), tw(240, 1440, 4860, 285));
+    Text13 = pole(frame14, QStringLiteral("Zadajte dĺžku úsečky z priameho merania v metroch"), tw(5100, 1410, 1260, 345));
     Command10 = tlacidlo(frame14, QStringLiteral("Vypočítať kritérium presnosti   :"), QStringLiteral(" Spustiť výpočet "),
-                         tw(240, 1620, 3000, 420));
-    Text15 = pole(frame14, QStringLiteral(" Maximálne povolená hodnota "), tw(3360, 1650, 1400, 345));
+                         tw(240, 1980, 3000, 420));
+    Text15 = pole(frame14, QStringLiteral(" Maximálne povolená hodnota "), tw(3360, 2010, 1400, 345));
     Text14 = pole(frame14,
                   QStringLiteral(" Vypočítaná hodnota ( musí byť menšia alebo rovná ako maximálna povolená ) "),
-                  tw(4900, 1650, 1400, 345));
+                  tw(4900, 2010, 1400, 345));
     auto* frame15 = ramec(Frame6, QStringLiteral(" Kód kvality 5 "), tw(120, 3840, 6495, 3495));
     const char* const mierky5[] = {"  1 : 1000 ", "  1 : 2000", "  1 : 5000", "  1 : 1250", "  1 : 1440",
                                    "  1 : 2500 ", "  1 : 2880 "};
     for (int i = 0; i < 7; ++i)
         Mierka5[i] = volba(frame15, QString::fromUtf8(mierky5[i]), QString(),
                            tw(240 + (i % 4) * 1560, 300 + (i / 4) * 330, 1500, 285));
-    popis(frame15, QStringLiteral("Zadajte dĺžku spojnice určenú z hodnôt z mapy :"), tw(240, 1140, 4500, 285));
+    popis(frame15, QStringLiteral("Zadajte dĺžku spojnice určenú z hodnôt z mapy :"), tw(240, 1140, 4860, 285));
     Text16 = pole(frame15, QStringLiteral(" Zadajte dĺžku úsečky v metroch určenú z hhodnôt odmeraných na mape  "),
-                  tw(4800, 1110, 1500, 345));
-    popis(frame15, QStringLiteral("Zadajte dĺžku spojnice určenú z priameho merania :"), tw(240, 1560, 4500, 285));
+                  tw(5100, 1110, 1260, 345));
+    popis(frame15, QStringLiteral("Zadajte dĺžku spojnice určenú z priameho merania :"), tw(240, 1560, 4860, 285));
     Text17 = pole(frame15, QStringLiteral(" Zadajte dĺžku spojnice v metroch určenú z priameho merania "),
-                  tw(4800, 1530, 1500, 345));
+                  tw(5100, 1530, 1260, 345));
     Command11 = tlacidlo(frame15, QStringLiteral("Vypočítať kritérium presnosti :"), QStringLiteral(" Spustiť výpočet "),
                          tw(240, 2100, 3000, 420));
     Text18 = pole(frame15, QStringLiteral(" Maximálne povolená hodnota "), tw(3360, 2130, 1400, 345));

@@ -67,7 +67,7 @@ Form23::Form23(AppContext& c, FormRegistry& f) : Form(c, f) {
 
 void Form23::vytvor_ovladacie_prvky() {
     FG1 = prvok<QTableView>(this, tw(120, 120, 8760, 8760), QStringLiteral("Zákazková kniha"));
-    auto* model = new QStandardItemModel(1, 1, FG1);
+    auto* model = new QStandardItemModel(0, 0, FG1);
     FG1->setModel(model);
 
     Frame1 = new QGroupBox(QStringLiteral(" Zobrazenie údajov "), this);
@@ -112,6 +112,7 @@ void Form23::vytvor_ovladacie_prvky() {
     popis(frame2, QStringLiteral("Dátum :"), tw(2640, 360, 800, 285));
     DTPicker1 = prvok<QDateEdit>(frame2, tw(3480, 330, 1560, 345));
     DTPicker1->setCalendarPopup(true);
+    DTPicker1->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     for (QLineEdit* t : {Text4, Text5}) udalosti::ZakazaneZnaky(t, udalosti::kZnakyZaznamu, ctx.spravy());
 
     auto* frame3 = new QGroupBox(QStringLiteral(" Dodávateľ "), this);
