@@ -190,12 +190,14 @@ void Form12::vytvor_ovladacie_prvky() {
     sj->setFrameShape(QFrame::Box);
     sj->setGeometry(tw(240, 600, 2880, 1800));
     popis(Frame2, QStringLiteral("Zrážka v smere Sever-Juh"), tw(240, 300, 2880, 285));
-    popis(Frame2, QStringLiteral("Rozmer mapového listu 1517.19m"), tw(240, 2460, 2880, 285));
+    QFont drobne = font();
+    drobne.setPointSizeF(8.25);
+    popis(Frame2, QStringLiteral("Rozmer mapového listu 1517.19m"), tw(240, 2460, 3060, 285))->setFont(drobne);
     auto* vz = new QFrame(Frame2);
     vz->setFrameShape(QFrame::Box);
     vz->setGeometry(tw(3360, 600, 2880, 1800));
     popis(Frame2, QStringLiteral("Zrážka v smere Východ-Západ"), tw(3360, 300, 2880, 285));
-    popis(Frame2, QStringLiteral("Rozmer mapového listu 1896.48m"), tw(3360, 2460, 2880, 285));
+    popis(Frame2, QStringLiteral("Rozmer mapového listu 1896.48m"), tw(3360, 2460, 3060, 285))->setFont(drobne);
     // North-south: western edge, middle, eastern edge; east-west: northern
     // edge, middle, southern edge.
     const QRect miesta[6] = {tw(300, 1320, 900, 345),  tw(1230, 1320, 900, 345), tw(2160, 1320, 900, 345),
