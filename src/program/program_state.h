@@ -33,8 +33,18 @@ struct StavProgramu {
     QString prikazovy_riadok;
     bool prikazovy_riadok_vybaveny = false;
     // The area deviation in whole square metres last permitted by the
-    // calculation protocol or the geodetic calculator.
-    int16_t vp_povolena_odchylka = 0;
+    // calculation protocol or the geodetic calculator (32 bits: a large area
+    // at a small scale passes 16 bits).
+    int32_t vp_povolena_odchylka = 0;
+    // What the protocol editing window hands to the protocol table: print the
+    // ZPMZ number and the list of map sheets (1 or 0; the settings "VP" /
+    // "TlacZPMZ" and "VP" / "TlacML"), and the sums of the averages,
+    // corrections and reductions of the KN lines as "Zostavenie VP" found them.
+    int16_t vp_tlac_zpmz = 1;
+    int16_t vp_tlac_ml = 1;
+    double vp_celkom_priemerov = 0;
+    double vp_celkom_oprav = 0;
+    double vp_celkom_zraziek = 0;
     // The kind of legal state last shown or chosen in the legal-state window
     // (0 before its first use); the next opening starts from it.
     int16_t ps_typ_aktualny = 0;

@@ -76,6 +76,8 @@ const std::vector<Settings::Polozka>& Settings::katalog() {
         {"Tabulka_ZPMZ", "Vyhotovitel_2", F::Text, "", std::monostate{}},
         {"Tabulka_ZPMZ", "Vyhotovitel_3", F::Text, "", std::monostate{}},
         {"Tabulka_ZPMZ", "Prístroj", F::Text, "", std::monostate{}},
+        {"VP", "TlacZPMZ", F::Flag, "1", std::monostate{}},
+        {"VP", "TlacML", F::Flag, "1", std::monostate{}},
         {"Farba_old", "Tabulka", F::Farba, "65535", std::monostate{}},
         {"Farba_old", "Podklad", F::Farba, "65535", std::monostate{}},
     };

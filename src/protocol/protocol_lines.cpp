@@ -33,24 +33,6 @@ std::vector<std::pair<QString, QString>> riadky_tabulky(const Statement& v, Zozn
     return r;
 }
 
-Tabulka<QString>& zoznam_vykazu(Statement& v, Zoznam zoznam) {
-    switch (zoznam) {
-        case Zoznam::Kn: return v.vp_riadky_kn;
-        case Zoznam::Diely: return v.vp_riadky_diely;
-        case Zoznam::Ps: break;
-    }
-    return v.vp_riadky_ps;
-}
-
-QChar druh_zoznamu(Zoznam zoznam) {
-    switch (zoznam) {
-        case Zoznam::Kn: return kDruhKn;
-        case Zoznam::Diely: return kDruhDiel;
-        case Zoznam::Ps: break;
-    }
-    return kDruhPs;
-}
-
 }  // namespace
 
 QString pole(const QString& riadok, int i) {
@@ -90,6 +72,24 @@ QString s_mapovymi_listami(const QString& riadok, const QString& listy) {
 
 QString riadok_mapoveho_listu(const QString& cislo, const QString& skratka, const QString& zrazka) {
     return QString(kDruhMapovyList) + u'|' + cislo + u'|' + skratka + u'|' + zrazka + QStringLiteral("||");
+}
+
+Tabulka<QString>& zoznam_vykazu(Statement& v, Zoznam zoznam) {
+    switch (zoznam) {
+        case Zoznam::Kn: return v.vp_riadky_kn;
+        case Zoznam::Diely: return v.vp_riadky_diely;
+        case Zoznam::Ps: break;
+    }
+    return v.vp_riadky_ps;
+}
+
+QChar druh_zoznamu(Zoznam zoznam) {
+    switch (zoznam) {
+        case Zoznam::Kn: return kDruhKn;
+        case Zoznam::Diely: return kDruhDiel;
+        case Zoznam::Ps: break;
+    }
+    return kDruhPs;
 }
 
 void zosynchronizuj(Statement& v, Zoznam zoznam, bool s_polom_navyse) {

@@ -43,6 +43,10 @@ QString riadok_mapoveho_listu(const QString& cislo, const QString& skratka, cons
 // Which calculation list is brought in step with which table.
 enum class Zoznam { Kn, Diely, Ps };
 
+// The list of a kind of rows in the statement, and the kind letter of its lines.
+Tabulka<QString>& zoznam_vykazu(Statement& v, Zoznam zoznam);
+QChar druh_zoznamu(Zoznam zoznam);
+
 // Brings one list in step with the statement's rows: line n belongs to the
 // n-th row the list takes (KN and legal-state rows with a new parcel number,
 // every part), and is the first old line with the row's number in field 1

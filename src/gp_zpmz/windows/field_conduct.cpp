@@ -75,7 +75,7 @@ void SpravaniePoli::pridaj(const RiadokPola& r) {
     QWidget* w = r.pole;
     udalosti::PodkladPriUprave(w, ctx_.nastavenia.nast_farba_podklad);
     if (QLineEdit* t = riadok(w)) {
-        udalosti::ZakazaneZnaky(w, udalosti::kZnakyZaznamu, ctx_.spravy());
+        udalosti::ZakazaneZnaky(w, udalosti::kZnakyZaznamu + r.zakazane_navyse, ctx_.spravy());
         // A text that would read as a section marker of the statement file
         // is refused: the field goes back to what it held before.
         auto pred = std::make_shared<QString>(t->text());

@@ -4,8 +4,8 @@
 // characters), black or red text by the width limit, Enter and Esc to the
 // next and previous control, the focus colour, and on leaving trimming,
 // the check of an over-long text (the focus comes back) and an upper-case
-// first letter. Every field also refuses "|", line breaks and the statement
-// file's section markers.
+// first letter. Every field also refuses "|", line breaks (and any further
+// characters its row names) and the statement file's section markers.
 
 #include "gp_zpmz/field_gauge.h"
 
@@ -39,6 +39,7 @@ struct RiadokPola {
     QString ak_prazdne;          // what an empty field becomes on leaving
     // Told the field's text (trimmed when the row trims) when it is left.
     std::function<void(const QString&)> pri_odchode;
+    QString zakazane_navyse;     // refused besides "|" and line breaks
 };
 
 class SpravaniePoli : public QObject {

@@ -182,6 +182,8 @@ bool GridView::je_pevna(const QModelIndex& i) const {
 
 void GridView::klik(const QModelIndex& i) {
     if (!grid_) return;
+    mouse_row_ = i.row();
+    mouse_col_ = i.column();
     if (!je_pevna(i)) {
         synchronizujem_ = true;
         grid_->setRow(i.row());

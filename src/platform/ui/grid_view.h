@@ -18,6 +18,10 @@ public:
     explicit GridView(QWidget* parent = nullptr);
     void setGrid(Grid* grid);
     Grid* grid() const { return grid_; }
+    // The row and column of the cell last clicked, a fixed one too (-1
+    // before any click).
+    int MouseRow() const { return mouse_row_; }
+    int MouseCol() const { return mouse_col_; }
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 Q_SIGNALS:
@@ -62,6 +66,8 @@ private:
     void posun_pevne();
     Grid* grid_ = nullptr;
     bool synchronizujem_ = false;
+    int mouse_row_ = -1;
+    int mouse_col_ = -1;
     int pevne_riadky_ = -1;
     int pevne_stlpce_ = -1;
     GridViewPevne* hore_ = nullptr;    // the fixed rows, scrolled sideways with this view

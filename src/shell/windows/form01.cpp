@@ -26,6 +26,7 @@
 #include "platform/ui/stavovy_riadok.h"
 #include "program/print_font.h"
 #include "program/quick_save.h"
+#include "protocol/windows/form25.h"
 #include "shell/version.h"
 
 #include <QApplication>
@@ -233,7 +234,7 @@ void Form01::vytvor_ovladacie_prvky() {
     setFixedSize(twips_na_pixely(14040), twips_na_pixely(3675));
 
     // The windows and procedures each button reaches in this build.
-    for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 12, 13, 15, 16, 17, 18, 19, 21}) dostupne_[c] = true;
+    for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 15, 16, 17, 18, 19, 21}) dostupne_[c] = true;
     for (int c = 1; c <= 21; ++c)
         if (Command[c]) Command[c]->setEnabled(dostupne_[c]);
     for (int c : kZakazaneNaZaciatku) Command[c]->setEnabled(false);
@@ -424,9 +425,14 @@ void Form01::Command6_Click() {
     uloz_s_dialogom = -1;
     uloz_subor();
 }
+// The calculation protocol, for the statement types that have one.
 void Form01::Command7_Click() {
     const int typ = ctx.vykaz.vykaz_typ;
-    if (typ < 4 || typ == 6) return;
+    if ((typ >= 1 && typ <= 3) || typ == 6) {
+        Hide();
+        forms.get<Form25>().Show();
+        return;
+    }
     ctx.spravy().msgbox(QStringLiteral("Tento typ výkazu výmer výpočtový protokol nepodporuje."), Ikona::Vykricnik,
                         kTitulokSprava);
 }

@@ -11,6 +11,7 @@
 #include "shell/windows/form15.h"
 #include "shell/windows/form18.h"
 #include "shell/windows/form19.h"
+#include "protocol/windows/form25.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -436,6 +437,9 @@ TEST(Form01, RefusalsByStatementType) {
             EXPECT_EQ(h.t.spravy.spravy()[0].ikona, p.ikona);
             EXPECT_EQ(h.t.spravy.spravy()[0].titulok, QStringLiteral("Správa"));
         }
-        EXPECT_TRUE(h.f.isVisible());
+        // A type with a protocol gets its editing window in place of the main window.
+        const bool protokol = text.isEmpty() && p.klik == &Form01::Command7_Click;
+        EXPECT_EQ(h.f.isVisible(), !protokol);
+        EXPECT_EQ(h.forms.find<Form25>() != nullptr, protokol);
     }
 }
