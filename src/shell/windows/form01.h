@@ -90,6 +90,7 @@ public:
     void Command9_Click();
     void Command13_Click();
     void Command4_Click();
+    void Command5_Click();
     void Command6_Click();
     void Command7_Click();
     void Command8_Click();
@@ -99,6 +100,7 @@ public:
     void Command15_Click();
     void Command16_Click();
     void Command17_Click();
+    void Command18_Click();
     void Command19_Click();
     void Command21_Click();
     void Picture1_DblClick();
