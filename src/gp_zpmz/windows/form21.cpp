@@ -130,8 +130,12 @@ void Form21::vytvor_ovladacie_prvky() {
         {QStringLiteral("&Inak"), QStringLiteral(" Zostavenie stabilizácie hraníc ")},
     };
     QPushButton** slovne[] = {&Command3, &Command4, &Command5, &Command6, &Command7};
-    for (int i = 0; i < 5; ++i)
+    QFont mensie(QStringLiteral("Tahoma"));
+    mensie.setPointSizeF(7.5);
+    for (int i = 0; i < 5; ++i) {
         *slovne[i] = tlacidlo(f, slova[i].first, slova[i].second, tw(120 + i * 1140, 720, 1095, 375));
+        (*slovne[i])->setFont(mensie);
+    }
 
     // Middle columns: who surveyed and who verified, the numbers, the author.
     f = ram(5, QStringLiteral(" Meral "), tw(3240, 240, 2775, 4215));
@@ -210,10 +214,10 @@ void Form21::vytvor_ovladacie_prvky() {
         b->setGeometry(g);
         return b;
     };
-    Command8 = velke(QStringLiteral("&Texty, Mierka Severka"),
+    Command8 = velke(QStringLiteral("&Texty, Mierka\nSeverka"),
                      QStringLiteral("Textové údaje, dolná časť ZPMZ, severka a mierka. "), QStyle::SP_FileDialogDetailedView,
                      tw(9000, 6560, 1380, 1260));
-    Command15 = velke(QStringLiteral("Náhľ&ad  pred tlačou"), QStringLiteral("Náhľad pred tlačou dokumentu"),
+    Command15 = velke(QStringLiteral("Náhľ&ad\npred tlačou"), QStringLiteral("Náhľad pred tlačou dokumentu"),
                       QStyle::SP_FileDialogContentsView, tw(10420, 6560, 1380, 1260));
     Command10 = tlacidlo(this, QStringLiteral("Návrat"), QStringLiteral("Návrat do hlavného okna"),
                          tw(120, 7560, 8775, 375));
