@@ -1,8 +1,7 @@
 #include "import/gok_dos.h"
 #include "import/konverzia_gok.h"
-#include "platform/cp1250.h"
 #include "platform/files.h"
-#include "support/iskn_tabulky.h"
+#include "support/gok_sada.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -13,22 +12,7 @@ using namespace iskn_test;
 
 namespace {
 
-using Hodnoty = std::map<QByteArray, QByteArray>;
-
-const std::vector<DbfPole> kHlavna = {
-    {"TYP", 'N', 2},   {"CIS", 'C', 10},  {"KNK", 'N', 6},   {"KNP", 'N', 4},   {"VYMS", 'N', 9},
-    {"DPS", 'C', 20},  {"CHARS", 'C', 20}, {"PS", 'C', 2},   {"PARN", 'N', 6},  {"PODLN", 'N', 4},
-    {"VYMN", 'N', 9},  {"DPN", 'C', 20},  {"CHARN", 'C', 20},
-};
-const std::vector<DbfPole> kQ = {
-    {"CIS", 'C', 10},  {"PS", 'C', 2},    {"KNK", 'N', 6},   {"KNP", 'N', 4},   {"KNEK", 'N', 6},
-    {"KNEP", 'N', 4},  {"PKK", 'N', 6},   {"PKP", 'N', 4},   {"VYMS", 'N', 9},  {"DPS", 'C', 20},
-    {"CHARS", 'C', 20}, {"DIEL", 'N', 4}, {"ODPAR", 'N', 6}, {"ODPODL", 'N', 4}, {"KPAR", 'N', 6},
-    {"KPODL", 'N', 4}, {"VYMD", 'N', 9},  {"PARN", 'N', 6},  {"PODLN", 'N', 4}, {"VYMN", 'N', 9},
-    {"DPN", 'C', 20},  {"CHARN", 'C', 20},
-};
-const std::vector<DbfPole> kW = {{"P1", 'C', 60}, {"P2", 'C', 60}};
-const std::vector<DbfPole> kVlastnici = {{"PS", 'C', 2}, {"PARCN", 'C', 10}, {"VLAST", 'C', 40}};
+using namespace gok_test;
 
 // A GOK table set in a folder of its own, and a program folder with a
 // conversion table.
@@ -49,41 +33,14 @@ struct Gok : ::testing::Test {
         k.uloz(t.priecinok->subor(kSuborKonverzieGok));
     }
 
-    // Values are given in UTF-8 and written in code page 1250 with its mark,
-    // unless the table is to carry no mark (its bytes then as given).
     QString tabulka(const QString& meno, const std::vector<DbfPole>& polia, const std::vector<Hodnoty>& zaznamy,
                     int znacka = kZnackaCp1250) {
-        std::vector<DbfZaznam> z;
-        for (const Hodnoty& h : zaznamy) {
-            DbfZaznam r;
-            for (const DbfPole& p : polia) {
-                const auto it = h.find(p.meno.toLower());
-                QByteArray b = it != h.end() ? it->second : p.typ == 'N' ? QByteArray("0") : QByteArray();
-                if (znacka == kZnackaCp1250) b = cp1250::koduj(QString::fromUtf8(b));
-                r.hodnoty.push_back(b);
-            }
-            z.push_back(r);
-        }
-        const QString cesta = sada + u'/' + meno;
-        zapis_dbf(cesta, polia, z, znacka);
-        return cesta;
+        return gok_test::tabulka(sada, meno, polia, zaznamy, znacka);
     }
-
-    // The main table and the other tables of the kind (all empty but main).
     QString zostav(int druh, const std::vector<Hodnoty>& hlavna, const std::vector<Hodnoty>& q = {},
                    const std::vector<Hodnoty>& dolar = {}, const std::vector<Hodnoty>& vlnovka = {},
                    const std::vector<Hodnoty>& w = {}) {
-        std::vector<Hodnoty> h = hlavna;
-        if (h.empty()) h.push_back({});
-        h[0]["typ"] = QByteArray::number(druh);
-        const QString cesta = tabulka(QStringLiteral("plan.dbf"), kHlavna, h);
-        tabulka(QStringLiteral("planw.dbf"), kW, w);
-        if (druh != 3) tabulka(QStringLiteral("plan$.dbf"), kVlastnici, dolar);
-        if (druh != 4) {
-            tabulka(QStringLiteral("planq.dbf"), kQ, q);
-            tabulka(QStringLiteral("plan~.dbf"), kVlastnici, vlnovka);
-        }
-        return cesta;
+        return gok_test::zostav(sada, druh, hlavna, q, dolar, vlnovka, w);
     }
 
     ImportGokDos& imp() {
