@@ -11,6 +11,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -214,24 +217,31 @@ private:
             if (j + d < z.size() && z[j + d].parcn == parcela) ciel[1 + d] = z[j + d].vlast;
     }
 
+    // The records of each parcel, in table order.
+    static QHash<QString, std::vector<size_t>> podla_parciel(const std::vector<Vlastnik>& z) {
+        QHash<QString, std::vector<size_t>> h;
+        for (size_t j = 0; j < z.size(); ++j) h[z[j].parcn].push_back(j);
+        return h;
+    }
+
     void vlastnici() {
         const std::vector<Vlastnik> z = zoznam(*s_.data3);
+        const QHash<QString, std::vector<size_t>> podla = podla_parciel(z);
         for (int k = 1; k <= v_.kn.pocet(); ++k) {
             KnRiadok& r = v_.kn[k];
-            for (size_t j = 0; j < z.size(); ++j) {
-                if (z[j].parcn != r.kn_parcela_nov) continue;
-                skupina(r.vlast_kn, z, j, r.kn_parcela_nov);
-                break;
-            }
+            const auto it = podla.constFind(r.kn_parcela_nov);
+            if (it != podla.cend()) skupina(r.vlast_kn, z, it->front(), r.kn_parcela_nov);
         }
         const int typ = v_.vykaz_typ;
         if (typ != 3 && typ != 4 && typ != 6 && typ != 7) return;
         if (!s_.data5) return;
         const std::vector<Vlastnik> z2 = zoznam(*s_.data5);
+        const QHash<QString, std::vector<size_t>> podla2 = podla_parciel(z2);
         for (int k = 1; k <= v_.kn.pocet(); ++k) {
             KnRiadok& r = v_.kn[k];
-            for (size_t j = 0; j < z2.size(); ++j) {
-                if (z2[j].parcn != r.kn_parcela_nov) continue;
+            const auto it = podla2.constFind(r.kn_parcela_nov);
+            if (it == podla2.cend()) continue;
+            for (const size_t j : *it) {
                 skupina(r.vlast_lvc, z2, j, r.kn_parcela_nov);
                 // An owner line that only says "as before" waits for a later group.
                 if (!r.vlast_lvc[1].isEmpty() && r.vlast_lvc[1] != u"doterajší") break;
@@ -417,6 +427,8 @@ private:
         const TabulkaGok& t = *s_.hlavna;
         const int n = t.pocet();
         const int maximum = n + v_.kn.pocet();
+        QSet<QString> ciele;
+        for (int d = 1; d <= v_.diely.pocet(); ++d) ciele.insert(v_.diely[d].diel_k_parcele);
         try {
             for (int z = 1; z <= n; ++z) {
                 ukaz(maximum, v_.kn.aktualny);
@@ -424,9 +436,7 @@ private:
                 const QString podln = t.pole(z, QStringLiteral("podln"));
                 QString kluc = parn;
                 if (podln != u"0") kluc += u'/' + podln;
-                bool ma_diel = false;
-                for (int d = 1; d <= v_.diely.pocet() && !ma_diel; ++d) ma_diel = v_.diely[d].diel_k_parcele == kluc;
-                if (!ma_diel) continue;
+                if (!ciele.contains(kluc)) continue;
                 KnRiadok& r = v_.kn[++v_.kn.aktualny];
                 r.kn_parcela_nov = parcela(parn, podln);
                 r.kn_vymera_nov = bez_nuly(t.pole(z, QStringLiteral("vymn")));
@@ -451,7 +461,10 @@ private:
 
 }  // namespace
 
-TabulkaGok::TabulkaGok(IsknTabulka t) : t_(std::move(t)) {}
+TabulkaGok::TabulkaGok(IsknTabulka t) : t_(std::move(t)) {
+    if (t_.Rows() < 1) return;
+    for (int c = 0; c < t_.Cols(); ++c) mena_.push_back(t_.TextMatrix(0, c).toLower());
+}
 
 TabulkaGok TabulkaGok::citaj(const QString& cesta) {
     MoznostiDbf m;
@@ -461,8 +474,10 @@ TabulkaGok TabulkaGok::citaj(const QString& cesta) {
 }
 
 QString TabulkaGok::pole(int zaznam, const QString& meno) const {
-    const int c = stlpec_pola(t_, meno);
-    if (c < 0) throw rt::RuntimeError(kChybaPole);
+    const QString hladane = meno.toLower();
+    const auto it = std::find(mena_.begin(), mena_.end(), hladane);
+    if (it == mena_.end()) throw rt::RuntimeError(kChybaPole);
+    const int c = static_cast<int>(it - mena_.begin());
     if (zaznam < 1 || zaznam > pocet()) throw rt::RuntimeError(rt::kChybaIndex);
     return t_.TextMatrix(zaznam, c);
 }

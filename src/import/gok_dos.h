@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct AppContext;
 class HlavneOkno;
@@ -36,6 +37,7 @@ public:
 
 private:
     IsknTabulka t_;
+    std::vector<QString> mena_;  // the field names in lower case, by column
 };
 
 // Statement type of a GOK kind (1 → 3, 2 → 7, 3 → 2, 4 → 1), 0 for any other.

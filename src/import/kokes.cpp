@@ -222,7 +222,10 @@ void ImportKokes::konverzia(const DefiniciaKokes& d) {
     definicia = d;
     const QString oddelovac = d.pole[DefiniciaKokes::oddelovac];
     auto pismeno = [&](int i) { return d.pole[static_cast<size_t>(i)]; };
-    auto bunka = [&](int riadok, int k) { return Bunky(riadky_[riadok - 1], oddelovac)[k]; };
+    std::vector<Bunky> bunky;
+    bunky.reserve(static_cast<size_t>(riadky_.size()));
+    for (const QString& r : riadky_) bunky.emplace_back(r, oddelovac);
+    auto bunka = [&](int riadok, int k) { return bunky[static_cast<size_t>(riadok - 1)][k]; };
     auto ukaz = [&](int h) {
         if (priebeh) priebeh(h);
     };
