@@ -328,7 +328,6 @@ private:
     void pravne_q(int druh) {
         const TabulkaGok& t = *s_.q;
         const int n = t.pocet();
-        v_.ps.nastav_pocet(n);
         v_.ps.aktualny = 0;
         try {
             for (int z = 1; z <= n; ++z) {
@@ -385,8 +384,9 @@ private:
                 preloz_druh(r.ps_druh_nov, rt::Trim(t.pole(z, QStringLiteral("Dpn"))), true);
                 preloz_vyuzitie(r.ps_vyuzitie_nov, t.pole(z, QStringLiteral("Charn")));
             }
-        } catch (const ChybajuciPar&) {
-            v_.ps.nastav_pocet(v_.ps.aktualny);
+        } catch (...) {
+            // A reported row counts; a row past the table's end does not.
+            v_.ps.nastav_pocet(std::min(v_.ps.aktualny, v_.ps.kapacita()));
             throw;
         }
         v_.ps.nastav_pocet(v_.ps.aktualny);
@@ -396,7 +396,6 @@ private:
     void dotknute_q() {
         const TabulkaGok& t = *s_.q;
         const int n = t.pocet();
-        v_.kn.nastav_pocet(n);
         v_.kn.aktualny = 0;
         try {
             for (int z = 1; z <= n; ++z) {
@@ -415,8 +414,8 @@ private:
                 preloz_vyuzitie(r.kn_vyuzitie_dot, t.pole(z, QStringLiteral("chars")));
                 odpocitaj_diely();
             }
-        } catch (const ChybajuciPar&) {
-            v_.kn.nastav_pocet(v_.kn.aktualny);
+        } catch (...) {
+            v_.kn.nastav_pocet(std::min(v_.kn.aktualny, v_.kn.kapacita()));
             throw;
         }
         v_.kn.nastav_pocet(v_.kn.aktualny);
@@ -443,8 +442,8 @@ private:
                 preloz_druh(r.kn_druh_nov, t.pole(z, QStringLiteral("dpn")), false);
                 preloz_vyuzitie_novej(r.kn_vyuzitie_nov, t.pole(z, QStringLiteral("charn")));
             }
-        } catch (const ChybajuciPar&) {
-            v_.kn.nastav_pocet(v_.kn.aktualny);
+        } catch (...) {
+            v_.kn.nastav_pocet(std::min(v_.kn.aktualny, v_.kn.kapacita()));
             throw;
         }
         v_.kn.nastav_pocet(v_.kn.aktualny);

@@ -417,6 +417,17 @@ TEST_F(Gok, FullPartsTableEndsTheRunWithErrorNine) {
     EXPECT_EQ(t.ctx().vykaz.diely.pocet(), 3001);
 }
 
+TEST_F(Gok, RecordsThatGiveNoRowDoNotCountAgainstTheTable) {
+    // More records in table q than the legal-state table holds, all but one
+    // of the simplified kind's register C: one legal row, no error.
+    std::vector<Hodnoty> q(1600, Hodnoty{{"cis", "1"}, {"ps", "1"}, {"knk", "5"}});
+    q.push_back({{"cis", "2"}, {"ps", "2"}, {"knek", "6"}, {"vyms", "10"}});
+    prevod(zostav(2, {{}}, q));
+    EXPECT_EQ(t.ctx().vykaz.ps.pocet(), 1);
+    EXPECT_EQ(t.spravy.texty().last(), QStringLiteral("Konverzia údajov ukončená."));
+    EXPECT_FALSE(t.spravy.texty().contains(QStringLiteral("Nastala chyba č. : 9.")));
+}
+
 TEST_F(Gok, TablesWithoutACodePageMarkAreReadAsDosTables) {
     // "orná pôda" in code page 852, no mark in the header; leading blanks of
     // a text stay, trailing ones go.
