@@ -144,7 +144,10 @@ private:
     bool redraw_ = true;
     bool spinave_ = false;
     bool volne_zlucovanie_ = false;
-    std::vector<Bunka> bunky_;
+    // Cells row by row. A row nobody wrote to keeps no cells (an empty
+    // vector reads as default cells), so a grid given a large row budget
+    // and trimmed afterwards costs only for the rows it used.
+    std::vector<std::vector<Bunka>> riadky_;
     std::vector<int> sirky_;
     std::vector<int> vysky_;
     std::vector<char> zlucovane_riadky_;
