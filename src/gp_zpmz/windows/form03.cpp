@@ -4,6 +4,8 @@
 
 #include "document/gp_items.h"
 #include "gp_zpmz/calendar_date.h"
+#include "gp_zpmz/windows/form36.h"
+#include "gp_zpmz/windows/form39.h"
 #include "platform/colors.h"
 #include "platform/runtime.h"
 #include "platform/ui/grid_view.h"
@@ -175,8 +177,6 @@ void Form03::vytvor_ovladacie_prvky() {
     Command4 = tlacidlo(hranice, QStringLiteral("&drev.kolíkmi"), QString(), tw(120, 1005, 1740, 330));
     Command5 = tlacidlo(hranice, QStringLiteral("&Inak"), QStringLiteral(" Zostavenie stabilizácie hraníc výberom "),
                         tw(1890, 1005, 1710, 330));
-    Command5->setEnabled(false);
-    Command7->setEnabled(false);
     auto* severka = new QGroupBox(QStringLiteral(" Severka "), this);
     severka->setGeometry(tw(8160, 2680, 3720, 1800));
     Check1 = new QCheckBox(QStringLiteral("Tlačiť severku"), severka);
@@ -288,6 +288,18 @@ void Form03::vytvor_ovladacie_prvky() {
         else zobraz_udaj_vyhotovitel(n);
     });
     udalosti::Click(Command12, [this] { Command12_Click(); });
+    udalosti::Click(Command5, [this] {
+        uloz_tabulku_GP();
+        Form39::otvor(ctx, forms, QStringLiteral("G"), Text6->text());
+        nacitaj_tabulku();
+    });
+    udalosti::Click(Command7, [this] {
+        uloz_tabulku_GP();
+        Form36& f = forms.get<Form36>();
+        f.vycentruj();
+        f.Show(true);
+        nacitaj_tabulku();
+    });
 
     gp::HladanieKu::Ovladace o;
     o.nazov = Text15;

@@ -2,6 +2,7 @@
 
 #include "document/gp_items.h"
 #include "gp_zpmz/calendar_date.h"
+#include "gp_zpmz/windows/form39.h"
 #include "platform/colors.h"
 #include "platform/runtime.h"
 #include "platform/ui/grid_view.h"
@@ -227,7 +228,7 @@ void Form21::vytvor_ovladacie_prvky() {
 
     // The name lists' buttons, the text pages and the marking editor are
     // not part of this build.
-    for (QWidget* w : std::initializer_list<QWidget*>{Command2, Command13, Command14, Command7, Command8})
+    for (QWidget* w : std::initializer_list<QWidget*>{Command2, Command13, Command14, Command8})
         w->setEnabled(false);
 
     StatusBar1 = new StavovyRiadok(ctx.datum(), this);
@@ -248,6 +249,11 @@ void Form21::vytvor_ovladacie_prvky() {
     udalosti::Click(Command5, [this] { slovo_stabilizacie(QStringLiteral("drev.kolíkmi")); });
     udalosti::Click(Command6, [this] { slovo_stabilizacie(QStringLiteral("kov.rúrkami")); });
     udalosti::Click(Command9, [this] { Command9_Click(); });
+    udalosti::Click(Command7, [this] {
+        uloz_tabulku_ZPMZ();
+        Form39::otvor(ctx, forms, QStringLiteral("Z"), Text12->text());
+        nacitaj_tabulku();
+    });
     udalosti::Click(Command10, [this] { Command10_Click(); });
     udalosti::Click(Command15, [this] { Command15_Click(); });
     udalosti::Click(Command16, [this] { Command16_Click(); });
