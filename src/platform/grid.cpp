@@ -340,7 +340,7 @@ void presun_riadky(std::vector<T>& v, size_t na_riadok, int od, const std::vecto
 }
 }  // namespace
 
-void Grid::zorad_riadky(const std::vector<int>& stlpce, Triedenie sposob) {
+void Grid::zorad_riadky(const std::vector<int>& stlpce, Triedenie sposob, bool zostupne) {
     for (int c : stlpce) over_stlpec(c);
     const int od = std::max(0, fixed_rows_);
     if (rows_ - od < 2 || stlpce.empty()) return;
@@ -352,7 +352,11 @@ void Grid::zorad_riadky(const std::vector<int>& stlpce, Triedenie sposob) {
         for (int r = od; r < rows_; ++r)
             for (int c : stlpce) kluce[static_cast<size_t>(r)].push_back(rt::Val(text(r, c)));
         std::stable_sort(poradie.begin(), poradie.end(),
-                         [&](int a, int b) { return kluce[static_cast<size_t>(a)] < kluce[static_cast<size_t>(b)]; });
+                         [&](int a, int b) {
+                             const auto& ka = kluce[static_cast<size_t>(a)];
+                             const auto& kb = kluce[static_cast<size_t>(b)];
+                             return zostupne ? kb < ka : ka < kb;
+                         });
     } else {
         // Byte arrays compare as unsigned bytes: the order of the code page.
         std::vector<std::vector<QByteArray>> kluce(static_cast<size_t>(rows_));
@@ -361,7 +365,11 @@ void Grid::zorad_riadky(const std::vector<int>& stlpce, Triedenie sposob) {
                 kluce[static_cast<size_t>(r)].push_back(
                     cp1250::koduj(sposob == Triedenie::Text ? text(r, c) : rt::UCase(text(r, c))));
         std::stable_sort(poradie.begin(), poradie.end(),
-                         [&](int a, int b) { return kluce[static_cast<size_t>(a)] < kluce[static_cast<size_t>(b)]; });
+                         [&](int a, int b) {
+                             const auto& ka = kluce[static_cast<size_t>(a)];
+                             const auto& kb = kluce[static_cast<size_t>(b)];
+                             return zostupne ? kb < ka : ka < kb;
+                         });
     }
     presun_riadky(riadky_, 1, od, poradie);
     presun_riadky(vysky_, 1, od, poradie);
