@@ -169,7 +169,6 @@ private:
     void pripoj_polia();
     void pripoj_kody();
     void pripoj_diely();
-    void ukaz_diel_pole(int i);
     PravidlaPrevzatia pravidla_prevzatia(bool z_kn) const;
     void plny_kod(QComboBox* c, int znakov, int topp, bool stavba);
     void pocitadlo(QLineEdit* t, int pocet);

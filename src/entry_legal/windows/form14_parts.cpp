@@ -93,15 +93,6 @@ void Form14::pripoj_diely() {
     presun(Text[7], Text[13], Command[14]);
     presun(Text[13], Command[14], nullptr);
     presun(Command[14], nullptr, Command[13]);
-    udalosti::Change(Text[9], [this] { ukaz_diel_pole(9); });
-    udalosti::Change(Text[10], [this] { ukaz_diel_pole(10); });
-    udalosti::Change(Text[11], [this] { ukaz_diel_pole(11); });
-    for (int i : {9, 10, 11}) udalosti::GotFocus(Text[i], [this, i] { ukaz_diel_pole(i); });
-}
-
-void Form14::ukaz_diel_pole(int i) {
-    const int limit = i == 9 ? 4 : i == 10 ? 9 : 8;
-    if (Text[i]->hasFocus()) pocitadlo(Text[i], limit);
 }
 
 // ---------------------------------------------------------------------------
