@@ -1,6 +1,7 @@
 #include "entry_kn/windows/hand_over_window.h"
 
 #include "entry_legal/windows/form14.h"
+#include "entry_legal/windows/form27.h"
 #include "shell/windows/form01.h"
 
 void zobraz_dalsie_okno(FormRegistry& forms, DalsieOkno okno) {
@@ -11,9 +12,10 @@ void zobraz_dalsie_okno(FormRegistry& forms, DalsieOkno okno) {
         if (Form01* f = forms.find<Form01>()) f->Show();
         return;
     case DalsieOkno::PravnyStav:
-    // Until the selection of parcels exists, type 7 goes straight on.
-    case DalsieOkno::VyberParciel:
         forms.get<Form14>().Show();
+        return;
+    case DalsieOkno::VyberParciel:
+        forms.get<Form27>().Show();
         return;
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Shows the window an entry window hands over to when it closes (the table
-// is entry_kn/hand_over.h). Until the parcel selection exists, type 7 goes
-// straight to the legal-state window.
+// is entry_kn/hand_over.h).
 
 #include "entry_kn/hand_over.h"
 

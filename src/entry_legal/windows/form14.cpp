@@ -431,8 +431,7 @@ void Form14::vytvor_tlacidla() {
                                      obrazok(QString::fromUtf8(o.znak), o.farba), QString::fromUtf8(o.tip),
                                      tw(o.x, o.y, male ? 255 : 360, male ? 315 : 360));
     }
-    // What later work on the window connects stays disabled until then.
-    for (int i : {5}) Command[i]->setProperty("caka_na_obsluhu", true);
+    udalosti::Click(Command[5], [this] { Command5_Click(); });
     connect(Command[4], &QPushButton::clicked, this, [this] { Unload(); });
     for (auto& [cislo, b] : Command) {
         // Enter presses the button that has the focus; an access key gives the
@@ -550,8 +549,6 @@ void Form14::Form_Load() {
     plne_kody_dp = z.plne_kody_dp;
     plne_kody_stavieb = z.plne_kody_stavieb;
     kody_dp = z.kody_dp;
-    for (auto& [cislo, b] : Command)
-        if (b->property("caka_na_obsluhu").toBool()) b->setEnabled(false);
     schranka_dp_druh = 0;
     schranka_dp_vyuzitie.clear();
     schranka_dp_stavba.clear();

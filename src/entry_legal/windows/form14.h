@@ -125,6 +125,8 @@ public:
     void odpocitaj_vymeru();
     void obnova_tab();
     void Command1_Click();
+    // "&Kontrola údajov": the check window, modally, when there are parts and legal rows.
+    void Command5_Click();
     void Command12_Click();
     void Command7_Click();
     void Command21_Click();

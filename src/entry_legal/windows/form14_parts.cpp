@@ -3,6 +3,7 @@
 
 #include "document/routines.h"
 #include "entry_legal/legal_land_book.h"
+#include "entry_legal/windows/form07.h"
 #include "entry_legal/windows/form14.h"
 #include "platform/messages.h"
 #include "platform/runtime.h"
@@ -376,8 +377,6 @@ void Form14::Command14_Click() {
         return;
     }
     for (int i : kZamknuteFrame2) Command[i]->setEnabled(true);
-    // The check button waits for its window.
-    if (Command[5]->property("caka_na_obsluhu").toBool()) Command[5]->setEnabled(false);
     Command[20]->show();
     Command[24]->show();
     if (r >= 1 && r <= v.ps.pocet()) {
@@ -442,4 +441,24 @@ void Form14::Command27_Click() {
     Frame[9]->setVisible(!Frame[9]->isVisible());
     if (Frame[9]->isVisible()) Frame[9]->raise();
     Text[1]->setFocus();
+}
+
+void Form14::Command5_Click() {
+    const Statement& v = ctx.vykaz;
+    if (v.diely.pocet() == 0) {
+        ctx.spravy().msgbox(QStringLiteral("Neboli zadané žiadne diely - kontrola ukončená !"), Ikona::Vykricnik,
+                            kTitulokSprava);
+        return;
+    }
+    if (v.ps.pocet() <= 0) {
+        ctx.spravy().msgbox(QStringLiteral("Neboli zadané parcely právneho stavu - kontrola ukončená !"),
+                            Ikona::Vykricnik, kTitulokSprava);
+        return;
+    }
+    Form07& k = forms.get<Form07>();
+    k.text22 = Text[22]->text();
+    k.text23 = Text[23]->text();
+    k.Show(true);
+    // Back from the check the window starts over on its last row.
+    activate();
 }

@@ -2,6 +2,7 @@
 #include "entry_kn/windows/form04.h"
 #include "entry_kn/windows/form22.h"
 #include "entry_legal/windows/form14.h"
+#include "entry_legal/windows/form27.h"
 #include "platform/colors.h"
 #include "platform/files.h"
 #include "platform/ui/grid_view.h"
@@ -291,8 +292,15 @@ TEST(KnOkno, MainWindowOpensTheTwinByTypeAndComesBackOnClose) {
         EXPECT_TRUE(f.isVisible());
         EXPECT_FALSE(o.hlavne->isVisible());
         f.Command[1]->click();
-        // Types with a legal state go on to the legal-state window (type 7 until
-        // the selection of parcels exists), which comes back to the main window.
+        // Types with a legal state go on to the legal-state window (type 7 through
+        // the selection of parcels), which comes back to the main window.
+        if (typ == 7) {
+            Form27* vyber = o.forms.find<Form27>();
+            ASSERT_TRUE(vyber);
+            EXPECT_TRUE(vyber->isVisible());
+            EXPECT_EQ(o.forms.find<Form14>(), nullptr);
+            vyber->Unload();
+        }
         const bool pravny_stav = typ == 3 || typ == 4 || typ == 6 || typ == 7;
         Form14* ps = o.forms.find<Form14>();
         EXPECT_EQ(ps != nullptr, pravny_stav) << typ;

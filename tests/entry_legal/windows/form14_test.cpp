@@ -839,8 +839,7 @@ TEST(Form14PkUdaje, FramesWriteTheLandBookDataOfTheCurrentRow) {
     f.Command14_Click();
     EXPECT_EQ(v.ps[1].ps_lv_pk, QStringLiteral("1234/5-678"));
     EXPECT_TRUE(f.Frame[2]->isHidden());
-    for (int i : {2, 4}) EXPECT_TRUE(f.Command[i]->isEnabled()) << i;
-    EXPECT_FALSE(f.Command[5]->isEnabled());  // the check comes with its window
+    for (int i : {2, 4, 5}) EXPECT_TRUE(f.Command[i]->isEnabled()) << i;
     // An empty entry empties the data; an entry without parcel is refused.
     f.Command13_Click();
     f.Text[7]->clear();
