@@ -46,12 +46,7 @@ int pridaj_riadok(Grid& g) {
     return g.Rows() - 1;
 }
 
-void sprava(Grid& chyby, const QString& text) {
-    const bool kreslit = chyby.Redraw();
-    chyby.setRedraw(false);
-    chyby.setTextMatrix(pridaj_riadok(chyby), 0, text);
-    chyby.setRedraw(kreslit);
-}
+void sprava(Grid& chyby, const QString& text) { chyby.setTextMatrix(pridaj_riadok(chyby), 0, text); }
 
 void chyba_kontroly(const rt::RuntimeError& e, MessageService& spravy) {
     spravy.msgbox(QStringLiteral("Vznikla chyba č. : ") + rt::Str(e.cislo()) + QStringLiteral(" !"), Ikona::Kriticka,
@@ -146,7 +141,6 @@ bool kontrola_ps(const Statement& v, const QString& text22, const QString& text2
     }
     SuctyKontrolyPs s;
     hlavicka(z.chyby, {{"Zoznam nájdených chýb", 7750}});
-    z.chyby.setRedraw(true);
     try {
         const int typ = v.vykaz_typ;
         const bool typ7 = typ == 7;
@@ -196,6 +190,7 @@ bool kontrola_ps(const Statement& v, const QString& text22, const QString& text2
         s.sucet_vymer_dielov = vypln_diely_kontroly_ps(v, vybrana, z.diely);
         kontroly(v, text22, text23, z.chyby, s);
         if (typ7) g.setTopRow(g.Rows() - 1);
+        z.chyby.setRedraw(true);
     } catch (const rt::RuntimeError& e) {
         for (Grid* g : {&z.zostava, &z.diely, &z.chyby}) g->setRedraw(true);
         chyba_kontroly(e, spravy);

@@ -37,7 +37,8 @@ Form27::Form27(AppContext& c, FormRegistry& f) : Form(c, f) {
     Label1 = new QLabel(QStringLiteral("Označte farebne parcely ktoré sú predmetom usporiadania v právnom stave. "), this);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(tw(3840, 360, 1365, 1395));
+    // Taller than its text needs, so that a wider substitute font still fits.
+    Label1->setGeometry(tw(3840, 360, 1365, 2400));
 
     Command1 = new QPushButton(QStringLiteral("Právny stav"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
