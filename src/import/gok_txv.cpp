@@ -1,6 +1,7 @@
 #include "import/gok_txv.h"
 
 #include "document/routines.h"
+#include "document/statement_file.h"
 #include "document/statement.h"
 #include "platform/cp1250.h"
 #include "platform/dialogs.h"
@@ -91,6 +92,12 @@ bool nacitaj_subor_txv(AppContext& ctx, QStringList& riadky) {
     riadky = std::move(c.riadky);
     ctx.spravy().msgbox(QStringLiteral("Zvolený súbor bol načítaný."), Ikona::Informacia, kTitulokProgramu);
     return true;
+}
+
+QString do_vykazu(QString text, bool zaciatok_riadku) {
+    text.replace(u'|', QChar(0xA6));
+    if (zaciatok_riadku && (je_znacka_suboru(text) || je_znacka_suboru(text + u'|'))) text.prepend(u' ');
+    return text;
 }
 
 int najdi_sekciu(const QStringList& riadky, QLatin1StringView znacka) {
@@ -216,7 +223,7 @@ void gok_poznamky(Konverzia& k) {
     if (!v.pozn_zoznam.pridaj(n > 1 ? QStringLiteral("Poznámky :") : QStringLiteral("Poznámka :"))) return;
     k.stat.Text4 = QString::number(n);
     for (int i = po + 2; i < koniec && v.pozn_zoznam.pocet() < kMaxPoznamok; ++i)
-        if (!v.pozn_zoznam.pridaj(k.riadky[i])) return;
+        if (!v.pozn_zoznam.pridaj(do_vykazu(k.riadky[i], true))) return;
 }
 
 }  // namespace gok_txv

@@ -23,10 +23,12 @@ const QString kAkoVPravnomStave = QStringLiteral("ako v právnom stave");
 const QString kDoterajsi = QStringLiteral("doterajší");
 const QString kDetto = QStringLiteral("detto");
 
-// The fields of a line; a line of fewer than `najmenej` is damaged (error 9).
+// The fields of a line as the statement keeps them; a line of fewer than
+// `najmenej` is damaged (error 9).
 QStringList polia(const QString& riadok, int najmenej) {
     QStringList f = riadok.split(u';');
     if (f.size() < najmenej) throw rt::RuntimeError(rt::kChybaIndex);
+    for (QString& t : f) t = do_vykazu(t);
     return f;
 }
 void over(const QStringList& f, int najmenej) {
@@ -125,7 +127,7 @@ void kn_stav(Konverzia& k) {
             KnRiadok& z = v.kn[r];
             v.kn.aktualny = r;
             z = KnRiadok{};
-            z.kn_lv = f[1];
+            z.kn_lv = do_vykazu(f[1], true);
             z.kn_parcela_dot = parcela(f, 6);
             z.kn_vymera_dot = bez_nuly(f[15]);
             z.kn_druh_dot = preloz_druh(f[16]);
@@ -226,7 +228,7 @@ void pravny_stav(Konverzia& k) {
             KnRiadok& z = v.kn[r];
             v.kn.aktualny = r;
             z = KnRiadok{};
-            z.kn_lv = f[1];
+            z.kn_lv = do_vykazu(f[1], true);
             z.kn_parcela_dot = parcela(f, 6);
             z.kn_vymera_dot = bez_nuly(f[15]);
             z.kn_druh_dot = preloz_druh(f[16], true);
@@ -268,7 +270,7 @@ void pravny_stav2(Konverzia& k) {
                                                  "katastrálneho územia a znovu spustite konverziu údajov."),
                                   Ikona::Vykricnik, kTitulokProgramu);
             }
-            z.ps_vlozka_lv = f[1];
+            z.ps_vlozka_lv = do_vykazu(f[1], true);
             z.ps_parcela_dot = parcela(f, p);
             z.ps_vymera_dot = bez_nuly(f[15]);
             z.ps_druh_dot = preloz_druh(f[16], true);

@@ -1,5 +1,6 @@
 #include "import/gok_txv.h"
 
+#include "document/statement_file.h"
 #include "platform/files.h"
 #include "support/test_context.h"
 
@@ -431,6 +432,33 @@ TEST(GokTxvPs, DamagedLinesEndTheirStep) {
     // The legal-state count is left as it was; the KN rows follow.
     EXPECT_EQ(b.v().ps.pocet(), 0);
     EXPECT_EQ(b.v().kn.pocet(), 1);
+}
+
+TEST(GokTxvVykaz, ConvertedStatementSavesAndOpensWithTheSameTables) {
+    // Texts of the file that would split a saved record or read as a section
+    // marker of the statement file.
+    Beh b;
+    b.riadky = txv(1, {kn({{1, "#VP-Start"}, {28, "5"}, {34, "10"}, {38, "Novák|Ján"}, {40, "|"}})},
+                   {ps({{0, "PK"}, {1, "#VP-Ciel"}, {5, "9"}, {15, "12"}, {16, "orná|p."}})},
+                   {"#Koniec", "a|b|c", "#Parametre"});
+    b.spusti();
+    EXPECT_EQ(b.v().kn[1].vlast_lvc[1], s("Novák¦Ján"));
+    EXPECT_EQ(b.v().kn[1].kn_lv, s(" #VP-Start"));
+    EXPECT_EQ(b.v().pozn_zoznam[2], s(" #Koniec"));
+    EXPECT_EQ(b.v().pozn_zoznam[3], s("a¦b¦c"));
+
+    const QString cesta = b.t.cesta(QStringLiteral("GP12.ZQ"));
+    ASSERT_TRUE(zapis_vykaz_do_suboru(b.t.ctx(), cesta));
+    TestContext druhy;
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(cesta, druhy.ctx()));
+    const Statement& a = b.v();
+    const Statement& c = druhy.ctx().vykaz;
+    ASSERT_EQ(c.kn.pocet(), a.kn.pocet());
+    EXPECT_EQ(c.kn[1], a.kn[1]);
+    ASSERT_EQ(c.ps.pocet(), a.ps.pocet());
+    EXPECT_EQ(c.ps[1], a.ps[1]);
+    ASSERT_EQ(c.pozn_zoznam.pocet(), a.pozn_zoznam.pocet());
+    for (int i = 1; i <= a.pozn_zoznam.pocet(); ++i) EXPECT_EQ(c.pozn_zoznam[i], a.pozn_zoznam[i]) << i;
 }
 
 }  // namespace
