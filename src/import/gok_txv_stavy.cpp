@@ -211,6 +211,9 @@ void nacitaj_diely(Konverzia& k) {
         utriedenie_dielov(v);
         k.stat.Text2 = QString::number(v.diely.pocet());
     } catch (const rt::RuntimeError& e) {
+        // The parts kept before the damaged line are sorted too: every user
+        // of the parts table relies on its order.
+        utriedenie_dielov(v);
         chyba_kroku(k, QStringLiteral("Pri načítaní dielov vznikla chyba č. "), e);
     }
 }

@@ -424,12 +424,17 @@ TEST(GokTxvTyp3, OwnerLinesMoveWithRowsAndLvCGetsDoterajsi) {
 TEST(GokTxvPs, DamagedLinesEndTheirStep) {
     Beh b;
     b.riadky = txv(1, {kn_riadok("", "", "1", "10")},
-                   {ps({{0, "KN"}, {6, "5"}, {15, "10"}}), linka(15, {{0, "KN"}, {6, "6"}})});
+                   {ps({{0, "KN"}, {6, "5"}, {15, "10"}, {19, "2"}}), ps({{0, "KN"}, {19, "1"}}),
+                    linka(15, {{0, "KN"}, {6, "6"}})});
     b.spusti();
     const QString chyba = s(". Súbor je pravdepodobne poškodený.");
     EXPECT_EQ(b.spravy(), (QStringList{s("Pri načítaní dielov vznikla chyba č.  9") + chyba,
                                        s("Pri načítaní pravneho stavu vznikla chyba č.  9") + chyba, kKoniec}));
-    // The legal-state count is left as it was; the KN rows follow.
+    // The parts read so far stay, in order; the legal-state count is left as
+    // it was; the KN rows follow.
+    ASSERT_EQ(b.v().diely.pocet(), 2);
+    EXPECT_EQ(b.v().diely[1].diel_cislo, QStringLiteral("1"));
+    EXPECT_EQ(b.stat.Text2, QString());
     EXPECT_EQ(b.v().ps.pocet(), 0);
     EXPECT_EQ(b.v().kn.pocet(), 1);
 }
