@@ -1,4 +1,5 @@
 #include "import/gok_txv.h"
+#include "import/import_path.h"
 
 #include "document/routines.h"
 #include "document/statement_file.h"
@@ -66,13 +67,6 @@ CitanieTxv citaj_txv(const QByteArray& obsah) {
     return c;
 }
 
-QString cesta_vykazu(const QString& cesta_txv) {
-    const QString meno = QFileInfo(cesta_txv).fileName();
-    const qsizetype bodka = meno.lastIndexOf(u'.');
-    const QString bez = bodka > 0 ? cesta_txv.left(cesta_txv.size() - (meno.size() - bodka)) : cesta_txv;
-    return bez + QStringLiteral(".ZQ");
-}
-
 bool nacitaj_subor_txv(AppContext& ctx, QStringList& riadky) {
     riadky.clear();
     SuborovyDialog d;
@@ -88,7 +82,7 @@ bool nacitaj_subor_txv(AppContext& ctx, QStringList& riadky) {
         return false;
     }
     ctx.vykaz.vymaz_vykaz();
-    ctx.vykaz.nastav_subor(cesta_vykazu(cesta));
+    ctx.vykaz.nastav_subor(cesta_importovaneho_vykazu(cesta));
     riadky = std::move(c.riadky);
     ctx.spravy().msgbox(QStringLiteral("Zvolený súbor bol načítaný."), Ikona::Informacia, kTitulokProgramu);
     return true;

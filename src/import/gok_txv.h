@@ -33,11 +33,6 @@ CitanieTxv citaj_txv(const QString& cesta);
 // The same from the bytes of a file.
 CitanieTxv citaj_txv(const QByteArray& obsah);
 
-// The statement's path for a chosen TXV file: its extension, in any letter
-// case, replaced by "ZQ", or ".ZQ" added to a name without one, so that no
-// save writes over the imported file.
-QString cesta_vykazu(const QString& cesta_txv);
-
 // The reading button: asks for the file (home folder, *.TXV and *.txv) and
 // reads it. Only a file read whole clears the statement and gives it its
 // new path (vykaz_cesta, vykaz_subor, vykaz_adresar); a cancelled dialog or

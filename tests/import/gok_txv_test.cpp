@@ -1,4 +1,5 @@
 #include "import/gok_txv.h"
+#include "import/import_path.h"
 
 #include "document/statement_file.h"
 #include "platform/files.h"
@@ -73,7 +74,7 @@ TEST(GokTxvCesta, ExtensionBecomesZqInAnyCase) {
         {"plany/GP12.TXV", "plany/GP12.ZQ"}, {"gp12.txv", "gp12.ZQ"},      {"/a/GP12.Txv", "/a/GP12.ZQ"},
         {"plany.v1/GP12", "plany.v1/GP12.ZQ"}, {"/a/vykaz.txt", "/a/vykaz.ZQ"},
     };
-    for (const auto& [txv, zq] : pripady) EXPECT_EQ(gok_txv::cesta_vykazu(s(txv)), s(zq)) << txv;
+    for (const auto& [txv, zq] : pripady) EXPECT_EQ(cesta_importovaneho_vykazu(s(txv)), s(zq)) << txv;
 }
 
 TEST(GokTxvCitanie, LineEndsAndEmptyLines) {
