@@ -448,7 +448,8 @@ TEST(PrintJobs, FormEIsShiftedByThePrintersMarginAndTheUsersShift) {
         tlac_vsetky_strany(h.ctx(), h.n);
         EXPECT_EQ(h.n.stav.posun_x, kPosunXNahladu);
         std::vector<std::pair<int, int>> body;
-        for (const Volanie& v : h.ulohy().at(0))
+        const auto ulohy = h.ulohy();
+        for (const Volanie& v : ulohy.at(0))
             if (v.meno == QLatin1String("MoveToEx") || v.meno == QLatin1String("LineTo") ||
                 v.meno == QLatin1String("TextOut"))
                 body.emplace_back(v.cisla.at(0), v.cisla.at(1));

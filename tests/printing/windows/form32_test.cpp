@@ -100,12 +100,11 @@ TEST(Form32, ShowsTheBlankFormC) {
     EXPECT_EQ(f.Frame1->title(), QStringLiteral("Tlač na :  PDF"));
     EXPECT_EQ(f.Text1->text(), QStringLiteral("1/1"));
     EXPECT_FALSE(f.HScroll1->isEnabled());
-    // Printing, set-up and pictures are not offered; paging has nothing to do.
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(f.Command1), static_cast<QAbstractButton*>(f.Command2),
-                               static_cast<QAbstractButton*>(f.Command3), static_cast<QAbstractButton*>(f.Command4),
-                               static_cast<QAbstractButton*>(f.Command5), static_cast<QAbstractButton*>(f.Command7),
-                               static_cast<QAbstractButton*>(f.Command8), static_cast<QAbstractButton*>(f.Command10),
-                               static_cast<QAbstractButton*>(f.Command11), static_cast<QAbstractButton*>(f.Command12)})
+    // One page: all pages and paging have nothing to do; the page shown,
+    // the set-up and the pictures are offered.
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(f.Command2), static_cast<QAbstractButton*>(f.Command3),
+                               static_cast<QAbstractButton*>(f.Command4), static_cast<QAbstractButton*>(f.Command11),
+                               static_cast<QAbstractButton*>(f.Command12)})
         EXPECT_FALSE(b->isEnabled()) << b->toolTip().toStdString();
     EXPECT_TRUE(f.Command6->isEnabled());
     EXPECT_TRUE(f.Command9->isEnabled());

@@ -35,6 +35,10 @@ TEST(PrintJobs, AllPagesOfTheLargestStatementToPdf) {
     z.zapis_strany(t.ctx());
     z.zaregistruj(t.ctx());
     t.ctx().vykaz.pozn_riadky_c = 200;
+    t.ctx().pismo.tlac_pismo_nazov = QStringLiteral("Courier New");
+    t.ctx().pismo.tlac_pismo_vyska_c = 10;
+    t.ctx().pismo.tlac_pismo_sirka_c = 66;
+    t.ctx().pismo.tlac_pismo_hrubka_c = 550;
     t.ctx().program.nahlad_typ = QStringLiteral("ZQ1");
     QString subor;
     t.ctx().tlac.tlaciarne = std::make_shared<PevnyZoznamTlaciarni>(std::vector<std::shared_ptr<Tlaciaren>>{
@@ -48,7 +52,7 @@ TEST(PrintJobs, AllPagesOfTheLargestStatementToPdf) {
     aktivuj_nahlad(t.ctx(), n, obrazok);
     ASSERT_GT(n.stav.pocet_stran, 200);
     tlac_vsetky_strany(t.ctx(), n);
-    EXPECT_TRUE(t.spravy.spravy().empty());
+    EXPECT_EQ(t.spravy.texty(), QStringList{});
     QPdfDocument doc;
     ASSERT_EQ(doc.load(subor), QPdfDocument::Error::None);
     EXPECT_EQ(doc.pageCount(), n.stav.pocet_stran);
