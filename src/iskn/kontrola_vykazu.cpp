@@ -119,7 +119,7 @@ int najdi_parcelu(const std::vector<int64_t>& kody, int64_t kluc) {
 
 QString uvodny_riadok(const QString& text, const QDateTime& cas) {
     return text + cas.date().toString(QStringLiteral("d.M.yyyy")) + QStringLiteral(" o ") +
-           cas.time().toString(QStringLiteral("H:mm:ss"));
+           cas.time().toString(QStringLiteral("H:mm"));
 }
 
 namespace {

@@ -76,7 +76,7 @@ std::vector<int64_t> kody_parciel(const IsknTabulka& t);
 int najdi_parcelu(const std::vector<int64_t>& kody, int64_t kluc);
 
 // The start line of a check: the text, the date (d.M.yyyy), " o " and the time
-// (H:mm:ss).
+// (H:mm), the short formats of the program.
 QString uvodny_riadok(const QString& text, const QDateTime& cas);
 
 // The check of the KN rows against register C (HFG1 is sorted by its parcel

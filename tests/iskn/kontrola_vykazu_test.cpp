@@ -38,7 +38,7 @@ QString druh_c(const QString& p) {
 }
 const QString kZhodaC = QStringLiteral("Údaje doterajšieho stavu výkazu výmer zodpovedajú registru C KN. ");
 const QString kZhodaE = QStringLiteral("Údaje doterajšieho stavu výkazu výmer zodpovedajú registru E KN. ");
-const QString kUvodC = QStringLiteral("Spustenie kontroly KN stavu : 12.12.2026 o 10:00:00");
+const QString kUvodC = QStringLiteral("Spustenie kontroly KN stavu : 12.12.2026 o 10:00");
 
 // The lines of the list after the start line, up to the first empty row.
 QStringList lines(const ZoznamNesuladov& z) {
@@ -337,7 +337,7 @@ TEST(CheckRegisterE, ComparesOnlyParcelsOfAnOwnershipSheetE) {
     k.t.spravy.odpovedz(Odpoved::Yes);
     k.t.spravy.odpovedz(Odpoved::No);
     ASSERT_TRUE(k.e(true));
-    EXPECT_EQ(k.zoznam.FG1.TextMatrix(0, 0), QStringLiteral("Spustenie kontroly právneho stavu (reg. E) : 12.12.2026 o 10:00:00"));
+    EXPECT_EQ(k.zoznam.FG1.TextMatrix(0, 0), QStringLiteral("Spustenie kontroly právneho stavu (reg. E) : 12.12.2026 o 10:00"));
     EXPECT_EQ(lines(k.zoznam),
               QStringList({nenajdena_e(QStringLiteral("999/1")),
                            QStringLiteral("Nesúlad výmery u parcely doterajšieho právneho stavu ZQ p.č. 124/5 s výmerou v "
