@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "program/app_context.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -238,23 +239,34 @@ bool kontrola(AppContext& ctx, IsknTabulka& t, const Register& reg, Tabulka<Riad
         ctx.spravy().msgbox(reg.prazdny, Ikona::Informacia, kTitulokSprava);
         return false;
     }
-    t.zorad_ciselne(0);
-    const std::vector<int64_t> kody = kody_parciel(t);
     if (priebeh.rozsah) priebeh.rozsah(pocet);
     zoznam.zacni(uvodny_riadok(reg.uvod, ctx.datum().teraz()));
-    for (int i = 1; i <= pocet; ++i) {
-        riadky.aktualny = i;
-        if (priebeh.hodnota) priebeh.hodnota(i);
-        std::optional<Polia> p = polia(riadky[i]);
-        if (!p || rt::Trim(p->parcela).isEmpty()) continue;
-        const std::optional<int64_t> kluc = kluc_parcely(p->parcela, p->diel);
-        const int j = kluc ? najdi_parcelu(kody, *kluc) : -1;
-        if (j < 0) {
-            zoznam.pis(QStringLiteral("Parcela doterajšieho KN stavu ZQ p.č. ") + p->parcela +
-                       QStringLiteral(" nebola v databáze registra %1 KN nájdená.").arg(QLatin1Char(reg.pismeno)));
-            continue;
+    try {
+        // A register table without the columns compared (a table of another
+        // layout) stops the check with its error number.
+        if (t.Rows() > 0 && t.Cols() <= std::max({reg.stlpec_vymera, reg.stlpec_druh, reg.stlpec_lv}))
+            throw rt::RuntimeError(IsknTabulka::kChybaBunka);
+        t.zorad_ciselne(0);
+        const std::vector<int64_t> kody = kody_parciel(t);
+        for (int i = 1; i <= pocet; ++i) {
+            riadky.aktualny = i;
+            if (priebeh.hodnota) priebeh.hodnota(i);
+            std::optional<Polia> p = polia(riadky[i]);
+            if (!p || rt::Trim(p->parcela).isEmpty()) continue;
+            const std::optional<int64_t> kluc = kluc_parcely(p->parcela, p->diel);
+            const int j = kluc ? najdi_parcelu(kody, *kluc) : -1;
+            if (j < 0) {
+                zoznam.pis(QStringLiteral("Parcela doterajšieho KN stavu ZQ p.č. ") + p->parcela +
+                           QStringLiteral(" nebola v databáze registra %1 KN nájdená.").arg(QLatin1Char(reg.pismeno)));
+                continue;
+            }
+            porovnaj(ctx, reg, j, *p, opravovat, zoznam);
         }
-        porovnaj(ctx, reg, j, *p, opravovat, zoznam);
+    } catch (const rt::RuntimeError& e) {
+        zoznam.skonci();
+        ctx.spravy().msgbox(QStringLiteral("Vznikla chyba č. : ") + QString::number(e.cislo()), Ikona::Kriticka,
+                            kTitulokSprava);
+        return false;
     }
     riadky.aktualny = pocet + 1;
     zoznam.skonci();

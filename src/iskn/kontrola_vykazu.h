@@ -82,7 +82,8 @@ QString uvodny_riadok(const QString& text, const QDateTime& cas);
 // The check of the KN rows against register C (HFG1 is sorted by its parcel
 // codes for it). `opravovat` offers the corrections. kn_aktualny is left at
 // kn_pocet + 1 after a full run. Gives false when the check could not start
-// (register not loaded, no KN rows), after its message.
+// (register not loaded, no KN rows) or stopped on a register table without
+// the columns it compares, after its message.
 bool kontrola_registra_c(AppContext& ctx, IsknData& data, bool opravovat, ZoznamNesuladov& zoznam,
                          const PriebehKontroly& priebeh = {});
 // The same for the legal-state rows of kind 2 against register E (HFG2).

@@ -173,6 +173,18 @@ TEST(CheckRegisters, RefuseToStartWithoutRegisterOrRows) {
     }
 }
 
+TEST(CheckRegisters, ARegisterWithoutTheComparedColumnsStopsTheCheck) {
+    Kontrola k;
+    // A table of three columns: area and land type, but no LV.
+    napln(k.data.HFG1, 3, {{{0, "1230050"}, {1, "500"}}});
+    k.data.nacitane_pa = true;
+    nastav_kn(k.ctx(), {kn("123/5")});
+    EXPECT_FALSE(k.c());
+    EXPECT_EQ(k.t.spravy.texty(), QStringList{QStringLiteral("Vznikla chyba č. : 381")});
+    EXPECT_EQ(k.zoznam.FG1.TextMatrix(0, 0), kUvodC);
+    EXPECT_EQ(k.zoznam.FG1.Rows(), 2);
+}
+
 // One KN row of parcel 123/5 against one register C record.
 TEST(CheckRegisterC, ComparisonsAndCorrections) {
     const QString p = QStringLiteral("123/5");
