@@ -3,6 +3,7 @@
 #include "document/ku_register.h"
 #include "iskn/nacitanie_fpu.h"
 #include "iskn/podkultury.h"
+#include "iskn/windows/form11_kontrola.h"
 #include "platform/colors.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
@@ -177,6 +178,8 @@ Form11::Form11(AppContext& c, FormRegistry& f) : Form(c, f), pohlad_(c, data_) {
         }
     }
 
+    kontrola_ = new Form11Kontrola(this, ctx, data_);
+
     Command23 = new QPushButton(QStringLiteral("Verzia"), this);
     umiestni(Command23, 10440, 9840, 1000, 500);
     Command4 = new QPushButton(QStringLiteral("Načítať nové údaje"), this);
@@ -191,6 +194,7 @@ Form11::Form11(AppContext& c, FormRegistry& f) : Form(c, f), pohlad_(c, data_) {
 
     plocha_ = {Label1, Text3, Command5, ProgressBar1, MSFlexGrid10, Command18, Frame17, Frame3, Frame19, Frame10};
     for (const RamTabulky& r : tabulky) plocha_.push_back(r.ram);
+    plocha_.push_back(kontrola_->Frame14);
 
     udalosti::GotFocus(Text3, [this] { nastav_pozadie(Text3, static_cast<uint32_t>(ctx.nastavenia.nast_farba_podklad)); });
     udalosti::LostFocus(Text3, [this] {
@@ -421,6 +425,7 @@ void Form11::Command4_Click() {
 }
 
 void Form11::Command1_Click() {
+    kontrola_->navrat();
     Hide();
     if (Form01* f = forms.find<Form01>()) f->Show();
 }

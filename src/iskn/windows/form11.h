@@ -15,6 +15,7 @@
 #include <array>
 #include <vector>
 
+class Form11Kontrola;
 class GridView;
 class QCheckBox;
 class QGroupBox;
@@ -50,6 +51,8 @@ public:
     IsknData& data() { return data_; }
     IsknPohlad& pohlad() { return pohlad_; }
     Grid& vysledky() { return vysledky_; }
+    // The checks' group and the list of discrepancies (form11_kontrola.h).
+    Form11Kontrola& kontrola() { return *kontrola_; }
 
     // Window variables the views share.
     QString iskn_adresar;
@@ -112,4 +115,5 @@ private:
     Grid vysledky_;
     std::vector<QWidget*> plocha_;
     std::vector<QWidget*> pohlady_;
+    Form11Kontrola* kontrola_ = nullptr;
 };
