@@ -23,6 +23,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class StavovyRiadok;
+class UpDown;
 
 class Form11 : public Form {
     Q_OBJECT
@@ -47,13 +48,33 @@ public:
     void Command23_Click();
     void Text3_LostFocus();
 
+    // Register views (register C, register E, register C by house numbers)
+    // and the selection of parcels for the statement.
+    void Command7_Click();
+    void Command8_Click();
+    void Command19_Click();
+    void Command3_Click();
+    void Command9_Click();
+    void UpDown3_UpClick();
+    void UpDown3_DownClick();
+    void Text1_KeyPress(int kod);
+    void Command13_Click();
+    void vyhladaj_parcelu_C();
+    void vyhladaj_parcelu_E();
+    void vyhladaj_SC();
+    void MSFlexGrid3_Click(int index);
+    void Command11_Click();
+    void Command16_Click();
+    // The view now shown: "C", "E" or "S" (register C by house numbers);
+    // empty before the first register view.
+    QString rezim_registra;
+
     IsknData& data() { return data_; }
     IsknPohlad& pohlad() { return pohlad_; }
     Grid& vysledky() { return vysledky_; }
 
     // Window variables the views share.
     QString iskn_adresar;
-    int zaciatok_strany_e = 0;
     int zaciatok_sc = 0;
     // The territory's name the views show in their titles: the chosen
     // territory after a DBF load, the file's own after an FPU load.
@@ -96,6 +117,28 @@ public:
     QPushButton* Command1 = nullptr;
     StavovyRiadok* StatusBar1 = nullptr;
 
+    // Register page frame and the view buttons.
+    QGroupBox* Frame1 = nullptr;
+    GridView* MSFlexGrid3_1 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command9 = nullptr;
+    UpDown* UpDown3 = nullptr;
+    QPushButton* Command13 = nullptr;
+    QLineEdit* Text18 = nullptr;
+    QPushButton* Command11 = nullptr;
+    QLineEdit* Text19 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command8 = nullptr;
+    QPushButton* Command19 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command10 = nullptr;
+    // The selection on the load screen.
+    QGroupBox* Frame7 = nullptr;
+    QLineEdit* Text20 = nullptr;
+    QPushButton* Command16 = nullptr;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -106,6 +149,11 @@ private:
     void vymaz_znacky();
     void zaverecne_kroky(const QString& nazov);
     IsknUdalostiNacitania udalosti(bool* vymazane);
+    void vytvor_registre();
+    void otvor_register(const QString& rezim);
+    void posun_strany(bool dalej, int o);
+    void obnov_stranu();
+    void ukaz_pocet_vybranych();
 
     IsknData data_;
     IsknPohlad pohlad_;

@@ -204,7 +204,7 @@ TEST(Form11, DbfLoadOfAChosenTerritory) {
     EXPECT_EQ(znacky(f), QStringLiteral("________"));
     EXPECT_EQ(pocty(f), QStringLiteral(",,,,,,,"));
     EXPECT_FALSE(f.data().nacitane_pa);
-    EXPECT_EQ(f.zaciatok_strany_e, 1);
+    EXPECT_EQ(f.pohlad().zaciatok_strany_e, 1);
     EXPECT_TRUE(o.t.spravy.texty().isEmpty());
 
     f.Text3->setText(QStringLiteral("Nitra"));
