@@ -75,7 +75,7 @@ void Form11::vytvor_registre() {
     plocha_.push_back(Frame7);
 
     Frame1 = new QGroupBox(this);
-    umiestni(Frame1, 120, 120, 15100, 9600);
+    umiestni(Frame1, 120, 120, 15100, 8600);
     Frame1->hide();
     MSFlexGrid3_1 = new GridView(Frame1);
     MSFlexGrid3_1->setGrid(&pohlad_.stranka(1));
@@ -100,7 +100,7 @@ void Form11::vytvor_registre() {
     auto* spolu = new QLabel(QStringLiteral("Spolu :                     m2"), Frame1);
     umiestni(spolu, 7000, 7980, 2600, 300);
     Text18 = pole_poctu(Frame1, QStringLiteral("Súčet výmer označených parciel"));
-    umiestni(Text18, 7650, 7950, 1300, 360);
+    umiestni(Text18, 7620, 7950, 1000, 360);
     auto* pocet = new QLabel(QStringLiteral("Počet parciel :"), Frame1);
     umiestni(pocet, 9300, 7980, 1300, 300);
     Text19 = pole_poctu(Frame1, QStringLiteral("Počet vybraných parciel"));
