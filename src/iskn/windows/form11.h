@@ -21,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QTabWidget;
 class QPushButton;
 class StavovyRiadok;
 class UpDown;
@@ -65,6 +66,25 @@ public:
     void MSFlexGrid3_Click(int index);
     void Command11_Click();
     void Command16_Click();
+    // Ownership and evidence sheets, owners and users.
+    void Command2_Click();
+    void Command10_Click();
+    void Text16_KeyPress(int kod);
+    void Text11_KeyPress(int kod);
+    void UpDown1_Click(bool hore);
+    void UpDown2_Click(bool hore);
+    void Command14_Click();
+    void Command15_Click();
+    void Command12_Click();
+    void Text21_KeyPress(int kod);
+    void MSFlexGrid7_MouseUp(Qt::MouseButton tlacidlo);
+    void vlastnik_meno();
+    void uzivatel_meno();
+    QString hladany_vlastnik;
+    QString hladany_uzivatel;
+    // The up-downs' own values, held within 0 to 99999.
+    int UpDown1_Value = 0;
+    int UpDown2_Value = 0;
     // The view now shown: "C", "E" or "S" (register C by house numbers);
     // empty before the first register view.
     QString rezim_registra;
@@ -134,6 +154,28 @@ public:
     QPushButton* Command19 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command10 = nullptr;
+    // Ownership sheet.
+    QGroupBox* Frame6 = nullptr;
+    QLineEdit* Text16 = nullptr;
+    UpDown* UpDown1 = nullptr;
+    QPushButton* Command14 = nullptr;
+    GridView* MSFlexGrid5 = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    // Evidence sheet.
+    QGroupBox* Frame5 = nullptr;
+    QLineEdit* Text11 = nullptr;
+    UpDown* UpDown2 = nullptr;
+    QLineEdit* Text12 = nullptr;
+    QLineEdit* Text13 = nullptr;
+    QLineEdit* Text14 = nullptr;
+    QLineEdit* Text15 = nullptr;
+    // Owners and users by name.
+    QPushButton* Command15 = nullptr;
+    QPushButton* Command12 = nullptr;
+    QGroupBox* Frame8 = nullptr;
+    QLabel* Label26 = nullptr;
+    QLineEdit* Text21 = nullptr;
+    GridView* MSFlexGrid7 = nullptr;
     // The selection on the load screen.
     QGroupBox* Frame7 = nullptr;
     QLineEdit* Text20 = nullptr;
@@ -154,6 +196,13 @@ private:
     void posun_strany(bool dalej, int o);
     void obnov_stranu();
     void ukaz_pocet_vybranych();
+    void vytvor_listy();
+    void ukaz_list_vlastnictva();
+    void ukaz_evidencny_list();
+    void otvor_list_vlastnictva(int32_t lv);
+    void otvor_evidencny_list(int32_t el);
+    void otvor_zoznam_mien(bool vlastnici);
+    void hladaj_mena_zoznamu(bool vlastnici);
 
     IsknData data_;
     IsknPohlad pohlad_;

@@ -37,6 +37,9 @@ QLineEdit* pole_poctu(QWidget* rodic, const QString& tip) {
     return t;
 }
 
+// Top of the row of view buttons under the view frames.
+constexpr int kHoreTlacidiel = 8840;
+
 const QString kC = QStringLiteral("C");
 const QString kE = QStringLiteral("E");
 const QString kS = QStringLiteral("S");
@@ -52,17 +55,17 @@ void Form11::vytvor_registre() {
     const Tlacidlo tlacidla[] = {
         {&Command7, "Register  \" &C \"  KN"}, {&Command8, "Register  \" &E \"  KN"},
         {&Command19, "Súpisné čísl&a"},       {&Command10, "Evidenčný li&st"},
-        {&Command2, "&List vlastníctva"},
+        {&Command2, "&List vlastníctva"},      {&Command15, "&Vlastník"},
+        {&Command12, "&Užívateľ"},
     };
     int x = 120;
     for (const Tlacidlo& b : tlacidla) {
         *b.t = new QPushButton(QString::fromUtf8(b.popis), this);
-        umiestni(*b.t, x, 9840, 1980, 500);
-        x += 2040;
+        umiestni(*b.t, x, kHoreTlacidiel, 1640, 460);
+        x += 1680;
     }
-    // The sheets' own views come with their frames.
-    Command2->setEnabled(false);
-    Command10->setEnabled(false);
+    Command10->setToolTip(QStringLiteral(" Výber podľa čísla EL "));
+    Command2->setToolTip(QStringLiteral(" Výber podľa čísla LV "));
 
     Frame7 = new QGroupBox(QStringLiteral(" Zoznam vybraných parciel "), this);
     umiestni(Frame7, 11640, 1400, 3500, 1200);
@@ -128,6 +131,7 @@ void Form11::vytvor_registre() {
         nastav_pozadie(Text1, farby::kBiela);
         return true;
     });
+    vytvor_listy();
     udalosti::KeyPress(Text1, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) Text1_KeyPress(13);
         else if (e->key() == Qt::Key_Escape) Text1_KeyPress(27);
@@ -254,8 +258,12 @@ void Form11::MSFlexGrid3_Click(int index) {
             g.setRow(kRiadkovStrany);
             g.setCol(3);
             break;
-        case KlikParcely::EvidencnyList:
+        case KlikParcely::EvidencnyList: otvor_evidencny_list(pohlad_.vybrany_el); break;
         case KlikParcely::ListVlastnictva:
+            rezim_registra = kC;
+            otvor_list_vlastnictva(pohlad_.vybrany_lv);
+            SSTab1->setCurrentIndex(0);
+            break;
         case KlikParcely::Nic: break;
     }
 }
