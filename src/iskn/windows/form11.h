@@ -21,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QRadioButton;
 class QTabWidget;
 class QPushButton;
 class StavovyRiadok;
@@ -80,6 +81,14 @@ public:
     void MSFlexGrid7_MouseUp(Qt::MouseButton tlacidlo);
     void vlastnik_meno();
     void uzivatel_meno();
+    // Buildings and territories of origin.
+    void Command20_Click();
+    void Option_Click(int cislo);
+    void Text22_KeyPress(int kod);
+    void vyhladaj_udaj_SNP();
+    void MSFlexGrid8_Click();
+    void MSFlexGrid11_Click();
+    void Command26_Click();
     QString hladany_vlastnik;
     QString hladany_uzivatel;
     // The up-downs' own values, held within 0 to 99999.
@@ -176,6 +185,21 @@ public:
     QLabel* Label26 = nullptr;
     QLineEdit* Text21 = nullptr;
     GridView* MSFlexGrid7 = nullptr;
+    GridView* MSFlexGrid11 = nullptr;  // the buildings tab of the ownership sheet
+    // Buildings of the territory.
+    QPushButton* Command20 = nullptr;
+    QGroupBox* Frame9 = nullptr;
+    QLabel* Label28 = nullptr;
+    QLineEdit* Text22 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    GridView* MSFlexGrid8 = nullptr;
+    // Territories of origin.
+    QPushButton* Command26 = nullptr;
+    QGroupBox* Frame22 = nullptr;
+    GridView* MSFlexGrid1 = nullptr;
+    Grid& povodne_ku() { return povodne_ku_; }
     // The selection on the load screen.
     QGroupBox* Frame7 = nullptr;
     QLineEdit* Text20 = nullptr;
@@ -203,10 +227,13 @@ private:
     void otvor_evidencny_list(int32_t el);
     void otvor_zoznam_mien(bool vlastnici);
     void hladaj_mena_zoznamu(bool vlastnici);
+    void vytvor_stavby();
+    int rezim_stavieb() const;
 
     IsknData data_;
     IsknPohlad pohlad_;
     Grid vysledky_;
+    Grid povodne_ku_;
     std::vector<QWidget*> plocha_;
     std::vector<QWidget*> pohlady_;
 };

@@ -91,7 +91,8 @@ void Form11::vytvor_listy() {
     umiestni(SSTab1, 120, 720 + kVyskaVlastnikov + 100, 14860, 4900);
     SSTab1->addTab(parcely(pohlad_.stranka(5), pohlad_.stranka(3), zoznamy), QStringLiteral(" Parcely registra C KN "));
     SSTab1->addTab(parcely(pohlad_.stranka(6), pohlad_.stranka(7), zoznamy), QStringLiteral(" Parcely registra E KN "));
-    SSTab1->addTab(mriezka(pohlad_.MSFlexGrid11), QStringLiteral("  Stavby na pozemku  "));
+    MSFlexGrid11 = mriezka(pohlad_.MSFlexGrid11);
+    SSTab1->addTab(MSFlexGrid11, QStringLiteral("  Stavby na pozemku  "));
     SSTab1->addTab(mriezka(pohlad_.MSFlexGrid17), QStringLiteral("Byty a nebytové priestory"));
     SSTab1->addTab(mriezka(pohlad_.MSFlexGrid14), QStringLiteral("       Právne vzťahy        "));
     SSTab1->addTab(mriezka(pohlad_.MSFlexGrid15), QStringLiteral("        Štatistika        "));

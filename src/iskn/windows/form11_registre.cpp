@@ -56,7 +56,8 @@ void Form11::vytvor_registre() {
         {&Command7, "Register  \" &C \"  KN"}, {&Command8, "Register  \" &E \"  KN"},
         {&Command19, "Súpisné čísl&a"},       {&Command10, "Evidenčný li&st"},
         {&Command2, "&List vlastníctva"},      {&Command15, "&Vlastník"},
-        {&Command12, "&Užívateľ"},
+        {&Command12, "&Užívateľ"},             {&Command20, "Stav&by na pozemku"},
+        {&Command26, "Katastrálne územia"},
     };
     int x = 120;
     for (const Tlacidlo& b : tlacidla) {
@@ -132,6 +133,7 @@ void Form11::vytvor_registre() {
         return true;
     });
     vytvor_listy();
+    vytvor_stavby();
     udalosti::KeyPress(Text1, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) Text1_KeyPress(13);
         else if (e->key() == Qt::Key_Escape) Text1_KeyPress(27);
