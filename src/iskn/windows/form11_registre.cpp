@@ -62,6 +62,8 @@ void Form11::vytvor_registre() {
     int x = 120;
     for (const Tlacidlo& b : tlacidla) {
         *b.t = new QPushButton(QString::fromUtf8(b.popis), this);
+        // A smaller face, so that the longer captions fit the narrow buttons.
+        (*b.t)->setStyleSheet(QStringLiteral("QPushButton { font-size: 8pt; }"));
         umiestni(*b.t, x, kHoreTlacidiel, 1640, 460);
         x += 1680;
     }
