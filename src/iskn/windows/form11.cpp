@@ -388,6 +388,7 @@ void Form11::zaverecne_kroky(const QString& nazov) {
     pohlad_.zaciatok_strany_c = 1;
     zaciatok_sc = 0;
     nazov_pohladov = nazov;
+    for (QLabel* l : nazvy_uzemia) l->setText(nazov);
     pohlad_.hlavicka_vlastnici();
 }
 

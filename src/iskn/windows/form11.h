@@ -185,6 +185,8 @@ public:
     QLabel* Label26 = nullptr;
     QLineEdit* Text21 = nullptr;
     GridView* MSFlexGrid7 = nullptr;
+    // The territory's name in the sheet, name-list and buildings frames.
+    std::vector<QLabel*> nazvy_uzemia;
     GridView* MSFlexGrid11 = nullptr;  // the buildings tab of the ownership sheet
     // Buildings of the territory.
     QPushButton* Command20 = nullptr;

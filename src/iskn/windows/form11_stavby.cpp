@@ -48,6 +48,16 @@ void Form11::vytvor_stavby() {
     MSFlexGrid8->setGrid(&pohlad_.MSFlexGrid8);
     umiestni(MSFlexGrid8, 120, 760, 14860, 7700);
 
+    for (QGroupBox* ram : {Frame5, Frame6, Frame8, Frame9}) {
+        auto* l = new QLabel(ram);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont pismo = l->font();
+        pismo.setBold(true);
+        l->setFont(pismo);
+        umiestni(l, 10400, 300, 4580, 340);
+        nazvy_uzemia.push_back(l);
+    }
+
     Frame22 = new QGroupBox(QStringLiteral(" Katastrálne územia "), this);
     umiestni(Frame22, 120, 120, 7300, 5000);
     Frame22->hide();
