@@ -245,6 +245,7 @@ Form11::Form11(AppContext& c, FormRegistry& f) : Form(c, f), pohlad_(c, data_) {
     // The display boxes pass the focus on: they only show.
     for (QLineEdit* t : {Text4, Text5, Text6, Text7, Text8, Text9}) t->setFocusPolicy(Qt::NoFocus);
     for (const RamTabulky& r : tabulky) r.pocet->setFocusPolicy(Qt::NoFocus);
+    vytvor_registre();
 }
 
 Form11::~Form11() = default;
@@ -277,6 +278,8 @@ void Form11::Pracovna_plocha(bool zobraz) {
 
 void Form11::otvor_pohlad(QWidget* ram) {
     Pracovna_plocha(false);
+    for (QWidget* w : pohlady_)
+        if (w != ram) w->hide();
     if (std::find(pohlady_.begin(), pohlady_.end(), ram) == pohlady_.end()) pohlady_.push_back(ram);
     ram->show();
     Command4->setEnabled(true);
@@ -389,6 +392,7 @@ void Form11::zaverecne_kroky(const QString& nazov) {
     pohlad_.zaciatok_strany_c = 1;
     zaciatok_sc = 0;
     nazov_pohladov = nazov;
+    for (QLabel* l : nazvy_uzemia) l->setText(nazov);
     pohlad_.hlavicka_vlastnici();
 }
 
@@ -400,7 +404,7 @@ void Form11::Command18_Click() {
         const VysledokNacitania v = Nacitaj_dbf(Text4->text(), Text9->text(), data_, ctx.spravy(), udalosti(nullptr));
         if (v.zaverecne_kroky) zaverecne_kroky(Text8->text());
     }
-    zaciatok_strany_e = 1;
+    pohlad_.zaciatok_strany_e = 1;
     Command1->setFocus();
 }
 
