@@ -43,8 +43,13 @@ struct Vzory {
     // type `typ`, its header line replaced by `hlavicka` when given.
     void zapis(const QString& meno, int typ, const QString& hlavicka = {}, int doplnit_na = 0) {
         TestContext iny;
-        napln_vzorovy_vykaz(iny.ctx().vykaz, static_cast<int16_t>(typ), {3, 2, 2, 1});
-        iny.ctx().vykaz.vykaz_sifrovany = 1;
+        Statement& v = iny.ctx().vykaz;
+        napln_vzorovy_vykaz(v, static_cast<int16_t>(typ), {3, 2, 2, 1});
+        // A short common tail: no protocol, legend or building lines.
+        for (Tabulka<QString>* t : {&v.vp_riadky_kn, &v.vp_riadky_ps, &v.vp_riadky_diely, &v.vp_mapove_listy,
+                                    &v.kod_legenda_dp, &v.kod_legenda_stavby, &v.stavba_rusene, &v.stavba_najdene})
+            t->vymaz();
+        v.vykaz_sifrovany = 1;
         ASSERT_TRUE(zapis_vykaz_do_suboru(iny.ctx(), subor(meno)));
         QStringList r = subory::citaj_riadky(subor(meno));
         if (!hlavicka.isEmpty()) r[0] = zasifruj_riadok(hlavicka, iny.nahoda);
@@ -154,7 +159,7 @@ TEST(SampleStatements, VersionOfTheProgramLoadsAndTheSampleIsUntitled) {
     // The tail is read whole: nothing of the statement before stays.
     EXPECT_EQ(o.v().vp_riadky_kn.pocet(), 0);
     for (int c : kTlacidlaOtvorenehoVykazu) EXPECT_TRUE(o.okno.je_povolene(c)) << c;
-    EXPECT_EQ(o.priebeh.maximum(), o.v().vykaz_pocet_riadkov() + 2);
+    EXPECT_EQ(o.priebeh.maximum(), subory::citaj_riadky(o.subor(QStringLiteral("Vzor12"))).size() + 2);
 }
 
 TEST(SampleStatements, ShortFileFlagBelowTwoHundredLines) {
@@ -191,7 +196,9 @@ TEST(SampleStatements, ShippedSamplesLoadAndSaveUnchanged) {
         Priebeh p;
         o.v().vykaz_sifrovany = 0;
         druhy.ctx().vykaz.vykaz_sifrovany = 0;
-        EXPECT_EQ(riadky_vykazu(druhy.ctx(), p), riadky_vykazu(o.t.ctx(), p));
+        // The header is always scrambled with new keys: it is compared plain.
+        EXPECT_EQ(hlavicka_vykazu(druhy.ctx()), hlavicka_vykazu(o.t.ctx()));
+        EXPECT_EQ(riadky_vykazu(druhy.ctx(), p).mid(1).join(u'\n'), riadky_vykazu(o.t.ctx(), p).mid(1).join(u'\n'));
     }
     for (int typ = 1; typ <= 7; ++typ) EXPECT_GE(typy[typ], 2) << typ;
     EXPECT_GT(sifrovanych, 5);

@@ -122,9 +122,10 @@ Form28::Form28(AppContext& c, FormRegistry& f) : Form(c, f) {
         "v  smernici môžete načítať, prezrieť si zadané údaje a nastavenia aby ste mohli zostaviť vlastný ZQ podľa "
         "uvedeného vzoru."));
     Label19->setWordWrap(true);
-    l2->addWidget(List2, 0, 0, 2, 1);
-    l2->addWidget(Command3, 0, 1, Qt::AlignTop);
-    l2->addWidget(Label19, 1, 1, Qt::AlignTop);
+    l2->addWidget(List2, 0, 0, 3, 1);
+    l2->addWidget(Command3, 0, 1);
+    l2->addWidget(Label19, 1, 1);
+    l2->setRowStretch(2, 1);
     l2->setColumnStretch(0, 1);
     l2->setColumnStretch(1, 2);
 
