@@ -148,17 +148,19 @@ struct Hlavicka {
     int dlzka_hlavicky = 0;
     int dlzka_zaznamu = 0;
     bool cp852 = false;
+    bool len_koncove = false;  // character fields keep their leading blanks
 };
 
 // The sizes of the header (its first 32 bytes), checked against the file's
 // size before anything reads the fields or the records.
-Hlavicka citaj_hlavicku(const QByteArray& zaciatok, qint64 velkost) {
+Hlavicka citaj_hlavicku(const QByteArray& zaciatok, qint64 velkost, const MoznostiDbf& m) {
     if (zaciatok.size() < 32 || velkost < 32) zly_format();
     Hlavicka h;
     h.zaznamov = little_endian(zaciatok.constData() + 4, 4);
     h.dlzka_hlavicky = static_cast<int>(little_endian(zaciatok.constData() + 8, 2));
     h.dlzka_zaznamu = static_cast<int>(little_endian(zaciatok.constData() + 10, 2));
-    h.cp852 = static_cast<unsigned char>(zaciatok[29]) == 0x64;
+    const auto znacka = static_cast<unsigned char>(zaciatok[29]);
+    h.cp852 = znacka == 0x64 || (znacka == 0 && m.cp852_bez_znacky);
     // At least one field descriptor, and a record of the deletion mark and one byte.
     if (h.dlzka_hlavicky < 64 || h.dlzka_hlavicky > velkost || h.dlzka_zaznamu < 2) zly_format();
     // Rows are counted in int, the heading row included.
@@ -336,7 +338,7 @@ uint64_t cislo_bloku(const char* p, int sirka) {
 }
 
 // The text of a cell of any field but a memo, into a reused buffer.
-void text_bunky(std::u16string& ciel, const Pole& p, const char* b, bool cp852) {
+void text_bunky(std::u16string& ciel, const Pole& p, const char* b, bool cp852, bool len_koncove) {
     QString t;
     switch (p.typ) {
     case 'N': case 'F': text_cisla(ciel, b, p.sirka, cp852); return;
@@ -353,6 +355,8 @@ void text_bunky(std::u16string& ciel, const Pole& p, const char* b, bool cp852) 
     case 'T': t = text_casu(b); break;
     default: {
         auto [z, k] = orez(b, p.sirka);
+        if (len_koncove && z == k) k = b;
+        if (len_koncove) z = b;
         dekoduj_do(ciel, z, k - z, cp852);
         return;
     }
@@ -480,7 +484,7 @@ IsknTabulka citaj(const Zdroj& zdroj, const Hlavicka& hl, const QByteArray* fpt,
                 t.zdielaj(r, s, r0, s);
                 continue;
             }
-            text_bunky(text, p, b, hl.cp852);
+            text_bunky(text, p, b, hl.cp852, hl.len_koncove);
             t.setTextMatrix(r, s, pohlad(text));
             o.zapamataj(bajty, r);
         }
@@ -519,18 +523,28 @@ IsknTabulka citaj(const Zdroj& zdroj, const Hlavicka& hl, const QByteArray* fpt,
 
 }  // namespace
 
-IsknTabulka citaj_dbf(const QByteArray& dbf, const QByteArray* fpt, const QString& kluc) {
+IsknTabulka citaj_dbf(const QByteArray& dbf, const QByteArray* fpt, const QString& kluc, const MoznostiDbf& m) {
     Zdroj z;
     z.data = &dbf;
-    return citaj(z, citaj_hlavicku(dbf.left(32), dbf.size()), fpt, kluc);
+    Hlavicka hl = citaj_hlavicku(dbf.left(32), dbf.size(), m);
+    hl.len_koncove = m.len_koncove_medzery;
+    return citaj(z, hl, fpt, kluc);
 }
 
-IsknTabulka citaj_dbf_subor(const QString& cesta, const QByteArray* fpt, const QString& kluc) {
+IsknTabulka citaj_dbf_subor(const QString& cesta, const QByteArray* fpt, const QString& kluc, const MoznostiDbf& m) {
     QFile f(cesta);
     if (!f.open(QIODevice::ReadOnly)) throw rt::RuntimeError(rt::kChybaPristup);
-    const Hlavicka hl = citaj_hlavicku(f.read(32), f.size());
+    Hlavicka hl = citaj_hlavicku(f.read(32), f.size(), m);
+    hl.len_koncove = m.len_koncove_medzery;
     f.close();
     Zdroj z;
     z.cesta = QFile::encodeName(cesta);
     return citaj(z, hl, fpt, kluc);
+}
+
+int stlpec_pola(const IsknTabulka& tabulka, const QString& meno) {
+    if (tabulka.Rows() < 1) return -1;
+    for (int c = 0; c < tabulka.Cols(); ++c)
+        if (tabulka.TextMatrix(0, c).compare(meno, Qt::CaseInsensitive) == 0) return c;
+    return -1;
 }

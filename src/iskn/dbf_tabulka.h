@@ -12,7 +12,8 @@
 // - memos (M, G, P, W): the memo's text from the .fpt file, line breaks kept.
 // The column `_NullFlags` of Visual FoxPro is no column of the result.
 // Texts are in the table's code page: 852 when the header's code-page mark
-// (byte 29) is 0x64, otherwise 1250.
+// (byte 29) is 0x64, otherwise 1250. Tables of other programs may be read
+// with other choices (MoznostiDbf).
 
 #include "iskn/iskn_tabulka.h"
 
@@ -29,7 +30,24 @@ inline constexpr int kChybaFormatDbf = 321;
 // the value of the field named `kluc` (any case; numeric fields as numbers,
 // the others by their bytes), records of equal keys in the table's order; an
 // empty `kluc` keeps the table's order.
-IsknTabulka citaj_dbf(const QByteArray& dbf, const QByteArray* fpt, const QString& kluc);
+// How a table is read where the ISKN defaults do not fit.
+struct MoznostiDbf {
+    // A header without a code-page mark (byte 29 is 0) is read in code page
+    // 852 (tables of DOS programs) instead of 1250; 0x64 and 0xC8 always
+    // choose 852 and 1250.
+    bool cp852_bez_znacky = false;
+    // Character fields lose only their trailing blanks, not the leading ones.
+    bool len_koncove_medzery = false;
+};
+
+IsknTabulka citaj_dbf(const QByteArray& dbf, const QByteArray* fpt, const QString& kluc,
+                      const MoznostiDbf& moznosti = {});
 // The same from the table's file, read record by record; a file that cannot
 // be opened raises 70 (permission denied).
-IsknTabulka citaj_dbf_subor(const QString& cesta, const QByteArray* fpt, const QString& kluc);
+IsknTabulka citaj_dbf_subor(const QString& cesta, const QByteArray* fpt, const QString& kluc,
+                            const MoznostiDbf& moznosti = {});
+
+// The column of the field named `meno` in a table read by these readers
+// (row 0 holds the field names), found without regard to letter case; -1
+// when the table has no such field.
+int stlpec_pola(const IsknTabulka& tabulka, const QString& meno);

@@ -83,6 +83,7 @@ const std::vector<Settings::Polozka>& Settings::katalog() {
         {"ISKN", "Diakritika", F::Flag, "0", std::monostate{}},
         {"ISKN", "LV", F::Flag, "1", std::monostate{}},
         {"Dbfadresar", "1", F::Text, predvoleny_pracadresar().constData(), std::monostate{}},
+        {"Kokeš", "Definicia", F::Text, "", std::monostate{}},
     };
     return k;
 }
