@@ -91,7 +91,7 @@ void vytlac(AppContext& ctx, Nahlad& n, const QString& nazov, const std::vector<
     QImage logo = n.stav.logo_gp;
     n.stav = povodny;
     if (n.stav.logo_gp.isNull()) n.stav.logo_gp = logo;
-    if (chyba != 0) ctx.spravy().msgbox(sprava_chyby_tlace(chyba), Ikona::Kriticka, QStringLiteral("Chyba"));
+    if (chyba != 0) ohlas_chybu_tlace(ctx, chyba);
 }
 
 // The GP table printed by its own route with item 18 set for the job and
@@ -220,17 +220,6 @@ QString nazov_ulohy(const AppContext& ctx, bool aktualna) {
         }
     }
     return tarvix;
-}
-
-QString sprava_chyby_tlace(int cislo) {
-    switch (cislo) {
-    case 481: return QStringLiteral("Chybný obrázok (LOGO). Chybový kód : 481 ");
-    case 482: return QStringLiteral("Operačný systém hlási chybu zvolenej tlačiarne !  Chybový kód : 482");
-    case 483:
-        return QStringLiteral("Nastavená vlastnosť tlačiarne nie je podporovaná ovladačom tlačiarne !   Chybový kód : 483");
-    case 484: return QStringLiteral("Systém Windows nenašiel tlačiareň !    Chybový kód : 484");
-    default: return QStringLiteral("Pri tlači dokumentu nastala chyba č.: ") + QString::number(cislo) + QStringLiteral(". ");
-    }
 }
 
 void tlac_aktualnu_stranu(AppContext& ctx, Nahlad& n) {

@@ -5,6 +5,7 @@
 // preview's own page dispatch (kresli_stranu) on a device context of the
 // current printer with its job settings, at the printer's dots per inch / 300.
 
+#include "document/print_errors.h"
 #include "printing/preview.h"
 
 #include <QString>
@@ -51,9 +52,6 @@ int posun_prazdneho_e(double sirka_papiera_tw, double mierka);
 // The document name of a job of the print kind in force: the page shown or
 // a job of more pages.
 QString nazov_ulohy(const AppContext& ctx, bool aktualna);
-
-// The message of a failed job for its error number.
-QString sprava_chyby_tlace(int cislo);
 
 // The page shown (the preview's "Tlač aktuál. stranu").
 void tlac_aktualnu_stranu(AppContext& ctx, Nahlad& n);
