@@ -22,35 +22,6 @@ QString verzia_text(int verzia) {
     return l.toString(verzia / 10.0, 'g', 6);
 }
 
-// Sections of the type and the common tail; false when a reader reported a
-// damaged section. Unknown type: false with `neznamy` set.
-bool citaj_sekcie(AppContext& ctx, Priebeh& priebeh, bool& neznamy) {
-    Statement& v = ctx.vykaz;
-    bool cele = true;
-    neznamy = false;
-    switch (v.vykaz_typ) {
-        case 1: cele = nacitaj_typ1(ctx, priebeh); break;
-        case 2:
-        case 5: cele = nacitaj_typ2(ctx, priebeh); break;
-        case 3:
-        case 6:
-        case 7: cele = nacitaj_typ3(ctx, priebeh); break;
-        case 4: cele = nacitaj_typ4(ctx, priebeh); break;
-        default:
-            neznamy = true;
-            return false;
-    }
-    cele = nacitaj_tabulku_GP(ctx, priebeh) && cele;
-    cele = nacitaj_strany(ctx) && cele;
-    cele = Nacitaj_VP(ctx) && cele;
-    cele = Nacitaj_kody1(ctx) && cele;
-    cele = Nacitaj_kody2(ctx) && cele;
-    if (v.vykaz_typ <= 5) {
-        cele = Nacitaj_Rstavby(ctx) && cele;
-        cele = Nacitaj_Stavby(ctx) && cele;
-    }
-    return cele;
-}
 
 // The lines after the header into the line buffer: lines 2 up to and
 // including "#END-Strany" descrambled straight from the file's bytes when
@@ -133,6 +104,34 @@ void odsifruj_riadky(AppContext& ctx) {
         r[i] = odsifruj_riadok(r[i]);
         if (r[i] == zq::kStranyKoniec) break;
     }
+}
+
+bool citaj_sekcie(AppContext& ctx, Priebeh& priebeh, bool& neznamy) {
+    Statement& v = ctx.vykaz;
+    bool cele = true;
+    neznamy = false;
+    switch (v.vykaz_typ) {
+        case 1: cele = nacitaj_typ1(ctx, priebeh); break;
+        case 2:
+        case 5: cele = nacitaj_typ2(ctx, priebeh); break;
+        case 3:
+        case 6:
+        case 7: cele = nacitaj_typ3(ctx, priebeh); break;
+        case 4: cele = nacitaj_typ4(ctx, priebeh); break;
+        default:
+            neznamy = true;
+            return false;
+    }
+    cele = nacitaj_tabulku_GP(ctx, priebeh) && cele;
+    cele = nacitaj_strany(ctx) && cele;
+    cele = Nacitaj_VP(ctx) && cele;
+    cele = Nacitaj_kody1(ctx) && cele;
+    cele = Nacitaj_kody2(ctx) && cele;
+    if (v.vykaz_typ <= 5) {
+        cele = Nacitaj_Rstavby(ctx) && cele;
+        cele = Nacitaj_Stavby(ctx) && cele;
+    }
+    return cele;
 }
 
 VysledokOtvorenia otvor_vykaz(const QString& cesta, AppContext& ctx, Priebeh& priebeh) {

@@ -75,6 +75,11 @@ VysledokOtvorenia nacitaj_subor(AppContext& ctx, Priebeh& priebeh, QString* zvol
 bool nacitaj_hlavicku(AppContext& ctx);
 // Descrambles lines 2 up to and including "#END-Strany" of the line buffer.
 void odsifruj_riadky(AppContext& ctx);
+// Sections of the statement's type and the common tail from the line buffer
+// (header read, lines descrambled); false when a reader reported a damaged
+// section (the other readers still run). A type not 1 to 7 reads nothing and
+// gives false with `neznamy` set.
+bool citaj_sekcie(AppContext& ctx, Priebeh& priebeh, bool& neznamy);
 // The header line as written (before scrambling).
 QString hlavicka_vykazu(const AppContext& ctx);
 

@@ -56,51 +56,13 @@ VysledokVlozenia vloz_parcely(QString& text_ucelu, const QString& parcely) {
     return VysledokVlozenia::Vlozene;
 }
 
-void SablonyUcelu::nacitaj(AppContext& ctx) {
-    texty_.clear();
-    v_subore_.clear();
-    zapisovat_ = true;
-    try {
-        texty_ = v_subore_ = subory::citaj_riadky(ctx.priecinok().subor(kSuborSablonUcelu));
-    } catch (const rt::RuntimeError& e) {
-        if (e.cislo() == rt::kChybaSuborNenajdeny) {
-            ctx.spravy().msgbox(QStringLiteral("Súbor obsahujúci zoznam predvolených textov nebol nájdený !"),
-                                Ikona::Vykricnik, kTitulokProgramu);
-            return;
-        }
-        zapisovat_ = false;
-        ctx.spravy().msgbox(QStringLiteral("Pri načítaní zoznamu predvolených textov k tabuľke GP\r\nnastala chyba č. ") +
-                                rt::Str(e.cislo()) +
-                                QStringLiteral(" .  Zoznam textov pravdepodobne\r\nchýba alebo je poškodený. V prípade "
-                                               "pretrvávajúcich \r\nproblémov kontaktujte prosím autora programu."),
-                            Ikona::Kriticka, kTitulokProgramu);
-    }
-}
-
 bool SablonyUcelu::uloz(AppContext& ctx) {
-    if (!zapisovat_) return false;
-    try {
-        subory::zapis_riadky(ctx.priecinok().subor(kSuborSablonUcelu), texty_);
-        v_subore_ = texty_;
-        return true;
-    } catch (const rt::RuntimeError& e) {
-        sprava_chyby_zapisu(ctx, e.cislo());
-        texty_ = v_subore_;
-        return false;
-    }
+    if (!zoznam_.zapisovat()) return false;
+    return zoznam_.zapis(ctx, [&](int cislo) { sprava_chyby_zapisu(ctx, cislo); });
 }
 
 int SablonyUcelu::presun(AppContext& ctx, int index, bool hore) {
-    const auto info = [&](const QString& t) {
-        ctx.spravy().msgbox(t, Ikona::Informacia, kTitulokProgramu);
-        return -1;
-    };
-    if (index < 0 || index >= texty_.size()) return info(QStringLiteral("  Označ text ktorý je potrebné presunúť.  "));
-    if (hore && index == 0) return info(QStringLiteral("Nemožno presunúť prvý záznam."));
-    if (!hore && index == texty_.size() - 1) return info(QStringLiteral("Nemožno presunúť posledný záznam."));
-    const int ciel = hore ? index - 1 : index + 1;
-    texty_.swapItemsAt(index, ciel);
-    return ciel;
+    return zoznam_.presun(ctx, index, hore, QStringLiteral("  Označ text ktorý je potrebné presunúť.  "));
 }
 
 }  // namespace gp

@@ -5,6 +5,7 @@
 // the templates kept in "Tabulka_GP.zqv" in the program folder.
 
 #include "gp_zpmz/field_gauge.h"
+#include "gp_zpmz/text_list_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,9 +57,9 @@ public:
     // Reads the file; a missing one gives its message and an empty list, any
     // other failure the error box, keeps what was read and refuses writing
     // over the damaged file.
-    void nacitaj(AppContext& ctx);
-    QStringList& texty() { return texty_; }
-    const QStringList& texty() const { return texty_; }
+    void nacitaj(AppContext& ctx) { zoznam_.nacitaj(ctx); }
+    QStringList& texty() { return zoznam_.texty(); }
+    const QStringList& texty() const { return zoznam_.texty(); }
     // Writes the list whole; a failed write gives "Vznikla chyba č.: " and the
     // list returns to the file's content. True when written.
     bool uloz(AppContext& ctx);
@@ -67,9 +68,7 @@ public:
     int presun(AppContext& ctx, int index, bool hore);
 
 private:
-    QStringList texty_;
-    QStringList v_subore_;
-    bool zapisovat_ = true;
+    ZoznamTextovSuboru zoznam_{kSuborSablonUcelu};
 };
 
 }  // namespace gp

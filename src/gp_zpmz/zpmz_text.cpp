@@ -34,69 +34,35 @@ void zatvor_texty_zpmz(Statement& v, const DolnaCastZpmz& d) {
     uloz_zaznamy_zpmz_s_opravou(v);
 }
 
-void PredvoleneTextyZpmz::nacitaj(AppContext& ctx) {
-    texty_.clear();
-    v_subore_.clear();
-    zapisovat_ = true;
-    try {
-        texty_ = subory::citaj_riadky(ctx.priecinok().subor(QString::fromLatin1(kSuborTextovZpmz)));
-        v_subore_ = texty_;
-    } catch (const rt::RuntimeError& e) {
-        if (e.cislo() == rt::kChybaSuborNenajdeny) {
-            ctx.spravy().msgbox(QStringLiteral("Súbor obsahujúci zoznam predvolených textov nebol nájdený !"),
-                                Ikona::Vykricnik, kTitulokProgramu);
-            return;
-        }
-        zapisovat_ = false;
-        ctx.spravy().msgbox(QStringLiteral("Pri načítaní zoznamu predvolených textov k tabuľke GP\r\nnastala chyba č. ") +
-                                rt::Str(e.cislo()) +
-                                QStringLiteral(" .  Zoznam textov pravdepodobne\r\nchýba alebo je poškodený. V prípade "
-                                               "pretrvávajúcich \r\nproblémov kontaktujte prosím autora programu."),
-                            Ikona::Kriticka, kTitulokProgramu);
-    }
-}
-
 void PredvoleneTextyZpmz::uloz(AppContext& ctx) {
-    if (!zapisovat_) {
+    if (!zoznam_.zapisovat()) {
         ctx.spravy().msgbox(QStringLiteral("Zoznam predvolených textov sa pri načítaní nepodarilo prečítať celý,\r\n"
                                            "preto sa zmeny do súboru nezapíšu."),
                             Ikona::Vykricnik, kTitulokProgramu);
         return;
     }
-    try {
-        subory::zapis_riadky(ctx.priecinok().subor(QString::fromLatin1(kSuborTextovZpmz)), texty_);
-        v_subore_ = texty_;
-    } catch (const rt::RuntimeError& e) {
+    zoznam_.zapis(ctx, [&](int cislo) {
         ctx.spravy().msgbox(QStringLiteral("Zoznam predvolených textov sa nepodarilo uložiť (chyba č. ") +
-                                rt::Str(e.cislo()) + QStringLiteral(" )."),
+                                rt::Str(cislo) + QStringLiteral(" )."),
                             Ikona::Kriticka, kTitulokProgramu);
-        texty_ = v_subore_;
-    }
+    });
 }
 
 void PredvoleneTextyZpmz::pridaj(AppContext& ctx, const QString& text) {
-    texty_ << rt::RTrim(text);
+    zoznam_.texty() << rt::RTrim(text);
     uloz(ctx);
 }
 
 void PredvoleneTextyZpmz::odstran(AppContext& ctx, int index) {
-    if (index >= 0 && index < texty_.size()) texty_.removeAt(index);
+    QStringList& texty = zoznam_.texty();
+    if (index >= 0 && index < texty.size()) texty.removeAt(index);
     else ctx.spravy().msgbox(QStringLiteral("Neoznačili ste text ktorý treba odstrániť."), Ikona::Informacia,
                              kTitulokProgramu);
     uloz(ctx);
 }
 
 int PredvoleneTextyZpmz::presun(AppContext& ctx, int index, bool hore) {
-    const auto info = [&](const QString& t) {
-        ctx.spravy().msgbox(t, Ikona::Informacia, kTitulokProgramu);
-        return -1;
-    };
-    if (index < 0 || index >= texty_.size()) return info(QStringLiteral("  Označte text ktorý je potrebné presunúť.  "));
-    if (hore && index == 0) return info(QStringLiteral("Nemožno presunúť prvý záznam."));
-    if (!hore && index == texty_.size() - 1) return info(QStringLiteral("Nemožno presunúť posledný záznam."));
-    const int ciel = hore ? index - 1 : index + 1;
-    texty_.swapItemsAt(index, ciel);
-    return ciel;
+    return zoznam_.presun(ctx, index, hore, QStringLiteral("  Označte text ktorý je potrebné presunúť.  "));
 }
 
 }  // namespace gp

@@ -5,6 +5,7 @@
 // predefined texts kept in "Texty_ZPMZ.zqv" in the program folder.
 
 #include "document/statement.h"
+#include "gp_zpmz/text_list_file.h"
 
 #include <QDate>
 #include <QString>
@@ -55,8 +56,8 @@ public:
     // other failure shows the error box and keeps what was read; the list
     // may then change on screen but is never written over the damaged file.
     // A failed write is reported and the list returns to the file's content.
-    void nacitaj(AppContext& ctx);
-    const QStringList& texty() const { return texty_; }
+    void nacitaj(AppContext& ctx) { zoznam_.nacitaj(ctx); }
+    const QStringList& texty() const { return zoznam_.texty(); }
     // Appends the text without its trailing blanks and writes the file.
     void pridaj(AppContext& ctx, const QString& text);
     // Removes entry `index` (from 0; -1 when none is selected: the
@@ -69,9 +70,7 @@ public:
 
 private:
     void uloz(AppContext& ctx);
-    QStringList texty_;
-    QStringList v_subore_;  // the file's content as last read or written
-    bool zapisovat_ = true;
+    ZoznamTextovSuboru zoznam_{QString::fromLatin1(kSuborTextovZpmz)};
 };
 
 }  // namespace gp

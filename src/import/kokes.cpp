@@ -1,4 +1,5 @@
 #include "import/kokes.h"
+#include "import/import_path.h"
 
 #include "document/routines.h"
 #include "platform/dialogs.h"
@@ -75,14 +76,6 @@ QStringList riadky_kokes(const QByteArray& bajty) {
         kept.append(r);
     }
     return kept;
-}
-
-QString cesta_vykazu_kokes(const QString& subor) {
-    const QFileInfo fi(subor);
-    const QString meno = fi.fileName();
-    const qsizetype bodka = meno.lastIndexOf(u'.');
-    const QString zaklad = bodka >= 0 ? subor.left(subor.size() - (meno.size() - bodka)) : subor;
-    return zaklad + QStringLiteral(".ZQ");
 }
 
 std::vector<ParKokes> predvolena_konverzia_kokes() {
@@ -167,7 +160,7 @@ bool ImportKokes::citaj_subor(const QString& cesta) {
         return false;
     }
     riadky_ = riadky;
-    ctx_.vykaz.nastav_subor(cesta_vykazu_kokes(cesta));
+    ctx_.vykaz.nastav_subor(cesta_importovaneho_vykazu(cesta));
     if (hlavne_okno) hlavne_okno->nastav_text1(ctx_.vykaz.vykaz_cesta);
     ctx_.spravy().msgbox(QStringLiteral("Zvolený súbor bol načítaný."), Ikona::Informacia, kTitulokProgramu);
     povolena_ = true;

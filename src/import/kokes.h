@@ -49,10 +49,6 @@ struct DefiniciaKokes {
 // error 9.
 QStringList riadky_kokes(const QByteArray& bajty);
 
-// The statement's path for a chosen Kokeš file: its extension (any letter
-// case) replaced by "ZQ", or ".ZQ" added when it has none.
-QString cesta_vykazu_kokes(const QString& subor);
-
 // One pair of the conversion table.
 struct ParKokes {
     QString program;

@@ -62,6 +62,18 @@ QString ScriptedDialogService::vyber_tlaciaren(const QStringList&, const QString
     return dalsia().toString();
 }
 
+std::optional<VolbaTlaciarne> ScriptedDialogService::nastav_tlaciaren(const QStringList& tlaciarne,
+                                                                    const VolbaTlaciarne& start) {
+    Poziadavka p{QStringLiteral("nastavenie"), {}, {}};
+    p.tlaciarne = tlaciarne;
+    p.tlaciaren = start;
+    poziadavky_.push_back(p);
+    if (tlaciarne_.empty()) return std::nullopt;
+    auto f = std::move(tlaciarne_.front());
+    tlaciarne_.pop_front();
+    return f(start);
+}
+
 QString ScriptedDialogService::vstup(const QString& vyzva, const QString& titulok, const QString&) {
     SuborovyDialog d;
     d.titulok = titulok;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,17 @@ struct FontVolba {
     uint32_t farba = 0;  // &HBBGGRR
 };
 
+// The printer set-up: the printer by its name, the paper code, the paper bin,
+// the orientation (1 portrait, 2 landscape) and the number of copies.
+struct VolbaTlaciarne {
+    QString tlaciaren;
+    int papier = 9;
+    int zasobnik = 0;
+    int orientacia = 1;
+    int kopie = 1;
+    bool operator==(const VolbaTlaciarne&) const = default;
+};
+
 class DialogService {
 public:
     virtual ~DialogService() = default;
@@ -38,6 +50,9 @@ public:
     virtual std::optional<uint32_t> vyber_farbu(uint32_t farba) = 0;
     virtual std::optional<FontVolba> vyber_font(const FontVolba& font) = 0;
     virtual QString vyber_tlaciaren(const QStringList& tlaciarne, const QString& aktualna) = 0;
+    // Printer set-up starting from `start` over the printers listed; nothing
+    // for Cancel.
+    virtual std::optional<VolbaTlaciarne> nastav_tlaciaren(const QStringList& tlaciarne, const VolbaTlaciarne& start) = 0;
     // InputBox: the typed text, or an empty text for Cancel.
     virtual QString vstup(const QString& vyzva, const QString& titulok, const QString& predvolene) = 0;
 };
@@ -55,6 +70,9 @@ public:
     std::optional<uint32_t> vyber_farbu(uint32_t) override { return std::nullopt; }
     std::optional<FontVolba> vyber_font(const FontVolba&) override { return std::nullopt; }
     QString vyber_tlaciaren(const QStringList&, const QString&) override { return {}; }
+    std::optional<VolbaTlaciarne> nastav_tlaciaren(const QStringList&, const VolbaTlaciarne&) override {
+        return std::nullopt;
+    }
     QString vstup(const QString&, const QString&, const QString&) override { return {}; }
 };
 
@@ -64,12 +82,22 @@ public:
 class ScriptedDialogService : public DialogService {
 public:
     struct Poziadavka {
-        QString druh;  // "otvor", "uloz", "priecinok", "farba", "font", "tlaciaren", "vstup"
+        QString druh;  // "otvor", "uloz", "priecinok", "farba", "font", "tlaciaren", "nastavenie", "vstup"
         QString titulok;
         SuborovyDialog subor;
+        // The printer set-up: the printers offered and the start values.
+        QStringList tlaciarne;
+        VolbaTlaciarne tlaciaren;
     };
     void odpovedz(const QVariant& odpoved) { odpovede_.push_back(odpoved); }
     void odpovedz_font(const FontVolba& f) { fonty_.push_back(f); }
+    // The answers of the printer set-up, in their own queue: a choice, or
+    // nothing for Cancel (also when the queue is empty). A function gets the
+    // start values and gives the choice.
+    void odpovedz_tlaciaren(std::optional<VolbaTlaciarne> v) { tlaciarne_.push_back([v](const VolbaTlaciarne&) { return v; }); }
+    void odpovedz_tlaciaren(std::function<std::optional<VolbaTlaciarne>(const VolbaTlaciarne&)> f) {
+        tlaciarne_.push_back(std::move(f));
+    }
     const std::vector<Poziadavka>& poziadavky() const { return poziadavky_; }
 
     QString otvor_subor(const SuborovyDialog& d) override;
@@ -78,6 +106,7 @@ public:
     std::optional<uint32_t> vyber_farbu(uint32_t farba) override;
     std::optional<FontVolba> vyber_font(const FontVolba& font) override;
     QString vyber_tlaciaren(const QStringList& tlaciarne, const QString& aktualna) override;
+    std::optional<VolbaTlaciarne> nastav_tlaciaren(const QStringList& tlaciarne, const VolbaTlaciarne& start) override;
     QString vstup(const QString& vyzva, const QString& titulok, const QString& predvolene) override;
 
 private:
@@ -85,4 +114,5 @@ private:
     std::vector<Poziadavka> poziadavky_;
     std::deque<QVariant> odpovede_;
     std::deque<FontVolba> fonty_;
+    std::deque<std::function<std::optional<VolbaTlaciarne>(const VolbaTlaciarne&)>> tlaciarne_;
 };

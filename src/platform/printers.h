@@ -26,6 +26,12 @@ struct NastavenieTlace {
 // Paper size of a paper code in millimetres (A4 for a code without a size).
 QSizeF rozmer_papiera(int kod);
 
+// The named paper codes run from 1 to 41.
+inline constexpr int kPocetPapierov = 41;
+// Name of a paper code as the printer's info shows it ("A4, 210 x 297 mm");
+// a code outside 1 to 41 is "Definovaný užívateľom".
+QString nazov_papiera(int kod);
+
 class Tlaciaren {
 public:
     virtual ~Tlaciaren() = default;

@@ -144,14 +144,17 @@ protected:
 
     void po_riadkoch() override {
         if (ctx.vykaz.vykaz_typ == 7) zvisly_text_tlac_C(ctx, s, z);
-        if (z.strana_pocet == 1 && s.tlac_ciary_dole < kTabulkaGpPodC && p.tabulka_gp_s_vykazom == 1)
-            tlac_tabulkyGP(ctx, s, p);
+        if (strana_s_tabulkou_gp(s, p)) tlac_tabulkyGP(ctx, s, p);
     }
 
     QString text_chyby() const override { return QStringLiteral("KN stav (LV C ) - Chyba č. :"); }
 };
 
 }  // namespace
+
+bool strana_s_tabulkou_gp(const StavStrany& s, const PodkladyTlace& p) {
+    return p.zostava.strana_pocet == 1 && s.tlac_ciary_dole < kTabulkaGpPodC && p.tabulka_gp_s_vykazom == 1;
+}
 
 bool tlac_C_LV_tlacivo(AppContext& ctx, StavStrany& s, const PodkladyTlace& p) {
     StranaC strana(ctx, s, p);

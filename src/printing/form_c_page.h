@@ -23,6 +23,10 @@ inline constexpr int kTabulkaGpPodC = 2292;
 // starts nor ends a page of the device.
 bool tlac_C_LV_tlacivo(AppContext& ctx, StavStrany& s, const PodkladyTlace& p);
 
+// Whether the page just drawn carried the GP table: a statement of one page
+// whose rulings ended above the table, with the table asked for.
+bool strana_s_tabulkou_gp(const StavStrany& s, const PodkladyTlace& p);
+
 // The list of the parcels of the legal arrangement (s.zvisly_retazec),
 // running down the page beside the legal-state block: on page 1 from y 700,
 // on a later page from y 500 while the block reaches into it; in one column

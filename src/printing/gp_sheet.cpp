@@ -1,5 +1,6 @@
 #include "printing/gp_sheet.h"
 
+#include "document/print_errors.h"
 #include "document/print_support.h"
 #include "printing/drawing.h"
 #include "program/app_context.h"
@@ -264,21 +265,6 @@ void logo(AppContext& ctx, StavStrany& s, Harok& h) {
                       na_zariadenie(kLogoVyska, m), s.logo_gp);
 }
 
-QString sprava_chyby(int cislo) {
-    switch (cislo) {
-    case 481: return QStringLiteral("Chybný obrázok (LOGO). Chybový kód : 481 ");
-    case 482: return QStringLiteral("Operačný systém hlási chybu zvolenej tlačiarne !  Chybový kód : 482");
-    case 483:
-        return QStringLiteral("Nastavená vlastnosť tlačiarne nie je podporovaná ovladačom tlačiarne !   Chybový kód : 483");
-    case 484: return QStringLiteral("Systém Windows nenašiel tlačiareň !    Chybový kód : 484");
-    default: return QStringLiteral("Pri tlači dokumentu nastala chyba č.: ") + QString::number(cislo) + QStringLiteral(". ");
-    }
-}
-
-void ohlas_chybu(AppContext& ctx, int cislo) {
-    ctx.spravy().msgbox(sprava_chyby(cislo), Ikona::Kriticka, QStringLiteral("Chyba"));
-}
-
 // Sine and cosine of a direction in gons; the quarter turns are exact, so an
 // arrow at 400 lands on the same pixels as one at 0.
 std::pair<double, double> sin_cos(double gony) {
@@ -418,7 +404,7 @@ void tlac_tabulkyGP(AppContext& ctx, StavStrany& s, const PodkladyTlace& p) {
         logo(ctx, s, h);
         severka_GP(ctx, 0);
     } catch (const rt::RuntimeError& e) {
-        ohlas_chybu(ctx, e.cislo());
+        ohlas_chybu_tlace(ctx, e.cislo());
         skonci_font(ctx);
         dc.AbortDoc();
     }
@@ -446,7 +432,7 @@ void tlac_GP(AppContext& ctx, StavStrany& s, const PodkladyTlace& p) {
             dc->EndDoc();
         }
     } catch (const rt::RuntimeError& e) {
-        ohlas_chybu(ctx, e.cislo());
+        ohlas_chybu_tlace(ctx, e.cislo());
     }
     // The printer's device lives only for the job.
     ctx.tlac.tlac_hdc = predosly;

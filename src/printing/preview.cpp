@@ -29,27 +29,6 @@ void priprav_obrazok(AppContext& ctx, Dc& obrazok, int pozadie) {
     obrazok.SetBkMode(pozadie);
 }
 
-// A page of the document of a kind that has pages.
-void kresli_stranu(AppContext& ctx, Nahlad& n) {
-    const QString& typ = ctx.program.nahlad_typ;
-    if (je(typ, "ZPMZ")) {
-        if (n.stav.aktualna_strana <= 1) {
-            tlac_ZPMZ(ctx, n.stav);
-        } else {
-            tlac_ZPMZ_2(ctx, n.stav);
-            // A continuation page is shown from its top.
-            n.ovladace.vscroll = 0;
-        }
-    } else if (je(typ, "ZQPD")) {
-        tlac_ZQPD(ctx, n.stav, n.podklady.mriezka_protokolu());
-    } else if (je(typ, "ZQ1")) {
-        // The page reports its own failure; the preview has no job to give up.
-        tlac_C_LV_tlacivo(ctx, n.stav, n.podklady);
-    } else if (je(typ, "ZQ2")) {
-        tlac_E_LV_tlacivo(ctx, n.stav, n.podklady);
-    }
-}
-
 // The GP table drawn as the blank of a GP ("True") or of a setting-out
 // sketch ("False"); item 18 is put back as it was, the statement unchanged.
 void prazdna_tabulka_gp(AppContext& ctx, Nahlad& n, const char* typ) {
@@ -66,48 +45,45 @@ void prazdne_tlacivo_c(AppContext& ctx, Nahlad& n) {
     def_zvisle_ciary_C(ctx, n.stav, n.podklady);
 }
 
-void aktivuj_tlacivo(AppContext& ctx, Nahlad& n) {
-    OvladaceNahladu& o = n.ovladace;
+// A blank form on the device (form E from the posun_x its caller set);
+// false for a number that names no form.
+bool kresli_tlacivo(AppContext& ctx, Nahlad& n) {
     switch (ctx.program.tlacivo_typ) {
     case 1:
-    case 2:
-        prazdna_tabulka_gp(ctx, n, ctx.program.tlacivo_typ == 1 ? "True" : "False");
-        o.vscroll = kVScrollMax;
-        break;
-    case 3:
-        tlac_ZQPD_tlacivo(ctx, n.stav);
-        o.vscroll = 0;
-        break;
+    case 2: prazdna_tabulka_gp(ctx, n, ctx.program.tlacivo_typ == 1 ? "True" : "False"); return true;
+    case 3: tlac_ZQPD_tlacivo(ctx, n.stav); return true;
     case 4:
+        n.stav.aktualna_strana = 1;
         tlac_ZPMZ(ctx, n.stav);
-        o.vscroll = 0;
-        break;
-    case 7:
-        tlac_zapisnik_tlacivo(ctx, n.stav);
-        o.vscroll = 0;
-        break;
+        return true;
     case 5:
-        // Form E on its landscape picture, from the picture's left edge.
-        n.stav.posun_x = kPosunXNahladu;
         hlavicka_tabulky_E(ctx, n.stav);
         def_zvisle_ciary_E(ctx, n.stav);
-        o.vscroll = 0;
-        o.hscroll_povoleny = true;
-        o.hscroll = 0;
-        break;
-    case 6:
-        prazdne_tlacivo_c(ctx, n);
-        o.vscroll = 0;
-        break;
+        return true;
+    case 6: prazdne_tlacivo_c(ctx, n); return true;
+    case 7: tlac_zapisnik_tlacivo(ctx, n.stav); return true;
     case 8:
         // Form C above the GP table.
         prazdne_tlacivo_c(ctx, n);
         prazdna_tabulka_gp(ctx, n, "True");
-        o.vscroll = kVScrollMax / 2;
-        break;
-    default:
+        return true;
+    default: return false;
+    }
+}
+
+void aktivuj_tlacivo(AppContext& ctx, Nahlad& n) {
+    OvladaceNahladu& o = n.ovladace;
+    const int16_t t = ctx.program.tlacivo_typ;
+    // Form E on its landscape picture, from the picture's left edge.
+    if (t == 5) n.stav.posun_x = kPosunXNahladu;
+    if (!kresli_tlacivo(ctx, n)) {
         ctx.spravy().msgbox(QStringLiteral("Neznámy typ tlačiva."), Ikona::Kriticka, kTitulokProgramu);
-        break;
+        return;
+    }
+    o.vscroll = t == 1 || t == 2 ? kVScrollMax : t == 8 ? kVScrollMax / 2 : 0;
+    if (t == 5) {
+        o.hscroll_povoleny = true;
+        o.hscroll = 0;
     }
 }
 
@@ -150,6 +126,32 @@ void riadky_strany(const AppContext& ctx, StavStrany& s, const ZostavaNaTlac& z,
         s.riadok_do = z.zostava_posledny_riadok;
 }
 
+bool kresli_stranu(AppContext& ctx, Nahlad& n) {
+    const QString& typ = ctx.program.nahlad_typ;
+    StavStrany& s = n.stav;
+    if (je(typ, "ZPMZ")) {
+        if (s.aktualna_strana <= 1)
+            tlac_ZPMZ(ctx, s);
+        else
+            tlac_ZPMZ_2(ctx, s);
+        return true;
+    }
+    if (je(typ, "ZQPD")) {
+        tlac_ZQPD(ctx, s, n.podklady.mriezka_protokolu());
+        return true;
+    }
+    if (je(typ, "ZQ1") || je(typ, "ZQ2")) {
+        riadky_strany(ctx, s, n.podklady.zostava, s.aktualna_strana);
+        return je(typ, "ZQ1") ? tlac_C_LV_tlacivo(ctx, s, n.podklady) : tlac_E_LV_tlacivo(ctx, s, n.podklady);
+    }
+    if (je(typ, "GP")) {
+        tlac_tabulkyGP(ctx, s, n.podklady);
+        return true;
+    }
+    if (je(typ, "tlacivo")) return kresli_tlacivo(ctx, n);
+    return false;
+}
+
 void aktivuj_nahlad(AppContext& ctx, Nahlad& n, Dc& obrazok) {
     const QString& typ = ctx.program.nahlad_typ;
     StavStrany& s = n.stav;
@@ -164,6 +166,8 @@ void aktivuj_nahlad(AppContext& ctx, Nahlad& n, Dc& obrazok) {
         o.hscroll_povoleny = false;
         const int riadkov = ctx.vykaz.zpmz_pocet_riadkov();
         if (riadkov < 41) {
+            // The sheet alone is one page, also for the print jobs.
+            s.pocet_stran = 1;
             povol(o, {2, 3, 4, 11, 12}, false);
             o.text1 = QStringLiteral("1/1");
         } else {
@@ -176,7 +180,7 @@ void aktivuj_nahlad(AppContext& ctx, Nahlad& n, Dc& obrazok) {
         priprav_obrazok(ctx, obrazok, TRANSPARENT);
         o.vscroll = kVScrollMax;
         s.aktualna_strana = 1;
-        tlac_tabulkyGP(ctx, s, n.podklady);
+        kresli_stranu(ctx, n);
         povol(o, {2, 3, 4, 11, 12}, false);
         o.hscroll_povoleny = false;
         o.text1 = QStringLiteral("1/1");
@@ -249,9 +253,11 @@ void listuj(AppContext& ctx, Nahlad& n, Dc& obrazok, int tlacidlo) {
     ctx.tlac.tlac_mierka = kMierkaNahladu;
     if (je(typ, "ZPMZ") || je(typ, "ZQPD")) {
         kresli_stranu(ctx, n);
+        // A continuation page is shown from its top.
+        if (je(typ, "ZPMZ") && p > 1) o.vscroll = 0;
     } else if (je(typ, "ZQ1") || je(typ, "ZQ2")) {
-        riadky_strany(ctx, s, n.podklady.zostava, p);
         if (je(typ, "ZQ2")) s.posun_x = kPosunXNahladu;
+        // The page reports its own failure; the preview has no job to give up.
         kresli_stranu(ctx, n);
     } else if (tlacidlo == 4 || tlacidlo == 12) {
         ctx.spravy().msgbox(QStringLiteral("Neznámy typ náhľadu !"), Ikona::Informacia, kTitulokSprava);

@@ -77,6 +77,13 @@ int16_t vypocet_stran_zpmz(int riadkov);
 // statement's last row.
 void riadky_strany(const AppContext& ctx, StavStrany& s, const ZostavaNaTlac& z, int p);
 
+// Page s.aktualna_strana of the document of the print kind on
+// ctx.tlac.tlac_hdc at ctx.tlac.tlac_mierka, whatever the device: the
+// preview's picture, a printer or a picture file. A statement page takes its
+// rows here; form E starts at the posun_x its caller set. False when a page
+// reported a failure, or the kind or blank form has no page to draw.
+bool kresli_stranu(AppContext& ctx, Nahlad& n);
+
 // The dispatch of the window's activation: sets up the page state and the
 // controls for the print kind and draws page 1 on `obrazok` (already
 // cleared). An unknown print kind or blank form is reported.

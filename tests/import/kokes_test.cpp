@@ -1,4 +1,5 @@
 #include "import/kokes.h"
+#include "import/import_path.h"
 #include "platform/cp1250.h"
 #include "platform/files.h"
 #include "support/test_context.h"
@@ -80,7 +81,7 @@ TEST(KokesCesta, ExtensionBecomesZqInAnyLetterCase) {
         {"/data/v.1/plan", "/data/v.1/plan.ZQ"},
         {"/data/plan.2.Txt", "/data/plan.2.ZQ"},
     };
-    for (const auto& [subor, cesta] : pripady) EXPECT_EQ(cesta_vykazu_kokes(subor), cesta) << subor.toStdString();
+    for (const auto& [subor, cesta] : pripady) EXPECT_EQ(cesta_importovaneho_vykazu(subor), cesta) << subor.toStdString();
 }
 
 TEST_F(Kokes, FailedReadKeepsNoLinesAndTheOldPath) {

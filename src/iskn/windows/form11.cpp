@@ -3,6 +3,7 @@
 #include "document/ku_register.h"
 #include "iskn/nacitanie_fpu.h"
 #include "iskn/podkultury.h"
+#include "iskn/windows/form11_kontrola.h"
 #include "platform/colors.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
@@ -177,6 +178,8 @@ Form11::Form11(AppContext& c, FormRegistry& f) : Form(c, f), pohlad_(c, data_) {
         }
     }
 
+    kontrola_ = new Form11Kontrola(this, ctx, data_);
+
     Command23 = new QPushButton(QStringLiteral("Verzia"), this);
     umiestni(Command23, 10440, 9840, 1000, 500);
     Command4 = new QPushButton(QStringLiteral("Načítať nové údaje"), this);
@@ -191,6 +194,7 @@ Form11::Form11(AppContext& c, FormRegistry& f) : Form(c, f), pohlad_(c, data_) {
 
     plocha_ = {Label1, Text3, Command5, ProgressBar1, MSFlexGrid10, Command18, Frame17, Frame3, Frame19, Frame10};
     for (const RamTabulky& r : tabulky) plocha_.push_back(r.ram);
+    plocha_.push_back(kontrola_->Frame14);
 
     udalosti::GotFocus(Text3, [this] { nastav_pozadie(Text3, static_cast<uint32_t>(ctx.nastavenia.nast_farba_podklad)); });
     udalosti::LostFocus(Text3, [this] {
@@ -241,6 +245,7 @@ Form11::Form11(AppContext& c, FormRegistry& f) : Form(c, f), pohlad_(c, data_) {
     // The display boxes pass the focus on: they only show.
     for (QLineEdit* t : {Text4, Text5, Text6, Text7, Text8, Text9}) t->setFocusPolicy(Qt::NoFocus);
     for (const RamTabulky& r : tabulky) r.pocet->setFocusPolicy(Qt::NoFocus);
+    vytvor_registre();
 }
 
 Form11::~Form11() = default;
@@ -273,6 +278,8 @@ void Form11::Pracovna_plocha(bool zobraz) {
 
 void Form11::otvor_pohlad(QWidget* ram) {
     Pracovna_plocha(false);
+    for (QWidget* w : pohlady_)
+        if (w != ram) w->hide();
     if (std::find(pohlady_.begin(), pohlady_.end(), ram) == pohlady_.end()) pohlady_.push_back(ram);
     ram->show();
     Command4->setEnabled(true);
@@ -385,6 +392,7 @@ void Form11::zaverecne_kroky(const QString& nazov) {
     pohlad_.zaciatok_strany_c = 1;
     zaciatok_sc = 0;
     nazov_pohladov = nazov;
+    for (QLabel* l : nazvy_uzemia) l->setText(nazov);
     pohlad_.hlavicka_vlastnici();
 }
 
@@ -396,7 +404,7 @@ void Form11::Command18_Click() {
         const VysledokNacitania v = Nacitaj_dbf(Text4->text(), Text9->text(), data_, ctx.spravy(), udalosti(nullptr));
         if (v.zaverecne_kroky) zaverecne_kroky(Text8->text());
     }
-    zaciatok_strany_e = 1;
+    pohlad_.zaciatok_strany_e = 1;
     Command1->setFocus();
 }
 
@@ -421,6 +429,7 @@ void Form11::Command4_Click() {
 }
 
 void Form11::Command1_Click() {
+    kontrola_->navrat();
     Hide();
     if (Form01* f = forms.find<Form01>()) f->Show();
 }

@@ -1,9 +1,17 @@
 #include "platform/ui/qt_services.h"
 
 #include "platform/colors.h"
+#include "platform/printers.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QHBoxLayout>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -132,6 +140,59 @@ QString QtDialogService::vyber_tlaciaren(const QStringList& tlaciarne, const QSt
     const QString t = QInputDialog::getItem(QApplication::activeWindow(), QStringLiteral("Tlačiareň"),
                                             QStringLiteral("Tlačiareň:"), tlaciarne, i, false, &ok);
     return ok ? t : QString();
+}
+
+std::optional<VolbaTlaciarne> QtDialogService::nastav_tlaciaren(const QStringList& tlaciarne,
+                                                               const VolbaTlaciarne& start) {
+    QDialog d(QApplication::activeWindow());
+    d.setWindowTitle(QStringLiteral("Nastavenie tlačiarne"));
+    auto* formular = new QFormLayout(&d);
+
+    auto* tlaciaren = new QComboBox(&d);
+    tlaciaren->addItems(tlaciarne);
+    tlaciaren->setCurrentIndex(std::max(0, static_cast<int>(tlaciarne.indexOf(start.tlaciaren))));
+    formular->addRow(QStringLiteral("Tlačiareň :"), tlaciaren);
+
+    // The named papers, and the printer's own size when it has another code.
+    auto* papier = new QComboBox(&d);
+    for (int kod = 1; kod <= kPocetPapierov; ++kod) papier->addItem(nazov_papiera(kod), kod);
+    if (start.papier < 1 || start.papier > kPocetPapierov) papier->addItem(nazov_papiera(start.papier), start.papier);
+    papier->setCurrentIndex(std::max(0, papier->findData(start.papier)));
+    formular->addRow(QStringLiteral("Formát papiera :"), papier);
+
+    auto* zasobnik = new QSpinBox(&d);
+    zasobnik->setRange(0, 999);
+    zasobnik->setValue(start.zasobnik);
+    formular->addRow(QStringLiteral("Zásobník papiera :"), zasobnik);
+
+    auto* orientacia = new QWidget(&d);
+    auto* riadok = new QHBoxLayout(orientacia);
+    riadok->setContentsMargins(0, 0, 0, 0);
+    auto* na_vysku = new QRadioButton(QStringLiteral("Na výšku"), orientacia);
+    auto* na_sirku = new QRadioButton(QStringLiteral("Na šírku"), orientacia);
+    riadok->addWidget(na_vysku);
+    riadok->addWidget(na_sirku);
+    (start.orientacia == 2 ? na_sirku : na_vysku)->setChecked(true);
+    formular->addRow(QStringLiteral("Orientácia :"), orientacia);
+
+    auto* kopie = new QSpinBox(&d);
+    kopie->setRange(1, 999);
+    kopie->setValue(std::max(1, start.kopie));
+    formular->addRow(QStringLiteral("Počet kópií :"), kopie);
+
+    auto* tlacidla = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    QObject::connect(tlacidla, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(tlacidla, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    formular->addRow(tlacidla);
+
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    VolbaTlaciarne v;
+    v.tlaciaren = tlaciaren->currentText();
+    v.papier = papier->currentData().toInt();
+    v.zasobnik = zasobnik->value();
+    v.orientacia = na_sirku->isChecked() ? 2 : 1;
+    v.kopie = kopie->value();
+    return v;
 }
 
 QString QtDialogService::vstup(const QString& vyzva, const QString& titulok, const QString& predvolene) {

@@ -18,6 +18,7 @@ public:
     std::optional<uint32_t> vyber_farbu(uint32_t farba) override;
     std::optional<FontVolba> vyber_font(const FontVolba& font) override;
     QString vyber_tlaciaren(const QStringList& tlaciarne, const QString& aktualna) override;
+    std::optional<VolbaTlaciarne> nastav_tlaciaren(const QStringList& tlaciarne, const VolbaTlaciarne& start) override;
     QString vstup(const QString& vyzva, const QString& titulok, const QString& predvolene) override;
 };
 

@@ -1,6 +1,8 @@
 #include "printing/windows/form32.h"
 
 #include "platform/colors.h"
+#include "printing/page_picture.h"
+#include "printing/print_jobs.h"
 #include "platform/print_fonts.h"
 #include "platform/ui/stavovy_riadok.h"
 #include "program/print_font.h"
@@ -9,7 +11,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -25,8 +29,13 @@ class ObrazokStrany : public QWidget {
 public:
     explicit ObrazokStrany(QWidget* rodic) : QWidget(rodic) {}
     std::function<QImage()> obrazok;
+    std::function<void(QPoint)> stlacenie;
 
 protected:
+    // Any button acts alike.
+    void mousePressEvent(QMouseEvent* e) override {
+        if (stlacenie) stlacenie(e->position().toPoint());
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
@@ -46,9 +55,19 @@ QToolButton* tlacidlo_s_obrazkom(QWidget* rodic, const QString& text, const QStr
     return b;
 }
 
-// The buttons of printing, printer set-up and page pictures, which this
-// version does not offer.
-constexpr int kTlacidlaTlace[] = {1, 2, 5, 7, 8, 10};
+// The orientation picture: a sheet upright or on its side.
+QPixmap obrazok_orientacie(bool na_sirku) {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    const QRect list = na_sirku ? QRect(2, 7, 27, 19) : QRect(7, 2, 19, 27);
+    p.drawRect(list);
+    p.setPen(QPen(Qt::gray, 1));
+    for (int y = list.top() + 4; y < list.bottom() - 2; y += 3) p.drawLine(list.left() + 3, y, list.right() - 3, y);
+    return pm;
+}
 
 }  // namespace
 
@@ -168,6 +187,7 @@ Form32::Form32(AppContext& c, FormRegistry& f) : Form(c, f) {
     auto* obr = new ObrazokStrany(Picture1);
     obr->setToolTip(QStringLiteral("Orientačný náhľad dokumentu"));
     obr->obrazok = [this] { return obrazok(); };
+    obr->stlacenie = [this](QPoint bod) { Picture2_MouseDown(bod); };
     Picture2 = obr;
 
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
@@ -190,6 +210,12 @@ Form32::Form32(AppContext& c, FormRegistry& f) : Form(c, f) {
     connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
     connect(Command9, &QToolButton::clicked, this, [this] { Command9_Click(); });
     connect(Command6, &QToolButton::clicked, this, [this] { Command6_Click(); });
+    connect(Command1, &QToolButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QToolButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+    connect(Command5, &QToolButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command7, &QToolButton::clicked, this, [this] { Command7_Click(); });
+    connect(Command8, &QToolButton::clicked, this, [this] { Command8_Click(); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
     udalosti::GotFocus(Text1, [this] { Command6->setFocus(); });
@@ -254,12 +280,7 @@ void Form32::Form_Activate() {
     setFixedSize(px(sirka), px(vyska));
     StatusBar1->setGeometry(0, height() - 24, width(), 24);
 
-    try {
-        const std::shared_ptr<Tlaciaren> t = ctx.tlac.aktualna_tlaciaren();
-        Frame1->setTitle(QStringLiteral("Tlač na :  ") + (t ? t->nazov() : QString()));
-    } catch (...) {
-        // An unreachable printer leaves the caption as it is.
-    }
+    Frame1->setTitle(nadpis_info(ctx));
     obrazok_->vymaz();
     try {
         aktivuj_nahlad(ctx, nahlad_, *obrazok_);
@@ -270,6 +291,9 @@ void Form32::Form_Activate() {
     VScroll1_Change();
     if (je_na_sirku(ctx)) umiestni_obrazok(80, poloha_tw_.y());
     obnov_obrazok();
+    orientacia_stranky();
+    format_papiera();
+    nastav_kopie();
     Command6->setFocus();
 }
 
@@ -277,8 +301,6 @@ void Form32::zobraz_ovladace() {
     const OvladaceNahladu& o = nahlad_.ovladace;
     for (int c = 1; c <= 12; ++c)
         if (QAbstractButton* b = tlacidlo(c)) b->setEnabled(o.povolene[c]);
-    for (int c : kTlacidlaTlace)
-        if (QAbstractButton* b = tlacidlo(c)) b->setEnabled(false);
     HScroll1->setEnabled(o.hscroll_povoleny);
     {
         const QSignalBlocker v(VScroll1), h(HScroll1);
@@ -329,4 +351,86 @@ void Form32::VScroll1_Change() {
     nahlad_.ovladace.vscroll = VScroll1->value();
     umiestni_obrazok(poloha_tw_.x(), vrch_obrazka(obrazok_tw_.height(), ram_tw_.height(), VScroll1->value()));
     Command6->setFocus();
+}
+
+void Form32::orientacia_stranky() {
+    switch (ctx.tlac.nastavenie.orientacia) {
+    case 1:
+        Image1->setPixmap(obrazok_orientacie(false));
+        Image1->setToolTip(QStringLiteral("Stránka je orientovaná na výšku"));
+        break;
+    case 2:
+        Image1->setPixmap(obrazok_orientacie(true));
+        Image1->setToolTip(QStringLiteral("Stránka je orientovaná na šírku"));
+        break;
+    default:
+        ctx.spravy().msgbox(QStringLiteral("Nepodarilo sa zistiť nastavenie orientácie stránky !"), Ikona::Kriticka,
+                            kTitulokProgramu);
+        break;
+    }
+}
+
+void Form32::format_papiera() { Label5->setText(nazov_papiera(ctx.tlac.nastavenie.papier)); }
+
+void Form32::nastav_kopie() {
+    if (const std::optional<TextKopii> t = text_kopii(ctx.tlac.nastavenie.kopie)) {
+        Label2->setText(t->nadpis);
+        Label4->setText(t->pocet);
+    }
+}
+
+void Form32::obnov_info() {
+    Frame1->setTitle(nadpis_info(ctx));
+    format_papiera();
+    nastav_kopie();
+    orientacia_stranky();
+}
+
+void Form32::Command1_Click() {
+    {
+        BusyCursor kurzor;
+        format_papiera();
+        tlac_aktualnu_stranu(ctx, nahlad_);
+    }
+    obnov_info();
+}
+
+void Form32::Command2_Click() {
+    {
+        BusyCursor kurzor;
+        format_papiera();
+        tlac_vsetky_strany(ctx, nahlad_);
+    }
+    obnov_info();
+}
+
+void Form32::Command10_Click() {
+    const QString text = Text2->text().trimmed();
+    Text2->setText(text);
+    const VyberStran vyber =
+        Option1->isChecked() ? VyberStran::Parne : Option2->isChecked() ? VyberStran::Neparne : VyberStran::OdDo;
+    bool hotovo;
+    {
+        BusyCursor kurzor;
+        format_papiera();
+        hotovo = tlac_vyber(ctx, nahlad_, vyber, text);
+    }
+    // A refused range keeps the frame open for another try.
+    if (!hotovo) return;
+    Frame2->hide();
+    Command6->setFocus();
+    obnov_info();
+}
+
+void Form32::Command5_Click() {
+    if (nastav_tlaciaren(ctx)) obnov_info();
+}
+
+void Form32::Command7_Click() { uloz_obrazok_strany(ctx, nahlad_, obrazok(), QStringLiteral("BMP")); }
+
+void Form32::Command8_Click() { uloz_obrazok_jpeg(ctx, nahlad_, obrazok()); }
+
+void Form32::Picture2_MouseDown(QPoint bod) {
+    if (!obrazok_) return;
+    if (stlacenie_na_obrazku(ctx, nahlad_, *obrazok_, [this] { obrazok_->vymaz(); }, bod)) obnov_obrazok();
 }

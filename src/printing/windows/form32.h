@@ -2,8 +2,10 @@
 // The print preview: the page picture of the document the print kind names
 // (ctx.program.nahlad_typ, for a blank form also tlacivo_typ), paging, the
 // page box and the scroll bars. The window is made anew for each showing
-// and modal; closing it discards its state. Printing, printer set-up and
-// page pictures are not offered yet: their buttons stay disabled.
+// and modal; closing it discards its state. It prints the page shown, all
+// pages or a selection on the current printer, sets the printer up, saves
+// the page as a picture and moves the north arrows and the ZPMZ scale
+// caption with two presses on the page.
 
 #include "platform/ui/form.h"
 #include "printing/preview.h"
@@ -79,6 +81,20 @@ private:
     void Command12_Click() { listuj_na(12); }
     void Command9_Click();
     void Command6_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command10_Click();
+    void Command5_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Picture2_MouseDown(QPoint bod);
+
+    // The Info frame: orientation picture, paper name, copies, and its
+    // caption with the printer's name.
+    void orientacia_stranky();
+    void format_papiera();
+    void nastav_kopie();
+    void obnov_info();
     void HScroll1_Change();
     void VScroll1_Change();
 

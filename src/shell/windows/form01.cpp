@@ -13,6 +13,7 @@
 #include "entry_kn/windows/form22.h"
 #include "export/windows/form24.h"
 #include "gp_zpmz/windows/form03.h"
+#include "import/windows/form28.h"
 #include "iskn/windows/form11.h"
 #include "platform/grid.h"
 #include "platform/colors.h"
@@ -236,7 +237,7 @@ void Form01::vytvor_ovladacie_prvky() {
     setFixedSize(twips_na_pixely(14040), twips_na_pixely(3675));
 
     // The windows and procedures each button reaches in this build.
-    for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21}) dostupne_[c] = true;
+    for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21}) dostupne_[c] = true;
     for (int c = 1; c <= 21; ++c)
         if (Command[c]) Command[c]->setEnabled(dostupne_[c]);
     for (int c : kZakazaneNaZaciatku) Command[c]->setEnabled(false);
@@ -245,10 +246,10 @@ void Form01::vytvor_ovladacie_prvky() {
         {1, &Form01::Command1_Click},   {2, &Form01::Command2_Click},   {3, &Form01::Command3_Click},
         {4, &Form01::Command4_Click},   {5, &Form01::Command5_Click},   {6, &Form01::Command6_Click},
         {7, &Form01::Command7_Click},   {8, &Form01::Command8_Click},   {9, &Form01::Command9_Click},
-        {11, &Form01::Command11_Click}, {12, &Form01::Command12_Click}, {13, &Form01::Command13_Click},
-        {14, &Form01::Command14_Click}, {15, &Form01::Command15_Click}, {16, &Form01::Command16_Click},
-        {17, &Form01::Command17_Click}, {18, &Form01::Command18_Click}, {19, &Form01::Command19_Click},
-        {21, &Form01::Command21_Click},
+        {10, &Form01::Command10_Click}, {11, &Form01::Command11_Click}, {12, &Form01::Command12_Click},
+        {13, &Form01::Command13_Click}, {14, &Form01::Command14_Click}, {15, &Form01::Command15_Click},
+        {16, &Form01::Command16_Click}, {17, &Form01::Command17_Click}, {18, &Form01::Command18_Click},
+        {19, &Form01::Command19_Click}, {21, &Form01::Command21_Click},
     };
     for (const auto& [c, f] : kliky) udalosti::Click(Command[c], [this, f = f] { (this->*f)(); });
     connect(Picture1, &Banner::dvojklik, this, &Form01::Picture1_DblClick);
@@ -398,6 +399,12 @@ void Form01::Command3_Click() {
 // The ISKN viewer, shown without blocking.
 void Form01::Command11_Click() {
     forms.get<Form11>().Show();
+    Hide();
+}
+
+// The auxiliary-functions hub, shown without blocking.
+void Form01::Command10_Click() {
+    forms.get<Form28>().Show();
     Hide();
 }
 

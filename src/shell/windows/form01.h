@@ -88,6 +88,7 @@ public:
     void Command2_Click();
     void Command3_Click();
     void Command9_Click();
+    void Command10_Click();
     void Command13_Click();
     void Command4_Click();
     void Command5_Click();

@@ -204,7 +204,7 @@ TEST(Form11, DbfLoadOfAChosenTerritory) {
     EXPECT_EQ(znacky(f), QStringLiteral("________"));
     EXPECT_EQ(pocty(f), QStringLiteral(",,,,,,,"));
     EXPECT_FALSE(f.data().nacitane_pa);
-    EXPECT_EQ(f.zaciatok_strany_e, 1);
+    EXPECT_EQ(f.pohlad().zaciatok_strany_e, 1);
     EXPECT_TRUE(o.t.spravy.texty().isEmpty());
 
     f.Text3->setText(QStringLiteral("Nitra"));
@@ -220,6 +220,8 @@ TEST(Form11, DbfLoadOfAChosenTerritory) {
     EXPECT_EQ(f.tabulky[3].cas->text(), QStringLiteral("Načítané za 0.000 sekundy"));
     EXPECT_TRUE(f.data().nacitane_pk && f.data().nacitane_pv && !f.data().nacitane_bp);
     EXPECT_EQ(f.nazov_pohladov, QStringLiteral("Nitra"));
+    for (const QLabel* l : f.nazvy_uzemia) EXPECT_EQ(l->text(), QStringLiteral("Nitra"));
+    EXPECT_EQ(f.nazvy_uzemia.size(), 4u);
     EXPECT_EQ(f.pohlad().zaciatok_strany_c, 1);
     EXPECT_TRUE(o.t.spravy.texty().isEmpty());
 
@@ -270,6 +272,8 @@ TEST(Form11, FpuLoadThroughTheFileDialog) {
     EXPECT_TRUE(f.data().nacitane_pk);
     EXPECT_FALSE(f.data().nacitane_pv);
     EXPECT_EQ(f.nazov_pohladov, QStringLiteral("Nitra"));
+    for (const QLabel* l : f.nazvy_uzemia) EXPECT_EQ(l->text(), QStringLiteral("Nitra"));
+    EXPECT_EQ(f.nazvy_uzemia.size(), 4u);
     EXPECT_EQ(f.data().povodne_ku_nazvy.value(2), QStringLiteral("Nitra"));
     EXPECT_TRUE(o.t.spravy.texty().isEmpty());
 }

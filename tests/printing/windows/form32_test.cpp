@@ -1,6 +1,10 @@
 #include "printing/windows/form32.h"
 
+#include "support/fake_printer.h"
 #include "support/test_context.h"
+
+#include <QDir>
+#include <QImageReader>
 
 #include <QApplication>
 #include <QGroupBox>
@@ -96,12 +100,11 @@ TEST(Form32, ShowsTheBlankFormC) {
     EXPECT_EQ(f.Frame1->title(), QStringLiteral("Tlač na :  PDF"));
     EXPECT_EQ(f.Text1->text(), QStringLiteral("1/1"));
     EXPECT_FALSE(f.HScroll1->isEnabled());
-    // Printing, set-up and pictures are not offered; paging has nothing to do.
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(f.Command1), static_cast<QAbstractButton*>(f.Command2),
-                               static_cast<QAbstractButton*>(f.Command3), static_cast<QAbstractButton*>(f.Command4),
-                               static_cast<QAbstractButton*>(f.Command5), static_cast<QAbstractButton*>(f.Command7),
-                               static_cast<QAbstractButton*>(f.Command8), static_cast<QAbstractButton*>(f.Command10),
-                               static_cast<QAbstractButton*>(f.Command11), static_cast<QAbstractButton*>(f.Command12)})
+    // One page: all pages and paging have nothing to do; the page shown,
+    // the set-up and the pictures are offered.
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(f.Command2), static_cast<QAbstractButton*>(f.Command3),
+                               static_cast<QAbstractButton*>(f.Command4), static_cast<QAbstractButton*>(f.Command11),
+                               static_cast<QAbstractButton*>(f.Command12)})
         EXPECT_FALSE(b->isEnabled()) << b->toolTip().toStdString();
     EXPECT_TRUE(f.Command6->isEnabled());
     EXPECT_TRUE(f.Command9->isEnabled());
@@ -159,8 +162,8 @@ TEST(Form32, PagesThroughAStatement) {
     EXPECT_EQ(f.Text1->text(), QStringLiteral("12/12"));
     EXPECT_FALSE(f.Command4->isEnabled());
     EXPECT_FALSE(f.Command12->isEnabled());
-    // Printing all pages waits for the printing from the preview.
-    EXPECT_FALSE(f.Command2->isEnabled());
+    // All pages can be printed from any page.
+    EXPECT_TRUE(f.Command2->isEnabled());
     EXPECT_EQ(f.nahlad().stav.aktualna_strana, 12);
 }
 
@@ -204,6 +207,107 @@ TEST(Form32, EachShowingIsANewModalWindow) {
     zobraz_nahlad(t.ctx(), forms, QStringLiteral("tlacivo"), 6);
     EXPECT_EQ(t.ctx().program.tlacivo_typ, 6);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(Form32, InfoFrameTellsThePrinterAndItsSettings) {
+    Okno o(QStringLiteral("tlacivo"), 6);
+    o.t.ctx().tlac.nastavenie = {256, 2, 4, 0};
+    Form32& f = o.ukaz();
+    EXPECT_EQ(f.Frame1->title(), QStringLiteral("Tlač na :  PDF"));
+    EXPECT_EQ(f.Label5->text(), QStringLiteral("Definovaný užívateľom"));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("Tlačiť sa budú :"));
+    EXPECT_EQ(f.Label4->text(), QStringLiteral("4 kópie"));
+    EXPECT_EQ(f.Image1->toolTip(), QStringLiteral("Stránka je orientovaná na šírku"));
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(f.Command1), static_cast<QAbstractButton*>(f.Command5),
+                               static_cast<QAbstractButton*>(f.Command7), static_cast<QAbstractButton*>(f.Command8),
+                               static_cast<QAbstractButton*>(f.Command10)})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+
+    // A cancelled set-up changes nothing; a confirmed one shows its choice.
+    f.Command5->click();
+    EXPECT_EQ(f.Label5->text(), QStringLiteral("Definovaný užívateľom"));
+    o.t.dialogy.odpovedz_tlaciaren(VolbaTlaciarne{QStringLiteral("PDF"), 1, 0, 1, 5});
+    f.Command5->click();
+    EXPECT_EQ(f.Label5->text(), QStringLiteral("Letter, 8 1/2 x 11 in."));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("Tlačiť sa bude :"));
+    EXPECT_EQ(f.Label4->text(), QStringLiteral("5 kópií"));
+    EXPECT_EQ(f.Image1->toolTip(), QStringLiteral("Stránka je orientovaná na výšku"));
+    EXPECT_TRUE(o.t.spravy.spravy().empty());
+}
+
+TEST(Form32, PrintingFromTheWindow) {
+    Okno o(QStringLiteral("tlacivo"), 7);
+    auto tlaciaren = pouzi_tlaciaren(o.t.ctx(), std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), QStringList{}));
+    Form32& f = o.ukaz();
+    EXPECT_EQ(f.Frame1->title(), QStringLiteral("Tlač na :  Laser"));
+    f.Command1->click();
+    ASSERT_EQ(tlaciaren->ulohy().size(), 1u);
+    EXPECT_EQ(tlaciaren->ulohy()[0].front().text, QStringLiteral("Tlacivo_zapisnik_merania"));
+
+    // A range without a dash keeps the selection open; a blank form has no
+    // pages to select.
+    f.Command9->click();
+    f.Text2->setText(QStringLiteral("  12 "));
+    f.Command10->click();
+    EXPECT_EQ(f.Text2->text(), QStringLiteral("12"));
+    EXPECT_TRUE(f.Frame2->isVisible());
+    EXPECT_EQ(o.t.spravy.texty(), QStringList{QStringLiteral("Nebol zadaný rozsah tlačených strán ! (napr. 1-5) ")});
+    f.Option2->setChecked(true);
+    f.Command10->click();
+    EXPECT_FALSE(f.Frame2->isVisible());
+    EXPECT_TRUE(f.Command6->hasFocus());
+    EXPECT_EQ(o.t.spravy.texty().last(), QStringLiteral("Neznámy typ náhľadu !!!"));
+    EXPECT_EQ(tlaciaren->ulohy().size(), 1u);
+}
+
+TEST(Form32, PagePicturesAsBmpAndJpeg) {
+    Okno o(QStringLiteral("tlacivo"), 6);
+    o.t.ctx().vykaz.vykaz_subor = QStringLiteral("parcela.ZQ");
+    o.t.ctx().vykaz.vykaz_adresar = o.t.dir.path() + u'/';
+    Form32& f = o.ukaz();
+    const QImage strana = f.obrazok();
+    // A cancelled dialog is silent.
+    f.Command7->click();
+    EXPECT_TRUE(o.t.spravy.spravy().empty());
+    ASSERT_EQ(o.t.dialogy.poziadavky().size(), 1u);
+    const SuborovyDialog& d = o.t.dialogy.poziadavky()[0].subor;
+    EXPECT_EQ(d.filter, QStringLiteral("Súbor typu BMP (*.BMP)|*.BMP|"));
+    EXPECT_EQ(d.meno, QStringLiteral("ZQ_parcela.ZQ_12.12.2026_001.BMP"));
+    EXPECT_EQ(d.priecinok, o.t.dir.path() + u'/');
+
+    const struct {
+        QToolButton* tlacidlo;
+        const char* meno;
+        const char* format;
+    } pripady[] = {{f.Command7, "strana.BMP", "bmp"}, {f.Command8, "strana.JPG", "jpeg"}};
+    for (const auto& c : pripady) {
+        const QString cesta = o.t.cesta(QLatin1String(c.meno));
+        o.t.dialogy.odpovedz(cesta);
+        c.tlacidlo->click();
+        QImageReader r(cesta);
+        EXPECT_EQ(r.format(), QByteArray(c.format)) << c.meno;
+        const QImage obr = r.read();
+        EXPECT_EQ(obr.size(), strana.size()) << c.meno;
+    }
+    EXPECT_EQ(o.t.dialogy.poziadavky().back().subor.filter, QStringLiteral("Súbor typu JPG (*.JPG)|*.JPG|"));
+    // A folder in the file's place cannot be written.
+    QDir(o.t.dir.path()).mkdir(QStringLiteral("zlozka.BMP"));
+    o.t.dialogy.odpovedz(o.t.cesta(QStringLiteral("zlozka.BMP")));
+    f.Command7->click();
+    ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(o.t.spravy.spravy()[0].text, QStringLiteral("Vznikla chyba č.: 75  !!!!"));
+    EXPECT_EQ(o.t.spravy.spravy()[0].titulok, QStringLiteral("Správa"));
+}
+
+TEST(Form32, ScreenshotOfThePageSelection) {
+    const QByteArray priecinok = qgetenv("TARVIX_SNIMKY");
+    if (priecinok.isEmpty()) GTEST_SKIP() << "TARVIX_SNIMKY not set";
+    Okno o(QStringLiteral("tlacivo"), 6);
+    Form32& f = o.ukaz();
+    f.Command9->click();
+    f.Text2->setText(QStringLiteral("2-5"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(QDir(QString::fromLocal8Bit(priecinok)).filePath(QStringLiteral("form32_vyber_stran.png"))));
 }
 
 }  // namespace

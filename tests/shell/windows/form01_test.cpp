@@ -86,7 +86,7 @@ TEST(Form01, ButtonsCarryTheirCaptionsTooltipsAndAccessKeys) {
     EXPECT_EQ(h.f.Text1->toolTip(), QStringLiteral(" Názov aktuálneho súboru "));
     // Disabled in the layout until a statement is open.
     for (int c : {3, 4, 6, 7, 9, 13, 14}) EXPECT_FALSE(h.f.Command[c]->isEnabled()) << c;
-    for (int c : {1, 2, 5, 8, 11, 12, 15, 16, 17, 18, 19, 21}) EXPECT_TRUE(h.f.Command[c]->isEnabled()) << c;
+    for (int c : {1, 2, 5, 8, 10, 11, 12, 15, 16, 17, 18, 19, 21}) EXPECT_TRUE(h.f.Command[c]->isEnabled()) << c;
 }
 
 TEST(Form01, JobOrderButtonOnlyReportsAndTheWindowStays) {

@@ -1,0 +1,19 @@
+#include "document/print_errors.h"
+
+#include "platform/messages.h"
+#include "program/app_context.h"
+
+QString sprava_chyby_tlace(int cislo) {
+    switch (cislo) {
+    case kChybaTlacObrazok: return QStringLiteral("Chybný obrázok (LOGO). Chybový kód : 481 ");
+    case kChybaTlacTlaciaren: return QStringLiteral("Operačný systém hlási chybu zvolenej tlačiarne !  Chybový kód : 482");
+    case kChybaTlacNastavenie:
+        return QStringLiteral("Nastavená vlastnosť tlačiarne nie je podporovaná ovladačom tlačiarne !   Chybový kód : 483");
+    case kChybaTlacNenajdena: return QStringLiteral("Systém Windows nenašiel tlačiareň !    Chybový kód : 484");
+    default: return QStringLiteral("Pri tlači dokumentu nastala chyba č.: ") + QString::number(cislo) + QStringLiteral(". ");
+    }
+}
+
+void ohlas_chybu_tlace(AppContext& ctx, int cislo) {
+    ctx.spravy().msgbox(sprava_chyby_tlace(cislo), Ikona::Kriticka, QStringLiteral("Chyba"));
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Failures of a print job and their messages, with the program's error
+// numbers of printing: 481 a damaged picture, 482 the printer refused, 483 a
+// setting the driver does not support, 484 no printer found; any other number
+// is named in the message.
+
+#include <QString>
+
+struct AppContext;
+
+inline constexpr int kChybaTlacObrazok = 481;
+inline constexpr int kChybaTlacTlaciaren = 482;
+inline constexpr int kChybaTlacNastavenie = 483;
+inline constexpr int kChybaTlacNenajdena = 484;
+
+QString sprava_chyby_tlace(int cislo);
+// Shows the failure of a print job (error icon, title "Chyba").
+void ohlas_chybu_tlace(AppContext& ctx, int cislo);

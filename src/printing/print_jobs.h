@@ -1,0 +1,69 @@
+#pragma once
+// Printing from the preview: what its Info frame tells of the current
+// printer, the printer set-up, and the print jobs (the page shown, all
+// pages, the odd or even pages, a range). A job draws each page with the
+// preview's own page dispatch (kresli_stranu) on a device context of the
+// current printer with its job settings, at the printer's dots per inch / 300.
+
+#include "document/print_errors.h"
+#include "printing/preview.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+struct AppContext;
+
+// The Info frame: "Tlač na :  " and the current printer's name.
+QString nadpis_info(const AppContext& ctx);
+
+// The copies caption and text for a number of copies ("Tlačiť sa budú :",
+// "3 kópie"); nothing for 0 or less, which leaves the labels as they are.
+struct TextKopii {
+    QString nadpis;
+    QString pocet;
+};
+std::optional<TextKopii> text_kopii(int kopie);
+
+// Printer set-up through the dialog service: the printers listed (the "PDF"
+// printer always among them) and the current settings as the start. Only a
+// confirmed dialog changes anything: the printer chosen (its name compared
+// in capitals, the last such printer of the list wins), orientation, paper,
+// bin and copies. A failure is reported with the step it failed in. True
+// when the dialog was confirmed and its choice applied.
+bool nastav_tlaciaren(AppContext& ctx);
+
+// A page range typed as "od-do": the number before the first "-" and the
+// number in the (at most) three characters after it, each read as a decimal
+// number and rounded; od below 1 becomes 1 and do past the last page the
+// last page. Nothing when the text holds no "-". A range whose do is below
+// its od holds no page.
+struct RozsahStran {
+    int od = 0;
+    int po = 0;
+};
+std::optional<RozsahStran> citaj_rozsah(const QString& text, int pocet_stran);
+
+// The left edge of the blank form E centred on the paper: (rnd(paper width
+// in 1/1440 inch / 4.8 x mierka - 2948 x mierka)) \ 2, or 4 when that is
+// negative.
+int posun_prazdneho_e(double sirka_papiera_tw, double mierka);
+
+// The document name of a job of the print kind in force: the page shown or
+// a job of more pages.
+QString nazov_ulohy(const AppContext& ctx, bool aktualna);
+
+// The page shown (the preview's "Tlač aktuál. stranu").
+void tlac_aktualnu_stranu(AppContext& ctx, Nahlad& n);
+// All pages.
+void tlac_vsetky_strany(AppContext& ctx, Nahlad& n);
+// The pages of a selection: odd, even, or from-to.
+void tlac_neparne_strany(AppContext& ctx, Nahlad& n);
+void tlac_parne_strany(AppContext& ctx, Nahlad& n);
+void tlac_od_do(AppContext& ctx, Nahlad& n, int prva_strana, int posledna_strana);
+
+// The selection frame: the even or odd pages, or the range in `text`
+// (already trimmed), in the print font the settings choose. False when the
+// range was refused with its message (the frame stays open).
+enum class VyberStran { Parne, Neparne, OdDo };
+bool tlac_vyber(AppContext& ctx, Nahlad& n, VyberStran vyber, const QString& text);

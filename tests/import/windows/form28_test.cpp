@@ -1,0 +1,222 @@
+#include "import/windows/form28.h"
+
+#include "document/windows/form42.h"
+#include "import/windows/form10.h"
+#include "import/windows/form29.h"
+#include "import/windows/form33.h"
+#include "import/windows/form43.h"
+#include "printing/windows/form32.h"
+#include "shell/windows/form01.h"
+#include "support/sample_statement.h"
+#include "support/test_context.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Hub {
+    Hub() : hlavne(forms.get<Form01>()) {}
+    ~Hub() {
+        forms.unload_all();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Form28& otvor() {
+        hlavne.Command[10]->click();
+        f = forms.find<Form28>();
+        f->activate();
+        return *f;
+    }
+    Statement& v() { return t.ctx().vykaz; }
+    TestContext t;
+    FormRegistry forms{t.ctx()};
+    Form01& hlavne;
+    Form28* f = nullptr;
+};
+
+}  // namespace
+
+TEST(Form28, OpensFromTheMainWindowOnTheFormsTabAndReturns) {
+    Hub o;
+    ASSERT_TRUE(o.hlavne.Command[10]->isEnabled());
+    o.hlavne.Show();
+    Form28& f = o.otvor();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(o.hlavne.isVisible());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral(" Tarvix : Pomocné funkcie"));
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(f.SSTab1->tabText(0), QStringLiteral(" Import údajov ZQ "));
+    ASSERT_EQ(f.List2->count(), 25);
+    EXPECT_EQ(f.List2->item(24)->text(), QStringLiteral("Vzor25"));
+    for (QPushButton* b : {f.Command1, f.Command2, f.Command5, f.Command6}) EXPECT_TRUE(b->isEnabled());
+    // The list is rebuilt at every activation; the selection goes with it.
+    f.List2->setCurrentRow(3);
+    f.activate();
+    EXPECT_EQ(f.List2->count(), 25);
+    EXPECT_FALSE(f.List2->currentItem() && f.List2->currentItem()->isSelected());
+
+    f.Command4->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(o.forms.find<Form28>(), nullptr);
+    EXPECT_TRUE(o.hlavne.isVisible());
+    // An import window returning to the hub loads it again.
+    zobraz_pomocne_funkcie(o.forms);
+    ASSERT_NE(o.forms.find<Form28>(), nullptr);
+    EXPECT_TRUE(o.forms.find<Form28>()->isVisible());
+}
+
+TEST(Form28, SampleLoadAsksFirstThenNeedsAChoice) {
+    Hub o;
+    o.t.dopln_data();
+    Form28& f = o.otvor();
+    o.v().vykaz_typ = 1;
+    o.v().vykaz_zmeneny = true;
+    o.t.spravy.odpovedz(Odpoved::No);
+    f.Command3->click();
+    EXPECT_EQ(o.t.spravy.texty(), (QStringList{"Údaje výkazu výmer neboli uložené do súboru. Uložiť ?",
+                                               "Vyberte jeden zo vzorov ZQ."}));
+    EXPECT_EQ(o.v().vykaz_typ, 1);
+
+    // The twelfth sample: untitled, its name kept, the hub stays open.
+    o.t.spravy.vymaz();
+    o.hlavne.nastav_text1(QStringLiteral("/DOMA/STARY.ZQ"));
+    o.t.spravy.odpovedz(Odpoved::No);
+    f.List2->setCurrentRow(11);
+    f.Command3->click();
+    EXPECT_EQ(o.t.spravy.texty(), QStringList{"Údaje výkazu výmer neboli uložené do súboru. Uložiť ?"});
+    EXPECT_EQ(o.v().vykaz_subor, QStringLiteral("Vzor12.zq"));
+    EXPECT_TRUE(o.v().vykaz_cesta.isEmpty());
+    EXPECT_TRUE(o.hlavne.Text1->text().isEmpty());
+    EXPECT_FALSE(o.v().vykaz_zmeneny);
+    EXPECT_TRUE(o.hlavne.Command[3]->isEnabled());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(o.forms.find<Form42>(), nullptr);
+}
+
+TEST(Form28, CsvImportNeedsAStatementAndAsksNothing) {
+    Hub o;
+    Form28& f = o.otvor();
+    o.v().vykaz_typ = 0;
+    o.v().vykaz_zmeneny = true;
+    f.Command5->click();
+    ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(o.t.spravy.spravy()[0], (Sprava{QStringLiteral("Založte nový alebo načítajte jestvujúci výkaz výmer !"),
+                                              kTitulokSprava, Tlacidla::OK, Ikona::Kriticka}));
+    EXPECT_EQ(o.forms.find<Form29>(), nullptr);
+
+    o.t.spravy.vymaz();
+    o.v().vykaz_typ = 2;
+    f.Command5->click();
+    EXPECT_TRUE(o.t.spravy.texty().isEmpty());
+    Form29* csv = o.forms.find<Form29>();
+    ASSERT_NE(csv, nullptr);
+    EXPECT_TRUE(csv->isVisible());
+    EXPECT_FALSE(f.isVisible());
+    // Closing the import brings the hub back.
+    csv->Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(o.forms.find<Form29>(), nullptr);
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST(Form28, ImportWindowsOpenInPlaceOfTheHubAndReturn) {
+    Hub o;
+    Form28& f = o.otvor();
+    // Kokeš needs a statement, after the save question.
+    o.v().vykaz_typ = 0;
+    o.v().vykaz_zmeneny = true;
+    o.t.spravy.odpovedz(Odpoved::No);
+    f.Command2->click();
+    EXPECT_EQ(o.t.spravy.texty(), (QStringList{"Údaje jestvujúceho výkazu výmer neboli uložené do súboru. Uložiť ?",
+                                               "Založte nový výkaz výmer !"}));
+    EXPECT_EQ(o.forms.find<Form43>(), nullptr);
+    EXPECT_TRUE(f.isVisible());
+
+    // GOK for DOS without its conversion table gives up at once: the hub is back.
+    o.t.spravy.vymaz();
+    o.v().vykaz_zmeneny = false;
+    f.Command1->click();
+    ASSERT_NE(o.forms.find<Form10>(), nullptr);
+    EXPECT_FALSE(f.isVisible());
+    o.forms.find<Form10>()->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(o.t.spravy.texty(),
+              QStringList{"Súbor ' konverzia.gok ' nebol nájdený - funkcia ukončená."});
+    EXPECT_EQ(o.forms.find<Form10>(), nullptr);
+    EXPECT_TRUE(f.isVisible());
+
+    // Kokeš with a statement, and its return to the hub.
+    o.v().vykaz_typ = 1;
+    f.Command2->click();
+    Form43* kokes = o.forms.find<Form43>();
+    ASSERT_NE(kokes, nullptr);
+    EXPECT_TRUE(kokes->isVisible());
+    EXPECT_FALSE(f.isVisible());
+    kokes->Command2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isVisible());
+
+    // GOK 2.5 returns to the main window; the hub stays hidden.
+    f.Command6->click();
+    Form33* txv = o.forms.find<Form33>();
+    ASSERT_NE(txv, nullptr);
+    EXPECT_TRUE(txv->isVisible());
+    EXPECT_FALSE(f.isVisible());
+    txv->Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(o.hlavne.isVisible());
+    EXPECT_FALSE(o.forms.find<Form28>() && o.forms.find<Form28>()->isVisible());
+}
+
+TEST(Form28, BlankFormGoesToThePreview) {
+    Hub o;
+    Form28& f = o.otvor();
+    f.Command10->click();
+    EXPECT_EQ(o.t.spravy.spravy().back(), (Sprava{QStringLiteral("Vyberte tlačivo ktoré chcete vytlačiť."),
+                                                  kTitulokProgramu, Tlacidla::OK, Ikona::Informacia}));
+    EXPECT_EQ(o.forms.find<Form32>(), nullptr);
+
+    f.Option1[5]->click();
+    EXPECT_EQ(f.Option1[5]->text(), QStringLiteral("Tarvix  -  tlačivo &E"));
+    EXPECT_EQ(o.t.ctx().program.tlacivo_typ, 5);
+    bool modalne = false;
+    QTimer::singleShot(0, [&] {
+        Form32* p = o.forms.find<Form32>();
+        ASSERT_NE(p, nullptr);
+        modalne = p->je_modalne();
+        p->Command6->click();
+    });
+    o.t.spravy.vymaz();
+    f.Command10->click();
+    EXPECT_TRUE(modalne);
+    EXPECT_EQ(o.t.ctx().program.nahlad_typ, QStringLiteral("tlacivo"));
+    EXPECT_EQ(o.t.ctx().program.tlacivo_typ, 5);
+    EXPECT_TRUE(o.t.spravy.texty().isEmpty()) << o.t.spravy.texty().join(u'\n').toStdString();
+}
+
+TEST(Form28, Screenshots) {
+    const QByteArray priecinok = qgetenv("TARVIX_SNIMKY");
+    if (priecinok.isEmpty()) GTEST_SKIP() << "TARVIX_SNIMKY not set";
+    Hub o;
+    Form28& f = o.otvor();
+    f.show();
+    for (int i = 0; i < 3; ++i) {
+        f.SSTab1->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        f.grab().save(QDir(QString::fromLocal8Bit(priecinok)).filePath(QStringLiteral("form28_%1.png").arg(i)));
+    }
+    o.v().vykaz_typ = 3;
+    f.Command5->click();
+    Form29* csv = o.forms.find<Form29>();
+    ASSERT_NE(csv, nullptr);
+    csv->show();
+    QCoreApplication::processEvents();
+    csv->grab().save(QDir(QString::fromLocal8Bit(priecinok)).filePath(QStringLiteral("form29.png")));
+}

@@ -1,0 +1,149 @@
+#include "printing/page_picture.h"
+
+#include "document/gp_items.h"
+#include "sample_zpmz.h"
+#include "support/test_context.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PagePicture, ProposedNameCarriesFileDateAndPage) {
+    TestContext t;
+    t.ctx().vykaz.vykaz_subor = QStringLiteral("parcela.ZQ");
+    t.datum = FixedDateSource(QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
+    const std::tuple<int, const char*, const char*> pripady[] = {
+        {12, "BMP", "ZQ_parcela.ZQ_10.12.2026_012.BMP"},
+        {7, "JPG", "ZQ_parcela.ZQ_10.12.2026_007.JPG"},
+        {1234, "BMP", "ZQ_parcela.ZQ_10.12.2026_1234.BMP"},
+    };
+    for (const auto& [strana, pripona, meno] : pripady)
+        EXPECT_EQ(meno_obrazka(t.ctx(), strana, QLatin1String(pripona)), QLatin1String(meno));
+}
+
+// A preview of a print kind whose page picture is a listing device.
+struct Presun {
+    explicit Presun(const QString& typ) {
+        ctx().program.nahlad_typ = typ;
+        obrazok.zapni_zaznam();
+    }
+    AppContext& ctx() { return t.ctx(); }
+    void aktivuj() {
+        n.podklady.zober(ctx().program.zdroje_tlace);
+        aktivuj_nahlad(ctx(), n, obrazok);
+        ctx().vykaz.vykaz_zmeneny = false;
+    }
+    bool stlac(int x, int y) {
+        return stlacenie_na_obrazku(ctx(), n, obrazok, [this] { ++vymazane; obrazok.vymaz_zaznam(); }, QPoint(x, y));
+    }
+    TestContext t;
+    RecordingDc obrazok;
+    Nahlad n;
+    int vymazane = 0;
+};
+
+TEST(Dragging, APressPicksOnlyInsideTheBox) {
+    // The GP arrow at (1000, 1000): its box is 800..1200 each way, 328..492
+    // picture pixels.
+    EXPECT_EQ(pole_severky_gp({1, 200, 1000, 1000}).x1, 328);
+    EXPECT_EQ(pole_severky_gp({1, 200, 1000, 1000}).x2, 492);
+    const std::tuple<int, int, bool> pripady[] = {
+        {328, 400, false}, {329, 400, true}, {491, 400, true}, {492, 400, false},
+        {400, 328, false}, {400, 329, true}, {400, 491, true}, {400, 492, false},
+    };
+    for (const auto& [x, y, zdvihne] : pripady) {
+        Presun h(QStringLiteral("GP"));
+        h.ctx().vykaz.gp_severka = {1, 200, 1000, 1000};
+        h.aktivuj();
+        EXPECT_EQ(h.stlac(x, y), zdvihne) << x << " " << y;
+        EXPECT_EQ(h.n.stav.presun_aktivny, zdvihne ? -1 : 0) << x << " " << y;
+        EXPECT_EQ(h.n.stav.presun_prvok, zdvihne ? QStringLiteral("GP") : QString());
+    }
+}
+
+TEST(Dragging, TheGpArrowIsDroppedAndStored) {
+    Presun h(QStringLiteral("GP"));
+    h.ctx().vykaz.gp_severka = {1, 200, 160, 2150};
+    h.aktivuj();
+    // Box -16..148 of x (-40 .. 360 sheet units), 800..964 of y.
+    h.obrazok.vymaz_zaznam();
+    ASSERT_TRUE(h.stlac(60, 880));
+    // The arrow is drawn again in blue over the page.
+    bool modra = false;
+    for (const Volanie& v : h.obrazok.zaznam())
+        if (v.popis().contains(QString::number(kFarbaPresunu))) modra = true;
+    EXPECT_TRUE(modra);
+    EXPECT_EQ(h.vymazane, 0);
+    EXPECT_FALSE(h.ctx().vykaz.vykaz_zmeneny);
+
+    ASSERT_TRUE(h.stlac(200, 300));
+    EXPECT_EQ(h.n.stav.presun_aktivny, 0);
+    EXPECT_EQ(h.ctx().vykaz.gp_severka, (Severka{1, 200, 488, 732}));
+    EXPECT_EQ(h.ctx().vykaz.gp_tabulka[gp_severka_text], QStringLiteral(" 1; 200; 488; 732;;"));
+    EXPECT_TRUE(h.ctx().vykaz.vykaz_zmeneny);
+    // The page is drawn anew on the cleared picture.
+    EXPECT_EQ(h.vymazane, 1);
+    EXPECT_GT(h.obrazok.zaznam().size(), 100u);
+    EXPECT_TRUE(h.t.spravy.spravy().empty());
+
+    // A move to the same place is a change too.
+    h.ctx().vykaz.vykaz_zmeneny = false;
+    const PoleVyberu p = pole_severky_gp(h.ctx().vykaz.gp_severka);
+    ASSERT_TRUE(h.stlac(p.x1 + 1, p.y1 + 1));
+    ASSERT_TRUE(h.stlac(200, 300));
+    EXPECT_TRUE(h.ctx().vykaz.vykaz_zmeneny);
+}
+
+TEST(Dragging, ZpmzElementsOnTheSheetOnly) {
+    Presun h(QStringLiteral("ZPMZ"));
+    vyplnene_polozky_zpmz(h.ctx());
+    // The caption just under the arrow: both boxes hold (850, 520).
+    h.ctx().vykaz.gp_mierka_zpmz.y = 1300;
+    text_zpmz(h.ctx(), 120);
+    h.aktivuj();
+    const QString polozka60 = h.ctx().vykaz.gp_tabulka[gp_zpmz_mierka_text];
+    ASSERT_TRUE(pole_mierky_zpmz(h.ctx().vykaz.gp_mierka_zpmz).obsahuje({850, 520}));
+    ASSERT_TRUE(pole_severky_zpmz(h.ctx().vykaz.gp_severka_zpmz).obsahuje({850, 520}));
+
+    // Not on a text page.
+    listuj(h.ctx(), h.n, h.obrazok, 4);
+    EXPECT_FALSE(h.stlac(850, 520));
+    listuj(h.ctx(), h.n, h.obrazok, 3);
+
+    ASSERT_TRUE(h.stlac(850, 520));
+    EXPECT_EQ(h.n.stav.presun_prvok, QStringLiteral("S"));
+    ASSERT_TRUE(h.stlac(205, 410));
+    EXPECT_EQ(h.ctx().vykaz.gp_severka_zpmz.x, 500);
+    EXPECT_EQ(h.ctx().vykaz.gp_severka_zpmz.y, 1000);
+    EXPECT_EQ(h.ctx().vykaz.gp_tabulka[gp_zpmz_severka_text], zbal_severku(h.ctx().vykaz.gp_severka_zpmz));
+    EXPECT_EQ(h.ctx().vykaz.gp_tabulka[gp_zpmz_mierka_text], polozka60);
+    EXPECT_TRUE(h.ctx().vykaz.vykaz_zmeneny);
+
+    // The caption alone.
+    ASSERT_TRUE(h.stlac(850, 520));
+    EXPECT_EQ(h.n.stav.presun_prvok, QStringLiteral("M"));
+    ASSERT_TRUE(h.stlac(410, 820));
+    EXPECT_EQ(h.ctx().vykaz.gp_mierka_zpmz.x, 1000);
+    EXPECT_EQ(h.ctx().vykaz.gp_mierka_zpmz.y, 2000);
+    EXPECT_EQ(h.ctx().vykaz.gp_tabulka[gp_zpmz_mierka_text], zbal_mierku(h.ctx().vykaz.gp_mierka_zpmz));
+}
+
+TEST(Dragging, OtherPagesAndKindsIgnoreThePress) {
+    {
+        // A statement page without the GP table under it.
+        Presun h(QStringLiteral("ZQ1"));
+        h.ctx().vykaz.gp_severka = {1, 200, 1000, 1000};
+        h.aktivuj();
+        EXPECT_FALSE(h.stlac(400, 400));
+        EXPECT_EQ(h.n.stav.presun_aktivny, 0);
+    }
+    {
+        Presun h(QStringLiteral("ZQPD"));
+        h.ctx().vykaz.gp_severka = {1, 200, 1000, 1000};
+        h.aktivuj();
+        EXPECT_FALSE(h.stlac(400, 400));
+        EXPECT_FALSE(h.ctx().vykaz.vykaz_zmeneny);
+    }
+}
+
+}  // namespace

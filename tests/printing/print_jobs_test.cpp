@@ -1,0 +1,491 @@
+#include "printing/print_jobs.h"
+
+#include "printing/form_e_page.h"
+#include "sample_protocol.h"
+#include "sample_zpmz.h"
+#include "support/fake_printer.h"
+#include "support/recorded_page.h"
+#include "support/statement_grid.h"
+#include "support/test_context.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A preview of a print kind, shown on a listing device, and a printer that
+// lists what each job drew.
+struct Tlac {
+    explicit Tlac(const QString& typ, int16_t tlacivo = 0) {
+        ctx().program.nahlad_typ = typ;
+        ctx().program.tlacivo_typ = tlacivo;
+        tlaciaren = pouzi_tlaciaren(ctx(), std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), QStringList{}));
+    }
+    AppContext& ctx() { return t.ctx(); }
+    void aktivuj() {
+        n.podklady.zober(ctx().program.zdroje_tlace);
+        aktivuj_nahlad(ctx(), n, obrazok);
+    }
+    // A compiled statement of `stran` pages of empty rows with the page
+    // number "p / n" on each page.
+    void vykaz(int16_t stran, bool e = false) {
+        mriezka.setCols(e ? 18 : 16);
+        mriezka.setRows(4 + 40 * stran);
+        ctx().pismo.tlac_pismo_nazov = QStringLiteral("Courier New");
+        ctx().pismo.tlac_pismo_vyska_c = ctx().pismo.tlac_pismo_vyska_e = 10;
+        ctx().pismo.tlac_pismo_sirka_c = ctx().pismo.tlac_pismo_sirka_e = 66;
+        ctx().pismo.tlac_pismo_hrubka_c = ctx().pismo.tlac_pismo_hrubka_e = 550;
+        ctx().nastavenia.nast_tlac_cisla_strany = 1;
+        ctx().nastavenia.nast_tlac_cisla_format = 2;
+        for (int p = 1; p <= stran + 1; ++p) {
+            ctx().vykaz.strana_zac_c[p] = static_cast<int16_t>(4 + 40 * (p - 1));
+            ctx().vykaz.strana_zac_e[p] = static_cast<int16_t>(4 + 40 * (p - 1));
+        }
+        ZostavaNaTlac z;
+        z.mriezka = &mriezka;
+        z.strana_pocet = stran;
+        z.strana_pocet_tlac = stran;
+        z.zostava_posledny_riadok = static_cast<int16_t>(3 + 40 * stran);
+        ctx().program.zdroje_tlace.zostava = [z] { return z; };
+    }
+    // The devices that printed a document (the preview also makes one to
+    // read the printer's margin).
+    std::vector<std::vector<Volanie>> ulohy() const {
+        std::vector<std::vector<Volanie>> v;
+        for (const auto& z : tlaciaren->ulohy())
+            if (std::any_of(z.begin(), z.end(), [](const Volanie& c) { return c.meno == QLatin1String("StartDoc"); }))
+                v.push_back(z);
+        return v;
+    }
+
+    TestContext t;
+    RecordingDc obrazok;
+    Nahlad n;
+    Grid mriezka;
+    std::shared_ptr<FakeTlaciaren> tlaciaren;
+};
+
+// A job's call list: its document name, the calls of each page, and how
+// it ended ("EndDoc", "AbortDoc" or nothing).
+struct Uloha {
+    QString nazov;
+    std::vector<std::vector<Volanie>> strany;
+    QString koniec;
+};
+
+Uloha rozober(const std::vector<Volanie>& z) {
+    Uloha u;
+    bool v_strane = false;
+    for (const Volanie& v : z) {
+        if (v.meno == QLatin1String("StartDoc")) {
+            u.nazov = v.text;
+        } else if (v.meno == QLatin1String("StartPage")) {
+            u.strany.emplace_back();
+            v_strane = true;
+        } else if (v.meno == QLatin1String("EndPage")) {
+            v_strane = false;
+        } else if (v.meno == QLatin1String("EndDoc") || v.meno == QLatin1String("AbortDoc")) {
+            u.koniec = v.meno;
+        } else if (v_strane) {
+            u.strany.back().push_back(v);
+        }
+    }
+    return u;
+}
+
+// The page numbers "p / n" of a statement job's pages, as "2 3 4".
+std::string cisla_stran(const Uloha& u) {
+    static const QRegularExpression cislo(QStringLiteral("^(\\d+) / \\d+$"));
+    std::string s;
+    for (const auto& strana : u.strany) {
+        QString najdene = QStringLiteral("?");
+        for (const NakreslenyText& t : precitaj_stranu(strana).texty)
+            if (const auto m = cislo.match(t.text); m.hasMatch()) najdene = m.captured(1);
+        if (!s.empty()) s += ' ';
+        s += najdene.toStdString();
+    }
+    return s;
+}
+
+// The pages of a ZPMZ job: "S" the sheet (ruled), else the first text line's
+// number of a continuation page.
+std::string strany_zpmz(const Uloha& u) {
+    std::string s;
+    for (const auto& strana : u.strany) {
+        const NakreslenaStrana p = precitaj_stranu(strana);
+        QString oznacenie = QStringLiteral("S");
+        if (p.ciary.empty())
+            for (const NakreslenyText& t : p.texty)
+                if (t.text.startsWith(QStringLiteral("Riadok "))) {
+                    oznacenie = t.text.mid(7);
+                    break;
+                }
+        if (!s.empty()) s += ' ';
+        s += oznacenie.toStdString();
+    }
+    return s;
+}
+
+TEST(PrinterInfo, PaperNamesAndCopies) {
+    const std::pair<int, const char*> papiere[] = {
+        {1, "Letter, 8 1/2 x 11 in."}, {9, "A4, 210 x 297 mm"}, {41, "German Legal Fanfold, 8 1/2 x 13 in."},
+        {0, "Definovaný užívateľom"},  {42, "Definovaný užívateľom"}, {256, "Definovaný užívateľom"},
+    };
+    for (const auto& [kod, nazov] : papiere) EXPECT_EQ(nazov_papiera(kod), QString::fromUtf8(nazov)) << kod;
+
+    struct Pripad {
+        int kopie;
+        const char* nadpis;
+        const char* pocet;
+    };
+    const Pripad kopie[] = {
+        {1, "Tlačiť sa bude :", "1 kópia"},  {2, "Tlačiť sa budú :", "2 kópie"},
+        {4, "Tlačiť sa budú :", "4 kópie"},  {5, "Tlačiť sa bude :", "5 kópií"},
+        {12, "Tlačiť sa bude :", "12 kópií"},
+    };
+    for (const Pripad& c : kopie) {
+        const auto t = text_kopii(c.kopie);
+        ASSERT_TRUE(t) << c.kopie;
+        EXPECT_EQ(t->nadpis, QString::fromUtf8(c.nadpis));
+        EXPECT_EQ(t->pocet, QString::fromUtf8(c.pocet));
+    }
+    // No copies leave the labels as they are.
+    EXPECT_FALSE(text_kopii(0));
+    EXPECT_FALSE(text_kopii(-3));
+
+    TestContext t;
+    EXPECT_EQ(nadpis_info(t.ctx()), QStringLiteral("Tlač na :  PDF"));
+}
+
+TEST(PrinterSetUp, CancelChangesNothing) {
+    Tlac h(QStringLiteral("ZQ1"));
+    auto druha = std::make_shared<FakeTlaciaren>(QStringLiteral("Atrament"), QStringList{});
+    h.ctx().tlac.tlaciarne =
+        std::make_shared<PevnyZoznamTlaciarni>(std::vector<std::shared_ptr<Tlaciaren>>{h.tlaciaren, druha});
+    h.ctx().tlac.nastavenie = {1, 2, 3, 2};
+    h.t.dialogy.odpovedz_tlaciaren(std::nullopt);
+    EXPECT_FALSE(nastav_tlaciaren(h.ctx()));
+    EXPECT_EQ(h.ctx().tlac.nastavenie.papier, 1);
+    EXPECT_EQ(h.ctx().tlac.nastavenie.orientacia, 2);
+    EXPECT_EQ(h.ctx().tlac.nastavenie.kopie, 3);
+    EXPECT_EQ(h.ctx().tlac.nastavenie.zasobnik, 2);
+    EXPECT_EQ(h.ctx().tlac.zvolena, nullptr);
+    EXPECT_TRUE(h.t.spravy.spravy().empty());
+    // The dialog started from the current printer and its settings, with
+    // the PDF printer listed too.
+    ASSERT_EQ(h.t.dialogy.poziadavky().size(), 1u);
+    const auto& p = h.t.dialogy.poziadavky().front();
+    EXPECT_EQ(p.druh, QStringLiteral("nastavenie"));
+    EXPECT_EQ(p.tlaciarne, (QStringList{"Laser", "Atrament", "PDF"}));
+    EXPECT_EQ(p.tlaciaren, (VolbaTlaciarne{QStringLiteral("Laser"), 1, 2, 2, 3}));
+}
+
+TEST(PrinterSetUp, ConfirmedChoiceIsApplied) {
+    Tlac h(QStringLiteral("ZQ1"));
+    auto druha = std::make_shared<FakeTlaciaren>(QStringLiteral("Atrament"), QStringList{});
+    h.ctx().tlac.tlaciarne =
+        std::make_shared<PevnyZoznamTlaciarni>(std::vector<std::shared_ptr<Tlaciaren>>{h.tlaciaren, druha});
+    // The name is matched without regard to letter case.
+    h.t.dialogy.odpovedz_tlaciaren(VolbaTlaciarne{QStringLiteral("ATRAMENT"), 1, 4, 2, 4});
+    EXPECT_TRUE(nastav_tlaciaren(h.ctx()));
+    EXPECT_EQ(h.ctx().tlac.aktualna_tlaciaren(), druha);
+    EXPECT_EQ(nazov_papiera(h.ctx().tlac.nastavenie.papier), QStringLiteral("Letter, 8 1/2 x 11 in."));
+    EXPECT_EQ(h.ctx().tlac.nastavenie.zasobnik, 4);
+    EXPECT_EQ(h.ctx().tlac.nastavenie.orientacia, 2);
+    EXPECT_EQ(h.ctx().tlac.nastavenie.kopie, 4);
+    EXPECT_EQ(nadpis_info(h.ctx()), QStringLiteral("Tlač na :  Atrament"));
+    // A job goes to the chosen printer with the chosen settings.
+    h.vykaz(1);
+    h.aktivuj();
+    tlac_aktualnu_stranu(h.ctx(), h.n);
+    EXPECT_EQ(druha->vytvorene, 1);
+    EXPECT_EQ(druha->posledne_nastavenie.kopie, 4);
+    EXPECT_EQ(h.tlaciaren->vytvorene, 0);
+
+    // The PDF printer is there even when the list lacks it.
+    h.t.dialogy.odpovedz_tlaciaren(VolbaTlaciarne{QStringLiteral("PDF"), 9, 0, 1, 1});
+    EXPECT_TRUE(nastav_tlaciaren(h.ctx()));
+    EXPECT_EQ(nadpis_info(h.ctx()), QStringLiteral("Tlač na :  PDF"));
+}
+
+class ZlyZoznam : public ZoznamTlaciarni {
+public:
+    std::vector<std::shared_ptr<Tlaciaren>> tlaciarne() override { throw rt::RuntimeError(484); }
+    std::shared_ptr<Tlaciaren> predvolena() override { return nullptr; }
+};
+
+TEST(PrinterSetUp, AFailureNamesItsStep) {
+    TestContext t;
+    t.ctx().tlac.tlaciarne = std::make_shared<ZlyZoznam>();
+    t.ctx().tlac.nastavenie.papier = 5;
+    EXPECT_FALSE(nastav_tlaciaren(t.ctx()));
+    ASSERT_EQ(t.spravy.spravy().size(), 2u);
+    EXPECT_EQ(t.spravy.spravy()[0].text,
+              QStringLiteral("Systém Windows nenašiel tlačiareň, alebo nemôže načítať parametre tlačiarne !    Chybový kód : 484"));
+    EXPECT_EQ(t.spravy.spravy()[0].titulok, QStringLiteral("Chyba"));
+    EXPECT_EQ(t.spravy.spravy()[1].text, QStringLiteral("Podrobný kód chyby : 4   ."));
+    EXPECT_EQ(t.spravy.spravy()[1].titulok, QStringLiteral("Správa"));
+    EXPECT_EQ(t.ctx().tlac.nastavenie.papier, 5);
+}
+
+TEST(PrintJobs, RangeText) {
+    struct Pripad {
+        const char* text;
+        int od, po;  // -1: refused
+    };
+    const Pripad pripady[] = {
+        {"2-10", 2, 6}, {"0-3", 1, 3}, {"5-2", 5, 2}, {"2 - 3", 2, 3}, {"3-1000", 3, 6},
+        {"3-4x", 3, 4}, {"2.5-3.5", 2, 4}, {"-4", 1, 4}, {"4-", 4, 0}, {"12", -1, -1}, {"", -1, -1},
+    };
+    for (const Pripad& c : pripady) {
+        const auto r = citaj_rozsah(QString::fromUtf8(c.text), 6);
+        if (c.od < 0) {
+            EXPECT_FALSE(r) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(r) << c.text;
+        EXPECT_EQ(r->od, c.od) << c.text;
+        EXPECT_EQ(r->po, c.po) << c.text;
+    }
+    // Only three characters after the dash are read: 1000 is read as 100.
+    EXPECT_EQ(citaj_rozsah(QStringLiteral("3-1000"), 500)->po, 100);
+}
+
+TEST(PrintJobs, SelectionsOfAStatementOfSixPages) {
+    struct Pripad {
+        VyberStran vyber;
+        const char* text;
+        const char* strany;  // nullptr: no job
+    };
+    const Pripad pripady[] = {
+        {VyberStran::OdDo, "2-10", "2 3 4 5 6"},
+        {VyberStran::OdDo, "0-3", "1 2 3"},
+        {VyberStran::OdDo, "2 - 3", "2 3"},
+        {VyberStran::OdDo, "3-1000", "3 4 5 6"},
+        {VyberStran::OdDo, "5-2", nullptr},
+        {VyberStran::Neparne, "", "1 3 5"},
+        {VyberStran::Parne, "", "2 4 6"},
+    };
+    for (const Pripad& c : pripady) {
+        Tlac h(QStringLiteral("ZQ1"));
+        h.vykaz(6);
+        h.aktivuj();
+        EXPECT_TRUE(tlac_vyber(h.ctx(), h.n, c.vyber, QString::fromUtf8(c.text))) << c.text;
+        EXPECT_TRUE(h.t.spravy.spravy().empty()) << c.text;
+        if (!c.strany) {
+            EXPECT_EQ(h.tlaciaren->vytvorene, 0) << c.text;
+            continue;
+        }
+        ASSERT_EQ(h.ulohy().size(), 1u) << c.text;
+        const Uloha u = rozober(h.ulohy().front());
+        EXPECT_EQ(u.nazov, QStringLiteral("Tarvix"));
+        EXPECT_EQ(u.koniec, QStringLiteral("EndDoc"));
+        EXPECT_EQ(cisla_stran(u), c.strany) << c.text;
+        // The preview still shows page 1 with its rows.
+        EXPECT_EQ(h.n.stav.aktualna_strana, 1);
+        EXPECT_EQ(h.n.stav.riadok_od, 4);
+        EXPECT_EQ(h.n.stav.riadok_do, 43);
+    }
+}
+
+TEST(PrintJobs, ARangeWithoutDashIsRefusedAndAnEmptySelectionStartsNoJob) {
+    Tlac h(QStringLiteral("ZQ1"));
+    h.vykaz(1);
+    h.aktivuj();
+    EXPECT_FALSE(tlac_vyber(h.ctx(), h.n, VyberStran::OdDo, QStringLiteral("12")));
+    ASSERT_EQ(h.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(h.t.spravy.spravy()[0].text, QStringLiteral("Nebol zadaný rozsah tlačených strán ! (napr. 1-5) "));
+    EXPECT_EQ(h.t.spravy.spravy()[0].titulok, QStringLiteral("Správa"));
+    EXPECT_EQ(h.t.spravy.spravy()[0].ikona, Ikona::Kriticka);
+    // Even pages of a one-page statement: no page, no job.
+    EXPECT_TRUE(tlac_vyber(h.ctx(), h.n, VyberStran::Parne, QString()));
+    EXPECT_EQ(h.tlaciaren->vytvorene, 0);
+}
+
+TEST(PrintJobs, ZpmzPagesPrintTheSheetOrTheirTextPage) {
+    struct Pripad {
+        VyberStran vyber;
+        const char* text;
+        const char* strany;
+    };
+    const Pripad pripady[] = {
+        {VyberStran::Neparne, "", "S 101 221"},
+        {VyberStran::OdDo, "2-3", "41 101"},
+        {VyberStran::Parne, "", "41 161"},
+    };
+    for (const Pripad& c : pripady) {
+        Tlac h(QStringLiteral("ZPMZ"));
+        vyplnene_polozky_zpmz(h.ctx());
+        text_zpmz(h.ctx(), 250);
+        h.aktivuj();
+        ASSERT_EQ(h.n.stav.pocet_stran, 5);
+        tlac_vyber(h.ctx(), h.n, c.vyber, QString::fromUtf8(c.text));
+        ASSERT_EQ(h.ulohy().size(), 1u);
+        const Uloha u = rozober(h.ulohy().front());
+        EXPECT_EQ(u.nazov, QStringLiteral("Môj ZPMZ"));
+        EXPECT_EQ(strany_zpmz(u), c.strany) << c.text;
+    }
+}
+
+TEST(PrintJobs, JobNamesOfEachKind) {
+    struct Pripad {
+        const char* typ;
+        int16_t tlacivo;
+        bool vsetky;
+        const char* nazov;
+    };
+    const Pripad pripady[] = {
+        {"ZPMZ", 0, false, "ZPMZ"},
+        {"ZPMZ", 0, true, "Môj ZPMZ"},
+        {"ZQPD", 0, false, "Vypocet_vymer_parciel_a_dielov"},
+        {"ZQPD", 0, true, "Vypocet vymer parciel a dielov"},
+        {"ZQ1", 0, false, "Tarvix"},
+        {"ZQ1", 0, true, "Tarvix"},
+        {"ZQ2", 0, true, "Tarvix"},
+        {"tlacivo", 3, false, "Vypocet_vymer_parciel_a_dielov"},
+        {"tlacivo", 4, false, "ZPMZ"},
+        {"tlacivo", 5, false, "Tarvix"},
+        {"tlacivo", 6, false, "Tarvix"},
+        {"tlacivo", 7, false, "Tlacivo_zapisnik_merania"},
+        {"tlacivo", 8, false, "Tarvix"},
+    };
+    for (const Pripad& c : pripady) {
+        Tlac h(QString::fromLatin1(c.typ), c.tlacivo);
+        h.vykaz(2, QLatin1String(c.typ) == QLatin1String("ZQ2"));
+        Protokol protokol;
+        vzorovy(protokol, true);
+        h.ctx().program.zdroje_tlace.protokol = [&protokol] { return &protokol.g; };
+        h.aktivuj();
+        if (c.vsetky)
+            tlac_vsetky_strany(h.ctx(), h.n);
+        else
+            tlac_aktualnu_stranu(h.ctx(), h.n);
+        ASSERT_EQ(h.ulohy().size(), 1u) << c.typ << c.tlacivo;
+        const Uloha u = rozober(h.ulohy().front());
+        EXPECT_EQ(u.nazov, QString::fromUtf8(c.nazov)) << c.typ << c.tlacivo;
+        EXPECT_EQ(u.koniec, QStringLiteral("EndDoc")) << c.typ << c.tlacivo;
+        EXPECT_FALSE(u.strany.empty());
+        EXPECT_EQ(h.t.spravy.texty(), QStringList{}) << c.typ << c.tlacivo;
+        // The preview's device is the one drawn on again.
+        EXPECT_EQ(h.ctx().tlac.tlac_hdc, &h.obrazok);
+        EXPECT_EQ(h.ctx().tlac.tlac_mierka, kMierkaNahladu);
+    }
+}
+
+TEST(PrintJobs, KindsWithoutPagesPrintNothing) {
+    struct Pripad {
+        const char* typ;
+        int16_t tlacivo;
+        bool vsetky;
+        const char* sprava;
+        const char* titulok;
+    };
+    const Pripad pripady[] = {
+        {"Parc_C", 0, false, "Neznámy typ náhľadu !!!", "Tarvix"},
+        {"Parc_C", 0, true, "Neznámy typ náhľadu !!!", "Tarvix"},
+        {"XY", 0, false, "Neznámy typ náhľadu !!!", "Tarvix"},
+        {"GP", 0, true, "Neznámy typ náhľadu !!!", "Tarvix"},
+        {"tlacivo", 9, false, "Neznámy typ tlačiva.", "Správa"},
+    };
+    for (const Pripad& c : pripady) {
+        Tlac h(QString::fromLatin1(c.typ), c.tlacivo);
+        h.n.stav.aktualna_strana = 1;
+        if (c.vsetky)
+            tlac_vsetky_strany(h.ctx(), h.n);
+        else
+            tlac_aktualnu_stranu(h.ctx(), h.n);
+        EXPECT_EQ(h.tlaciaren->vytvorene, 0) << c.typ;
+        ASSERT_EQ(h.t.spravy.spravy().size(), 1u) << c.typ;
+        EXPECT_EQ(h.t.spravy.spravy()[0].text, QString::fromUtf8(c.sprava));
+        EXPECT_EQ(h.t.spravy.spravy()[0].titulok, QString::fromUtf8(c.titulok));
+    }
+}
+
+TEST(PrintJobs, ARefusedDocumentEndsTheJobAndKeepsThePageShown) {
+    Tlac h(QStringLiteral("ZQ1"));
+    h.vykaz(6);
+    h.aktivuj();
+    listuj(h.ctx(), h.n, h.obrazok, 4);
+    listuj(h.ctx(), h.n, h.obrazok, 4);
+    h.tlaciaren->odmietni_dokument = true;
+    tlac_vsetky_strany(h.ctx(), h.n);
+    ASSERT_EQ(h.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(h.t.spravy.spravy()[0].text,
+              QStringLiteral("Operačný systém hlási chybu zvolenej tlačiarne !  Chybový kód : 482"));
+    EXPECT_EQ(h.t.spravy.spravy()[0].titulok, QStringLiteral("Chyba"));
+    EXPECT_EQ(h.t.spravy.spravy()[0].ikona, Ikona::Kriticka);
+    ASSERT_EQ(h.ulohy().size(), 1u);
+    EXPECT_TRUE(rozober(h.ulohy().front()).strany.empty());
+    EXPECT_EQ(h.n.stav.aktualna_strana, 3);
+    EXPECT_EQ(h.n.stav.riadok_od, 84);
+    EXPECT_EQ(h.n.ovladace.text1, QStringLiteral("3/6"));
+}
+
+TEST(PrintJobs, AFailedPageAbandonsTheDocument) {
+    // Page 2's rows lie past the grid's end: the page fails.
+    Tlac h(QStringLiteral("ZQ1"));
+    h.vykaz(3);
+    h.mriezka.setRows(50);
+    h.aktivuj();
+    tlac_vsetky_strany(h.ctx(), h.n);
+    ASSERT_EQ(h.ulohy().size(), 1u);
+    const Uloha u = rozober(h.ulohy().front());
+    EXPECT_EQ(u.koniec, QStringLiteral("AbortDoc"));
+    EXPECT_EQ(u.strany.size(), 2u);
+    // Only the page's own message.
+    EXPECT_EQ(h.t.spravy.texty(), QStringList{QStringLiteral("KN stav (LV C ) - Chyba č. :381")});
+    EXPECT_EQ(h.n.stav.aktualna_strana, 1);
+    EXPECT_EQ(h.n.stav.riadok_do, 43);
+}
+
+TEST(PrintJobs, FormEIsShiftedByThePrintersMarginAndTheUsersShift) {
+    const auto xy = [](int posun, int okraj) {
+        Tlac h(QStringLiteral("ZQ2"));
+        h.vykaz(2, true);
+        h.aktivuj();
+        h.ctx().nastavenia.nast_posun_e = static_cast<int16_t>(posun);
+        h.n.stav.okraj_tlaciarne = static_cast<int16_t>(okraj);
+        tlac_vsetky_strany(h.ctx(), h.n);
+        EXPECT_EQ(h.n.stav.posun_x, kPosunXNahladu);
+        std::vector<std::pair<int, int>> body;
+        const auto ulohy = h.ulohy();
+        for (const Volanie& v : ulohy.at(0))
+            if (v.meno == QLatin1String("MoveToEx") || v.meno == QLatin1String("LineTo") ||
+                v.meno == QLatin1String("TextOut"))
+                body.emplace_back(v.cisla.at(0), v.cisla.at(1));
+        return body;
+    };
+    const auto bez = xy(0, 0);
+    const auto s_posunom = xy(12, 50);
+    ASSERT_EQ(bez.size(), s_posunom.size());
+    ASSERT_GT(bez.size(), 100u);
+    for (size_t i = 0; i < bez.size(); ++i) {
+        EXPECT_EQ(s_posunom[i].first, bez[i].first + 62) << i;
+        EXPECT_EQ(s_posunom[i].second, bez[i].second) << i;
+    }
+}
+
+TEST(PrintJobs, BlankFormEIsCentredOnThePaper) {
+    EXPECT_EQ(posun_prazdneho_e(3500 * 4.8, 2), 552);
+    // Paper narrower than the form.
+    EXPECT_EQ(posun_prazdneho_e(2000 * 4.8, 2), 4);
+    // On the job's A4 landscape at 600 dpi: (rnd(3508 - 5896) ...) is
+    // negative; on A3 landscape the form is centred.
+    Tlac h(QStringLiteral("tlacivo"), 5);
+    h.ctx().tlac.nastavenie.papier = 8;
+    h.ctx().tlac.nastavenie.orientacia = 2;
+    pouzi_tlaciaren(h.ctx(), h.tlaciaren = std::make_shared<FakeTlaciaren>(
+                                 QStringLiteral("A3"), QStringList{}, geometria_papiera({297, 420}, 600, 100, false)));
+    h.aktivuj();
+    tlac_aktualnu_stranu(h.ctx(), h.n);
+    const NakreslenaStrana s = precitaj_stranu(rozober(h.ulohy().at(0)).strany.at(0));
+    // 420 mm at 600 dpi is 9921 pixels: (9921 - 5896) \ 2 = 2012, the form's
+    // left ruling at x 0.
+    const int posun = posun_prazdneho_e(9921 * 1440.0 / 600, 2);
+    EXPECT_EQ(posun, 2012);
+    int najmenej = 1 << 30;
+    for (const NakreslenaCiara& c : s.ciary) najmenej = std::min({najmenej, c.x1, c.x2});
+    EXPECT_EQ(najmenej, posun);
+}
+
+}  // namespace
