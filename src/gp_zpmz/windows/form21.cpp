@@ -2,6 +2,7 @@
 
 #include "document/gp_items.h"
 #include "gp_zpmz/calendar_date.h"
+#include "gp_zpmz/windows/form30.h"
 #include "platform/colors.h"
 #include "platform/runtime.h"
 #include "platform/ui/grid_view.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -229,6 +231,8 @@ void Form21::vytvor_ovladacie_prvky() {
     // not part of this build.
     for (QWidget* w : std::initializer_list<QWidget*>{Command2, Command13, Command14, Command7, Command8})
         w->setEnabled(false);
+    // The text pages are.
+    Command8->setEnabled(true);
 
     StatusBar1 = new StavovyRiadok(ctx.datum(), this);
     StatusBar1->pridaj_datum(QStringLiteral("Dátum"));
@@ -247,6 +251,7 @@ void Form21::vytvor_ovladacie_prvky() {
     udalosti::Click(Command4, [this] { slovo_stabilizacie(QStringLiteral("múrmi")); });
     udalosti::Click(Command5, [this] { slovo_stabilizacie(QStringLiteral("drev.kolíkmi")); });
     udalosti::Click(Command6, [this] { slovo_stabilizacie(QStringLiteral("kov.rúrkami")); });
+    udalosti::Click(Command8, [this] { Command8_Click(); });
     udalosti::Click(Command9, [this] { Command9_Click(); });
     udalosti::Click(Command10, [this] { Command10_Click(); });
     udalosti::Click(Command15, [this] { Command15_Click(); });
@@ -510,6 +515,15 @@ void Form21::slovo_stabilizacie(const QString& slovo) {
     fokus(Text12);
 }
 
+void Form21::Command8_Click() {
+    uloz_tabulku_ZPMZ();
+    Form30& t = forms.get<Form30>();
+    t.nacitaj_z_poloziek();
+    Hide();
+    t.Show();
+    fokus(t.Text1);
+}
+
 void Form21::Command9_Click() {
     gp::PoliaZpmz p = polia();
     gp::prevezmi_z_gp(ctx.vykaz, p);
@@ -545,6 +559,8 @@ void Form21::Form_QueryUnload(bool&, int) { zatvor_zpmz(); }
 
 void Form21::Form_Unload(bool&) {
     ctx.vykaz.vykaz_zmeneny = true;
+    // The text pages leave with this window; they store their items first.
+    if (Form30* t = forms.find<Form30>()) t->Unload();
     if (Form01* f = forms.find<Form01>()) f->Show();
 }
 

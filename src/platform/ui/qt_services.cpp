@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -149,3 +150,7 @@ bool pouzi_slovensky_preklad_qt() {
     }
     return QCoreApplication::installTranslator(preklad);
 }
+
+void QtSchranka::nastav_text(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+QString QtSchranka::text() const { return QGuiApplication::clipboard()->text(); }

@@ -2,6 +2,7 @@
 // The platform services of a running program with windows: message boxes
 // through QMessageBox and the common dialogs through Qt's dialogs.
 
+#include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 
@@ -19,6 +20,13 @@ public:
     std::optional<FontVolba> vyber_font(const FontVolba& font) override;
     QString vyber_tlaciaren(const QStringList& tlaciarne, const QString& aktualna) override;
     QString vstup(const QString& vyzva, const QString& titulok, const QString& predvolene) override;
+};
+
+// The system clipboard.
+class QtSchranka : public Schranka {
+public:
+    void nastav_text(const QString& text) override;
+    QString text() const override;
 };
 
 // Makes Qt's own dialogs (open and save, folders, colours) and the texts of
