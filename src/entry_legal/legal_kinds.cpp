@@ -1,5 +1,6 @@
 #include "entry_legal/legal_kinds.h"
 
+#include "entry_kn/kn_codes.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/runtime.h"
@@ -99,12 +100,10 @@ QString dvojmiestny_kod(int pozicia) {
 bool otvara_kod_stavby(int pozicia) { return pozicia >= 0 && pozicia <= 9 && kDruhyPozemkov[pozicia].kod == 13; }
 
 QStringList kody_vyuzitia_c(const QStringList& kody_dp, int pozicia, bool vsetky, bool s_cislom) {
-    QStringList r;
-    const QString kod = dvojmiestny_kod(pozicia);
-    for (const QString& riadok : kody_dp)
-        if (vsetky || riadok.left(2) == kod) r << riadok;
-    if (s_cislom && otvara_kod_stavby(pozicia)) r << kPolozkaSupisneCislo;
-    return r;
+    // The KN windows' filter, given the land type's name.
+    if (pozicia < 0 || pozicia > 9) return {};
+    const auto z = zoznam_vyuzitia(kody_dp, QString::fromUtf8(kDruhyPozemkov[pozicia].nazov), vsetky, s_cislom);
+    return z ? z->polozky : QStringList{};
 }
 
 QString subor_podkultur(int pozicia) {

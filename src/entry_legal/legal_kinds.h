@@ -71,7 +71,8 @@ bool otvara_kod_stavby(int pozicia);
 // The use codes offered for kind 3: every line of `kody_dp` when `vsetky`
 // (setting KodyDP/Kody), else those beginning with the land type's two-digit
 // code; the former half (`s_cislom`) also offers "s.č." last for "zastav.
-// plocha".
+// plocha". The filter is `zoznam_vyuzitia` of entry_kn/kn_codes.h; a
+// position that is no land type gives nothing.
 QStringList kody_vyuzitia_c(const QStringList& kody_dp, int pozicia, bool vsetky, bool s_cislom);
 
 // The sub-culture file of list position 0 to 9 for the kinds 40 to 43;

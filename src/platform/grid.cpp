@@ -27,32 +27,28 @@ void Grid::over_stlpec(int c) const {
 
 Grid::Bunka& Grid::bunka(int r, int c) {
     over(r, c);
-    return bunky_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + static_cast<size_t>(c)];
+    std::vector<Bunka>& riadok = riadky_[static_cast<size_t>(r)];
+    if (riadok.empty()) riadok.resize(static_cast<size_t>(cols_));
+    return riadok[static_cast<size_t>(c)];
 }
 
 const Grid::Bunka* Grid::bunka_c(int r, int c) const {
     if (r < 0 || r >= rows_ || c < 0 || c >= cols_) return nullptr;
-    return &bunky_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + static_cast<size_t>(c)];
+    const std::vector<Bunka>& riadok = riadky_[static_cast<size_t>(r)];
+    if (riadok.empty()) {
+        static const Bunka prazdna{};
+        return &prazdna;
+    }
+    return &riadok[static_cast<size_t>(c)];
 }
 
 void Grid::zmen_rozmery(int rows, int cols) {
-    const size_t bunky = static_cast<size_t>(rows) * static_cast<size_t>(cols);
-    if (cols == cols_) {
-        // Rows added or taken at the end: the cells stay where they are, a
-        // grid that grows row by row is not copied at every row, and one
-        // refilled to its size again finds its room still there.
-        bunky_.resize(bunky);
-    } else {
-        std::vector<Bunka> nove(bunky);
-        const int mr = std::min(rows, rows_);
-        const int mc = std::min(cols, cols_);
-        if (!bunky_.empty()) {
-            for (int r = 0; r < mr; ++r)
-                for (int c = 0; c < mc; ++c)
-                    nove[static_cast<size_t>(r) * cols + c] = std::move(bunky_[static_cast<size_t>(r) * cols_ + c]);
-        }
-        bunky_ = std::move(nove);
-    }
+    // Rows added or taken at the end: the rows kept stay where they are and
+    // new ones hold no cells until written.
+    riadky_.resize(static_cast<size_t>(rows));
+    if (cols != cols_)
+        for (std::vector<Bunka>& riadok : riadky_)
+            if (!riadok.empty()) riadok.resize(static_cast<size_t>(cols));
     rows_ = rows;
     cols_ = cols;
     sirky_.resize(static_cast<size_t>(cols), -1);
@@ -240,7 +236,13 @@ std::vector<Grid::Spojenie> Grid::volne_zlucenia() const {
     if (!volne_zlucovanie_) return v;
     for (int r = 0; r < rows_; ++r) {
         if (!zlucovane_riadky_[static_cast<size_t>(r)]) continue;
-        const Bunka* riadok = &bunky_[static_cast<size_t>(r) * static_cast<size_t>(cols_)];
+        const std::vector<Bunka>& bunky = riadky_[static_cast<size_t>(r)];
+        if (bunky.empty()) {
+            // Cells never written: all empty, one run across the row.
+            if (cols_ > 1) v.push_back(Spojenie{r, 0, 1, cols_});
+            continue;
+        }
+        const Bunka* riadok = bunky.data();
         for (int c = 0; c < cols_;) {
             int k = c + 1;
             while (k < cols_ && riadok[k].text == riadok[c].text) ++k;
@@ -315,7 +317,7 @@ void Grid::setRedraw(bool on) {
 }
 
 void Grid::Clear() {
-    for (Bunka& b : bunky_) b = Bunka{};
+    for (std::vector<Bunka>& riadok : riadky_) riadok = {};
     if (redraw_) {
         beginResetModel();
         endResetModel();
@@ -338,19 +340,23 @@ void presun_riadky(std::vector<T>& v, size_t na_riadok, int od, const std::vecto
 }
 }  // namespace
 
-void Grid::zorad_riadky(const std::vector<int>& stlpce, Triedenie sposob) {
+void Grid::zorad_riadky(const std::vector<int>& stlpce, Triedenie sposob, bool zostupne) {
     for (int c : stlpce) over_stlpec(c);
     const int od = std::max(0, fixed_rows_);
     if (rows_ - od < 2 || stlpce.empty()) return;
     std::vector<int> poradie(static_cast<size_t>(rows_ - od));
     std::iota(poradie.begin(), poradie.end(), od);
-    const auto text = [&](int r, int c) -> const QString& { return bunky_[static_cast<size_t>(r) * cols_ + c].text; };
+    const auto text = [&](int r, int c) -> const QString& { return bunka_c(r, c)->text; };
     if (sposob == Triedenie::Ciselne) {
         std::vector<std::vector<double>> kluce(static_cast<size_t>(rows_));
         for (int r = od; r < rows_; ++r)
             for (int c : stlpce) kluce[static_cast<size_t>(r)].push_back(rt::Val(text(r, c)));
         std::stable_sort(poradie.begin(), poradie.end(),
-                         [&](int a, int b) { return kluce[static_cast<size_t>(a)] < kluce[static_cast<size_t>(b)]; });
+                         [&](int a, int b) {
+                             const auto& ka = kluce[static_cast<size_t>(a)];
+                             const auto& kb = kluce[static_cast<size_t>(b)];
+                             return zostupne ? kb < ka : ka < kb;
+                         });
     } else {
         // Byte arrays compare as unsigned bytes: the order of the code page.
         std::vector<std::vector<QByteArray>> kluce(static_cast<size_t>(rows_));
@@ -359,9 +365,13 @@ void Grid::zorad_riadky(const std::vector<int>& stlpce, Triedenie sposob) {
                 kluce[static_cast<size_t>(r)].push_back(
                     cp1250::koduj(sposob == Triedenie::Text ? text(r, c) : rt::UCase(text(r, c))));
         std::stable_sort(poradie.begin(), poradie.end(),
-                         [&](int a, int b) { return kluce[static_cast<size_t>(a)] < kluce[static_cast<size_t>(b)]; });
+                         [&](int a, int b) {
+                             const auto& ka = kluce[static_cast<size_t>(a)];
+                             const auto& kb = kluce[static_cast<size_t>(b)];
+                             return zostupne ? kb < ka : ka < kb;
+                         });
     }
-    presun_riadky(bunky_, static_cast<size_t>(cols_), od, poradie);
+    presun_riadky(riadky_, 1, od, poradie);
     presun_riadky(vysky_, 1, od, poradie);
     presun_riadky(zlucovane_riadky_, 1, od, poradie);
     if (redraw_) {

@@ -96,13 +96,14 @@ public:
     // Stable sort of the rows below the fixed rows by the columns given, the
     // first deciding, the next among equal values, and so on. A row moves
     // whole: its cells with their formats, its height and its merge mark;
-    // blocks of merged cells stay where they are.
+    // blocks of merged cells stay where they are. `zostupne` turns the order
+    // round (equal rows still keep theirs).
     enum class Triedenie {
         Ciselne,         // by the numeric value of the text (rt::Val)
         Text,            // by the code-page-1250 codes, upper and lower case apart
         TextBezVelkosti  // the same with upper and lower case alike
     };
-    void zorad_riadky(const std::vector<int>& stlpce, Triedenie sposob = Triedenie::Ciselne);
+    void zorad_riadky(const std::vector<int>& stlpce, Triedenie sposob = Triedenie::Ciselne, bool zostupne = false);
 
     // QAbstractTableModel.
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -144,7 +145,10 @@ private:
     bool redraw_ = true;
     bool spinave_ = false;
     bool volne_zlucovanie_ = false;
-    std::vector<Bunka> bunky_;
+    // Cells row by row. A row nobody wrote to keeps no cells (an empty
+    // vector reads as default cells), so a grid given a large row budget
+    // and trimmed afterwards costs only for the rows it used.
+    std::vector<std::vector<Bunka>> riadky_;
     std::vector<int> sirky_;
     std::vector<int> vysky_;
     std::vector<char> zlucovane_riadky_;

@@ -98,6 +98,11 @@ void zapis_mena_overovatelov(const QString& zdroj, const QString& ciel) {
     subory::zapis_riadky(ciel, mena_overovatelov(subory::citaj_riadky(zdroj)));
 }
 
+std::optional<QStringList> citaj_zoznam_mien(const QString& cesta) {
+    if (!QFileInfo(cesta).exists()) return std::nullopt;
+    return subory::citaj_riadky(cesta);
+}
+
 QStringList citaj_osoby(const QString& cesta) {
     if (!QFileInfo(cesta).isFile()) return {};
     return subory::citaj_riadky(cesta);

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace profily {
 
@@ -86,6 +87,10 @@ QStringList mena_overovatelov(const QStringList& riadky);
 // Writes "vyhotovitel.zqv" (`ciel`) anew from the verifier file `zdroj`.
 void zapis_mena_overovatelov(const QString& zdroj, const QString& ciel);
 
+// A name list ("vyhotovil.zqv" or "vyhotovitel.zqv") as the pick lists of
+// the descriptive tables read it: every line whole, std::nullopt when the
+// file is missing; other failures raise the run time's errors.
+std::optional<QStringList> citaj_zoznam_mien(const QString& cesta);
 // The person list: every line of the file; an empty list when it is missing.
 QStringList citaj_osoby(const QString& cesta);
 // Writes the person list whole, creating the file when it is missing.

@@ -40,17 +40,20 @@ TEST(GridSort, NumericByColumnsKeepsTheHeadingAndTheOrderOfEqualRows) {
 TEST(GridSort, TextWithAndWithoutRegardToCase) {
     struct Pripad {
         Grid::Triedenie sposob;
+        bool zostupne;
         QStringList ocakavane;
     };
     const Pripad pripady[] = {
         // Code page 1250: upper case before lower case, "Č" (0xC8) after both.
-        {Grid::Triedenie::Text, {"meno", "Bača", "adam", "bob", "Čierny"}},
-        {Grid::Triedenie::TextBezVelkosti, {"meno", "adam", "Bača", "bob", "Čierny"}},
+        {Grid::Triedenie::Text, false, {"meno", "Bača", "adam", "bob", "Čierny"}},
+        {Grid::Triedenie::TextBezVelkosti, false, {"meno", "adam", "Bača", "bob", "Čierny"}},
+        // Descending turns the order round but not the header row.
+        {Grid::Triedenie::Text, true, {"meno", "Čierny", "bob", "adam", "Bača"}},
     };
     for (const Pripad& p : pripady) {
         Grid g;
         napln(g, {"meno", "bob", "Čierny", "Bača", "adam"});
-        g.zorad_riadky({0}, p.sposob);
+        g.zorad_riadky({0}, p.sposob, p.zostupne);
         EXPECT_EQ(riadky(g), p.ocakavane);
     }
 }

@@ -170,6 +170,7 @@ Form14::Form14(AppContext& c, FormRegistry& f) : Form(c, f) {
     pripoj_riadky();
     pripoj_polia();
     pripoj_kody();
+    pripoj_diely();
     povol_rychle_ulozenie(true);
 }
 
@@ -431,8 +432,7 @@ void Form14::vytvor_tlacidla() {
                                      tw(o.x, o.y, male ? 255 : 360, male ? 315 : 360));
     }
     // What later work on the window connects stays disabled until then.
-    for (int i : {1, 5, 7, 10, 11, 12, 13, 21, 26, 27, 40, 41, 44})
-        Command[i]->setProperty("caka_na_obsluhu", true);
+    for (int i : {5}) Command[i]->setProperty("caka_na_obsluhu", true);
     connect(Command[4], &QPushButton::clicked, this, [this] { Unload(); });
     for (auto& [cislo, b] : Command) {
         // Enter presses the button that has the focus; an access key gives the
@@ -466,12 +466,13 @@ void Form14::vytvor_ramy() {
     connect(Command[18], &QPushButton::clicked, Frame[4], &QWidget::hide);
 
     // Land-book data of LV "E".
-    Frame[2] = ram(this, QStringLiteral("Frame2"), QStringLiteral(" Pozemnoknižné údaje "), tw(4080, 5520, 3300, 1100));
-    popis(Frame[2], QStringLiteral("Pkn. vložka :"), tw(120, 300, 1200, 240));
-    Text[7] = pole(Frame[2], QStringLiteral("Text7"), tw(120, 560, 900, 315), QString(), 6);
-    popis(Frame[2], QStringLiteral("Parcela :"), tw(1100, 300, 1200, 240));
-    Text[13] = pole(Frame[2], QStringLiteral("Text13"), tw(1100, 560, 1200, 315), QString(), 9);
-    Command[14] = tlacidlo(Frame[2], QStringLiteral("Command14"), QStringLiteral("Ok"), QString(), tw(2400, 540, 700, 360));
+    Frame[2] = ram(this, QStringLiteral("Frame2"), QStringLiteral(" Pozemnoknižné údaje "), tw(4080, 5520, 3300, 1300));
+    popis(Frame[2], QStringLiteral("Zadajte pozemnoknižné údaje"), tw(120, 250, 3000, 240));
+    popis(Frame[2], QStringLiteral("Pk.vložka :"), tw(120, 560, 1200, 240));
+    Text[7] = pole(Frame[2], QStringLiteral("Text7"), tw(120, 820, 900, 315), QString(), 6);
+    popis(Frame[2], QStringLiteral("Parcelné číslo :"), tw(1100, 560, 1300, 240));
+    Text[13] = pole(Frame[2], QStringLiteral("Text13"), tw(1100, 820, 1200, 315), QString(), 9);
+    Command[14] = tlacidlo(Frame[2], QStringLiteral("Command14"), QStringLiteral("Ok"), QString(), tw(2400, 800, 700, 360));
 
     // Fathoms into square metres.
     Frame[3] = ram(this, QStringLiteral("Frame3"), QStringLiteral(" Prevod  siahy - m2 "), tw(3840, 5500, 3600, 1100));
@@ -564,10 +565,10 @@ void Form14::Form_Activate() {
     else if (posledny >= 40) prepni_druh(4);
     // 2 to 4.
     ps_horny_riadok = 2;
-    diely_horny_riadok = 2;
-    vybrany_diel = 1;
-    vybrany_diel_riadok = 1;
-    diel_riadok_oznaceny = 1;
+    diely.diely_horny_riadok = 2;
+    diely.vybrany_diel = 1;
+    diely.vybrany_diel_riadok = 1;
+    diely.diel_riadok_oznaceny = 1;
     ctx.program.ps_typ_aktualny = ps_typ_lv_c;
     Statement& v = ctx.vykaz;
     if (v.ps.pocet() <= 0) v.ps.nastav_pocet(1);
@@ -575,6 +576,7 @@ void Form14::Form_Activate() {
     // 5. The grids and the totals.
     MSFlexGrid2.setRows(5);
     definicia_tabulky();
+    spocitaj_diely();
     obnova_tabulky();
     // 6 to 8.
     edituj_udaje();
@@ -846,6 +848,7 @@ void Form14::obnova_tabulky() {
         MSFlexGrid1.setRedraw(true);
         chyba(e, kTitulokSprava);
     }
+    obnova_tab();
     const int akt = ctx.vykaz.ps.aktualny;
     if (akt >= 1 && akt + 1 < MSFlexGrid1.Rows()) MSFlexGrid1.setRow(akt + 1);
 }
@@ -970,6 +973,7 @@ void Form14::Command46_Click() {
 
 void Form14::MSFlexGrid1_Click() {
     Statement& v = ctx.vykaz;
+    diely.editacia_dielu = false;
     v.ps.aktualny = MSFlexGrid1.Row() - 1;
     ps_horny_riadok = static_cast<int16_t>(MSFlexGrid1.TopRow());
     if (v.ps.aktualny <= v.ps.pocet()) {
@@ -1206,12 +1210,7 @@ void Form14::Text5_GotFocus() {
         if (n.nast_dp_povolenie == 1 && ((n.nast_dp_pk == 1 && typ == 1) || (n.nast_dp_zk == 1 && typ == 0)))
             Konverzia_DP();
     }
-    try {
-        Text[6]->setText(rt::CStr(
-            odpocitaj_vymeru(ctx.vykaz, Text[2]->text(), Text[3]->text(), Text[4]->text(), typ)));
-    } catch (const rt::RuntimeError& e) {
-        chyba(e, QStringLiteral("Odpočítanie výmery"), QStringLiteral("  !"));
-    }
+    odpocitaj_vymeru();
     if (rt::Val(Text[6]->text()) == 0) {
         Text[5]->clear();
         Text[6]->clear();

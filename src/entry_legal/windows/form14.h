@@ -4,6 +4,8 @@
 // buttons), the parts entry line, the totals and the pop-up panels.
 
 #include "entry_legal/legal_kinds.h"
+#include "entry_legal/legal_parts.h"
+#include "entry_legal/legal_takeover.h"
 #include "platform/grid.h"
 #include "platform/runtime.h"
 #include "platform/ui/form.h"
@@ -65,10 +67,10 @@ public:
 
     // Window variables.
     int16_t ps_horny_riadok = 0;
-    int16_t diely_horny_riadok = 0;
-    int16_t vybrany_diel = 0;
-    int16_t vybrany_diel_riadok = 0;
-    int16_t diel_riadok_oznaceny = 0;
+    // The selected part, its grid rows and the edit state.
+    VyberDielu diely;
+    // The take-over list shown and the row clicked in it.
+    ZoznamPrevzatia prevzatie;
     QStringList plne_kody_dp;
     QStringList plne_kody_stavieb;
     QStringList kody_dp;
@@ -117,6 +119,41 @@ public:
     void Command43_Click();
     void Text5_GotFocus();
 
+    // Parts: totals, remaining area, grid, save, edit, delete, pick lists,
+    // keypad.
+    void spocitaj_diely();
+    void odpocitaj_vymeru();
+    void obnova_tab();
+    void Command1_Click();
+    void Command12_Click();
+    void Command7_Click();
+    void Command21_Click();
+    void Command26_Click();
+    void Command40_Click();
+    void klavesnica(const QString& klaves);
+    void MSFlexGrid2_Click();
+    void List1_Click();
+    void List2_Click();
+    void List3_Click();
+
+    // Take-over from the ISKN selection and from the KN rows.
+    void vypln_tabulku_ISKN();
+    void vypln_tabulku_KN();
+    void Command10_Click();
+    void Command11_Click();
+    void Command16_Click();
+    void Command17_Click();
+    void MSFlexGrid3_Click();
+
+    // Land-book data and the preset document texts.
+    void Command13_Click();
+    void Command14_Click();
+    void Command44_Click();
+    void Command45_Click();
+    void Command41_Click();
+    void Command42_Click();
+    void Command27_Click();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -131,6 +168,8 @@ private:
     void pripoj_riadky();
     void pripoj_polia();
     void pripoj_kody();
+    void pripoj_diely();
+    PravidlaPrevzatia pravidla_prevzatia(bool z_kn) const;
     void plny_kod(QComboBox* c, int znakov, int topp, bool stavba);
     void pocitadlo(QLineEdit* t, int pocet);
     void chyba(const rt::RuntimeError& e, const QString& titulok, const QString& koniec = QString());

@@ -122,7 +122,8 @@ void SpravaniePoli::pridaj(const RiadokPola& r) {
             if (s->r.pri_odchode) s->r.pri_odchode(t->text());
             bool pusti = true;
             if (s->r.drzat && je_prilis_dlhy(s->sirka, s->r.limit)) {
-                ctx_.spravy().msgbox(kSpravaDlzky, Ikona::Kriticka, kTitulDlzky);
+                ctx_.spravy().msgbox(s->r.sprava_dlzky.isEmpty() ? kSpravaDlzky : s->r.sprava_dlzky, Ikona::Kriticka,
+                                     s->r.titul_dlzky.isEmpty() ? kTitulDlzky : s->r.titul_dlzky);
                 pusti = false;
             }
             if (s->r.velke_prve) {

@@ -40,6 +40,10 @@ struct RiadokPola {
     // Told the field's text (trimmed when the row trims) when it is left.
     std::function<void(const QString&)> pri_odchode;
     QString zakazane_navyse;     // refused besides "|" and line breaks
+    // The box of a held over-long text, when the window has its own (empty:
+    // kSpravaDlzky, kTitulDlzky).
+    QString sprava_dlzky;
+    QString titul_dlzky;
 };
 
 class SpravaniePoli : public QObject {

@@ -4,6 +4,9 @@
 
 #include "document/gp_items.h"
 #include "gp_zpmz/calendar_date.h"
+#include "gp_zpmz/windows/form36.h"
+#include "gp_zpmz/windows/name_list_fields.h"
+#include "gp_zpmz/windows/form39.h"
 #include "platform/colors.h"
 #include "platform/runtime.h"
 #include "platform/ui/grid_view.h"
@@ -154,8 +157,7 @@ void Form03::vytvor_ovladacie_prvky() {
     Combo1->setEditable(true);
     Combo1->setToolTip(QStringLiteral("Zadajte meno úradného overovateľa GP "));
     Combo1->setGeometry(tw(120, 270, 2640, 330));
-    Command11 = tlacidlo(f, QStringLiteral("Odstrániť"), QString(), tw(2820, 255, 900, 360));
-    Command11->setEnabled(false);
+    Command11 = tlacidlo(f, QStringLiteral("Odstrániť"), QStringLiteral(" Zrušiť vybraný záznam "), tw(2820, 255, 900, 360));
 
     // Right column: kind of table, boundary marking, arrow, author, expert.
     f = ram(11, QStringLiteral(" Typ tabuľky "), tw(8160, 60, 3720, 1140));
@@ -175,8 +177,6 @@ void Form03::vytvor_ovladacie_prvky() {
     Command4 = tlacidlo(hranice, QStringLiteral("&drev.kolíkmi"), QString(), tw(120, 1005, 1740, 330));
     Command5 = tlacidlo(hranice, QStringLiteral("&Inak"), QStringLiteral(" Zostavenie stabilizácie hraníc výberom "),
                         tw(1890, 1005, 1710, 330));
-    Command5->setEnabled(false);
-    Command7->setEnabled(false);
     auto* severka = new QGroupBox(QStringLiteral(" Severka "), this);
     severka->setGeometry(tw(8160, 2680, 3720, 1800));
     Check1 = new QCheckBox(QStringLiteral("Tlačiť severku"), severka);
@@ -288,6 +288,31 @@ void Form03::vytvor_ovladacie_prvky() {
         else zobraz_udaj_vyhotovitel(n);
     });
     udalosti::Click(Command12, [this] { Command12_Click(); });
+    // The name lists.
+    gp::zoznam_na_vyber(ctx, Combo5, profily::kZoznamOsob, [this](const QString& t, int) {
+        ctx.nastavenia.nastav(ctx.store(), kSekcia, QStringLiteral("Vyhotovil"), t);
+    });
+    gp::zoznam_na_vyber(ctx, Combo6, profily::kZoznamOverovatelov, [this](const QString& t, int i) {
+        ctx.nastavenia.nastav(ctx.store(), kSekcia, QStringLiteral("Overil"), t);
+        ctx.program.gp_overovatel_cislo = static_cast<int16_t>(i + 1);
+    });
+    gp::upravitelny_zoznam(ctx, Combo1, uoverovatelia_, true);
+    udalosti::Click(Command11, [this] {
+        gp::odstran_z_zoznamu(ctx, Combo1, uoverovatelia_);
+        fokus(Combo1);
+    });
+    udalosti::Click(Command5, [this] {
+        uloz_tabulku_GP();
+        Form39::otvor(ctx, forms, QStringLiteral("G"), Text6->text());
+        nacitaj_tabulku();
+    });
+    udalosti::Click(Command7, [this] {
+        uloz_tabulku_GP();
+        Form36& f = forms.get<Form36>();
+        f.vycentruj();
+        f.Show(true);
+        nacitaj_tabulku();
+    });
 
     gp::HladanieKu::Ovladace o;
     o.nazov = Text15;

@@ -4,6 +4,7 @@
 // every key release and before anything is opened from here; the author
 // profile box of the register of users; the preview of the table.
 
+#include "gp_zpmz/name_lists.h"
 #include "gp_zpmz/windows/field_conduct.h"
 #include "gp_zpmz/windows/north_arrow_picture.h"
 #include "gp_zpmz/windows/territory_search.h"
@@ -114,6 +115,7 @@ private:
 
     gp::SpravaniePoli* spravanie_ = nullptr;
     gp::HladanieKu* hladanie_ = nullptr;
+    gp::ZoznamVSubore uoverovatelia_{gp::kSuborUradnychOverovatelov};
     QString cesta_profilov_;
     profily::ProfilyAutorov profily_;
     bool updown_z_programu_ = false;

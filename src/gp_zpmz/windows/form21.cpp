@@ -3,6 +3,9 @@
 #include "document/gp_items.h"
 #include "gp_zpmz/calendar_date.h"
 #include "gp_zpmz/windows/form30.h"
+#include "gp_zpmz/windows/form39.h"
+#include "gp_zpmz/windows/name_list_fields.h"
+#include "registers/profile_files.h"
 #include "platform/colors.h"
 #include "platform/runtime.h"
 #include "platform/ui/grid_view.h"
@@ -167,14 +170,15 @@ void Form21::vytvor_ovladacie_prvky() {
     Text10 = text(f, QStringLiteral("Zadaj údaje vyhotoviteľa do ZPMZ - riadok č.2"), tw(120, 1140, 2535, 285));
     popis(f, QStringLiteral("IČO :"), tw(120, 1530, 660, 255));
     Text11 = text(f, QStringLiteral("Zadaj IČO vyhotoviteľa do ZPMZ"), tw(840, 1500, 1815, 285));
-    Command2 = tlacidlo(f, QStringLiteral("&Uložiť"), QString(), tw(120, 2460, 1215, 375));
-    Command14 = tlacidlo(f, QStringLiteral("Odstrániť"), QString(), tw(1440, 2460, 1215, 375));
+    Command2 = tlacidlo(f, QStringLiteral("&Uložiť"), QStringLiteral("Uložiť údaje vyhotoviteľa do zoznamu"),
+                        tw(120, 2460, 1215, 375));
+    Command14 = tlacidlo(f, QStringLiteral("Odstrániť"), QStringLiteral("Zrušiť označený záznam"), tw(1440, 2460, 1215, 375));
 
     // Right column: instrument, protocol item, map sheets, points, assignment.
     f = ram(10, QStringLiteral(" Merací  prístroj "), tw(9000, 240, 2775, 855));
     Combo4 = zoznam(f, tw(120, 390, 1575, 315));
     Combo4->lineEdit()->setMaxLength(20);
-    Command13 = tlacidlo(f, QStringLiteral("Odstrániť"), QString(), tw(1800, 375, 855, 345));
+    Command13 = tlacidlo(f, QStringLiteral("Odstrániť"), QStringLiteral("Zrušiť označený záznam"), tw(1800, 375, 855, 345));
     f = ram(11, QStringLiteral(" Položka VP "), tw(9000, 1100, 2775, 900));
     Command16 = tlacidlo(f, QStringLiteral("----"), QStringLiteral(" Doplniť text  \"----\" "), tw(120, 390, 600, 315));
     Text7 = text(f, QStringLiteral("Zadaj číslo položky výpočtového protokolu"), tw(840, 405, 1815, 285));
@@ -227,13 +231,6 @@ void Form21::vytvor_ovladacie_prvky() {
     tucne.setBold(true);
     Command10->setFont(tucne);
 
-    // The name lists' buttons, the text pages and the marking editor are
-    // not part of this build.
-    for (QWidget* w : std::initializer_list<QWidget*>{Command2, Command13, Command14, Command7, Command8})
-        w->setEnabled(false);
-    // The text pages are.
-    Command8->setEnabled(true);
-
     StatusBar1 = new StavovyRiadok(ctx.datum(), this);
     StatusBar1->pridaj_datum(QStringLiteral("Dátum"));
     StatusBar1->pridaj_cas(QStringLiteral("Čas"));
@@ -253,6 +250,11 @@ void Form21::vytvor_ovladacie_prvky() {
     udalosti::Click(Command6, [this] { slovo_stabilizacie(QStringLiteral("kov.rúrkami")); });
     udalosti::Click(Command8, [this] { Command8_Click(); });
     udalosti::Click(Command9, [this] { Command9_Click(); });
+    udalosti::Click(Command7, [this] {
+        uloz_tabulku_ZPMZ();
+        Form39::otvor(ctx, forms, QStringLiteral("Z"), Text12->text());
+        nacitaj_tabulku();
+    });
     udalosti::Click(Command10, [this] { Command10_Click(); });
     udalosti::Click(Command15, [this] { Command15_Click(); });
     udalosti::Click(Command16, [this] { Command16_Click(); });
@@ -347,12 +349,15 @@ void Form21::nastav_pravidla_poli() {
     spravanie_->pridaj(znaky(Text8, 10, Text13, Combo1));
     spravanie_->pridaj(znaky(Text13, 5, MonthView2, Text8));
     r = sirka(Text9, 9, 18, 1800, Text10, Combo3, true, false);
+    r.zakazane_navyse = QStringLiteral(";");  // the author blocks' separator
     r.pri_odchode = do_nastavenia(QStringLiteral("Vyhotovitel_1"));
     spravanie_->pridaj(r);
     r = sirka(Text10, 9, 26, 2600, Text11, Text9, true, false);
+    r.zakazane_navyse = QStringLiteral(";");
     r.pri_odchode = do_nastavenia(QStringLiteral("Vyhotovitel_2"));
     spravanie_->pridaj(r);
     r = sirka(Text11, 9, 18, 1800, Combo4, Text10, true, false);
+    r.zakazane_navyse = QStringLiteral(";");
     r.pri_odchode = do_nastavenia(QStringLiteral("Vyhotovitel_3"));
     spravanie_->pridaj(r);
     spravanie_->pridaj(sirka(Text7, 9, 9, 900, Text16, Combo4, false, false));
@@ -375,8 +380,38 @@ void Form21::nastav_pravidla_poli() {
     for (QComboBox* c : {Combo1, Combo2, Combo3, Combo4}) {
         gp::RiadokPola z;
         z.pole = c;
+        if (c == Combo3) z.zakazane_navyse = QStringLiteral(";");
         spravanie_->pridaj(z);
     }
+    gp::zoznam_na_vyber(ctx, Combo1, profily::kZoznamOsob, [this](const QString& t, int) {
+        ctx.nastavenia.nastav(ctx.store(), kSekcia, QStringLiteral("Zameral"), t);
+    });
+    gp::zoznam_na_vyber(ctx, Combo2, profily::kZoznamOverovatelov, [this](const QString& t, int) {
+        ctx.nastavenia.nastav(ctx.store(), kSekcia, QStringLiteral("Overil"), t);
+    });
+    gp::upravitelny_zoznam(ctx, Combo4, pristroje_, false, [this](const QString& t) {
+        ctx.nastavenia.nastav(ctx.store(), kSekcia, QStringLiteral("Prístroj"), t);
+    });
+    udalosti::Click(Command13, [this] { gp::odstran_z_zoznamu(ctx, Combo4, pristroje_); });
+    // The author blocks: entering reloads the keys, a pick takes a block over.
+    udalosti::GotFocus(Combo3, [this] {
+        const QString text = Combo3->currentText();
+        if (!bloky_.nacitaj(ctx)) return;
+        const QSignalBlocker b(Combo3);
+        Combo3->clear();
+        Combo3->addItems(bloky_.kluce());
+        Combo3->setCurrentIndex(-1);
+        Combo3->setEditText(text);
+    });
+    connect(Combo3, &QComboBox::activated, this, [this](int) { Combo3_Click(); });
+    udalosti::LostFocus(Combo3, [this] {
+        ctx.nastavenia.nastav(ctx.store(), kSekcia, QStringLiteral("Vyhotovitel_1"), rt::Trim(Text9->text()));
+        ctx.nastavenia.nastav(ctx.store(), kSekcia, QStringLiteral("Vyhotovitel_2"), rt::Trim(Text10->text()));
+        ctx.nastavenia.nastav(ctx.store(), kSekcia, QStringLiteral("Vyhotovitel_3"), rt::Trim(Text11->text()));
+        return true;
+    });
+    udalosti::Click(Command2, [this] { Command2_Click(); });
+    udalosti::Click(Command14, [this] { Command14_Click(); });
     // The date texts are filled only from the calendars, the items and the
     // take-over.
     spravanie_->len_zobrazenie(Text5, Command15);
@@ -576,4 +611,41 @@ bool Form21::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return Form::eventFilter(o, e);
+}
+
+void Form21::Combo3_Click() {
+    const QString t = rt::Trim(Combo3->currentText());
+    if (t != Combo3->currentText()) Combo3->setEditText(t);
+    if (t.isEmpty()) return;
+    if (const auto b = bloky_.prevezmi(t)) {
+        Text9->setText(b->riadok1);
+        Text10->setText(b->riadok2);
+        Text11->setText(b->ico);
+    }
+    fokus(Text9);
+}
+
+void Form21::Command2_Click() {
+    const QString kluc = Combo3->currentText();
+    const bool novy = gp::index_mena(bloky_.kluce(), kluc) < 0;
+    if (!bloky_.uloz(ctx, {kluc, Text9->text(), Text10->text(), Text11->text()})) {
+        if (rt::Trim(kluc).isEmpty()) fokus(Combo3);
+        return;
+    }
+    if (novy) {
+        const QSignalBlocker b(Combo3);
+        Combo3->addItem(kluc);
+        Combo3->setEditText(kluc);
+    }
+}
+
+void Form21::Command14_Click() {
+    int i = Combo3->currentIndex();
+    if (i >= 0 && Combo3->itemText(i) != Combo3->currentText()) i = -1;
+    if (!bloky_.odstran(ctx, i, Combo3->currentText())) {
+        if (i < 0 || rt::Trim(Combo3->currentText()).isEmpty()) fokus(Combo3);
+        return;
+    }
+    const QSignalBlocker b(Combo3);
+    Combo3->removeItem(i);
 }

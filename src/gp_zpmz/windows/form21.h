@@ -5,6 +5,7 @@
 // closes; the territory search, the take-over from the GP table and the
 // preview of the ZPMZ sheet.
 
+#include "gp_zpmz/name_lists.h"
 #include "gp_zpmz/windows/field_conduct.h"
 #include "gp_zpmz/windows/territory_search.h"
 #include "gp_zpmz/zpmz_table.h"
@@ -116,4 +117,9 @@ private:
 
     gp::SpravaniePoli* spravanie_ = nullptr;
     gp::HladanieKu* hladanie_ = nullptr;
+    gp::ZoznamVSubore pristroje_{gp::kSuborPristrojov};
+    gp::BlokyVyhotovitelov bloky_;
+    void Combo3_Click();
+    void Command2_Click();
+    void Command14_Click();
 };

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -648,4 +649,237 @@ TEST(Form14, EnterMovesTheFocusAndPressesAFocusedButton) {
     QTest::keyClick(f.Command[3], Qt::Key_Escape);
     EXPECT_TRUE(f.Command[4]->hasFocus());
     EXPECT_EQ(v.ps.pocet(), 1);
+}
+
+namespace {
+// KN rows with the new parcels given (former parcel 300 + i, LV 11).
+void kn_riadky(Statement& v, std::initializer_list<const char*> nove) {
+    v.kn.nastav_pocet(static_cast<int>(nove.size()));
+    int i = 0;
+    for (const char* n : nove) {
+        KnRiadok& k = v.kn[++i];
+        k = KnRiadok{};
+        k.kn_lv = QStringLiteral("11");
+        k.kn_parcela_dot = QString::number(300 + i);
+        k.kn_vymera_dot = QStringLiteral("40");
+        k.kn_druh_dot = QStringLiteral("orná pôda");
+        k.kn_parcela_nov = QString::fromLatin1(n);
+    }
+}
+void klikni_diel(Form14& f, int riadok) {
+    f.MSFlexGrid2.setRow(riadok);
+    f.MSFlexGrid2_Click();
+}
+void uloz_diel(Form14& f, const char* cislo, const char* k, const char* vymera) {
+    f.Text[9]->setText(QString::fromUtf8(cislo));
+    f.Text[10]->setText(QString::fromUtf8(k));
+    f.Text[11]->setText(QString::fromUtf8(vymera));
+    f.Command1_Click();
+}
+}  // namespace
+
+TEST(Form14Diely, PartsAreSavedEditedAndDeletedWithTheirTotals) {
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{3, "100"}});
+    kn_riadky(v, {"12", "13"});
+    Form14& f = o.otvor();
+    QCoreApplication::processEvents();
+    klikni_riadok(f, 1);
+    EXPECT_EQ(f.MSFlexGrid2.Rows(), 2);
+    for (int i : {1, 7, 12, 21, 26, 40}) EXPECT_TRUE(f.Command[i]->isEnabled()) << i;
+    uloz_diel(f, "10", "12", "60");
+    uloz_diel(f, "2", "13", "50");
+    EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'|').toStdString();
+    ASSERT_EQ(f.MSFlexGrid2.Rows(), 4);
+    EXPECT_EQ(f.MSFlexGrid2.TextMatrix(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(f.MSFlexGrid2.TextMatrix(3, 0), QStringLiteral("10"));
+    EXPECT_EQ(f.Text[6]->text(), QStringLiteral("-10"));
+    EXPECT_EQ(f.Text[12]->text(), QStringLiteral(" 1 10 m2"));
+    EXPECT_TRUE(f.Text[9]->text().isEmpty());
+    EXPECT_TRUE(f.Text[11]->text().isEmpty());
+    EXPECT_TRUE(v.vykaz_zmeneny);
+
+    // Part 10 chosen in the grid, edited: its number locked, its area changed.
+    klikni_diel(f, 3);
+    EXPECT_EQ(f.diely.vybrany_diel, 10);
+    EXPECT_TRUE(f.Text[9]->text().isEmpty());
+    f.Command12_Click();
+    EXPECT_FALSE(f.Text[9]->isEnabled());
+    EXPECT_EQ(f.Text[9]->text(), QStringLiteral("10"));
+    EXPECT_EQ(f.Text[11]->text(), QStringLiteral("60"));
+    f.Text[11]->setText(QStringLiteral("30"));
+    f.Command1_Click();
+    EXPECT_TRUE(f.Text[9]->isEnabled());
+    EXPECT_EQ(v.diely[2].diel_vymera, QStringLiteral("30"));
+    EXPECT_EQ(f.Text[6]->text(), QStringLiteral("20"));
+
+    // The free numbers and the new KN parcels fill their fields.
+    f.Command26_Click();
+    ASSERT_FALSE(f.Frame[8]->isHidden());
+    EXPECT_EQ(f.List2->item(0)->text(), QStringLiteral("1"));
+    f.List2->setCurrentRow(0);
+    f.List2_Click();
+    EXPECT_EQ(f.Text[9]->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f.Frame[8]->isHidden());
+    f.Command21_Click();
+    ASSERT_EQ(f.List1->count(), 2);
+    f.List1->setCurrentRow(1);
+    f.List1_Click();
+    EXPECT_EQ(f.Text[10]->text(), QStringLiteral("13"));
+    f.Command40_Click();
+    for (int i : {28, 29, 38, 32, 39}) f.Command[i]->click();  // 1 2 / 5 C
+    EXPECT_EQ(f.Text[11]->text(), QStringLiteral("12/"));
+    f.Command1_Click();
+    EXPECT_EQ(v.diely[1].diel_vymera, QStringLiteral("12"));
+    EXPECT_TRUE(f.Frame[10]->isHidden());
+
+    // Part 2 deleted after the question; nothing stays selected.
+    klikni_diel(f, 3);
+    EXPECT_EQ(f.diely.vybrany_diel, 2);
+    o.t.spravy.vymaz();
+    o.t.spravy.odpovedz(Odpoved::Yes);
+    f.Command7_Click();
+    EXPECT_EQ(o.t.spravy.texty(), QStringList{QStringLiteral("  Chcete naozaj odstrániř označený  diel  ?  ")});
+    ASSERT_EQ(f.MSFlexGrid2.Rows(), 4);
+    EXPECT_EQ(f.MSFlexGrid2.TextMatrix(3, 0), QStringLiteral("10"));
+    EXPECT_EQ(f.diely.vybrany_diel, 0);
+    o.t.spravy.vymaz();
+    f.Command7_Click();
+    EXPECT_TRUE(o.t.spravy.spravy().empty());
+}
+
+TEST(Form14Diely, TypeSixSavesWholeParcels) {
+    Okno o(6);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{3, "100"}});
+    kn_riadky(v, {"12"});
+    Form14& f = o.otvor();
+    QCoreApplication::processEvents();
+    klikni_riadok(f, 1);
+    EXPECT_EQ(f.Text[9]->text(), QStringLiteral("celá"));
+    uloz_diel(f, "celá", "12", "100");
+    uloz_diel(f, "celá", "12", "40");
+    EXPECT_EQ(v.diely.pocet(), 2);
+    EXPECT_EQ(f.Text[9]->text(), QStringLiteral("celá"));
+    klikni_diel(f, 2);
+    o.t.spravy.odpovedz(Odpoved::Yes);
+    f.Command7_Click();
+    ASSERT_EQ(v.diely.pocet(), 1);
+    EXPECT_EQ(v.diely[1].diel_vymera, QStringLiteral("40"));
+    EXPECT_EQ(f.Text[9]->text(), QStringLiteral("celá"));
+}
+
+TEST(Form14Prevzatie, ListsAndTheRowClickedInThem) {
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{3, "100"}, {3, ""}});
+    v.ps[2].ps_parcela_dot.clear();
+    kn_riadky(v, {"12", "13"});
+    IsknVyber& b = o.t.ctx().iskn_vyber;
+    b.nastav_pocet(0);
+    const char* zaznamy[][8] = {{"C", "500", "1", "", "75", "7", "orná pôda", "1"},
+                                {"E", "501", "", "", "80", "8", "záhrada", "2"},
+                                {"C", "502", "", "", "90", "9", "lúka", "3"}};
+    for (const auto& z : zaznamy) {
+        IsknVyberRiadok e;
+        for (int c = 0; c < 8; ++c) e[static_cast<size_t>(c) + 1] = QString::fromUtf8(z[c]);
+        b.pridaj(e);
+    }
+    Form14& f = o.otvor();
+    QCoreApplication::processEvents();
+    klikni_riadok(f, 1);
+    uloz_diel(f, "1", "12", "30");
+    EXPECT_EQ(f.MSFlexGrid2.Rows(), 3);
+    EXPECT_EQ(f.MSFlexGrid2.volne_zlucenia().size(), 1u);  // the title over the four columns
+    klikni_riadok(f, 2);
+    ASSERT_TRUE(f.Option[3]->isChecked());
+    f.Command10_Click();
+    ASSERT_FALSE(f.Frame[4]->isHidden());
+    ASSERT_EQ(f.MSFlexGrid3.Rows(), 3);
+    EXPECT_EQ(f.MSFlexGrid3.TextMatrix(1, 1), QStringLiteral("500/1"));
+    f.MSFlexGrid3.setRow(2);
+    f.MSFlexGrid3_Click();
+    EXPECT_EQ(f.prevzatie.prevzatie_udaje[1], QStringLiteral("502"));
+    const QByteArray priecinok = qgetenv("TARVIX_SNIMKY");
+    if (!priecinok.isEmpty()) {
+        QCoreApplication::processEvents();
+        f.grab().save(QDir(QString::fromLocal8Bit(priecinok)).filePath(QStringLiteral("Form14_diely_iskn.png")));
+    }
+    // The KN list opened after a click in the ISKN list takes nothing.
+    f.Command11_Click();
+    o.t.spravy.vymaz();
+    f.Command16_Click();
+    EXPECT_EQ(o.t.spravy.texty(), QStringList{QStringLiteral("  Označte parcelu KN !  ")});
+    f.MSFlexGrid3.setRow(2);
+    f.MSFlexGrid3_Click();
+    f.Command16_Click();
+    EXPECT_EQ(v.ps[2].ps_parcela_dot, QStringLiteral("302"));
+    EXPECT_EQ(v.ps[2].ps_typ, ps_typ_lv_c);
+    EXPECT_EQ(f.MSFlexGrid1.TextMatrix(3, vlastnosti_druhu(ps_typ_lv_c)->stlpec_parcely), QStringLiteral("302"));
+    f.Command[18]->click();
+    EXPECT_TRUE(f.Frame[4]->isHidden());
+}
+
+TEST(Form14PkUdaje, FramesWriteTheLandBookDataOfTheCurrentRow) {
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{2, "100"}, {3, "50"}, {1, "20"}});
+    v.ps[1].ps_parcela_dot = QStringLiteral("1234/5");
+    v.ps[2].ps_lv_pk = QStringLiteral("77-99");
+    Form14& f = o.otvor();
+    QCoreApplication::processEvents();
+    klikni_riadok(f, 1);
+    ASSERT_TRUE(f.Command[13]->isEnabled());
+    f.Command13_Click();
+    ASSERT_FALSE(f.Frame[2]->isHidden());
+    EXPECT_EQ(f.Text[13]->text(), QStringLiteral("1234/5"));
+    for (int i : {2, 4, 5}) EXPECT_FALSE(f.Command[i]->isEnabled()) << i;
+    f.Text[7]->setText(QStringLiteral("678"));
+    f.Command14_Click();
+    EXPECT_EQ(v.ps[1].ps_lv_pk, QStringLiteral("1234/5-678"));
+    EXPECT_TRUE(f.Frame[2]->isHidden());
+    for (int i : {2, 4}) EXPECT_TRUE(f.Command[i]->isEnabled()) << i;
+    EXPECT_FALSE(f.Command[5]->isEnabled());  // the check comes with its window
+    // An empty entry empties the data; an entry without parcel is refused.
+    f.Command13_Click();
+    f.Text[7]->clear();
+    f.Command14_Click();
+    EXPECT_EQ(v.ps[1].ps_lv_pk, QString());
+    f.Command13_Click();
+    f.Text[7]->setText(QStringLiteral("678"));
+    f.Text[13]->clear();
+    o.t.spravy.vymaz();
+    f.Command14_Click();
+    EXPECT_EQ(o.t.spravy.texty(), QStringList{QStringLiteral("Zadajte parcelné číslo.")});
+    EXPECT_FALSE(f.Frame[2]->isHidden());
+    f.Text[7]->clear();
+    f.Command14_Click();
+
+    // LV "C": the row's own data, then the refusal without parcel.
+    klikni_riadok(f, 2);
+    f.Command44_Click();
+    EXPECT_EQ(f.Text[25]->text(), QStringLiteral("77"));
+    EXPECT_EQ(f.Text[21]->text(), QStringLiteral("99"));
+    f.Text[25]->clear();
+    o.t.spravy.vymaz();
+    f.Command45_Click();
+    EXPECT_EQ(o.t.spravy.texty(), QStringList{QStringLiteral("Zadajte parcelné číslo.")});
+    EXPECT_FALSE(f.Frame[13]->isHidden());
+    EXPECT_EQ(v.ps[2].ps_lv_pk, QStringLiteral("77-99"));
+
+    // "Hluché" LV numbers of a land-book row, trimmed.
+    klikni_riadok(f, 3);
+    f.Command41_Click();
+    f.Text[19]->setText(QStringLiteral("12;34 "));
+    f.Command42_Click();
+    EXPECT_EQ(v.ps[3].ps_lv_pk, QStringLiteral("12;34"));
+    EXPECT_TRUE(f.Frame[11]->isHidden());
+
+    // The preset document texts.
+    f.Command27_Click();
+    f.List3->setCurrentRow(1);
+    f.List3_Click();
+    EXPECT_EQ(f.Text[1]->text(), QStringLiteral("Neknih."));
+    EXPECT_TRUE(f.Frame[9]->isHidden());
 }

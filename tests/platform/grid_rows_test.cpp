@@ -1,0 +1,89 @@
+#include "platform/grid.h"
+#include "platform/runtime.h"
+
+#include <gtest/gtest.h>
+
+// Rows nobody wrote to keep no cells; these cases make sure such rows read,
+// sort, merge and resize exactly as rows of written empty cells.
+
+namespace {
+
+std::vector<Grid::Spojenie> zlucenia_riadku(const Grid& g, int r) {
+    std::vector<Grid::Spojenie> v;
+    for (const Grid::Spojenie& z : g.volne_zlucenia())
+        if (z.riadok == r) v.push_back(z);
+    return v;
+}
+
+}  // namespace
+
+TEST(GridRows, UnwrittenRowsReadAsDefaultCells) {
+    Grid g;
+    g.setCols(3);
+    g.setRows(1000);
+    EXPECT_EQ(g.TextMatrix(999, 2), "");
+    EXPECT_EQ(g.CellBackColor(500, 1), -1);
+    EXPECT_EQ(g.CellForeColor(500, 1), -1);
+    EXPECT_FALSE(g.CellFontBold(500, 1));
+    EXPECT_EQ(g.CellFontSize(500, 1), 0.0f);
+    EXPECT_THROW(g.TextMatrix(1000, 0), rt::RuntimeError);
+}
+
+TEST(GridRows, ABudgetTrimmedAndGrownAgainKeepsWhatWasWrittenAndNothingElse) {
+    Grid g;
+    g.setCols(4);
+    g.setRows(50'000);
+    g.setTextMatrix(10, 3, "a");
+    g.setCellFontBold(10, 0, true);
+    g.setTextMatrix(40'000, 1, "past the cut");
+    g.setRows(20);
+    g.setRows(50'000);
+    EXPECT_EQ(g.TextMatrix(10, 3), "a");
+    EXPECT_TRUE(g.CellFontBold(10, 0));
+    EXPECT_EQ(g.TextMatrix(40'000, 1), "");
+    // Columns added and taken keep the written cells of the rows.
+    g.setCols(6);
+    g.setTextMatrix(11, 5, "b");
+    EXPECT_EQ(g.TextMatrix(10, 3), "a");
+    g.setCols(4);
+    EXPECT_EQ(g.TextMatrix(10, 3), "a");
+    g.setCols(6);
+    EXPECT_EQ(g.TextMatrix(11, 5), "");
+    g.Clear();
+    EXPECT_EQ(g.TextMatrix(10, 3), "");
+    EXPECT_FALSE(g.CellFontBold(10, 0));
+    EXPECT_EQ(g.Rows(), 50'000);
+}
+
+TEST(GridRows, UnwrittenMergeRowMergesAsAWrittenEmptyRow) {
+    Grid g;
+    g.setCols(4);
+    g.setRows(3);
+    g.setVolneZlucovanie(true);
+    g.setMergeRow(1, true);
+    g.setMergeRow(2, true);
+    for (int c = 0; c < 4; ++c) g.setTextMatrix(2, c, "");
+    const auto prazdny = zlucenia_riadku(g, 2);
+    ASSERT_EQ(prazdny.size(), 1u);
+    const auto nezapisany = zlucenia_riadku(g, 1);
+    ASSERT_EQ(nezapisany.size(), 1u);
+    EXPECT_EQ(nezapisany[0].stlpec, prazdny[0].stlpec);
+    EXPECT_EQ(nezapisany[0].stlpcov, prazdny[0].stlpcov);
+    EXPECT_EQ(nezapisany[0].stlpcov, 4);
+}
+
+TEST(GridRows, UnwrittenRowsSortAsEmptyTexts) {
+    Grid g;
+    g.setCols(2);
+    g.setRows(5);
+    g.setFixedRows(1);
+    g.setTextMatrix(1, 0, "b");
+    g.setTextMatrix(3, 0, "a");
+    g.setTextMatrix(3, 1, "x");
+    g.zorad_riadky({0}, Grid::Triedenie::Text);
+    EXPECT_EQ(g.TextMatrix(1, 0), "");
+    EXPECT_EQ(g.TextMatrix(2, 0), "");
+    EXPECT_EQ(g.TextMatrix(3, 0), "a");
+    EXPECT_EQ(g.TextMatrix(3, 1), "x");
+    EXPECT_EQ(g.TextMatrix(4, 0), "b");
+}
