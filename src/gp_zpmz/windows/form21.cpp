@@ -2,6 +2,7 @@
 
 #include "document/gp_items.h"
 #include "gp_zpmz/calendar_date.h"
+#include "gp_zpmz/windows/form30.h"
 #include "gp_zpmz/windows/form39.h"
 #include "gp_zpmz/windows/name_list_fields.h"
 #include "registers/profile_files.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -229,11 +231,6 @@ void Form21::vytvor_ovladacie_prvky() {
     tucne.setBold(true);
     Command10->setFont(tucne);
 
-    // The name lists' buttons, the text pages and the marking editor are
-    // not part of this build.
-    for (QWidget* w : std::initializer_list<QWidget*>{Command8})
-        w->setEnabled(false);
-
     StatusBar1 = new StavovyRiadok(ctx.datum(), this);
     StatusBar1->pridaj_datum(QStringLiteral("Dátum"));
     StatusBar1->pridaj_cas(QStringLiteral("Čas"));
@@ -251,6 +248,7 @@ void Form21::vytvor_ovladacie_prvky() {
     udalosti::Click(Command4, [this] { slovo_stabilizacie(QStringLiteral("múrmi")); });
     udalosti::Click(Command5, [this] { slovo_stabilizacie(QStringLiteral("drev.kolíkmi")); });
     udalosti::Click(Command6, [this] { slovo_stabilizacie(QStringLiteral("kov.rúrkami")); });
+    udalosti::Click(Command8, [this] { Command8_Click(); });
     udalosti::Click(Command9, [this] { Command9_Click(); });
     udalosti::Click(Command7, [this] {
         uloz_tabulku_ZPMZ();
@@ -552,6 +550,15 @@ void Form21::slovo_stabilizacie(const QString& slovo) {
     fokus(Text12);
 }
 
+void Form21::Command8_Click() {
+    uloz_tabulku_ZPMZ();
+    Form30& t = forms.get<Form30>();
+    t.nacitaj_z_poloziek();
+    Hide();
+    t.Show();
+    fokus(t.Text1);
+}
+
 void Form21::Command9_Click() {
     gp::PoliaZpmz p = polia();
     gp::prevezmi_z_gp(ctx.vykaz, p);
@@ -587,6 +594,8 @@ void Form21::Form_QueryUnload(bool&, int) { zatvor_zpmz(); }
 
 void Form21::Form_Unload(bool&) {
     ctx.vykaz.vykaz_zmeneny = true;
+    // The text pages leave with this window; they store their items first.
+    if (Form30* t = forms.find<Form30>()) t->Unload();
     if (Form01* f = forms.find<Form01>()) f->Show();
 }
 

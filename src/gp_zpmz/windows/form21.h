@@ -39,6 +39,7 @@ public:
     void sprava_textu();
 
     // The buttons.
+    void Command8_Click();
     void Command9_Click();
     void Command10_Click();
     void Command15_Click();

@@ -4,6 +4,7 @@
 #include "platform/printers.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
@@ -210,3 +211,7 @@ bool pouzi_slovensky_preklad_qt() {
     }
     return QCoreApplication::installTranslator(preklad);
 }
+
+void QtSchranka::nastav_text(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+QString QtSchranka::text() const { return QGuiApplication::clipboard()->text(); }

@@ -2,6 +2,7 @@
 // The platform services of a running program with windows: message boxes
 // through QMessageBox and the common dialogs through Qt's dialogs.
 
+#include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 
@@ -20,6 +21,13 @@ public:
     QString vyber_tlaciaren(const QStringList& tlaciarne, const QString& aktualna) override;
     std::optional<VolbaTlaciarne> nastav_tlaciaren(const QStringList& tlaciarne, const VolbaTlaciarne& start) override;
     QString vstup(const QString& vyzva, const QString& titulok, const QString& predvolene) override;
+};
+
+// The system clipboard.
+class QtSchranka : public Schranka {
+public:
+    void nastav_text(const QString& text) override;
+    QString text() const override;
 };
 
 // Makes Qt's own dialogs (open and save, folders, colours) and the texts of
