@@ -463,22 +463,7 @@ void TabulkaProtokolu::Doplnenie_ZPar(int od_r, int po_r) {
     QHash<QString, bool> zapisane;
     for (cyklus_j = od_r; cyklus_j <= po_r; ++cyklus_j) {
         const PsRiadok& p = s.ps[cyklus_j];
-        const bool cely = rt::Val(p.ps_diel) > 0;
-        // A parcel on several rows handed over together is written once with
-        // the sum of its rows; writing each row would count the area twice.
-        if (cely && zapisane.contains(p.ps_parcela_nov)) continue;
-        if (cely) zapisane.insert(p.ps_parcela_nov, true);
-        vp_aktual_riadok += 2;
-        const int g = vp_aktual_riadok;
-        MSFlexGrid1.setRow(g);
-        text(g, 5, p.ps_parcela_nov);
-        const double b = cely ? ps_nov_sucet_.value(p.ps_parcela_nov) : rt::Val(p.ps_vymera_nov);
-        const RiadokVypoctu l = kn_riadok(riadok_kn(p.ps_parcela_nov, b));
-        vypocet_parcely(g, l, true);
-        plocha(g, 15, b);
-        cervena(g, 15);
-        cervena(g, 16);
-        vp_sucet_vymera += b;
+        zbytkova_parcela(zapisane, p.ps_diel, p.ps_parcela_nov, p.ps_vymera_nov, ps_nov_sucet_);
     }
 }
 
@@ -487,21 +472,28 @@ void TabulkaProtokolu::Doplnenie_ZPar2(int od_r, int po_r) {
     QHash<QString, bool> zapisane;
     for (cyklus_j = od_r; cyklus_j <= po_r; ++cyklus_j) {
         const KnRiadok& k = s.kn[cyklus_j];
-        const bool cely = rt::Val(k.kn_diel) > 0;
-        if (cely && zapisane.contains(k.kn_parcela_nov)) continue;
-        if (cely) zapisane.insert(k.kn_parcela_nov, true);
-        vp_aktual_riadok += 2;
-        const int g = vp_aktual_riadok;
-        MSFlexGrid1.setRow(g);
-        text(g, 5, k.kn_parcela_nov);
-        const double b = cely ? kn_nov_sucet_.value(k.kn_parcela_nov) : rt::Val(k.kn_vymera_nov);
-        const RiadokVypoctu l = kn_riadok(riadok_kn(k.kn_parcela_nov, b));
-        vypocet_parcely(g, l, true);
-        plocha(g, 15, b);
-        cervena(g, 15);
-        cervena(g, 16);
-        vp_sucet_vymera += b;
+        zbytkova_parcela(zapisane, k.kn_diel, k.kn_parcela_nov, k.kn_vymera_nov, kn_nov_sucet_);
     }
+}
+
+void TabulkaProtokolu::zbytkova_parcela(QHash<QString, bool>& zapisane, const QString& diel, const QString& parcela,
+                                        const QString& vymera, const QHash<QString, double>& sucty) {
+    const bool cely = rt::Val(diel) > 0;
+    // A parcel on several rows handed over together is written once with
+    // the sum of its rows; writing each row would count the area twice.
+    if (cely && zapisane.contains(parcela)) return;
+    if (cely) zapisane.insert(parcela, true);
+    vp_aktual_riadok += 2;
+    const int g = vp_aktual_riadok;
+    MSFlexGrid1.setRow(g);
+    text(g, 5, parcela);
+    const double b = cely ? sucty.value(parcela) : rt::Val(vymera);
+    const RiadokVypoctu l = kn_riadok(riadok_kn(parcela, b));
+    vypocet_parcely(g, l, true);
+    plocha(g, 15, b);
+    cervena(g, 15);
+    cervena(g, 16);
+    vp_sucet_vymera += b;
 }
 
 // ---- KN block with parts -------------------------------------------------

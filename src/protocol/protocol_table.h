@@ -79,6 +79,10 @@ public:
     void vyhladaj_ZP(const QString& hparc);
     void Doplnenie_ZPar(int od_r, int po_r);
     void Doplnenie_ZPar2(int od_r, int po_r);
+    // One remainder parcel of either block: a parcel handed over whole on
+    // several rows is written once, with the sum of its rows.
+    void zbytkova_parcela(QHash<QString, bool>& zapisane, const QString& diel, const QString& parcela,
+                          const QString& vymera, const QHash<QString, double>& sucty);
 
     // The state of one build: the row the blocks with parts write next, the
     // running sums of the parcel being listed and the loop counters (KN or
