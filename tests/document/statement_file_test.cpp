@@ -190,12 +190,12 @@ TEST(StatementFile, LargestStatementSavesAndOpensAgainUnchanged) {
     // in place leaves every other row as it was.
     Statement& v = b.ctx().vykaz;
     ASSERT_EQ(v.kn[1].kn_vyuzitie_nov, QStringLiteral("3"));
-    EXPECT_EQ(v.kn[1].kn_vyuzitie_nov.constData(), v.kn[10999].kn_vyuzitie_nov.constData());
+    EXPECT_EQ(v.kn[1].kn_vyuzitie_nov.constData(), v.kn[2].kn_vyuzitie_nov.constData());
     EXPECT_EQ(v.kn[3].kn_druh_nov.constData(), v.kn[8].kn_druh_nov.constData());
     v.kn[1].kn_vyuzitie_nov[0] = u'9';
     v.kn[3].kn_druh_nov.append(u'x');
     EXPECT_EQ(v.kn[1].kn_vyuzitie_nov, QStringLiteral("9"));
-    EXPECT_EQ(v.kn[10999].kn_vyuzitie_nov, QStringLiteral("3"));
+    EXPECT_EQ(v.kn[2].kn_vyuzitie_nov, QStringLiteral("3"));
     EXPECT_EQ(v.kn[8].kn_druh_nov, a.ctx().vykaz.kn[8].kn_druh_nov);
     EXPECT_EQ(v.kn[3].kn_druh_nov, a.ctx().vykaz.kn[3].kn_druh_nov + u'x');
 }
