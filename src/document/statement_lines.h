@@ -10,6 +10,7 @@
 
 #include <QStringList>
 #include <string>
+#include <vector>
 
 namespace zq {
 
@@ -93,6 +94,46 @@ inline void polia(const QString& r, QStringList& p) {
             od = i + 1;
         }
     p.append(QString(z + od, n - od));
+}
+
+// Short texts repeat from record to record (land types and uses, parts,
+// sheets, codes): a field equal to one met shortly before takes that field's
+// text, implicitly shared, instead of an allocation of its own. Direct-mapped:
+// a lookup is one hash and one comparison; longer texts are never kept.
+class SpolocneTexty {
+public:
+    QString text(const QChar* z, qsizetype n) {
+        if (n == 0 || n > kNajdlhsi) return QString(z, n);
+        size_t h = static_cast<size_t>(n);
+        for (qsizetype i = 0; i < n; ++i) h = (h ^ z[i].unicode()) * 0x100000001b3ULL;
+        QString& t = texty_[(h ^ (h >> 29)) & (kMiest - 1)];
+        if (t.size() != n || std::char_traits<char16_t>::compare(reinterpret_cast<const char16_t*>(t.constData()),
+                                                                 reinterpret_cast<const char16_t*>(z),
+                                                                 static_cast<size_t>(n)) != 0)
+            t = QString(z, n);
+        return t;
+    }
+
+private:
+    static constexpr qsizetype kNajdlhsi = 16;
+    static constexpr size_t kMiest = 4096;
+    std::vector<QString> texty_ = std::vector<QString>(kMiest);
+};
+
+// Fields of a record into a list kept from record to record, short ones
+// through `texty`.
+inline void polia(const QString& r, QStringList& p, SpolocneTexty& texty) {
+    p.clear();
+    if (r.isEmpty()) return;
+    const QChar* z = r.constData();
+    const qsizetype n = r.size();
+    qsizetype od = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        if (z[i] == u'|') {
+            p.append(texty.text(z + od, i - od));
+            od = i + 1;
+        }
+    p.append(texty.text(z + od, n - od));
 }
 
 // A line being built by a writer, kept from record to record: appending

@@ -154,13 +154,14 @@ int citaj_parcely(AppContext& ctx, Priebeh& priebeh, bool pravny) {
     v.kn.rezervuj(p - 2);
     const bool oddelene = v.vykaz_verzia_suboru >= 20;
     QStringList f;
+    zq::SpolocneTexty texty;
     for (int i = 2; i <= p - 1; ++i) {
         zq::krok(ctx, priebeh);
         KnRiadok& k = v.kn[i - 1];
         const QString& r = riadok(v, i);
         zq::over_zaznam(r);
         if (oddelene) {
-            zq::polia(r, f);
+            zq::polia(r, f, texty);
             citaj_polia(k, f, kPolaKn);
             if (pravny) {
                 for (int j = 1; j <= 10; ++j) k.vlast_lvc[static_cast<size_t>(j)] = pole(f, 19 + j);
@@ -191,6 +192,7 @@ void citaj_pravny_stav(AppContext& ctx, Priebeh& priebeh, int s, int d) {
     v.ps.nastav_pocet(ps_pocet);
     v.ps_pocet_nacitanych = 0;
     QStringList f;
+    zq::SpolocneTexty texty;
     for (int i = s + 1; i <= d - 1; ++i) {
         zq::krok(ctx, priebeh);
         ++v.ps_pocet_nacitanych;
@@ -198,7 +200,7 @@ void citaj_pravny_stav(AppContext& ctx, Priebeh& priebeh, int s, int d) {
         const QString& r = riadok(v, i);
         zq::over_zaznam(r);
         if (oddelene) {
-            zq::polia(r, f);
+            zq::polia(r, f, texty);
             citaj_polia(ps, f, kPolaPs);
             ps.ps_typ = rt::CInt(pole(f, 20));
             ps.ps_povodne_ku = pole(f, 21);
@@ -215,9 +217,10 @@ void citaj_pravny_stav(AppContext& ctx, Priebeh& priebeh, int s, int d) {
 }
 
 // One part record.
-void citaj_diel(DielRiadok& di, const QString& r, bool oddelene, const PopisTypu& t, QStringList& f) {
+void citaj_diel(DielRiadok& di, const QString& r, bool oddelene, const PopisTypu& t, QStringList& f,
+               zq::SpolocneTexty& texty) {
     if (oddelene) {
-        zq::polia(r, f);
+        zq::polia(r, f, texty);
         di.diel_cislo = pole(f, 0);
         di.diel_od_parcely = pole(f, 1);
         di.diel_k_parcele = pole(f, 2);
@@ -257,13 +260,14 @@ bool citaj_diely(AppContext& ctx, Priebeh& priebeh, int d, const PopisTypu& t) {
     v.diely.rezervuj(posledny - d);
     const bool oddelene = v.vykaz_verzia_suboru >= 20;
     QStringList f;
+    zq::SpolocneTexty texty;
     for (int i = d + 1; i <= posledny; ++i) {
         zq::krok(ctx, priebeh);
         DielRiadok& di = v.diely[v.diely.pocet() + 1];
         v.diely.nastav_pocet(v.diely.pocet() + 1);
         const QString& r = riadok(v, i);
         zq::over_zaznam(r);
-        citaj_diel(di, r, oddelene, t, f);
+        citaj_diel(di, r, oddelene, t, f, texty);
         zq::over_zaznam(r, di.diel_cislo);
         if (oddelene) zq::uvolni_zaznam(v, i);
     }

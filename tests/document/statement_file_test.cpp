@@ -185,6 +185,19 @@ TEST(StatementFile, LargestStatementSavesAndOpensAgainUnchanged) {
     // The notes were analysed: note 200 is empty, 199 the last with text.
     EXPECT_EQ(b.ctx().vykaz.pozn_posledna, 199);
     EXPECT_GT(b.ctx().vykaz.pozn_riadky_c, 0);
+
+    // Equal short fields of the rows opened share one text; editing one row
+    // in place leaves every other row as it was.
+    Statement& v = b.ctx().vykaz;
+    ASSERT_EQ(v.kn[1].kn_vyuzitie_nov, QStringLiteral("3"));
+    EXPECT_EQ(v.kn[1].kn_vyuzitie_nov.constData(), v.kn[2].kn_vyuzitie_nov.constData());
+    EXPECT_EQ(v.kn[3].kn_druh_nov.constData(), v.kn[8].kn_druh_nov.constData());
+    v.kn[1].kn_vyuzitie_nov[0] = u'9';
+    v.kn[3].kn_druh_nov.append(u'x');
+    EXPECT_EQ(v.kn[1].kn_vyuzitie_nov, QStringLiteral("9"));
+    EXPECT_EQ(v.kn[2].kn_vyuzitie_nov, QStringLiteral("3"));
+    EXPECT_EQ(v.kn[8].kn_druh_nov, a.ctx().vykaz.kn[8].kn_druh_nov);
+    EXPECT_EQ(v.kn[3].kn_druh_nov, a.ctx().vykaz.kn[3].kn_druh_nov + u'x');
 }
 
 TEST(StatementFile, ScrambledFileOpensWithEverySectionAndPlainFileRoundTripsByteForByte) {
