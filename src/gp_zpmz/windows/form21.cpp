@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
@@ -88,6 +90,8 @@ void Form21::vytvor_ovladacie_prvky() {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setGeometry(g);
+        // A name chosen or filled in shows from its beginning.
+        QObject::connect(c, &QComboBox::currentIndexChanged, c, [c] { c->lineEdit()->setCursorPosition(0); });
         return c;
     };
     auto kalendar = [](QWidget* r, const QString& tip, QRect g) {
@@ -100,6 +104,9 @@ void Form21::vytvor_ovladacie_prvky() {
         k->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         // Month and day names in Slovak whatever the system's language.
         k->setLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
+        // The style's least column width would push Sunday out of this narrow
+        // calendar: its seven columns share the width it has.
+        if (auto* dni = k->findChild<QTableView*>()) dni->horizontalHeader()->setMinimumSectionSize(1);
         k->setGeometry(g);
         return k;
     };

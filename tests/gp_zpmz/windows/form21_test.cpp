@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -149,6 +150,15 @@ TEST(Form21, SurveyDatesShowOnTheCalendars) {
     f.MonthView2->setSelectedDate(QDate(2025, 3, 5));
     f.datum_2();
     EXPECT_EQ(f.Text6->text(), "5.3.2025");
+
+    // Both calendars show all seven days, Sunday whole; the names show from
+    // their beginning.
+    for (QCalendarWidget* k : {f.MonthView1, f.MonthView2}) {
+        auto* dni = k->findChild<QTableView*>();
+        ASSERT_NE(dni, nullptr);
+        EXPECT_LE(dni->columnViewportPosition(6) + dni->columnWidth(6), dni->viewport()->width());
+    }
+    for (QComboBox* c : {f.Combo1, f.Combo2}) EXPECT_EQ(c->lineEdit()->cursorPosition(), 0);
 }
 
 TEST(Form21, LeftFieldsAreTidiedAndAuthorLinesRemembered) {
