@@ -25,12 +25,12 @@ QVariant ScriptedDialogService::dalsia() {
 }
 
 QString ScriptedDialogService::otvor_subor(const SuborovyDialog& d) {
-    poziadavky_.push_back({QStringLiteral("otvor"), d.titulok, d});
+    poziadavky_.push_back({.druh = QStringLiteral("otvor"), .titulok = d.titulok, .subor = d});
     return dalsia().toString();
 }
 
 QString ScriptedDialogService::uloz_subor(const SuborovyDialog& d) {
-    poziadavky_.push_back({QStringLiteral("uloz"), d.titulok, d});
+    poziadavky_.push_back({.druh = QStringLiteral("uloz"), .titulok = d.titulok, .subor = d});
     return dalsia().toString();
 }
 
@@ -38,19 +38,19 @@ QString ScriptedDialogService::vyber_priecinok(const QString& titulok, const QSt
     SuborovyDialog d;
     d.titulok = titulok;
     d.priecinok = start;
-    poziadavky_.push_back({QStringLiteral("priecinok"), titulok, d});
+    poziadavky_.push_back({.druh = QStringLiteral("priecinok"), .titulok = titulok, .subor = d});
     return dalsia().toString();
 }
 
 std::optional<uint32_t> ScriptedDialogService::vyber_farbu(uint32_t) {
-    poziadavky_.push_back({QStringLiteral("farba"), {}, {}});
+    poziadavky_.push_back({.druh = QStringLiteral("farba")});
     const QVariant v = dalsia();
     if (!v.isValid()) return std::nullopt;
     return v.toUInt();
 }
 
 std::optional<FontVolba> ScriptedDialogService::vyber_font(const FontVolba&) {
-    poziadavky_.push_back({QStringLiteral("font"), {}, {}});
+    poziadavky_.push_back({.druh = QStringLiteral("font")});
     if (fonty_.empty()) return std::nullopt;
     FontVolba f = fonty_.front();
     fonty_.pop_front();
@@ -58,13 +58,13 @@ std::optional<FontVolba> ScriptedDialogService::vyber_font(const FontVolba&) {
 }
 
 QString ScriptedDialogService::vyber_tlaciaren(const QStringList&, const QString&) {
-    poziadavky_.push_back({QStringLiteral("tlaciaren"), {}, {}});
+    poziadavky_.push_back({.druh = QStringLiteral("tlaciaren")});
     return dalsia().toString();
 }
 
 std::optional<VolbaTlaciarne> ScriptedDialogService::nastav_tlaciaren(const QStringList& tlaciarne,
                                                                     const VolbaTlaciarne& start) {
-    Poziadavka p{QStringLiteral("nastavenie"), {}, {}};
+    Poziadavka p{.druh = QStringLiteral("nastavenie")};
     p.tlaciarne = tlaciarne;
     p.tlaciaren = start;
     poziadavky_.push_back(p);
@@ -78,6 +78,6 @@ QString ScriptedDialogService::vstup(const QString& vyzva, const QString& titulo
     SuborovyDialog d;
     d.titulok = titulok;
     d.meno = vyzva;
-    poziadavky_.push_back({QStringLiteral("vstup"), titulok, d});
+    poziadavky_.push_back({.druh = QStringLiteral("vstup"), .titulok = titulok, .subor = d});
     return dalsia().toString();
 }

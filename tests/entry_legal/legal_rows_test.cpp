@@ -196,7 +196,7 @@ TEST(RiadkyPravnehoStavu, SaveCutsCodesByKindAndJoinsThem) {
         const VysledokUlozenia r = uloz_zaznam_ps(v, druh_z_moznosti(p.moznost, -1), f, m);
         EXPECT_EQ(m.texty(), p.spravy);
         EXPECT_EQ(r.zapisane, p.ulozene != nullptr);
-        if (p.ulozene) EXPECT_EQ(v.ps[1].ps_vyuzitie_dot, s(p.ulozene));
+        if (p.ulozene) { EXPECT_EQ(v.ps[1].ps_vyuzitie_dot, s(p.ulozene)); }
     }
 }
 

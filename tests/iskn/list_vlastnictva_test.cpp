@@ -220,7 +220,7 @@ TEST_F(ListVlastnictva, OwnersAreFoundWhereverTheyLie) {
         ukaz(c.lv);
         EXPECT_EQ(p.pocet_vlastnikov, c.vlastnikov) << c.lv;
         EXPECT_EQ(vlastnici().Rows(), c.vlastnikov ? 2 * c.vlastnikov + 1 : 2) << c.lv;
-        if (c.vlastnikov) EXPECT_EQ(vlastnici().TextMatrix(2 * c.vlastnikov - 1, 0), QString::number(c.vlastnikov)) << c.lv;
+        if (c.vlastnikov) { EXPECT_EQ(vlastnici().TextMatrix(2 * c.vlastnikov - 1, 0), QString::number(c.vlastnikov)) << c.lv; }
         EXPECT_EQ(spravy().size(), c.vlastnikov ? 0 : 1) << c.lv;
     }
 }

@@ -127,8 +127,9 @@ TEST(Fpu, GroupsAndFaultsOfSmallFiles) {
         EXPECT_EQ(d.zdroj, IsknZdroj::Fpu);
         for (const Sprava& s : spravy.spravy()) EXPECT_EQ(s.titulok, kTitulokSprava);
         // A table that was not read whole is empty: no record of a failed group.
-        if (v[IsknDbf::Pa].stav != StavTabulky::Nacitana)
+        if (v[IsknDbf::Pa].stav != StavTabulky::Nacitana) {
             for (int r = 0; r < d.HFG1.Rows(); ++r) EXPECT_EQ(riadok(d.HFG1, r).remove(u'|'), QString());
+        }
         if (v[IsknDbf::Bp].stav == StavTabulky::Nedodava) {
             EXPECT_EQ(v[IsknDbf::Bp].datum, QStringLiteral("Dátum poslednej zmeny :  "));
             EXPECT_EQ(v[IsknDbf::Bp].cas, QStringLiteral("Načítané za 0.000 sekundy"));

@@ -160,8 +160,8 @@ TEST(VyberParciel, ClicksExplainOpenOrMark) {
         EXPECT_EQ(klik_parcely(s.t.ctx(), s.p, p.index, 2, p.stlpec, p.rezim), p.akcia) << p.nazov;
         if (p.sprava.text.isEmpty()) EXPECT_TRUE(s.t.spravy.spravy().empty()) << p.nazov;
         else EXPECT_EQ(s.t.spravy.spravy(), std::vector<Sprava>{p.sprava}) << p.nazov;
-        if (p.akcia == KlikParcely::EvidencnyList) EXPECT_EQ(s.p.vybrany_el, 45);
-        if (p.akcia == KlikParcely::ListVlastnictva) EXPECT_EQ(s.p.vybrany_lv, 88);
+        if (p.akcia == KlikParcely::EvidencnyList) { EXPECT_EQ(s.p.vybrany_el, 45); }
+        if (p.akcia == KlikParcely::ListVlastnictva) { EXPECT_EQ(s.p.vybrany_lv, 88); }
     }
 }
 

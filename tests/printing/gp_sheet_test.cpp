@@ -414,7 +414,7 @@ TEST(GpSheet, Logo) {
         tlac_tabulkyGP(k.ctx(), k.s, k.p);
         const std::vector<Volanie> kopie = volania(k.dc, QStringLiteral("StretchBlt"));
         ASSERT_EQ(kopie.size(), c.logo ? 1u : 0u) << c.cesta.toStdString();
-        if (c.logo) EXPECT_EQ(kopie[0].cisla, (std::vector<int>{58, 2390, 616, 308, 40, 20}));
+        if (c.logo) { EXPECT_EQ(kopie[0].cisla, (std::vector<int>{58, 2390, 616, 308, 40, 20})); }
         // A bad picture leaves out the arrow too.
         EXPECT_EQ(volania(k.dc, QStringLiteral("Ellipse")).size(), c.chyba ? 0u : 1u);
         if (c.chyba) {

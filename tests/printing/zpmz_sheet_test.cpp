@@ -145,7 +145,7 @@ TEST(ZpmzSheet, LongValuesAreSplitByTheirRules) {
             EXPECT_TRUE(najdeny) << c.nazov << " " << r.text.toStdString() << " at " << r.x << ", " << r.y;
         }
         // No other line of the value.
-        if (c.riadky.size() == 1) EXPECT_EQ(texty(s, c.hodnota).size(), 1u) << c.nazov;
+        if (c.riadky.size() == 1) { EXPECT_EQ(texty(s, c.hodnota).size(), 1u) << c.nazov; }
     }
 }
 
@@ -166,7 +166,7 @@ TEST(ZpmzSheet, MapSheetsStandHigherWhenThereAreTwo) {
         EXPECT_EQ(prvy->vyska, vyska_fontu(8, 1.0));
         const NakreslenyText* druhy = s.text(QStringLiteral("M-34-II"));
         EXPECT_EQ(druhy != nullptr, c.y2);
-        if (druhy) EXPECT_EQ(druhy->y, 565);
+        if (druhy) { EXPECT_EQ(druhy->y, 565); }
     }
 }
 
@@ -323,8 +323,8 @@ TEST(ZpmzSheet, TextLinesFillTheSheetAndTheirPages) {
             EXPECT_EQ(kde[41], std::make_pair(2, 100)) << c.n;
             EXPECT_EQ(kde[c.posledny_kresleny].first, c.stran) << c.n;
         }
-        if (c.n >= 100) EXPECT_EQ(kde[100], std::make_pair(2, 3168)) << c.n;
-        if (c.n == 101) EXPECT_EQ(kde[101], std::make_pair(3, 100));
+        if (c.n >= 100) { EXPECT_EQ(kde[100], std::make_pair(2, 3168)) << c.n; }
+        if (c.n == 101) { EXPECT_EQ(kde[101], std::make_pair(3, 100)); }
     }
 }
 

@@ -64,7 +64,7 @@ TEST(TextLogoProfiles, SavingProfileFourChangesItsSixLinesAndTheSelectionOnly) {
     const QStringList nove = k.riadky.mid(0, 65);
     for (int riadok = 1; riadok <= 65; ++riadok) {
         const bool ma_sa_zmenit = (riadok >= 23 && riadok <= 28) || riadok == 65;
-        if (!ma_sa_zmenit) EXPECT_EQ(nove[riadok - 1], povodne[riadok - 1]) << riadok;
+        if (!ma_sa_zmenit) { EXPECT_EQ(nove[riadok - 1], povodne[riadok - 1]) << riadok; }
     }
     EXPECT_EQ(nove[22], "Arial;8;True;False;False;False;8388608;Geodet s.r.o.;");
     EXPECT_EQ(nove[27], "Times New Roman CE;8;True;False;False;False;8388608;;");
