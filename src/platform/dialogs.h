@@ -83,11 +83,11 @@ class ScriptedDialogService : public DialogService {
 public:
     struct Poziadavka {
         QString druh;  // "otvor", "uloz", "priecinok", "farba", "font", "tlaciaren", "nastavenie", "vstup"
-        QString titulok;
-        SuborovyDialog subor;
+        QString titulok{};
+        SuborovyDialog subor{};
         // The printer set-up: the printers offered and the start values.
-        QStringList tlaciarne;
-        VolbaTlaciarne tlaciaren;
+        QStringList tlaciarne{};
+        VolbaTlaciarne tlaciaren{};
     };
     void odpovedz(const QVariant& odpoved) { odpovede_.push_back(odpoved); }
     void odpovedz_font(const FontVolba& f) { fonty_.push_back(f); }
