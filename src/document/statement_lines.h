@@ -80,22 +80,6 @@ inline QStringList polia(const QString& r) {
     return r.split(u'|');
 }
 
-// The same into a list kept from record to record, so that reading many
-// records does not make a new list for each.
-inline void polia(const QString& r, QStringList& p) {
-    p.clear();
-    if (r.isEmpty()) return;
-    const QChar* z = r.constData();
-    const qsizetype n = r.size();
-    qsizetype od = 0;
-    for (qsizetype i = 0; i < n; ++i)
-        if (z[i] == u'|') {
-            p.append(QString(z + od, i - od));
-            od = i + 1;
-        }
-    p.append(QString(z + od, n - od));
-}
-
 // Short texts repeat from record to record (land types and uses, parts,
 // sheets, codes): a field equal to one met shortly before takes that field's
 // text, implicitly shared, instead of an allocation of its own. Direct-mapped:
@@ -120,8 +104,8 @@ private:
     std::vector<QString> texty_ = std::vector<QString>(kMiest);
 };
 
-// Fields of a record into a list kept from record to record, short ones
-// through `texty`.
+// The same into a list kept from record to record, so that reading many
+// records does not make a new list for each; short fields through `texty`.
 inline void polia(const QString& r, QStringList& p, SpolocneTexty& texty) {
     p.clear();
     if (r.isEmpty()) return;
