@@ -62,6 +62,12 @@ bool je_znacka_suboru(const QString& text) {
     return false;
 }
 
+QString text_do_vykazu(QString text, bool zaciatok_riadku) {
+    text.replace(u'|', QChar(0xA6));
+    if (zaciatok_riadku && (je_znacka_suboru(text) || je_znacka_suboru(text + u'|'))) text.prepend(u' ');
+    return text;
+}
+
 QString hlavicka_vykazu(const AppContext& ctx) {
     const Statement& v = ctx.vykaz;
     QString h = QString::number(v.vykaz_typ) + u';' + QString::number(v.vykaz_verzia_zapisu) + u';' +

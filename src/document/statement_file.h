@@ -25,6 +25,12 @@ struct AppContext;
 // marker.
 bool je_znacka_suboru(const QString& text);
 
+// A text from outside (an import) as the statement keeps it: "|" as "¦" (as
+// the statement reader keeps one of an old file), so that the record it goes
+// into saves whole; a text that begins a record or a line of the statement
+// file and would read there as a section marker gets a blank in front.
+QString text_do_vykazu(QString text, bool zaciatok_riadku = false);
+
 // ---- Opening -------------------------------------------------------------
 
 enum class VysledokOtvorenia {

@@ -88,12 +88,6 @@ bool nacitaj_subor_txv(AppContext& ctx, QStringList& riadky) {
     return true;
 }
 
-QString do_vykazu(QString text, bool zaciatok_riadku) {
-    text.replace(u'|', QChar(0xA6));
-    if (zaciatok_riadku && (je_znacka_suboru(text) || je_znacka_suboru(text + u'|'))) text.prepend(u' ');
-    return text;
-}
-
 int najdi_sekciu(const QStringList& riadky, QLatin1StringView znacka) {
     for (int i = 0; i < riadky.size(); ++i)
         if (riadky[i].startsWith(znacka)) return i;
@@ -217,7 +211,7 @@ void gok_poznamky(Konverzia& k) {
     if (!v.pozn_zoznam.pridaj(n > 1 ? QStringLiteral("Poznámky :") : QStringLiteral("Poznámka :"))) return;
     k.stat.Text4 = QString::number(n);
     for (int i = po + 2; i < koniec && v.pozn_zoznam.pocet() < kMaxPoznamok; ++i)
-        if (!v.pozn_zoznam.pridaj(do_vykazu(k.riadky[i], true))) return;
+        if (!v.pozn_zoznam.pridaj(text_do_vykazu(k.riadky[i], true))) return;
 }
 
 }  // namespace gok_txv

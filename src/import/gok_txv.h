@@ -55,12 +55,6 @@ QString preloz_druh(const QString& druh, bool riadok_ps = false);
 // (or "s.č. " and the number alone when the code is blank), in brackets.
 QString text_vyuzitia(const QString& vyuzitie, const QString& supisne);
 
-// A text of the file as the statement keeps it: "|" as "¦" (as the statement
-// reader keeps one of an old file), so that the record it goes into saves
-// whole; a text that begins a record or a line of the statement file and
-// would read there as a section marker gets a blank in front.
-QString do_vykazu(QString text, bool zaciatok_riadku = false);
-
 // The window's statistics boxes Text1 (KN rows), Text2 (parts), Text3
 // (legal-state rows) and Text4 (note lines); empty when not set.
 struct Statistika {

@@ -4,6 +4,7 @@
 
 #include "document/routines.h"
 #include "document/statement.h"
+#include "document/statement_file.h"
 #include "entry_kn/kn_parts.h"
 #include "import/gok_txv.h"
 #include "platform/messages.h"
@@ -28,7 +29,7 @@ const QString kDetto = QStringLiteral("detto");
 QStringList polia(const QString& riadok, int najmenej) {
     QStringList f = riadok.split(u';');
     if (f.size() < najmenej) throw rt::RuntimeError(rt::kChybaIndex);
-    for (QString& t : f) t = do_vykazu(t);
+    for (QString& t : f) t = text_do_vykazu(t);
     return f;
 }
 void over(const QStringList& f, int najmenej) {
@@ -127,7 +128,7 @@ void kn_stav(Konverzia& k) {
             KnRiadok& z = v.kn[r];
             v.kn.aktualny = r;
             z = KnRiadok{};
-            z.kn_lv = do_vykazu(f[1], true);
+            z.kn_lv = text_do_vykazu(f[1], true);
             z.kn_parcela_dot = parcela(f, 6);
             z.kn_vymera_dot = bez_nuly(f[15]);
             z.kn_druh_dot = preloz_druh(f[16]);
@@ -231,7 +232,7 @@ void pravny_stav(Konverzia& k) {
             KnRiadok& z = v.kn[r];
             v.kn.aktualny = r;
             z = KnRiadok{};
-            z.kn_lv = do_vykazu(f[1], true);
+            z.kn_lv = text_do_vykazu(f[1], true);
             z.kn_parcela_dot = parcela(f, 6);
             z.kn_vymera_dot = bez_nuly(f[15]);
             z.kn_druh_dot = preloz_druh(f[16], true);
@@ -273,7 +274,7 @@ void pravny_stav2(Konverzia& k) {
                                                  "katastrálneho územia a znovu spustite konverziu údajov."),
                                   Ikona::Vykricnik, kTitulokProgramu);
             }
-            z.ps_vlozka_lv = do_vykazu(f[1], true);
+            z.ps_vlozka_lv = text_do_vykazu(f[1], true);
             z.ps_parcela_dot = parcela(f, p);
             z.ps_vymera_dot = bez_nuly(f[15]);
             z.ps_druh_dot = preloz_druh(f[16], true);
