@@ -1,5 +1,6 @@
 #include "import/csv_import.h"
 
+#include "document/statement_file.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
 #include "program/app_context.h"
@@ -27,8 +28,9 @@ void chyba(AppContext& ctx, const QString& text) { ctx.spravy().msgbox(text, Iko
 
 int pozicia(const QString& text) { return rt::CInt(rt::Val(text)); }
 
-// The field at a position counted from 1; position 0 (not used) gives nothing.
-QString pole(const QStringList& polia, int poz) { return poz > 0 ? polia[poz - 1] : QString(); }
+// The field at a position counted from 1, as the statement keeps a text;
+// position 0 (not used) gives nothing.
+QString pole(const QStringList& polia, int poz) { return poz > 0 ? text_do_vykazu(polia[poz - 1]) : QString(); }
 
 // Name of the land type whose code is `kod`, or the name found last after
 // telling the user the code is unknown.
@@ -174,14 +176,14 @@ bool prevezmi_doterajsi_stav(AppContext& ctx, HlavneOkno* hlavne, const QStringL
         };
         kn.kn_vymera_dot = vymera;
         kn.kn_druh_dot = druh(QStringLiteral("KN stav"));
-        kn.kn_lv = lv;
+        kn.kn_lv = text_do_vykazu(lv, true);
         v.kn.pridaj(kn);
         for (int i = 0; i < 3; ++i) {
             PsRiadok ps;
             ps.ps_parcela_dot = parcela;
             ps.ps_vymera_dot = vymera;
             ps.ps_druh_dot = druh(i == 0 ? QStringLiteral("Právny stav reg. E KN.") : QStringLiteral("Právny stav  LV pred... "));
-            ps.ps_vlozka_lv = lv;
+            ps.ps_vlozka_lv = kn.kn_lv;
             ps.ps_typ = i == 0 ? ps_typ_lv_e : 0;
             v.ps.pridaj(ps);
         }
@@ -228,7 +230,7 @@ bool prevezmi_diely(AppContext& ctx, HlavneOkno* hlavne, const QStringList& riad
             break;
         }
         DielRiadok d;
-        d.diel_cislo = cislo;
+        d.diel_cislo = text_do_vykazu(cislo, true);
         d.diel_od_parcely = p_od >= 0 ? pole(polia, p_od) : QString();
         d.diel_k_parcele = p_k >= 0 ? pole(polia, p_k) : QString();
         bool ok = false;

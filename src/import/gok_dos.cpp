@@ -2,6 +2,7 @@
 
 #include "document/new_statement.h"
 #include "document/routines.h"
+#include "document/statement_file.h"
 #include "iskn/dbf_tabulka.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
@@ -163,7 +164,7 @@ private:
             v_.kn.aktualny = z;
             ukaz(n, z);
             KnRiadok& r = v_.kn[z];
-            r.kn_lv = rt::Trim(t.pole(z, QStringLiteral("cis")));
+            r.kn_lv = text_do_vykazu(rt::Trim(t.pole(z, QStringLiteral("cis"))), true);
             const QString ps = rt::Trim(t.pole(z, QStringLiteral("ps")));
             if (ps == u"1") r.kn_v_pravnom_stave = true;
             else if (ps == u"2") r.kn_v_pravnom_stave = false;
@@ -189,8 +190,8 @@ private:
         if (t.pocet() < 1) return;
         const int pocet = !p2.isEmpty() ? 2 : !p1.isEmpty() ? 1 : 0;
         v_.pozn_zoznam.nastav_pocet(pocet);
-        if (pocet >= 1) v_.pozn_zoznam[1] = p1;
-        if (pocet >= 2) v_.pozn_zoznam[2] = p2;
+        if (pocet >= 1) v_.pozn_zoznam[1] = text_do_vykazu(p1, true);
+        if (pocet >= 2) v_.pozn_zoznam[2] = text_do_vykazu(p2, true);
         rozbor_poznamok(ctx_);
     }
 
@@ -318,7 +319,7 @@ private:
                 if (const int16_t typ = typ_ps(t.pole(z, QStringLiteral("ps")))) d.diel_typ_ps = typ;
                 d.diel_stav = 1;
             } else {
-                d.diel_cislo = rt::Trim(t.pole(z, QStringLiteral("diel")));
+                d.diel_cislo = text_do_vykazu(rt::Trim(t.pole(z, QStringLiteral("diel"))), true);
                 d.diel_stav = 2;
             }
         }
@@ -339,7 +340,7 @@ private:
                     continue;
                 }
                 PsRiadok& r = v_.ps[v_.ps.aktualny];
-                r.ps_vlozka_lv = rt::Trim(t.pole(z, QStringLiteral("cis")));
+                r.ps_vlozka_lv = text_do_vykazu(rt::Trim(t.pole(z, QStringLiteral("cis"))), true);
                 int16_t typ = typ_ps(ps);
                 // A record of no known register gives its part but no legal row.
                 if (r.ps_vlozka_lv.isEmpty() || (druh == 1 && typ == 0)) {
@@ -401,7 +402,7 @@ private:
             for (int z = 1; z <= n; ++z) {
                 ukaz(n, v_.kn.aktualny);
                 KnRiadok& r = v_.kn[++v_.kn.aktualny];
-                r.kn_lv = rt::Trim(t.pole(z, QStringLiteral("cis")));
+                r.kn_lv = text_do_vykazu(rt::Trim(t.pole(z, QStringLiteral("cis"))), true);
                 r.kn_parcela_dot = bez_nuly(t.pole(z, QStringLiteral("knk")));
                 if (r.kn_parcela_dot.isEmpty()) {
                     --v_.kn.aktualny;
@@ -478,7 +479,7 @@ QString TabulkaGok::pole(int zaznam, const QString& meno) const {
     if (it == mena_.end()) throw rt::RuntimeError(kChybaPole);
     const int c = static_cast<int>(it - mena_.begin());
     if (zaznam < 1 || zaznam > pocet()) throw rt::RuntimeError(rt::kChybaIndex);
-    return t_.TextMatrix(zaznam, c);
+    return text_do_vykazu(t_.TextMatrix(zaznam, c));
 }
 
 int typ_vykazu_gok(int druh) {

@@ -20,7 +20,7 @@ class HlavneOkno;
 
 // One table of the set: records from 1, fields by name in any letter case.
 // Numbers arrive as plain decimal text ("0" for zero), characters without
-// their trailing blanks.
+// their trailing blanks and with "|" as "¦", as the statement keeps them.
 class TabulkaGok {
 public:
     // Run-time error of a field the table does not have.

@@ -2,6 +2,7 @@
 #include "import/import_path.h"
 
 #include "document/routines.h"
+#include "document/statement_file.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -18,11 +19,14 @@ namespace {
 
 constexpr int kDlzkaVlastnika = 26;
 
-// Cell k of a line split at the separator; cells past the line's end are empty.
+// Cell k of a line split at the separator, as the statement keeps a text
+// ("|" as "¦"); cells past the line's end are empty.
 class Bunky {
 public:
     Bunky(const QString& riadok, const QString& oddelovac)
-        : b_(oddelovac.isEmpty() ? QStringList{riadok} : riadok.split(oddelovac)) {}
+        : b_(oddelovac.isEmpty() ? QStringList{riadok} : riadok.split(oddelovac)) {
+        for (QString& b : b_) b = text_do_vykazu(b);
+    }
     QString operator[](int k) const { return k < b_.size() ? b_[k] : QString(); }
 
 private:
@@ -246,7 +250,7 @@ void ImportKokes::konverzia(const DefiniciaKokes& d) {
         bool prebytok = false;
         for (int i = 1; i <= n; ++i) {
             if (bunka(i, 1) != pismeno(DefiniciaKokes::poznamka)) continue;
-            if (!v.pozn_zoznam.pridaj(bunka(i, 2))) prebytok = true;
+            if (!v.pozn_zoznam.pridaj(text_do_vykazu(bunka(i, 2), true))) prebytok = true;
         }
         rozbor_poznamok(ctx_);
         if (prebytok)
@@ -332,7 +336,7 @@ void ImportKokes::KonverziaKN(int start, int ciel) {
         if (!rt::Trim(r[6]).isEmpty()) zdroj = rt::Trim(r[6]);
         if (rt::Trim(r[10]).isEmpty() || rt::Trim(r[11]).isEmpty()) continue;
         DielRiadok d;
-        d.diel_cislo = rt::Trim(r[10]);
+        d.diel_cislo = text_do_vykazu(rt::Trim(r[10]), true);
         d.diel_od_parcely = zdroj;
         d.diel_k_parcele = rt::Trim(r[11]);
         d.diel_vymera = rt::Trim(r[12]);
@@ -350,7 +354,7 @@ void ImportKokes::KonverziaKN(int start, int ciel) {
         if (!zaznam[static_cast<size_t>(i - start)]) continue;
         KnRiadok r;
         const Bunky& c = riadok(i);
-        r.kn_lv = c[3];
+        r.kn_lv = text_do_vykazu(c[3], true);
         r.kn_parcela_dot = c[6];
         r.kn_vymera_dot = rt::Trim(c[7] + c[8]);
         auto pridaj = [&] {

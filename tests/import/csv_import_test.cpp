@@ -1,3 +1,4 @@
+#include "document/statement_file.h"
 #include "import/csv_import.h"
 
 #include "platform/files.h"
@@ -144,6 +145,37 @@ TEST(CsvFormerState, LineGivesOneKnRowAndThreeLegalRows) {
                                                "Prevzatých 7  parciel do právneho stavu."}));
     EXPECT_TRUE(o.v().vykaz_zmeneny);
     for (int c : {6, 3, 4, 7, 9, 13}) EXPECT_TRUE(o.okno.je_povolene(c)) << c;
+}
+
+TEST(CsvFormerState, TextsThatWouldBreakTheStatementFileAreKeptAsItKeepsThem) {
+    // "|" would split the record it goes into; a first field that reads as a
+    // section marker would end its section early.
+    Csv o;
+    o.v().vykaz_typ = 4;
+    EXPECT_TRUE(o.stav({"12|3;100;2;#Poznamky", "13;50;2;7|8"}));
+    EXPECT_TRUE(o.diely({"#Diely;12|3;13;4"}));
+    const Statement& v = o.v();
+    ASSERT_EQ(v.kn.pocet(), 2);
+    EXPECT_EQ(v.kn[1].kn_parcela_dot, QStringLiteral("12¦3"));
+    EXPECT_EQ(v.kn[1].kn_lv, QStringLiteral(" #Poznamky"));
+    EXPECT_EQ(v.ps[1].ps_vlozka_lv, QStringLiteral(" #Poznamky"));
+    EXPECT_EQ(v.kn[2].kn_lv, QStringLiteral("7¦8"));
+    ASSERT_EQ(v.diely.pocet(), 1);
+    EXPECT_EQ(v.diely[1].diel_cislo, QStringLiteral(" #Diely"));
+    EXPECT_EQ(v.diely[1].diel_od_parcely, QStringLiteral("12¦3"));
+
+    // The statement saves and opens again with the same rows.
+    const QString cesta = o.t.cesta(QStringLiteral("csv.ZQ"));
+    ASSERT_TRUE(zapis_vykaz_do_suboru(o.t.ctx(), cesta));
+    TestContext druhy;
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(cesta, druhy.ctx()));
+    const Statement& w = druhy.ctx().vykaz;
+    ASSERT_EQ(w.kn.pocet(), 2);
+    ASSERT_EQ(w.ps.pocet(), 6);
+    ASSERT_EQ(w.diely.pocet(), 1);
+    for (int i = 1; i <= 2; ++i) EXPECT_TRUE(w.kn[i] == v.kn[i]) << i;
+    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(w.ps[i] == v.ps[i]) << i;
+    EXPECT_TRUE(w.diely[1] == v.diely[1]);
 }
 
 // An unknown code is told for each of the four rows; the rows get the name

@@ -1,3 +1,4 @@
+#include "document/statement_file.h"
 #include "import/gok_dos.h"
 #include "import/konverzia_gok.h"
 #include "platform/files.h"
@@ -299,6 +300,33 @@ TEST_F(Gok, OwnerLinesTakeAGroupOfAtMostFourRecords) {
     const KnRiadok& b = kn(t, 2);
     EXPECT_EQ((std::vector<QString>{b.vlast_kn[1], b.vlast_kn[2], b.vlast_kn[3]}),
               (std::vector<QString>{"ako v právnom stave", "", "Tretí"}));
+}
+
+TEST_F(Gok, TextsThatWouldBreakTheStatementFileAreKeptAsItKeepsThem) {
+    // "|" would split the record it goes into; a note or a first field that
+    // reads as a section marker would end its section early.
+    prevod(zostav(4, {{{"cis", "1|2"}, {"parn", "5"}}, {{"cis", "#Poznamky"}, {"parn", "6"}}}, {},
+                  {{{"parcn", "5"}, {"vlast", "Novák | Nováková"}}}, {}, {{{"p1", "#Koniec"}, {"p2", "a|b"}}}));
+    const Statement& v = t.ctx().vykaz;
+    EXPECT_EQ(kn(t, 1).kn_lv, QStringLiteral("1¦2"));
+    EXPECT_EQ(kn(t, 1).vlast_kn[1], QStringLiteral("Novák ¦ Nováková"));
+    EXPECT_EQ(kn(t, 2).kn_lv, QStringLiteral(" #Poznamky"));
+    ASSERT_EQ(v.pozn_zoznam.pocet(), 2);
+    EXPECT_EQ(v.pozn_zoznam[1], QStringLiteral(" #Koniec"));
+    EXPECT_EQ(v.pozn_zoznam[2], QStringLiteral("a¦b"));
+
+    // The statement saves and opens again with the same rows and notes.
+    const QString cesta = t.cesta(QStringLiteral("prevedeny.ZQ"));
+    ASSERT_TRUE(zapis_vykaz_do_suboru(t.ctx(), cesta));
+    TestContext druhy;
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(cesta, druhy.ctx()));
+    const Statement& w = druhy.ctx().vykaz;
+    ASSERT_EQ(w.kn.pocet(), 2);
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(w.kn[i].kn_lv, v.kn[i].kn_lv);
+    EXPECT_EQ(w.kn[1].vlast_kn[1], v.kn[1].vlast_kn[1]);
+    ASSERT_EQ(w.pozn_zoznam.pocet(), 2);
+    EXPECT_EQ(w.pozn_zoznam[1], v.pozn_zoznam[1]);
+    EXPECT_EQ(w.pozn_zoznam[2], v.pozn_zoznam[2]);
 }
 
 TEST_F(Gok, KindTwoGivesOneLegalRowAndOnePartPerRecord) {

@@ -1,3 +1,4 @@
+#include "document/statement_file.h"
 #include "import/kokes.h"
 #include "import/import_path.h"
 #include "platform/cp1250.h"
@@ -204,6 +205,35 @@ TEST_F(Kokes, ConvertsRecordsPartsNotesAndOwners) {
     EXPECT_TRUE(v.vykaz_zmeneny);
     EXPECT_EQ(t.spravy.texty(), QStringList{QStringLiteral("Konverzia údajov prebehla bez závad")});
     EXPECT_FALSE(imp.konverzia_povolena());
+}
+
+TEST_F(Kokes, TextsThatWouldBreakTheStatementFileAreKeptAsItKeepsThem) {
+    // "|" would split the record it goes into; a note or a first field that
+    // reads as a section marker would end its section early.
+    imp.nacitaj();
+    QStringList r = vzor();
+    r[1] = typ(QStringLiteral("X"), QStringLiteral("#Koniec"));
+    r[2].replace(QStringLiteral(";5;"), QStringLiteral(";#Diely;"));
+    r[3].replace(QStringLiteral("Nováková Eva"), QStringLiteral("Nováková | Eva"));
+    prevod(r);
+    const Statement& v = t.ctx().vykaz;
+    ASSERT_EQ(t.spravy.texty(), QStringList{QStringLiteral("Konverzia údajov prebehla bez závad")});
+    EXPECT_EQ(kn(1).kn_lv, QStringLiteral(" #Diely"));
+    EXPECT_EQ(kn(1).vlast_kn[2], QStringLiteral("Nováková ¦ Eva"));
+    EXPECT_EQ(v.pozn_zoznam[1], QStringLiteral(" #Koniec"));
+
+    // The statement saves and opens again with the same rows and notes.
+    t.ctx().vykaz.vykaz_typ = 3;
+    const QString cesta = t.cesta(QStringLiteral("prevedeny.ZQ"));
+    ASSERT_TRUE(zapis_vykaz_do_suboru(t.ctx(), cesta));
+    TestContext druhy;
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(cesta, druhy.ctx()));
+    const Statement& w = druhy.ctx().vykaz;
+    ASSERT_EQ(w.kn.pocet(), v.kn.pocet());
+    EXPECT_EQ(w.kn[1].kn_lv, v.kn[1].kn_lv);
+    EXPECT_EQ(w.kn[1].vlast_kn[2], v.kn[1].vlast_kn[2]);
+    ASSERT_EQ(w.pozn_zoznam.pocet(), v.pozn_zoznam.pocet());
+    EXPECT_EQ(w.pozn_zoznam[1], v.pozn_zoznam[1]);
 }
 
 TEST_F(Kokes, UnknownLandTypeStopsAtItsRecordAndARerunAfterThePairConvertsAll) {
