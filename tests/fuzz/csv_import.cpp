@@ -1,7 +1,8 @@
 // A CSV file as the CSV import reads it, taken over as the former state and
 // as parts with field positions drawn from the input's first bytes. The
 // tables never pass their limits, each line with a parcel adds three legal
-// rows, and every part has its number and the kind of a legal-state part.
+// rows, every part has its number and the kind of a legal-state part, and
+// the statement saves and opens again with the same tables.
 
 #include "fuzz_support.h"
 
@@ -20,6 +21,7 @@ QString poz(const uint8_t* data, size_t size, size_t i) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::Kontext k;
+    static fuzz::Kontext druhy;
     AppContext& ctx = k.ctx();
     const QString cesta = k.zapis(QStringLiteral("vstup.csv"), data, size);
     QStringList riadky;
@@ -31,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Statement& v = ctx.vykaz;
     v.vymaz_vykaz();
     v.kn.nastav_pocet(0);
+    // A statement with a legal state and parts, as the take-overs fill.
+    v.vykaz_typ = 4;
     static const char* const oddelovace[] = {";", ",", "\t", " | ", "ab"};
     const QString sep = QString::fromUtf8(oddelovace[size ? data[0] % 5 : 0]);
     const PozicieDoterajsiehoStavu stav{poz(data, size, 1), poz(data, size, 2), poz(data, size, 3),
@@ -50,5 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 1; i <= v.diely.pocet(); ++i)
         if (v.diely[i].diel_cislo.isEmpty() || v.diely[i].diel_stav != 1)
             fuzz::Kontext::zastav(QStringLiteral("a part without its number or kind"));
+    druhy.ctx().vykaz = Statement();
+    druhy.spravy.vymaz();
+    fuzz::uloz_a_otvor(k, druhy);
     return 0;
 }

@@ -4,6 +4,7 @@
 // folder, a seeded random source, no pauses), the input written to a file,
 // and a stop that names what went wrong.
 
+#include "document/statement_file.h"
 #include "program/app_context.h"
 
 #include <QFile>
@@ -49,5 +50,50 @@ struct Kontext {
     std::unique_ptr<AppContext> app;
     AppContext& ctx() { return *app; }
 };
+
+// Whether two tables hold the same rows.
+template <class R>
+bool rovnake(const Tabulka<R>& a, const Tabulka<R>& b) {
+    if (a.pocet() != b.pocet()) return false;
+    for (int i = 1; i <= a.pocet(); ++i)
+        if (!(a[i] == b[i])) return false;
+    return true;
+}
+
+// Whether two statements hold the same type, tables and parameters.
+inline bool rovnake(const Statement& a, const Statement& b) {
+    return a.vykaz_typ == b.vykaz_typ && rovnake(a.kn, b.kn) && rovnake(a.ps, b.ps) && rovnake(a.diely, b.diely) &&
+           rovnake(a.pozn_zoznam, b.pozn_zoznam) && a.vykaz_parametre == b.vykaz_parametre;
+}
+
+// The statement as its file keeps it: a type without a legal state carries
+// neither the legal owners nor the legal-state mark of a KN row, and reads a
+// part's register kind 0 back as 3.
+inline Statement ako_v_subore(Statement v) {
+    if (v.vykaz_typ == 3 || v.vykaz_typ == 4 || v.vykaz_typ == 6 || v.vykaz_typ == 7) return v;
+    for (int i = 1; i <= v.kn.pocet(); ++i) {
+        v.kn[i].kn_v_pravnom_stave = false;
+        v.kn[i].vlast_lvc = {};
+    }
+    for (int i = 1; i <= v.diely.pocet(); ++i)
+        if (v.diely[i].diel_typ_ps == 0) v.diely[i].diel_typ_ps = 3;
+    return v;
+}
+
+// Saves the statement of `prvy` and opens the file in `druhy`; stops unless
+// both work and the tables read back are those the file keeps.
+inline void uloz_a_otvor(Kontext& prvy, Kontext& druhy) {
+    const Statement& v = prvy.ctx().vykaz;
+    const QString kopia = prvy.cesta(QStringLiteral("kopia.ZQ"));
+    if (!zapis_vykaz_do_suboru(prvy.ctx(), kopia))
+        Kontext::zastav(QStringLiteral("the statement was not saved: ") + prvy.spravy.texty().join(u' '));
+    if (!nacitaj_vykaz_zo_suboru(kopia, druhy.ctx()))
+        Kontext::zastav(QStringLiteral("the saved statement did not open: ") + druhy.spravy.texty().join(u' '));
+    const Statement& w = druhy.ctx().vykaz;
+    const Statement u = ako_v_subore(v);
+    if (!rovnake(u.kn, w.kn) || !rovnake(u.ps, w.ps) || !rovnake(u.diely, w.diely) ||
+        !rovnake(u.pozn_zoznam, w.pozn_zoznam))
+        Kontext::zastav(QStringLiteral("the saved statement holds other tables"));
+}
 
 }  // namespace fuzz

@@ -6,27 +6,9 @@
 
 #include "fuzz_support.h"
 
-#include "document/statement_file.h"
 #include "entry_kn/kn_parts.h"
 #include "import/gok_txv.h"
 #include "platform/runtime.h"
-
-namespace {
-
-template <class R>
-bool rovnake(const Tabulka<R>& a, const Tabulka<R>& b) {
-    if (a.pocet() != b.pocet()) return false;
-    for (int i = 1; i <= a.pocet(); ++i)
-        if (!(a[i] == b[i])) return false;
-    return true;
-}
-
-bool rovnake(const Statement& a, const Statement& b) {
-    return a.vykaz_typ == b.vykaz_typ && rovnake(a.kn, b.kn) && rovnake(a.ps, b.ps) && rovnake(a.diely, b.diely) &&
-           rovnake(a.pozn_zoznam, b.pozn_zoznam) && a.vykaz_parametre == b.vykaz_parametre;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::Kontext prvy;
@@ -59,17 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const Statement prvy_beh = v;
     gok_txv::konverzia(k);
-    if (!rovnake(prvy_beh, v)) fuzz::Kontext::zastav(QStringLiteral("a second conversion gave another statement"));
+    if (!fuzz::rovnake(prvy_beh, v)) fuzz::Kontext::zastav(QStringLiteral("a second conversion gave another statement"));
 
-    const QString kopia = prvy.cesta(QStringLiteral("kopia.ZQ"));
-    if (!zapis_vykaz_do_suboru(prvy.ctx(), kopia))
-        fuzz::Kontext::zastav(QStringLiteral("the converted statement was not saved: ") +
-                              prvy.spravy.texty().join(u' '));
-    if (!nacitaj_vykaz_zo_suboru(kopia, druhy.ctx()))
-        fuzz::Kontext::zastav(QStringLiteral("the saved statement did not open: ") + druhy.spravy.texty().join(u' '));
-    const Statement& w = druhy.ctx().vykaz;
-    if (!rovnake(v.kn, w.kn) || !rovnake(v.ps, w.ps) || !rovnake(v.diely, w.diely) ||
-        !rovnake(v.pozn_zoznam, w.pozn_zoznam))
-        fuzz::Kontext::zastav(QStringLiteral("the saved statement holds other tables"));
+    fuzz::uloz_a_otvor(prvy, druhy);
     return 0;
 }
