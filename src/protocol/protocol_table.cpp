@@ -32,6 +32,15 @@ QString text_opravy(double hodnota) {
     return hodnota > 0 ? QStringLiteral("+") + t : t;
 }
 
+// The correction of a part row: the field as it is stored, "" for 0 or an
+// empty field, "+" before a positive value that has no sign of its own.
+QString text_opravy_dielu(const QString& pole) {
+    const double hodnota = rt::Val(pole);
+    if (hodnota == 0) return {};
+    if (hodnota > 0 && !pole.startsWith(u'+')) return QStringLiteral("+") + pole;
+    return pole;
+}
+
 // The mark of the second method: in brackets when the first one comes from
 // the survey's own coordinates or measures.
 QString znacka_metody2(const QString& metoda1, const QString& metoda2) {
@@ -422,7 +431,7 @@ void TabulkaProtokolu::vypln_diel(int rdi, int arii) {
     cervena(arii - 1, 13);
     plocha(arii, 12, l.cele(6));
     vp_sucet_priemer += l.hodnota(6);
-    text(arii, 14, text_opravy(l.hodnota(7)));
+    text(arii, 14, text_opravy_dielu(l.pole(7)));
     vp_sucet_oprava += l.hodnota(7);
     plocha(arii, 15, l.hodnota(9));
     vp_sucet_vymera += l.hodnota(9);
@@ -440,7 +449,7 @@ void TabulkaProtokolu::vypln_diel_od(int rdi, int arii) {
     cervena(arii - 1, 13);
     plocha(arii, 12, l.cele(6));
     vp_sucet_priemer += l.hodnota(6);
-    text(arii, 14, text_opravy(l.hodnota(7)));
+    text(arii, 14, text_opravy_dielu(l.pole(7)));
     vp_sucet_oprava += l.hodnota(7);
     plocha(arii, 15, l.hodnota(9));
     vp_sucet_vymera += l.hodnota(9);

@@ -242,6 +242,9 @@ TEST(PageStarts, MovesOfAStartWithinTheLimits) {
             EXPECT_TRUE(s.spravy().isEmpty());
             EXPECT_EQ(s.tabulka()[1], 4);
             EXPECT_EQ(s.tabulka()[2], zaciatok2 + krok * posuny);
+            // Moved starts are kept with the statement: leaving asks to save.
+            EXPECT_TRUE(s.ctx().vykaz.vykaz_zmeneny);
+            s.ctx().vykaz.vykaz_zmeneny = false;
             // Every later page keeps its size, to the end of the table.
             for (int i = 2; i < pocet_zaciatkov(p.e); ++i) EXPECT_EQ(s.tabulka()[i + 1] - s.tabulka()[i], p.predvolene) << i;
 
@@ -273,6 +276,7 @@ TEST(PageStarts, FirstPageStaysAndLaterStartsMoveAlong) {
                                                                Tlacidla::OK, Ikona::Informacia}}));
         EXPECT_EQ(s.tabulka()[1], 4);
         EXPECT_EQ(s.tabulka()[2], 54);
+        EXPECT_FALSE(s.ctx().vykaz.vykaz_zmeneny);
     }
 
     Strany s;

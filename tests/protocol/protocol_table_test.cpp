@@ -285,6 +285,36 @@ TEST(ProtocolTable, PartRows) {
     EXPECT_DOUBLE_EQ(t.tab.vp_sucet_vymera, 2819);
 }
 
+// Column 14 of a part row is the correction as it is stored, "+" put before a
+// positive value that has none; its value goes into the sum.
+TEST(ProtocolTable, PartRowCorrectionKeepsItsStoredText) {
+    struct Pripad {
+        const char* pole;
+        const char* bunka;
+        double sucet;
+    };
+    const Pripad pripady[] = {
+        {"3", "+3", 3},        {"3.0", "+3.0", 3}, {"007", "+007", 7}, {"+3", "+3", 3},
+        {"-2.0", "-2.0", -2},  {"-2", "-2", -2},   {"0", "", 0},       {"0.0", "", 0},
+        {"", "", 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.pole);
+        Protokol t(2);
+        t.kn({{"50", "700", "50", "700", ""}});
+        t.diely({{"12", "70", "50", "350"}});
+        t.v().vp_riadky_diely.pridaj(QStringLiteral("D|12|P|349|G|351|350|%1||350||").arg(QString::fromUtf8(p.pole)));
+        ASSERT_TRUE(t.zostav());
+        const int r = t.najdi(QStringLiteral("70"));
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(t.bunka(r, 14), QString::fromUtf8(p.bunka));
+        t.tab.vp_sucet_oprava = 0;
+        t.tab.vypln_diel(1, r);
+        EXPECT_EQ(t.bunka(r, 14), QString::fromUtf8(p.bunka));
+        EXPECT_DOUBLE_EQ(t.tab.vp_sucet_oprava, p.sucet);
+    }
+}
+
 TEST(ProtocolTable, TypeTwoRemainderParcel) {
     // Parcel 100 gives part 1 to 200 and keeps the rest as 100.
     Protokol t(2);

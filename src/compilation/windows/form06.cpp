@@ -524,6 +524,8 @@ void Form06::Check_Click(int i) {
         obnova_tabulky();
         break;
     case 4:
+        // The option is kept with the statement: a change must be saved.
+        if (v.vykaz_parametre[vykaz_par_tlac_gp] != hodnota) v.vykaz_zmeneny = true;
         v.vykaz_parametre[vykaz_par_tlac_gp] = hodnota;
         break;
     case 5:

@@ -476,9 +476,9 @@ void Form14::vytvor_ramy() {
     // Fathoms into square metres.
     Frame[3] = ram(this, QStringLiteral("Frame3"), QStringLiteral(" Prevod  siahy - m2 "), tw(3840, 5500, 3600, 1100));
     popis(Frame[3], QStringLiteral("Zadajte výmeru v jutrách a siahach :"), tw(120, 260, 3300, 240));
-    Text[15] = pole(Frame[3], QStringLiteral("Text15"), tw(120, 580, 700, 315), QString(), 5);
+    Text[15] = pole(Frame[3], QStringLiteral("Text15"), tw(120, 580, 700, 315), QStringLiteral(" Zadajte výmeru v k.j. "), 5);
     popis(Frame[3], QStringLiteral("k.j."), tw(850, 610, 350, 240));
-    Text[16] = pole(Frame[3], QStringLiteral("Text16"), tw(1250, 580, 700, 315), QString(), 4);
+    Text[16] = pole(Frame[3], QStringLiteral("Text16"), tw(1250, 580, 700, 315), QStringLiteral(" Zadajte výmeru v  š.s. "), 4);
     popis(Frame[3], QStringLiteral("š.s."), tw(1980, 610, 350, 240));
     Command[15] = tlacidlo(Frame[3], QStringLiteral("Command15"), QStringLiteral("Ok"), QStringLiteral(" Prevod na m2 "),
                            tw(2700, 560, 700, 360));

@@ -157,6 +157,7 @@ void Form21::vytvor_ovladacie_prvky() {
     Text5->setCursor(Qt::ArrowCursor);
     popis(f, QStringLiteral("Meno :"), tw(120, 3660, 660, 255));
     Combo1 = zoznam(f, tw(840, 3630, 1815, 315));
+    Combo1->setToolTip(QStringLiteral("Zadajte meno a priezvisko"));
     f = ram(6, QStringLiteral(" Číslo ZPMZ "), tw(3240, 4450, 2775, 855));
     Text8 = text(f, QStringLiteral("Zadaj číslo ZPMZ"), tw(120, 390, 2535, 285));
     Text8->setMaxLength(10);
@@ -170,8 +171,10 @@ void Form21::vytvor_ovladacie_prvky() {
     Text6->setCursor(Qt::ArrowCursor);
     popis(f, QStringLiteral("Meno :"), tw(120, 3660, 660, 255));
     Combo2 = zoznam(f, tw(840, 3630, 1815, 315));
+    Combo2->setToolTip(QStringLiteral("Zadaj meno autorizačného overovateľa"));
     f = ram(9, QStringLiteral(" Vyhotoviteľ"), tw(6120, 4450, 2775, 3000));
     Combo3 = zoznam(f, tw(120, 330, 2535, 315));
+    Combo3->setToolTip(QStringLiteral(" Zadaj názov pod ktorým budú uložené údaje vyhotoviteľa "));
     Combo3->lineEdit()->setMaxLength(20);
     Text9 = text(f, QStringLiteral("Zadaj údaje vyhotoviteľa do ZPMZ - riadok č.1"), tw(120, 780, 2535, 285));
     Text10 = text(f, QStringLiteral("Zadaj údaje vyhotoviteľa do ZPMZ - riadok č.2"), tw(120, 1140, 2535, 285));
@@ -184,6 +187,7 @@ void Form21::vytvor_ovladacie_prvky() {
     // Right column: instrument, protocol item, map sheets, points, assignment.
     f = ram(10, QStringLiteral(" Merací  prístroj "), tw(9000, 240, 2775, 855));
     Combo4 = zoznam(f, tw(120, 390, 1575, 315));
+    Combo4->setToolTip(QStringLiteral("Zadaj názov prístroja"));
     Combo4->lineEdit()->setMaxLength(20);
     Command13 = tlacidlo(f, QStringLiteral("Odstrániť"), QStringLiteral("Zrušiť označený záznam"), tw(1800, 375, 855, 345));
     f = ram(11, QStringLiteral(" Položka VP "), tw(9000, 1100, 2775, 900));

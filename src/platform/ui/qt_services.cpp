@@ -15,12 +15,16 @@
 #include <QHBoxLayout>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QIcon>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -115,6 +119,31 @@ std::optional<uint32_t> QtDialogService::vyber_farbu(uint32_t farba) {
     return bgr_z_farby(c);
 }
 
+namespace {
+
+// The sixteen text colours the font dialog offers, as the system's font
+// dialog names them (&HBBGGRR).
+struct FarbaPisma {
+    const char* meno;
+    uint32_t bgr;
+};
+constexpr FarbaPisma kFarbyPisma[] = {
+    {"Čierna", 0x000000},     {"Gaštanová", 0x000080},  {"Zelená", 0x008000},      {"Olivová", 0x008080},
+    {"Tmavomodrá", 0x800000}, {"Fialová", 0x800080},    {"Modrozelená", 0x808000}, {"Sivá", 0x808080},
+    {"Strieborná", 0xC0C0C0}, {"Červená", 0x0000FF},    {"Limetková", 0x00FF00},   {"Žltá", 0x00FFFF},
+    {"Modrá", 0xFF0000},      {"Purpurová", 0xFF00FF},  {"Azúrová", 0xFFFF00},     {"Biela", 0xFFFFFF},
+};
+
+QIcon vzorka_farby(uint32_t bgr) {
+    QPixmap p(24, 12);
+    p.fill(farba_bgr(bgr));
+    return QIcon(p);
+}
+
+}  // namespace
+
+// Qt's font dialog has no colour: it is shown inside a dialog of our own,
+// with the effects (underline, strike-out) of its own and a colour list below.
 std::optional<FontVolba> QtDialogService::vyber_font(const FontVolba& font) {
     QFont f(font.meno);
     f.setPointSizeF(font.velkost);
@@ -122,9 +151,42 @@ std::optional<FontVolba> QtDialogService::vyber_font(const FontVolba& font) {
     f.setItalic(font.kurziva);
     f.setUnderline(font.podciarknute);
     f.setStrikeOut(font.preciarknute);
-    bool ok = false;
-    const QFont v = QFontDialog::getFont(&ok, f, QApplication::activeWindow());
-    if (!ok) return std::nullopt;
+
+    QDialog d(QApplication::activeWindow());
+    d.setObjectName(QStringLiteral("VyberPisma"));
+    d.setWindowTitle(QStringLiteral("Písmo"));
+    auto* rozlozenie = new QVBoxLayout(&d);
+    auto* pismo = new QFontDialog(&d);
+    pismo->setObjectName(QStringLiteral("pismo"));
+    pismo->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
+    pismo->setWindowFlags(Qt::Widget);
+    pismo->setCurrentFont(f);
+    rozlozenie->addWidget(pismo);
+
+    auto* riadok = new QHBoxLayout;
+    riadok->addWidget(new QLabel(QStringLiteral("Farba :"), &d));
+    auto* farba = new QComboBox(&d);
+    farba->setObjectName(QStringLiteral("farba"));
+    for (const FarbaPisma& c : kFarbyPisma)
+        farba->addItem(vzorka_farby(c.bgr), QString::fromUtf8(c.meno), QVariant::fromValue(c.bgr));
+    int i = farba->findData(QVariant::fromValue(font.farba));
+    if (i < 0) {
+        // A colour of none of the sixteen stays offered as it is.
+        farba->addItem(vzorka_farby(font.farba), QStringLiteral("Vlastná"), QVariant::fromValue(font.farba));
+        i = farba->count() - 1;
+    }
+    farba->setCurrentIndex(i);
+    riadok->addWidget(farba, 1);
+    rozlozenie->addLayout(riadok);
+
+    auto* tlacidla = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    tlacidla->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušiť"));
+    QObject::connect(tlacidla, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(tlacidla, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    rozlozenie->addWidget(tlacidla);
+
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    const QFont v = pismo->currentFont();
     FontVolba r = font;
     r.meno = v.family();
     r.velkost = v.pointSizeF();
@@ -132,6 +194,7 @@ std::optional<FontVolba> QtDialogService::vyber_font(const FontVolba& font) {
     r.kurziva = v.italic();
     r.podciarknute = v.underline();
     r.preciarknute = v.strikeOut();
+    r.farba = farba->currentData().value<uint32_t>();
     return r;
 }
 

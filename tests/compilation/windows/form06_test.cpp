@@ -344,13 +344,13 @@ TEST(Form06, CheckBoxesStoreTheirOptionsAndCompile) {
     EXPECT_EQ(o.v().vykaz_parametre[vykaz_par_bez_suctov], 1);
     EXPECT_LT(o.g().Rows(), s_suctami);
 
-    // Check4: option 6 only.
+    // Check4: option 6 without a build; the statement counts as changed.
     ASSERT_TRUE(f.Check[4]->isEnabled());
     o.v().vykaz_zmeneny = false;
     const int riadky = o.g().Rows();
     f.Check[4]->click();
     EXPECT_EQ(o.v().vykaz_parametre[vykaz_par_tlac_gp], 1);
-    EXPECT_FALSE(o.v().vykaz_zmeneny);
+    EXPECT_TRUE(o.v().vykaz_zmeneny);
     EXPECT_EQ(o.g().Rows(), riadky);
     ASSERT_TRUE(o.ctx().program.zdroje_tlace.tabulka_gp_s_vykazom);
     EXPECT_EQ(o.ctx().program.zdroje_tlace.tabulka_gp_s_vykazom(), 1);

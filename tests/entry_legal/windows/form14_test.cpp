@@ -123,6 +123,13 @@ TEST(Form14, EmptyStatementOpensOnARailwayEntryWithOneRow) {
     EXPECT_EQ(o.forms.find<Form14>(), nullptr);
 }
 
+TEST(Form14, FathomFieldsTellTheirUnits) {
+    Okno o(3);
+    Form14& f = o.otvor();
+    EXPECT_EQ(f.Text[15]->toolTip(), QStringLiteral(" Zadajte výmeru v k.j. "));
+    EXPECT_EQ(f.Text[16]->toolTip(), QStringLiteral(" Zadajte výmeru v  š.s. "));
+}
+
 TEST(Form14, StatementTypesSixAndSevenLockTheirPartFields) {
     {
         Okno o(6);

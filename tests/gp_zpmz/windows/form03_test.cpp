@@ -256,6 +256,15 @@ TEST(Form03, AuthorProfilesFromTheProfileFile) {
     EXPECT_EQ(subory::citaj_riadky(cesta).mid(1), r.mid(1));
 }
 
+TEST(Form03, AuthorBoxTooltips) {
+    Okno o;
+    Form03& f = o.otvor();
+    EXPECT_EQ(f.Text17->toolTip(), QStringLiteral("Číslo profilu"));
+    EXPECT_EQ(f.UpDown1->toolTip(), QStringLiteral("Vyberte vyhotoviteľa"));
+    EXPECT_EQ(f.Text18->toolTip(), QStringLiteral("Vyhotoviteľ geometrického plánu"));
+    EXPECT_EQ(f.Picture2->toolTip(), QStringLiteral("Náhľad loga vyhotoviteľa"));
+}
+
 TEST(Form03, AuthorBoxReportsAMissingLogoAndAShortProfileLine) {
     Okno o;
     const QString cesta = o.t.ctx().priecinok().cesta() + "/XML_vyhotovitel.zqv";

@@ -136,6 +136,15 @@ TEST(Form21, NewStatementGetsTheDefaultsAndClosingMarksItChanged) {
     EXPECT_EQ(h.Combo4->currentText(), "Teodolit");
 }
 
+TEST(Form21, NameListTooltips) {
+    Okno o;
+    Form21& f = o.otvor();
+    EXPECT_EQ(f.Combo1->toolTip(), QStringLiteral("Zadajte meno a priezvisko"));
+    EXPECT_EQ(f.Combo2->toolTip(), QStringLiteral("Zadaj meno autorizačného overovateľa"));
+    EXPECT_EQ(f.Combo3->toolTip(), QStringLiteral(" Zadaj názov pod ktorým budú uložené údaje vyhotoviteľa "));
+    EXPECT_EQ(f.Combo4->toolTip(), QStringLiteral("Zadaj názov prístroja"));
+}
+
 TEST(Form21, SurveyDatesShowOnTheCalendars) {
     Okno o;
     o.polozka(36) = "15.13.2020";

@@ -1,11 +1,20 @@
 #include "platform/ui/qt_services.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 
 // Qt's own dialogs are shown in Slovak wherever Qt's Slovak translation is
@@ -22,4 +31,59 @@ TEST(SlovenskyPreklad, QtDialogsSpeakSlovak) {
     // The translation ends with the test: later tests see Qt's own texts.
     for (QTranslator* p : QCoreApplication::instance()->findChildren<QTranslator*>()) delete p;
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Save As"));
+}
+
+// The font dialog offers the effects and the colour: a chosen colour comes
+// back with the font; an unknown colour is offered as it is; cancelling
+// gives nothing.
+TEST(QtDialogService, FontDialogGivesEffectsAndColour) {
+    QtDialogService s;
+    FontVolba start;
+    start.meno = QStringLiteral("DejaVu Sans");
+    start.velkost = 10;
+    start.farba = 0x123456;
+    struct Pripad {
+        const char* farba;  // the colour chosen, by its name; empty: cancel
+        bool podciarknute, preciarknute;
+        std::optional<uint32_t> vysledok;
+    };
+    const Pripad pripady[] = {
+        {"Červená", true, false, 0x0000FF},
+        {"Modrá", false, true, 0xFF0000},
+        {"Vlastná", false, false, 0x123456},
+        {"", false, false, std::nullopt},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.farba);
+        bool videl = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            videl = true;
+            auto* pismo = d->findChild<QFontDialog*>(QStringLiteral("pismo"));
+            auto* farba = d->findChild<QComboBox*>(QStringLiteral("farba"));
+            ASSERT_TRUE(pismo && farba);
+            // The effects are offered as check boxes of the font dialog.
+            EXPECT_GE(pismo->findChildren<QCheckBox*>().size(), 2);
+            EXPECT_EQ(farba->currentText(), QStringLiteral("Vlastná"));
+            if (!*p.farba) {
+                d->reject();
+                return;
+            }
+            QFont f = pismo->currentFont();
+            f.setUnderline(p.podciarknute);
+            f.setStrikeOut(p.preciarknute);
+            pismo->setCurrentFont(f);
+            farba->setCurrentIndex(farba->findText(QString::fromUtf8(p.farba)));
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        const std::optional<FontVolba> v = s.vyber_font(start);
+        EXPECT_TRUE(videl);
+        ASSERT_EQ(v.has_value(), p.vysledok.has_value());
+        if (!v) continue;
+        EXPECT_EQ(v->farba, *p.vysledok);
+        EXPECT_EQ(v->podciarknute, p.podciarknute);
+        EXPECT_EQ(v->preciarknute, p.preciarknute);
+        EXPECT_EQ(v->velkost, 10);
+    }
 }
