@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QHBoxLayout>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QIcon>
 #include <QInputDialog>
@@ -151,6 +152,20 @@ std::optional<FontVolba> QtDialogService::vyber_font(const FontVolba& font) {
     f.setItalic(font.kurziva);
     f.setUnderline(font.podciarknute);
     f.setStrikeOut(font.preciarknute);
+
+    // The dialog finds a face by its style name; a family whose upright face
+    // is not called "Normal" (DejaVu's "Book") would open on its first face,
+    // which may be oblique: the face of the same weight and slant is named.
+    const QStringList rezy = QFontDatabase::styles(f.family());
+    for (const QString& rez : rezy) {
+        const bool sikmy = rez.contains(QStringLiteral("Italic"), Qt::CaseInsensitive) ||
+                           rez.contains(QStringLiteral("Oblique"), Qt::CaseInsensitive);
+        if (sikmy == f.italic() && QFontDatabase::weight(f.family(), rez) == f.weight() &&
+            !rez.contains(QStringLiteral("Condensed"), Qt::CaseInsensitive)) {
+            f.setStyleName(rez);
+            break;
+        }
+    }
 
     QDialog d(QApplication::activeWindow());
     d.setObjectName(QStringLiteral("VyberPisma"));

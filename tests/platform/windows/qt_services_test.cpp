@@ -85,5 +85,9 @@ TEST(QtDialogService, FontDialogGivesEffectsAndColour) {
         EXPECT_EQ(v->podciarknute, p.podciarknute);
         EXPECT_EQ(v->preciarknute, p.preciarknute);
         EXPECT_EQ(v->velkost, 10);
+        // An upright face comes back upright (DejaVu's is called "Book").
+        EXPECT_FALSE(v->kurziva);
+        EXPECT_FALSE(v->tucne);
+        EXPECT_EQ(v->meno, QStringLiteral("DejaVu Sans"));
     }
 }
