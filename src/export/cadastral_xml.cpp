@@ -52,7 +52,7 @@ public:
     Prvok(int odsadenie, const char* meno) : s_(QString(odsadenie, u' ') + u'<' + QLatin1String(meno)) {}
     // An attribute from an outside text.
     Prvok& a(const char* meno, const QString& text) { return xml(meno, hodnota(text)); }
-    // An attribute whose value is already cleaned (a collected note text).
+    // An attribute whose value is given as it is written (the mark of a collected note text).
     Prvok& xml(const char* meno, const QString& hodnota_xml) {
         s_ += u' ';
         s_ += QLatin1String(meno);
