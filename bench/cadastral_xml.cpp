@@ -1,11 +1,16 @@
 // The cadastral XML of the largest statement of type 4 (11000 KN rows, 1500
 // legal rows, 3000 parts, 200 notes): the build, with every tenth new KN
-// parcel holding a building answered at once, and the file's bytes.
+// parcel holding a building answered at once, and the file's bytes; and the
+// opening of the found-building dialog for one of those buildings, making
+// its sorted list of former parcels (argument 0) or given the list that its
+// build made once (argument 1).
 #include "large_statement.h"
 
 #include "document/code_lists.h"
 #include "export/cadastral_xml.h"
+#include "export/xml_export_form.h"
 #include "platform/files.h"
+#include "platform/program_folder.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -59,6 +64,20 @@ void BM_CadastralXmlBytes(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CadastralXmlBytes)->Unit(benchmark::kMillisecond);
+
+void BM_FoundBuildingDialogOpening(benchmark::State& state) {
+    VelkyXml x;
+    const AppContext& ctx = x.velky.ctx;
+    ctx.priecinok().dopln_z(ProgramFolder::dodany_priecinok());
+    const QStringList parcely = xml_export::parcely_najdenej_stavby(ctx.vykaz);
+    const OtazkaStavby o{ctx.vykaz.kn[10].kn_parcela_nov, QStringLiteral("13100"), QStringLiteral("10")};
+    for (auto _ : state) {
+        const auto d = xml_export::otvor_najdenu_stavbu(ctx, o, state.range(0) == 1 ? &parcely : nullptr);
+        benchmark::DoNotOptimize(d.List1.size());
+    }
+    state.counters["parcels"] = static_cast<double>(parcely.size());
+}
+BENCHMARK(BM_FoundBuildingDialogOpening)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,16 +9,19 @@
 #include "platform/runtime.h"
 
 #include <QHash>
+#include <QLocale>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
 
-// Stands in the stored lines and entries for the attachment's file name. No
-// text of the statement or the window can hold it: xml_cisty() turns it
-// into a blank, as XML does not allow it.
-constexpr char16_t kZnackaPrilohy = 0xFFFF;
+// Stands in a stored line for its collected note text, which is formed only
+// when the attachment's file name is known. No text of the statement or the
+// window can hold it: xml_cisty() turns it into a blank, as XML does not
+// allow it.
+constexpr char16_t kZnackaPoznamky = 0xFFFF;
 // A collected note text longer than this moves into the attachment.
 constexpr int kMaxDlzkaPoznamky = 500;
 
@@ -30,8 +33,18 @@ const QString kCrLf = QStringLiteral("\r\n");
 QString hodnota(const QString& s) { return xml_hodnota_atributu(xml_cisty(s)); }
 
 // A number by the numeric value of a text: "007" is 7, "12;15" is 12, an
-// empty text or one without a number 0.
-QString cislo(const QString& s) { return rt::CStr(rt::Val(s)); }
+// empty text or one without a number 0. Always in digits: a value too large
+// or too small for the run time's text of a number ("1e+20", "1e-06") is
+// written in full, the shortest digits that give the same value; a value
+// past the range of numbers ("1e999") is the overflow error, which stops the
+// build before anything is saved.
+QString cislo(const QString& s) {
+    const double v = rt::Val(s);
+    if (!std::isfinite(v)) throw rt::RuntimeError(rt::kChybaPretecenie);
+    const QString t = rt::CStr(v);
+    if (!t.contains(u'e') && !t.contains(u'E')) return t;
+    return QString::number(v, 'f', QLocale::FloatingPointShortest);
+}
 
 // One element line: indentation, "<", the name and its attributes in order.
 class Prvok {
@@ -39,7 +52,7 @@ public:
     Prvok(int odsadenie, const char* meno) : s_(QString(odsadenie, u' ') + u'<' + QLatin1String(meno)) {}
     // An attribute from an outside text.
     Prvok& a(const char* meno, const QString& text) { return xml(meno, hodnota(text)); }
-    // An attribute whose value is already cleaned (a collected note text).
+    // An attribute whose value is given as it is written (the mark of a collected note text).
     Prvok& xml(const char* meno, const QString& hodnota_xml) {
         s_ += u' ';
         s_ += QLatin1String(meno);
@@ -172,7 +185,7 @@ public:
     void zostav();
 
     QStringList riadky;
-    QStringList priloha;
+    std::vector<ZbierkaPoznamok> zbierky;
     QString subor_prilohy_;
     std::optional<QString> Label40;
     // Line indices of the blocks the window shows.
@@ -186,54 +199,39 @@ private:
     void zanikajuce_pravne();
     void rusene_stavby();
 
-    // Length of a collected text as written: the mark counts as the file name.
-    qsizetype dlzka(const QString& z) const {
-        return z.size() + z.count(QChar(kZnackaPrilohy)) * (subor_prilohy_.size() - 1);
-    }
-    // Moves a collection of more than 500 characters into the next
-    // attachment entry and leaves the reference to it in its place.
-    void presun(QString& z) {
-        if (dlzka(z) <= kMaxDlzkaPoznamky) return;
-        priloha.append(z);
-        z = QStringLiteral("Poznámka č. ") + rt::Str(priloha.size()) + QStringLiteral(" v príložnom súbore ") +
-            QChar(kZnackaPrilohy);
-    }
     const Poznamka& poznamka(int i) const {
         const Poznamka& p = poznamky_[static_cast<size_t>(i - 1)];
         if (p.chybna) throw rt::RuntimeError(rt::kChybaArgument);
         return p;
     }
     // The notes of one kind for one parcel, entries 1 to `po`; `priebezne`
-    // tests the length after every entry, else once at the end.
+    // tests the length after every entry, else once at the end. Its mark
+    // goes into the attribute.
     QString zbierka(int druh, const QString& parcela, int po, bool priebezne) {
-        QString z;
+        ZbierkaPoznamok z;
+        z.priebezne = priebezne;
         for (int i = 1; i <= po; ++i) {
             const Poznamka& p = poznamka(i);
-            if (!p.bez_oddelovaca && p.druh == druh && p.s_textom && p.parcela == parcela) {
-                z += p.text;
-                z += u' ';
-            }
-            if (priebezne) presun(z);
+            if (!p.bez_oddelovaca && p.druh == druh && p.s_textom && p.parcela == parcela) z.texty.append(p.text);
         }
-        if (!priebezne) presun(z);
-        return z;
+        zbierky.push_back(std::move(z));
+        return QString(QChar(kZnackaPoznamky));
     }
     // The note of the GP and the notes of the whole statement.
     QString zbierka_gp() {
-        QString z = rt::Trim(xml_cisty(p_.Text27));
-        if (!z.isEmpty()) z += u' ';
+        ZbierkaPoznamok z;
+        z.orezana = true;
+        const QString gp = rt::Trim(xml_cisty(p_.Text27));
+        if (!gp.isEmpty()) z.texty.append(gp);
         for (int i = 1; i <= v_.pozn_zoznam.pocet(); ++i) {
             const Poznamka& p = poznamka(i);
-            if (p.bez_oddelovaca) {
-                z += p.cela;
-                z += u' ';
-            } else if ((p.druh == 5 || p.druh == 0) && p.s_textom) {
-                z += p.text;
-                z += u' ';
-            }
+            if (p.bez_oddelovaca)
+                z.texty.append(p.cela);
+            else if ((p.druh == 5 || p.druh == 0) && p.s_textom)
+                z.texty.append(p.text);
         }
-        presun(z);
-        return rt::Trim(z);
+        zbierky.push_back(std::move(z));
+        return QString(QChar(kZnackaPoznamky));
     }
     void sprava(const QString& text, const QString& titulok) { spravy_.msgbox(text, Ikona::Kriticka, titulok); }
 
@@ -261,7 +259,7 @@ void Zostavovac::zostav() {
                       .a("gpc", t(p_.Text24))
                       .a("ucel", t(p_.Text25))
                       .a("ozn_hranic", t(p_.Text26))
-                      .xml("poznamka", xml_hodnota_atributu(pozn_gp))
+                      .xml("poznamka", pozn_gp)
                       .prazdny());
     riadky.append(Prvok(2, "VYHOTOVITEL")
                       .a("nazov", t(p_.Text1))
@@ -347,7 +345,7 @@ void Zostavovac::zmeny_doterajsi_kn() {
                           .a("clv", cislo(r.kn_lv))
                           .a("vym", r.kn_vymera_dot)
                           .a("drp", drp.value_or(QString()))
-                          .xml("poznamka", xml_hodnota_atributu(pozn))
+                          .xml("poznamka", pozn)
                           .prazdny());
     }
 }
@@ -376,7 +374,7 @@ void Zostavovac::doterajsi_pravny() {
         }
         const QString drp = kdp_.kod(r.ps_druh_dot).value_or(QStringLiteral("0"));
         const QString pozn = zbierka(3, r.ps_parcela_dot, v_.pozn_zoznam.pocet(), false);
-        riadky.append(prvok.a("vym", cislo(r.ps_vymera_dot)).a("drp", drp).xml("poznamka", xml_hodnota_atributu(pozn)).prazdny());
+        riadky.append(prvok.a("vym", cislo(r.ps_vymera_dot)).a("drp", drp).xml("poznamka", pozn).prazdny());
     }
 }
 
@@ -395,7 +393,7 @@ void Zostavovac::novy_kn() {
             .a("vym", r.kn_vymera_nov)
             .a("drp", druhy_.kod(r.kn_druh_nov).value_or(QString()))
             .a("pkk", pkk)
-            .xml("poznamka", xml_hodnota_atributu(pozn));
+            .xml("poznamka", pozn);
         if (plus < 0) {
             riadky.append(prvok.prazdny());
             continue;
@@ -436,7 +434,7 @@ void Zostavovac::novy_pravny() {
                           .a("vym", r.ps_vymera_nov)
                           .a("drp", drp)
                           .a("pkk", QStringLiteral("0"))
-                          .xml("poznamka", xml_hodnota_atributu(pozn))
+                          .xml("poznamka", pozn)
                           .prazdny());
     }
 }
@@ -491,21 +489,40 @@ QString zobrazenie(const QStringList& riadky, int od, int po) {
     return s;
 }
 
-QStringList nahrad_znacku(const QStringList& zdroj, const QString& nazov) {
-    QStringList r = zdroj;
-    for (QString& s : r)
-        if (s.contains(QChar(kZnackaPrilohy))) s.replace(QChar(kZnackaPrilohy), nazov);
-    return r;
+// A collected note text as it is saved with the attachment file `nazov`
+// (cleaned): the texts, each followed by a blank; a text longer than 500
+// characters moves into the next attachment entry and the reference to that
+// entry, naming the file, takes its place. Counted with the name the file
+// has, so that no attribute is saved longer.
+QString text_zbierky(const ZbierkaPoznamok& z, const QString& nazov, QStringList& priloha) {
+    QString t;
+    auto presun = [&] {
+        if (t.size() <= kMaxDlzkaPoznamky) return;
+        priloha.append(t);
+        t = QStringLiteral("Poznámka č. ") + rt::Str(priloha.size()) + QStringLiteral(" v príložnom súbore ") + nazov;
+    };
+    for (const QString& text : z.texty) {
+        t += text;
+        t += u' ';
+        if (z.priebezne) presun();
+    }
+    if (!z.priebezne) presun();
+    return z.orezana ? rt::Trim(t) : t;
 }
 
 }  // namespace
 
-QStringList XmlDokument::xml_riadky(const QString& subor_prilohy) const {
-    return nahrad_znacku(riadky_, hodnota(subor_prilohy));
-}
-
-QStringList XmlDokument::xml_priloha(const QString& subor_prilohy) const {
-    return nahrad_znacku(priloha_, xml_cisty(subor_prilohy));
+XmlSubory XmlDokument::subory(const QString& subor_prilohy) const {
+    XmlSubory s;
+    s.riadky = riadky_;
+    const QString nazov = xml_cisty(subor_prilohy);
+    size_t k = 0;
+    for (QString& r : s.riadky) {
+        const qsizetype i = r.indexOf(QChar(kZnackaPoznamky));
+        if (i < 0) continue;
+        r.replace(i, 1, xml_hodnota_atributu(text_zbierky(zbierky_[k++], nazov, s.priloha)));
+    }
+    return s;
 }
 
 QString predvoleny_nazov_xml(const QString& Text36, const QString& Text29) {
@@ -535,10 +552,11 @@ XmlDokument vytvor_xml(const Statement& vykaz, const PoliaXml& polia, const Prog
         return d;
     }
     d.riadky_ = std::move(z->riadky);
-    d.priloha_ = std::move(z->priloha);
+    d.zbierky_ = std::move(z->zbierky);
     d.subor_prilohy_ = z->subor_prilohy_;
+    d.vlastne_ = d.subory(d.subor_prilohy_);
     d.Label40 = z->Label40;
-    const QStringList r = d.xml_riadky();
+    const QStringList& r = d.vlastne_.riadky;
     d.Text28 = zobrazenie(r, 2, 7);
     d.Text32 = zobrazenie(r, z->ds_od, z->ds_po);
     if (z->zmeny_od >= 0) d.Text34 = zobrazenie(r, z->zmeny_od, z->zmeny_po);
@@ -548,5 +566,5 @@ XmlDokument vytvor_xml(const Statement& vykaz, const PoliaXml& polia, const Prog
 }
 
 QByteArray bajty_xml(const XmlDokument& dokument, const QString& subor_prilohy) {
-    return subory::spoj_riadky(dokument.xml_riadky(subor_prilohy));
+    return subory::spoj_riadky(dokument.subory(subor_prilohy).riadky);
 }

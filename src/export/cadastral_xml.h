@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Statement;
 class ProgramFolder;
@@ -69,21 +70,38 @@ struct OdpovedStavby {
 // build; it always answers.
 using NajdenaStavba = std::function<OdpovedStavby(const OtazkaStavby&)>;
 
-// A built document. The references to the attachment name its file by a
-// mark in the stored lines and entries, so that the save can name the file
-// the user chose; the accessors without a name give the build's own name.
+// The notes that one attribute collects, in the order taken: the texts
+// (cleaned), whether the length is tested after every text (else once at the
+// end), and whether the result is trimmed (the GP's note).
+struct ZbierkaPoznamok {
+    QStringList texty;
+    bool priebezne = false;
+    bool orezana = false;
+};
+
+// The two files of a document saved with one attachment name.
+struct XmlSubory {
+    QStringList riadky;  // lines of the XML file
+    QStringList priloha; // attachment entries, one a line of the attachment file
+};
+
+// A built document. Its note attributes are formed for the name of the
+// attachment file they refer to, since a reference counts towards the 500
+// characters with that name: the accessors with a name give the files as
+// saved beside an XML file of that name, those without it the build's own
+// name (the default file name).
 class XmlDokument {
 public:
     // Lines of the XML file; 0 when no document was built (or the build failed).
     int xml_pocet_riadkov() const { return static_cast<int>(riadky_.size()); }
-    int xml_priloha_pocet() const { return static_cast<int>(priloha_.size()); }
-    // The lines, the references naming the attachment file `subor_prilohy`
+    int xml_priloha_pocet() const { return static_cast<int>(vlastne_.priloha.size()); }
+    // Both files whose references name the attachment file `subor_prilohy`
     // (a file name such as "NR0005.txt").
-    QStringList xml_riadky(const QString& subor_prilohy) const;
-    QStringList xml_riadky() const { return xml_riadky(subor_prilohy_); }
-    // The attachment entries (moved note texts), one a line of the attachment file.
-    QStringList xml_priloha(const QString& subor_prilohy) const;
-    QStringList xml_priloha() const { return xml_priloha(subor_prilohy_); }
+    XmlSubory subory(const QString& subor_prilohy) const;
+    QStringList xml_riadky(const QString& subor_prilohy) const { return subory(subor_prilohy).riadky; }
+    const QStringList& xml_riadky() const { return vlastne_.riadky; }
+    QStringList xml_priloha(const QString& subor_prilohy) const { return subory(subor_prilohy).priloha; }
+    const QStringList& xml_priloha() const { return vlastne_.priloha; }
     // The attachment file the build names: the default file name and ".txt".
     const QString& subor_prilohy() const { return subor_prilohy_; }
 
@@ -100,9 +118,12 @@ public:
 private:
     friend XmlDokument vytvor_xml(const Statement&, const PoliaXml&, const ProgramFolder&, MessageService&,
                                   const NajdenaStavba&);
+    // The lines with a mark where a collected note text goes, and the
+    // collections in the order of the marks.
     QStringList riadky_;
-    QStringList priloha_;
+    std::vector<ZbierkaPoznamok> zbierky_;
     QString subor_prilohy_;
+    XmlSubory vlastne_;  // the files with the build's own name
 };
 
 // The default file name: Text36 trimmed and Text29 in the mask "0000" (an

@@ -55,13 +55,14 @@ UlozenieXml uloz_xml(const XmlDokument& dokument, PoliaXml& polia, const QString
     }
 
     // The attachment takes the chosen file's name with ".txt", and the saved
-    // references name it.
+    // references name it; the notes are moved by their length with that name.
     const QFileInfo info(cesta);
     const QString subor_prilohy = info.completeBaseName() + QStringLiteral(".txt");
     const QString cesta_prilohy = QDir::toNativeSeparators(info.dir().filePath(subor_prilohy));
-    std::vector<std::pair<QString, QByteArray>> subory{{cesta, bajty_xml(dokument, subor_prilohy)}};
-    if (dokument.xml_priloha_pocet() > 0)
-        subory.emplace_back(cesta_prilohy, subory::spoj_riadky(dokument.xml_priloha(subor_prilohy)));
+    const XmlSubory obsah = dokument.subory(subor_prilohy);
+    const int priloh = static_cast<int>(obsah.priloha.size());
+    std::vector<std::pair<QString, QByteArray>> subory{{cesta, subory::spoj_riadky(obsah.riadky)}};
+    if (priloh > 0) subory.emplace_back(cesta_prilohy, subory::spoj_riadky(obsah.priloha));
     try {
         subory::zapis_subory(subory);
     } catch (const rt::RuntimeError& e) {
@@ -71,9 +72,9 @@ UlozenieXml uloz_xml(const XmlDokument& dokument, PoliaXml& polia, const QString
         return u;
     }
     u.vysledok = VysledokXml::Ulozeny;
-    if (dokument.xml_priloha_pocet() == 0) return u;
+    if (priloh == 0) return u;
     u.cesta_prilohy = cesta_prilohy;
-    informacia(spravy, QStringLiteral("Poznámky dlhšie ako 500 znakov (") + QString::number(dokument.xml_priloha_pocet()) +
+    informacia(spravy, QStringLiteral("Poznámky dlhšie ako 500 znakov (") + QString::number(priloh) +
                            QStringLiteral(") boli uložené do príložného súboru  ") + cesta_prilohy +
                            QStringLiteral("  ."));
     return u;

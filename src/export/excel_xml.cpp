@@ -21,30 +21,33 @@ namespace {
 const QString kTitulokChyby = QStringLiteral("Chybová správa");
 
 // ---------------------------------------------------------------------------
-// The line buffer of the statement sheets.
+// The workbook as it is written: the lines before the file is opened (the
+// templates and blank rows of the first sections) wait; from then on every
+// line goes straight to the file, whatever the length of the statement.
 
-// A line that would not fit into the buffer; `pocet` counts it.
-struct PlnyZasobnik {
-    int pocet;
-};
-
-class Zasobnik {
+class Zosit {
 public:
     void pridaj(const QString& riadok) {
-        if (riadky_.size() >= kKapacitaZasobnikaExcel) throw PlnyZasobnik{kKapacitaZasobnikaExcel + 1};
-        riadky_.append(riadok);
+        if (subor_)
+            subor_->zapis_riadok(riadok);
+        else
+            caka_.append(riadok);
     }
     void pridaj(const QStringList& riadky) {
         for (const QString& r : riadky) pridaj(r);
     }
-    // Writes the lines to the file and empties the buffer.
-    void vyprazdni(subory::ZapisSuboru& subor) {
-        subor.zapis(riadky_);
-        riadky_.clear();
+    // Opens the workbook (its temporary file) and writes the waiting lines.
+    void otvor(const QString& cesta) {
+        subor_ = std::make_unique<subory::ZapisSuboru>(cesta);
+        subor_->zapis(caka_);
+        caka_.clear();
     }
+    // Puts the complete workbook in place of the chosen file.
+    void dokonci() { subor_->dokonci(); }
 
 private:
-    QStringList riadky_;
+    QStringList caka_;
+    std::unique_ptr<subory::ZapisSuboru> subor_;
 };
 
 // ---------------------------------------------------------------------------
@@ -218,7 +221,7 @@ std::optional<QString> kod_legendy(const QString& t, int p) {
     return rt::Trim(rt::Mid(t, p - 6, 7));
 }
 
-void riadok_legendy(Zasobnik& b, const HarokVykazu& h, const QString& t) {
+void riadok_legendy(Zosit& b, const HarokVykazu& h, const QString& t) {
     std::optional<QString> popis;
     if (t.startsWith(QStringLiteral("Kód s")))
         popis = QStringLiteral("Kód spôsobu využívania");
@@ -230,7 +233,7 @@ void riadok_legendy(Zasobnik& b, const HarokVykazu& h, const QString& t) {
     b.pridaj(zlucena(h.zlucenie_textu_legendy, h.styl_textu_legendy, p == 0 ? t : rt::Trim(rt::Mid(t, p + 1, 500))));
 }
 
-void obycajny_riadok(Zasobnik& b, const HarokVykazu& h, const Grid& g, int r) {
+void obycajny_riadok(Zosit& b, const HarokVykazu& h, const Grid& g, int r) {
     for (int c = 0; c < static_cast<int>(h.stlpce.size()); ++c) {
         const StlpecHarku& s = h.stlpce[static_cast<size_t>(c)];
         const QString t = rt::Trim(g.TextMatrix(r, c));
@@ -249,7 +252,7 @@ void obycajny_riadok(Zasobnik& b, const HarokVykazu& h, const Grid& g, int r) {
 }
 
 // The rows of the statement from grid row 4 on.
-void riadky_zo_mriezky(Zasobnik& b, const HarokVykazu& h, const ZostavenyVykaz& z) {
+void riadky_zo_mriezky(Zosit& b, const HarokVykazu& h, const ZostavenyVykaz& z) {
     const Grid& g = z.grid;
     const int pocet = g.Rows();
     const int legenda = z.zostava_legenda_riadok;
@@ -273,7 +276,7 @@ void riadky_zo_mriezky(Zasobnik& b, const HarokVykazu& h, const ZostavenyVykaz& 
     }
 }
 
-void prazdne_riadky(Zasobnik& b, const HarokVykazu& h) {
+void prazdne_riadky(Zosit& b, const HarokVykazu& h) {
     for (int i = 0; i < h.prazdne_riadky; ++i) {
         b.pridaj(h.otvorenie_riadku);
         for (const StlpecHarku& s : h.stlpce) b.pridaj(prazdna(s.obycajny));
@@ -552,9 +555,6 @@ QStringList XML_tabulkaGP(const Statement& v) {
 
 QStringList XML_ZPMZ(const Statement& v) {
     const int pocet = v.zpmz_pocet_riadkov();
-    // The sheet's lines, counted as they would fill its list.
-    const int riadkov = 426 + 3 * std::max(0, pocet - 40);
-    if (riadkov > kKapacitaZpmzExcel) throw rt::RuntimeError(rt::kChybaIndex);
 
     // Items trimmed, made fit for XML.
     auto p = [&v](int i) { return xml_text_prvku(rt::Trim(v.gp_tabulka[static_cast<size_t>(i)])); };
@@ -772,8 +772,7 @@ ExportExcel export_excel(AppContext& ctx, const ZostavenyVykaz& z, QString& xml_
     if (cakanie) cakanie(true);
     const bool form_e = z.tlacivo_e;
     const ProgramFolder& priecinok = ctx.priecinok();
-    Zasobnik b;
-    std::unique_ptr<subory::ZapisSuboru> subor;
+    Zosit b;
     // A template's lines, or false when it is missing (reported).
     auto sablona = [&](const QString& meno) {
         if (!priecinok.existuje(meno)) {
@@ -794,8 +793,7 @@ ExportExcel export_excel(AppContext& ctx, const ZostavenyVykaz& z, QString& xml_
             sekcia = 4;
             if (form_e) prazdne_riadky(b, harok_c());
             sekcia = 5;
-            subor = std::make_unique<subory::ZapisSuboru>(cesta);
-            b.vyprazdni(*subor);
+            b.otvor(cesta);
             sekcia = 6;
             if (!form_e) riadky_zo_mriezky(b, harok_c(), z);
             b.pridaj(harok_c().koniec);
@@ -805,26 +803,20 @@ ExportExcel export_excel(AppContext& ctx, const ZostavenyVykaz& z, QString& xml_
             } else {
                 sekcia = 8;
                 if (!form_e) prazdne_riadky(b, harok_e());
-                sekcia = 9;
-                b.vyprazdni(*subor);
                 if (form_e) {
                     sekcia = 10;
                     riadky_zo_mriezky(b, harok_e(), z);
                 }
                 sekcia = 11;
                 b.pridaj(harok_e().koniec);
-                sekcia = 12;
-                b.vyprazdni(*subor);
                 sekcia = 13;
-                subor->zapis(XML_tabulkaGP(ctx.vykaz));
+                b.pridaj(XML_tabulkaGP(ctx.vykaz));
                 sekcia = 14;
-                subor->zapis(XML_ZPMZ(ctx.vykaz));
-                subor->dokonci();
+                b.pridaj(XML_ZPMZ(ctx.vykaz));
+                b.dokonci();
                 vysledok.vysledok = VysledokExcel::Ulozeny;
             }
         }
-    } catch (const PlnyZasobnik& e) {
-        chyba(QStringLiteral("Nedostatok miesta v pamäti (XML-EXCEL) !\r\nChyba : RIADOK=") + QString::number(e.pocet));
     } catch (const rt::RuntimeError& e) {
         if (e.cislo() == rt::kChybaPristup || e.cislo() == rt::kChybaCestaSubor)
             chyba(QStringLiteral("Prístup k súboru bol zamietnutý !!!"));

@@ -11,7 +11,8 @@
 // The file is code page 1250, CR LF after every line. It is written through a
 // temporary file that replaces the chosen file only when the workbook is
 // complete: a cancel, a missing template or any failure leaves an existing
-// file as it was.
+// file as it was. The rows go to the file as they are made: a statement of
+// any length is written with the same memory, and no line count limits it.
 
 #include <QString>
 #include <QStringList>
@@ -26,18 +27,11 @@ inline const QString kSablonaStyly = QStringLiteral("Styl_1.XML");
 inline const QString kSablonaC = QStringLiteral("ZQ_C.XML");
 inline const QString kSablonaE = QStringLiteral("ZQ_E.XML");
 
-// Lines between two writes of the statement sheets; one more is the
-// "Nedostatok miesta v pamäti (XML-EXCEL) !" failure.
-inline constexpr int kKapacitaZasobnikaExcel = 400000;
-// Lines of the sheet "ZPMZ" (with the workbook's last line): a ZPMZ text of
-// up to 1564 lines fits.
-inline constexpr int kKapacitaZpmzExcel = 5000;
-
 // The sheet "Geoplán" (249 lines) from items 1 to 17 of the GP table.
 QStringList XML_tabulkaGP(const Statement& vykaz);
 // The sheet "ZPMZ" from items 31 to 53 and the ZPMZ text lines, then
-// "</Workbook>": 426 lines, 3 more for every text line past 40. A text of
-// more than 1564 lines fails with error 9 (subscript out of range).
+// "</Workbook>": 426 lines, 3 more for every text line past 40, whatever the
+// length of the text.
 QStringList XML_ZPMZ(const Statement& vykaz);
 
 enum class VysledokExcel {
@@ -45,7 +39,7 @@ enum class VysledokExcel {
     Zruseny,      // the save dialog was cancelled (reported as a failure of section 1)
     Neprepisany,  // No to the overwrite question; nothing shown, nothing written
     BezSablony,   // a template is missing; reported, nothing written
-    Chyba,        // a failure of sections 2 to 14, reported with its section
+    Chyba,        // a failure of sections 2 to 14 (the file cannot be written), reported with its section
 };
 struct ExportExcel {
     VysledokExcel vysledok = VysledokExcel::Chyba;

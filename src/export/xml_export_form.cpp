@@ -375,17 +375,15 @@ QString popis_vyuzitia(const QString& kod) {
     return QStringLiteral("---------------");
 }
 
+// The description a building code proposes, by the code's numeric value
+// ("7.0" and " 7" are 7; a code without a number proposes none).
 QString predvoleny_popis(const QString& kod_stavby) {
-    bool ok = false;
-    const int n = rt::Trim(kod_stavby).toInt(&ok);
-    if (!ok) return {};
-    switch (n) {
-    case 707: case 21: return QStringLiteral("rozostavaná budova");
-    case 510: case 10: return QStringLiteral("rodinný dom");
-    case 500: case 9: return QStringLiteral("bytový dom");
-    case 370: case 7: return QStringLiteral("garáž");
-    default: return {};
-    }
+    const double n = rt::Val(kod_stavby);
+    if (n == 707 || n == 21) return QStringLiteral("rozostavaná budova");
+    if (n == 510 || n == 10) return QStringLiteral("rodinný dom");
+    if (n == 500 || n == 9) return QStringLiteral("bytový dom");
+    if (n == 370 || n == 7) return QStringLiteral("garáž");
+    return {};
 }
 
 QString nula_ak_prazdne(const QString& s) {
@@ -393,9 +391,28 @@ QString nula_ak_prazdne(const QString& s) {
     return t.isEmpty() ? QStringLiteral("0") : t;
 }
 
+// The answers from the dialog's boxes: a blank former parcel or súpisné
+// číslo "0", the description trimmed, the súpisné číslo and the description
+// no longer than their boxes hold.
+OdpovedStavby odpoved(const OtazkaStavby& o, const QString& Text1, const QString& Text2, const QString& Text4) {
+    return {nula_ak_prazdne(Text1), nula_ak_prazdne(rt::Left(rt::Trim(Text2), kDlzkaSupisnehoCisla)),
+            o.stavba_kod_stavby, rt::Left(rt::Trim(Text4), kDlzkaPopisuStavby)};
+}
+
 }  // namespace
 
-NajdenaStavbaOkno otvor_najdenu_stavbu(const AppContext& ctx, const OtazkaStavby& o) {
+QStringList parcely_najdenej_stavby(const Statement& vykaz) {
+    QStringList parcely;
+    for (int r = 1; r <= vykaz.kn.pocet(); ++r) {
+        const KnRiadok& kn = vykaz.kn[r];
+        if (!prazdne(kn.kn_parcela_dot) && kn.kn_diel.size() < 2) parcely << kn.kn_parcela_dot;
+    }
+    QCollator c;
+    std::sort(parcely.begin(), parcely.end(), [&c](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
+    return parcely;
+}
+
+NajdenaStavbaOkno otvor_najdenu_stavbu(const AppContext& ctx, const OtazkaStavby& o, const QStringList* parcely) {
     NajdenaStavbaOkno d;
     const Statement& vykaz = ctx.vykaz;
     d.caption = QStringLiteral("Nájdená stavba na p.č. ") + o.stavba_parcela_ns;
@@ -420,17 +437,13 @@ NajdenaStavbaOkno otvor_najdenu_stavbu(const AppContext& ctx, const OtazkaStavby
                                            QStringLiteral("13700")};
     if (kBezSupisneho.contains(o.stavba_kod_vyuzitia)) d.Text1 = d.Text2 = QStringLiteral("0");
     d.Text4 = predvoleny_popis(o.stavba_kod_stavby);
-    for (int r = 1; r <= vykaz.kn.pocet(); ++r) {
-        const KnRiadok& kn = vykaz.kn[r];
-        if (!prazdne(kn.kn_parcela_dot) && kn.kn_diel.size() < 2) d.List1 << kn.kn_parcela_dot;
-    }
-    QCollator c;
-    std::sort(d.List1.begin(), d.List1.end(), [&c](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
+    d.List1 = parcely ? *parcely : parcely_najdenej_stavby(vykaz);
+    // Stored answers fill the boxes as far as the boxes hold them.
     for (int n = 1; n <= vykaz.stavba_najdene.pocet(); ++n) {
         if (Udajj(vykaz, n, 0, ctx.spravy()) != o.stavba_parcela_ns) continue;
         d.Text1 = Udajj(vykaz, n, 1, ctx.spravy());
-        d.Text2 = Udajj(vykaz, n, 3, ctx.spravy());
-        d.Text4 = Udajj(vykaz, n, 4, ctx.spravy());
+        d.Text2 = rt::Left(Udajj(vykaz, n, 3, ctx.spravy()), kDlzkaSupisnehoCisla);
+        d.Text4 = rt::Left(Udajj(vykaz, n, 4, ctx.spravy()), kDlzkaPopisuStavby);
     }
     return d;
 }
@@ -441,7 +454,7 @@ OdpovedStavby pokracuj(Statement& vykaz, const OtazkaStavby& o, const QString& T
     int miesto = 0;
     for (int n = 1; n <= t.pocet() && miesto == 0; ++n)
         if (Vyber_parcelu(t[n]) == o.stavba_parcela_ns) miesto = n;
-    OdpovedStavby a{nula_ak_prazdne(Text1), nula_ak_prazdne(Text2), o.stavba_kod_stavby, rt::Trim(Text4)};
+    const OdpovedStavby a = odpoved(o, Text1, Text2, Text4);
     if (miesto == 0 && t.plna()) {
         spravy.msgbox(QStringLiteral("Vznikla chyba č.: 9 !!!"), Ikona::Kriticka, kTitulokSprava);
         return a;
@@ -457,7 +470,7 @@ OdpovedStavby pokracuj(Statement& vykaz, const OtazkaStavby& o, const QString& T
 }
 
 OdpovedStavby odpoved_bez_ulozenia(const OtazkaStavby& o, const NajdenaStavbaOkno& d) {
-    return {nula_ak_prazdne(d.Text1), nula_ak_prazdne(d.Text2), o.stavba_kod_stavby, rt::Trim(d.Text4)};
+    return odpoved(o, d.Text1, d.Text2, d.Text4);
 }
 
 // ---- Unknown land type ---------------------------------------------------------------

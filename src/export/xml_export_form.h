@@ -133,6 +133,13 @@ QString Vyber_parcelu(const QString& text);
 
 // The predefined descriptions of the dialog's list.
 QStringList predvolene_popisy();
+// What the dialog's boxes of the súpisné číslo and the description hold.
+inline constexpr int kDlzkaSupisnehoCisla = 6;
+inline constexpr int kDlzkaPopisuStavby = 50;
+// The dialog's list of former parcels: every KN row's former parcel that is
+// not blank and whose part field has fewer than two characters, sorted as
+// text for the user's language. One build makes it once for all its dialogs.
+QStringList parcely_najdenej_stavby(const Statement& vykaz);
 // The dialog as it opens for a building.
 struct NajdenaStavbaOkno {
     QString caption;
@@ -145,9 +152,14 @@ struct NajdenaStavbaOkno {
     QString Text4;    // description
     QStringList List1;  // former parcels, sorted
 };
-NajdenaStavbaOkno otvor_najdenu_stavbu(const AppContext& ctx, const OtazkaStavby& otazka);
+// The list of former parcels is `parcely` when given (as the build made it
+// for its dialogs), else made here. The parcel's stored answers replace the
+// proposals, cut to what the boxes hold.
+NajdenaStavbaOkno otvor_najdenu_stavbu(const AppContext& ctx, const OtazkaStavby& otazka,
+                                       const QStringList* parcely = nullptr);
 // "Pokračovať": the answers from the boxes (blank parcel and number "0",
-// description trimmed), stored as the parcel's entry of stavba_najdene (in
+// description trimmed; súpisné číslo and description cut to the lengths of
+// their boxes), stored as the parcel's entry of stavba_najdene (in
 // place when it has one, else appended; the changed flag raised). A new
 // 201st entry is refused with "Vznikla chyba č.: 9 !!!" and nothing stored;
 // the answers are handed back all the same.

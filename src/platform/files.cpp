@@ -193,18 +193,41 @@ ZapisSuboru::ZapisSuboru(const QString& cesta) : cesta_(cesta) {
 ZapisSuboru::~ZapisSuboru() = default;
 
 void ZapisSuboru::pridaj(const char* bajty, qsizetype dlzka) {
+    odovzdaj_kus();
     if (subor_->write(bajty, dlzka) != dlzka) {
         subor_->cancelWriting();
         throw rt::RuntimeError(rt::kChybaCestaSubor);
     }
 }
 
+void ZapisSuboru::zapis_riadok(QStringView riadok) {
+    constexpr qsizetype kKus = 64 * 1024;
+    const qsizetype od = kus_.size();
+    if (kus_.capacity() < kKus) kus_.reserve(kKus);
+    kus_.resize(od + riadok.size() + 2);
+    char* c = kus_.data() + od;
+    cp1250::pridaj_kodovane(c, riadok);
+    c += riadok.size();
+    c[0] = '\r';
+    c[1] = '\n';
+    if (kus_.size() >= kKus) odovzdaj_kus();
+}
+
 void ZapisSuboru::zapis(const QStringList& riadky) {
-    const QByteArray bajty = spoj_riadky(riadky);
-    pridaj(bajty.constData(), bajty.size());
+    for (const QString& r : riadky) zapis_riadok(r);
+}
+
+void ZapisSuboru::odovzdaj_kus() {
+    if (kus_.isEmpty()) return;
+    if (subor_->write(kus_.constData(), kus_.size()) != kus_.size()) {
+        subor_->cancelWriting();
+        throw rt::RuntimeError(rt::kChybaCestaSubor);
+    }
+    kus_.resize(0);
 }
 
 void ZapisSuboru::dokonci() {
+    odovzdaj_kus();
     if (!subor_->commit()) throw rt::RuntimeError(chyba_zapisu(subor_->error(), cesta_));
 }
 

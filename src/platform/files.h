@@ -61,13 +61,19 @@ public:
     ZapisSuboru(const ZapisSuboru&) = delete;
     ZapisSuboru& operator=(const ZapisSuboru&) = delete;
     void pridaj(const char* bajty, qsizetype dlzka);
+    // Appends one line and CR LF, in code page 1250. Lines are gathered into
+    // pieces of a fixed size before they reach the file, so that a file of
+    // any length is written with the same memory.
+    void zapis_riadok(QStringView riadok);
     // Appends the lines, each followed by CR LF, in code page 1250.
     void zapis(const QStringList& riadky);
     void dokonci();
 
 private:
+    void odovzdaj_kus();
     QString cesta_;
     std::unique_ptr<QSaveFile> subor_;
+    QByteArray kus_;
 };
 // Splits bytes of code page 1250 into lines (CR LF, LF or a lone CR at the end).
 QStringList rozdel_riadky(const QByteArray& bajty);

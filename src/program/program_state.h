@@ -8,8 +8,10 @@
 #include "program/print_inputs.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The text logo of the GP author: element [r][k] is attribute k (1 font,
 // 2 size, 3 bold, 4 italic, 5 underline, 6 strike-out, 7 colour, 8 text) of
@@ -64,4 +66,7 @@ struct StavProgramu {
     // code, description).
     QString stavba_parcela_ns, stavba_kod_vyuzitia, stavba_kod_stavby;
     QString stavba_ds_cpa, stavba_pec, stavba_drs, stavba_popis;
+    // The dialog's sorted list of former parcels, made once per build at its
+    // first building (none before it).
+    std::optional<QStringList> stavba_parcely_ds;
 };

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -449,6 +450,121 @@ TEST_F(CadastralXml, ReferenceMovesAgainWithTheNotesAfterIt) {
             EXPECT_EQ(atribut(d, QStringLiteral("<PARCELA_NS"), "poznamka"),
                       QStringLiteral("Poznámka č.  2 v príložnom súbore NR0005.txt"));
         }
+    }
+}
+
+// Rule N writes every number in digits: values the run time would write
+// with an exponent come out in full, and a value past the range of numbers
+// stops the build with the overflow error, so that nothing can be saved.
+TEST_F(CadastralXml, NumbersAreWrittenInDigitsAndAnOverflowIsRefused) {
+    struct Pripad {
+        QString text, cislo;
+    };
+    const std::vector<Pripad> pripady = {
+        {"007", "7"},
+        {"12;15", "12"},
+        {"12.5", "12.5"},
+        {"999999999999999", "999999999999999"},
+        {"1000000000000000", "1000000000000000"},
+        {"1e15", "1000000000000000"},
+        {"99999999999999999999", "100000000000000000000"},
+        {"1234567890123456789", "1234567890123456800"},
+        {"-1e16", "-10000000000000000"},
+        {"1234567890123456.5", "1234567890123456.5"},
+        {"0.000001", "0.000001"},
+        {"&HFFFFFFFFFFFFFFFF", "18446744073709552000"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.text.toStdString());
+        v.vymaz_vykaz();
+        v.kn.pridaj(kn(p.text, "57", "orná pôda", "", "", "", ""));
+        PsRiadok r = ps(1, p.text, "120", "lúka", "", p.text, "", "");
+        r.ps_vymera_dot = p.text;
+        v.ps.pridaj(r);
+        const XmlDokument d = vytvor();
+        ASSERT_TRUE(d.vytvoreny);
+        EXPECT_EQ(atribut(d, QStringLiteral("<PARCELA_DS drn=\"1\""), "clv"), p.cislo);
+        const QString pravny = QStringLiteral("<PARCELA_DS drn=\"5\"");
+        EXPECT_EQ(atribut(d, pravny, "pkv"), p.cislo);
+        EXPECT_EQ(atribut(d, pravny, "vym"), p.cislo);
+        if (!p.text.contains(u';')) {
+            EXPECT_EQ(atribut(d, pravny, "clv"), p.cislo);
+        }
+    }
+
+    // Past the range: each column that rule N reads stops the build.
+    const std::vector<std::function<void(Statement&)>> pretecenia = {
+        [](Statement& s) { s.kn.pridaj(kn("1e999", "57", "orná pôda", "", "", "", "")); },
+        [](Statement& s) { s.ps.pridaj(ps(1, "1e400", "120", "lúka", "", "", "", "")); },
+        [](Statement& s) { s.ps.pridaj(ps(1, "1", "120", "lúka", "", "-1e309", "", "")); },
+        [](Statement& s) {
+            PsRiadok r = ps(1, "1", "120", "lúka", "", "", "", "");
+            r.ps_vymera_dot = QStringLiteral("1") + QString(400, u'0');
+            s.ps.pridaj(r);
+        },
+    };
+    for (size_t i = 0; i < pretecenia.size(); ++i) {
+        SCOPED_TRACE(i);
+        v.vymaz_vykaz();
+        pretecenia[i](v);
+        t.spravy.vymaz();
+        const XmlDokument d = vytvor();
+        EXPECT_FALSE(d.vytvoreny);
+        EXPECT_EQ(d.xml_pocet_riadkov(), 0);
+        EXPECT_EQ(t.spravy.texty(), QStringList{QStringLiteral("Vznikla chyba č.:  6 !")});
+        t.spravy.vymaz();
+        EXPECT_EQ(uloz_xml(d, polia, t.dir.path(), t.spravy, t.dialogy).vysledok, VysledokXml::Nevytvoreny);
+        EXPECT_TRUE(t.dialogy.poziadavky().empty());
+    }
+}
+
+// The notes move by their length as saved: a reference counts with the name
+// of the attachment file the user chose, so no saved attribute holds more
+// than 500 characters, and a shorter name keeps what fits.
+TEST_F(CadastralXml, NotesMoveByTheirLengthWithTheChosenName) {
+    v.kn.pridaj(kn("", "", "", "", "57/1", "orná pôda", "2"));
+    struct Pripad {
+        const char* subor;  // the XML file chosen
+        int druha;          // length of the note after the reference
+        int priloh;         // attachment entries written
+    };
+    // The first note (499 characters and "a") moves; the reference to it,
+    // 34 characters and the attachment's name, is followed by the last note.
+    const std::vector<Pripad> pripady = {
+        {"NR0005.XML", 455, 1},        // 44 + 456 = 500 stays
+        {"NR0005.XML", 456, 2},        // 501 moves
+        {"NR0005-dlhsi.xml", 455, 2},  // 50 + 456 = 506 moves
+        {"a.xml", 460, 1},             // 39 + 461 = 500 stays
+        {"a.xml", 461, 2},             // 501 moves
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(p.subor)).arg(p.druha).toStdString());
+        const QString a(499, u'a'), b(p.druha, u'b');
+        poznamky({a + QStringLiteral("|2|57/1"), QStringLiteral("a|2|57/1"), b + QStringLiteral("|2|57/1")});
+        const XmlDokument d = vytvor();
+        const QString cesta = t.cesta(QLatin1String(p.subor));
+        const QString priloha = QFileInfo(cesta).completeBaseName() + QStringLiteral(".txt");
+        QFile::remove(cesta);
+        t.spravy.vymaz();
+        t.dialogy.odpovedz(cesta);
+        ASSERT_EQ(uloz_xml(d, polia, t.dir.path(), t.spravy, t.dialogy).vysledok, VysledokXml::Ulozeny);
+        const QString xml = cp1250::dekoduj(obsah(cesta));
+        const QString ref1 = QStringLiteral("Poznámka č.  1 v príložnom súbore ") + priloha;
+        const QString ref2 = QStringLiteral("Poznámka č.  2 v príložnom súbore ") + priloha;
+        const QString hodnota = p.priloh == 1 ? ref1 + b + u' ' : ref2;
+        EXPECT_LE(hodnota.size(), 500);
+        EXPECT_TRUE(xml.contains(QStringLiteral("poznamka=\"") + hodnota + u'"'));
+        const QStringList prilohy = subory::citaj_riadky(t.cesta(priloha));
+        EXPECT_EQ(prilohy.size(), p.priloh);
+        EXPECT_EQ(prilohy[0], a + QStringLiteral(" a "));
+        if (p.priloh == 2) {
+            EXPECT_EQ(prilohy[1], ref1 + b + u' ');
+        }
+        EXPECT_EQ(t.spravy.texty(), QStringList{QStringLiteral("Poznámky dlhšie ako 500 znakov (%1) boli uložené do "
+                                                               "príložného súboru  %2  .")
+                                                    .arg(p.priloh)
+                                                    .arg(QDir::toNativeSeparators(t.cesta(priloha)))});
+        EXPECT_EQ(d.xml_priloha(priloha), prilohy);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "export/excel_xml.h"
 
 #include "compilation/compiled_statement.h"
+#include "document/routines.h"
 #include "document/statement.h"
 #include "platform/cp1250.h"
 #include "platform/files.h"
@@ -510,7 +511,8 @@ TEST_F(ExcelXml, ZpmzSheetTrimsItemsAndGrowsWithTheText) {
         int deklar;    // declared row count
     };
     for (const Pripad& p : {Pripad{0, 426, 63, 650}, Pripad{40, 426, 63, 650}, Pripad{41, 429, 64, 650},
-                            Pripad{45, 441, 68, 650}, Pripad{700, 2406, 723, 723}}) {
+                            Pripad{45, 441, 68, 650}, Pripad{700, 2406, 723, 723},
+                            Pripad{1565, 5001, 1588, 1588}}) {
         SCOPED_TRACE(p.n);
         v.zpmz_riadky.clear();
         for (int i = 0; i < p.n; ++i) v.zpmz_riadky.append(QStringLiteral("  riadok %1").arg(i));
@@ -612,11 +614,6 @@ TEST_F(ExcelXml, FailuresAreReportedWithTheirSectionAndLeaveTheOldFile) {
         {"read-only file",
          [](ExcelXml& x) { QFile::setPermissions(x.cesta, QFileDevice::ReadOwner | QFileDevice::ReadUser); },
          VysledokExcel::Chyba, 5, {chyba(QStringLiteral("Prístup k súboru bol zamietnutý !!!")), sekcia(5)}},
-        {"ZPMZ text of 1565 lines",
-         [](ExcelXml& x) {
-             for (int i = 0; i < 1565; ++i) x.ctx().vykaz.zpmz_riadky.append(QStringLiteral("r"));
-         },
-         VysledokExcel::Chyba, 14, {chyba(QStringLiteral("Vznikla chyba č.:9 !!")), sekcia(14)}},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazov);
@@ -658,19 +655,51 @@ TEST_F(ExcelXml, CancelIsAFailureOfSectionOne) {
     EXPECT_FALSE(QFile::exists(cesta));
 }
 
-// The buffer between two writes holds 400000 lines: a form-E statement of
-// 19999 rows (20 lines each) and the sheet's end does not fit.
-TEST_F(ExcelXml, StatementTooLongForTheBufferIsReported) {
-    definicia_tabulky_E(z);
-    z.grid.setRows(kRiadkyHlavicky + 19999);
-    z.zostava_riadok_ciary = z.grid.Rows();
-    const ExportExcel v = exportuj();
-    EXPECT_EQ(v.vysledok, VysledokExcel::Chyba);
-    EXPECT_EQ(v.sekcia, 11);
-    EXPECT_EQ(t.spravy.texty(),
-              (QStringList{QStringLiteral("Nedostatok miesta v pamäti (XML-EXCEL) !\r\nChyba : RIADOK=400001"),
-                           QStringLiteral("Bližšia špecifikácia sekcie chyby č.: 11 !!")}));
-    EXPECT_FALSE(QFile::exists(cesta));
+// The largest statement of type 4 (11000 KN rows, 1500 legal rows, 3000
+// parts, 200 notes), far past the 400000 lines that once stopped the
+// export, on form C and on form E: every grid row becomes a row of the
+// statement's sheet, the other sheet gets its blank rows, and the workbook
+// ends complete.
+TEST_F(ExcelXml, LargestStatementIsWrittenOnBothForms) {
+    Statement& v = ctx().vykaz;
+    napln_vzorovy_vykaz(v, vykaz_typ_netotozny_aj_kn);
+    v.nastav_predvolene_strany();
+    rozbor_poznamok(ctx());
+    for (bool form_e : {false, true}) {
+        SCOPED_TRACE(form_e ? "form E" : "form C");
+        obnova_tabulky(ctx(), form_e, z);
+        ASSERT_TRUE(z.dokoncene);
+        QFile::remove(cesta);
+        t.spravy.vymaz();
+        ASSERT_EQ(exportuj().vysledok, VysledokExcel::Ulozeny);
+        EXPECT_EQ(t.spravy.texty(), QStringList{});
+        // Row openings of the two statement sheets (the templates' heading
+        // rows among them), counted line by line as the file is read.
+        const QStringList sablona_c = subory::citaj_riadky(t.priecinok->subor(kSablonaC));
+        const QStringList sablona_e = subory::citaj_riadky(t.priecinok->subor(kSablonaE));
+        const int hlavicka_c = static_cast<int>(sablona_c.count(kRiadokC));
+        const int hlavicka_e = static_cast<int>(sablona_e.count(kRiadokE));
+        const QByteArray riadok_c = kRiadokC.toLatin1(), riadok_e = kRiadokE.toLatin1();
+        const QByteArray koniec_tabulky("    </Table>");
+        int riadkov = 0, rady_c = 0, rady_e = 0, tabuliek = 0;
+        QByteArray posledny;
+        subory::CitacRiadkov citac(cesta);
+        const char* zaciatok = nullptr;
+        qsizetype dlzka = 0;
+        while (citac.dalsi(zaciatok, dlzka)) {
+            const QByteArray r = QByteArray::fromRawData(zaciatok, dlzka);
+            ++riadkov;
+            if (r == koniec_tabulky) ++tabuliek;
+            if (tabuliek == 0 && r == riadok_c) ++rady_c;
+            if (tabuliek == 1 && r == riadok_e) ++rady_e;
+            posledny = QByteArray(zaciatok, dlzka);
+        }
+        EXPECT_GT(riadkov, 400001);
+        const int rady = z.grid.Rows() - kRiadkyHlavicky;
+        EXPECT_EQ(rady_c - hlavicka_c, form_e ? 53 : rady);
+        EXPECT_EQ(rady_e - hlavicka_e, form_e ? rady : 38);
+        EXPECT_EQ(posledny, QByteArray("</Workbook>"));
+    }
 }
 
 // Where LibreOffice is installed, it opens the workbook: the first sheet

@@ -302,7 +302,10 @@ TEST(XmlExportForm, FoundBuildingDialogProposals) {
     EXPECT_EQ(d.Text1, "");
     struct Popis {
         QString kod, text;
-    } popisy[] = {{"707", "rozostavaná budova"}, {"9", "bytový dom"}, {"7", "garáž"}, {"8", ""}, {"1a", ""}, {"", ""}};
+    } popisy[] = {{"707", "rozostavaná budova"}, {"9", "bytový dom"}, {"7", "garáž"}, {"8", ""}, {"1a", ""}, {"", ""},
+                  // by numeric value
+                  {"7.0", "garáž"}, {"010", "rodinný dom"}, {" 21", "rozostavaná budova"}, {"370", "garáž"},
+                  {"7.5", ""}, {"x7", ""}};
     for (const auto& c : popisy)
         EXPECT_EQ(otvor_najdenu_stavbu(ctx, {"1", "99", c.kod}).Text4, c.text) << c.kod.toStdString();
     EXPECT_EQ(otvor_najdenu_stavbu(ctx, {"1", "99", "8"}).Label1, "---------------");
@@ -354,6 +357,65 @@ TEST(XmlExportForm, ContinueStoresOneEntryPerParcel) {
     EXPECT_EQ(t.spravy.texty(), (QStringList{"Chybný riadok", "Chybný riadok"}));
     EXPECT_EQ(Vyber_parcelu("bez"), "");
     EXPECT_EQ(Vyber_parcelu("a|b|c"), "a");
+}
+
+// A stored answer longer than the dialog's boxes (a statement file may hold
+// one) is cut to them: the súpisné číslo to 6 characters, the description to
+// 50, in the boxes, in the answers handed back and in the stored entry.
+TEST(XmlExportForm, StoredAnswersAreCutToTheBoxes) {
+    TestContext t;
+    AppContext& ctx = t.ctx();
+    subory::zapis_riadky(v_priecinku(t, kSuborKodyIskn4), {"10  Rodinný dom"});
+    Statement& v = ctx.vykaz;
+    const QString dlhy = QStringLiteral("rodinný dom so záhradou a garážou na okraji obce 123");
+    ASSERT_EQ(dlhy.size(), 52);
+    struct Pripad {
+        QString pec, popis;          // stored
+        QString box_pec, box_popis;  // in the boxes and handed back
+    };
+    const std::vector<Pripad> pripady = {
+        {"1234567", dlhy, "123456", dlhy.left(50)},
+        {"123456", dlhy.left(50), "123456", dlhy.left(50)},
+        {"12", QString(60, u'x'), "12", QString(50, u'x')},
+    };
+    const OtazkaStavby o{"57", "13100", "10"};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.pec.toStdString());
+        v.stavba_najdene.vymaz();
+        v.stavba_najdene.pridaj("57|12|10|" + p.pec + "|" + p.popis);
+        const NajdenaStavbaOkno d = otvor_najdenu_stavbu(ctx, o);
+        EXPECT_EQ(d.Text2, p.box_pec);
+        EXPECT_EQ(d.Text4, p.box_popis);
+        const OdpovedStavby z = odpoved_bez_ulozenia(o, d);
+        EXPECT_EQ(z.stavba_pec, p.box_pec);
+        EXPECT_EQ(z.stavba_popis, p.box_popis);
+        // Typed past the boxes (pasted), the answers are cut as well.
+        const OdpovedStavby a = pokracuj(v, o, "12", " " + p.pec + " ", p.popis, t.spravy);
+        EXPECT_EQ(a.stavba_pec, p.box_pec);
+        EXPECT_EQ(a.stavba_popis, p.box_popis);
+        EXPECT_EQ(v.stavba_najdene[1], "57|12|10|" + p.box_pec + "|" + p.box_popis);
+    }
+}
+
+// The dialog's list of former parcels: made once per build and handed to
+// each opening, or made at the opening when none is given.
+TEST(XmlExportForm, FormerParcelListIsMadeOnceAndHandedToTheDialog) {
+    TestContext t;
+    AppContext& ctx = t.ctx();
+    subory::zapis_riadky(v_priecinku(t, kSuborKodyIskn4), {"10  Rodinný dom"});
+    Statement& v = ctx.vykaz;
+    for (const char* p : {"30", "120/1", "4", "  ", "Ábel", "abc"}) {
+        KnRiadok r;
+        r.kn_parcela_dot = p;
+        v.kn.pridaj(r);
+    }
+    v.kn[3].kn_diel = "12";
+    const QStringList parcely = parcely_najdenej_stavby(v);
+    EXPECT_EQ(parcely, (QStringList{"120/1", "30", "abc", "Ábel"}));
+    const OtazkaStavby o{"57", "13100", "10"};
+    EXPECT_EQ(otvor_najdenu_stavbu(ctx, o).List1, parcely);
+    const QStringList dane{"dané"};
+    EXPECT_EQ(otvor_najdenu_stavbu(ctx, o, &dane).List1, dane);
 }
 
 TEST(XmlExportForm, The201stFoundBuildingIsRefusedBeforeItIsAdded) {

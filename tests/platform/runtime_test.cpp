@@ -241,6 +241,50 @@ TEST(Files, FailuresMapToRunTimeNumbers) {
     QFile::setPermissions(d.filePath(QStringLiteral("zamknuta")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+// A file written line by line reaches the disk in pieces: the file holds
+// the lines in order, each with CR LF, across the pieces' ends, with a line
+// longer than a piece and bytes added between lines; the target keeps its
+// old content until the write is finished, and an unfinished write leaves
+// it and no temporary file behind.
+TEST(Files, FileWrittenLineByLineInPieces) {
+    QTemporaryDir d;
+    const QString p = d.filePath(QStringLiteral("zosit.xml"));
+    subory::zapis_riadky(p, {QStringLiteral("starý")});
+    auto obsah = [&p] {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray stary = obsah();
+    QStringList riadky;
+    for (int i = 0; i < 30000; ++i) riadky << QStringLiteral("riadok č. %1").arg(i);
+    riadky.insert(15000, QString(200000, u'ž'));
+    riadky.insert(0, QString());
+    QByteArray ocakavane;
+    {
+        subory::ZapisSuboru z(p);
+        for (qsizetype i = 0; i < riadky.size(); ++i) {
+            z.zapis_riadok(riadky[i]);
+            ocakavane += subory::spoj_riadky({riadky[i]});
+            if (i == 20000) {
+                z.pridaj("<>", 2);
+                ocakavane += "<>";
+            }
+        }
+        z.zapis({QStringLiteral("a"), QStringLiteral("b")});
+        ocakavane += "a\r\nb\r\n";
+        EXPECT_EQ(obsah(), stary);
+        z.dokonci();
+    }
+    EXPECT_EQ(obsah().size(), ocakavane.size());
+    EXPECT_TRUE(obsah() == ocakavane);
+    {
+        subory::ZapisSuboru z(p);
+        for (const QString& r : riadky) z.zapis_riadok(r);
+    }
+    EXPECT_TRUE(obsah() == ocakavane);
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files), QStringList{QStringLiteral("zosit.xml")});
+}
+
 TEST(ProgramFolder, FindsFilesWithoutRegardToCaseAndSeedsOnlyMissingFiles) {
     QTemporaryDir zdroj, ciel;
     QDir(zdroj.path()).mkpath(QStringLiteral("Dokumentacia"));

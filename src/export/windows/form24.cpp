@@ -438,6 +438,7 @@ OdpovedStavby Form24::opytaj_stavbu(const OtazkaStavby& o) {
     ctx.program.stavba_parcela_ns = o.stavba_parcela_ns;
     ctx.program.stavba_kod_vyuzitia = o.stavba_kod_vyuzitia;
     ctx.program.stavba_kod_stavby = o.stavba_kod_stavby;
+    if (!ctx.program.stavba_parcely_ds) ctx.program.stavba_parcely_ds = xml_export::parcely_najdenej_stavby(ctx.vykaz);
     forms.get<Form41>().Show(true);
     return {ctx.program.stavba_ds_cpa, ctx.program.stavba_pec, ctx.program.stavba_drs, ctx.program.stavba_popis};
 }
@@ -447,8 +448,10 @@ void Form24::Command5_Click() {
     nastav_vysku(kVyskaSNahladom);
     Text28->show();
     for (QTextEdit* t : {Text28, Text32, Text34, Text35}) t->clear();
+    ctx.program.stavba_parcely_ds.reset();
     dokument_ = vytvor_xml(ctx.vykaz, polia(), ctx.priecinok(), ctx.spravy(),
                            [this](const OtazkaStavby& o) { return opytaj_stavbu(o); });
+    ctx.program.stavba_parcely_ds.reset();
     Text28->setPlainText(dokument_->Text28);
     Text32->setPlainText(dokument_->Text32);
     Text34->setPlainText(dokument_->Text34);

@@ -154,7 +154,8 @@ void Form41::Form_Load() {
     Combo1->setCurrentIndex(-1);
     setWindowIcon(ikona_programu());
     Command1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    pri_otvoreni_ = xml_export::otvor_najdenu_stavbu(ctx, otazka());
+    const std::optional<QStringList>& parcely = ctx.program.stavba_parcely_ds;
+    pri_otvoreni_ = xml_export::otvor_najdenu_stavbu(ctx, otazka(), parcely ? &*parcely : nullptr);
     setWindowTitle(pri_otvoreni_.caption);
     Label11->setText(pri_otvoreni_.Label11);
     Label1->setText(pri_otvoreni_.Label1);

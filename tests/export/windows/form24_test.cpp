@@ -320,6 +320,39 @@ TEST(Form24, BuildAsksEachFoundBuildingAndShowsTheViews) {
     EXPECT_TRUE(f.Frame5->isHidden());
 }
 
+// One build makes the dialog's list of former parcels once and hands it to
+// each dialog it opens (a row added meanwhile does not show), and a stored
+// answer longer than the dialog's boxes reaches the document cut to them.
+TEST(Form24, OneBuildHandsItsDialogsOneListAndAnswersCutToTheBoxes) {
+    Okno o;
+    AppContext& ctx = o.t.ctx();
+    const QString popis(60, u'd');
+    ctx.vykaz.stavba_najdene.pridaj("12/3|11|10|1234567|" + popis);
+    Form24& f = o.otvor();
+    Odpovede odpovede(o.forms, {
+        [&](Form41& d) {
+            ASSERT_TRUE(ctx.program.stavba_parcely_ds);
+            EXPECT_EQ(*ctx.program.stavba_parcely_ds, (QStringList{"12/3", "30"}));
+            EXPECT_EQ(d.List1->count(), 2);
+            EXPECT_EQ(d.Text2->text(), "123456");
+            EXPECT_EQ(d.Text4->text(), popis.left(50));
+            ctx.vykaz.kn.pridaj(kn("40", "", "", ""));
+            d.Command1->click();
+        },
+        [&](Form41& d) {
+            EXPECT_EQ(d.List1->count(), 2);
+            d.close();
+        },
+    });
+    f.Command5->click();
+    EXPECT_TRUE(odpovede.hotove());
+    EXPECT_FALSE(ctx.program.stavba_parcely_ds);
+    EXPECT_TRUE(f.Text35->toPlainText().contains("<STAVBA ds_cpa=\"11\" pec=\"123456\" drs=\"10\" popis=\"" +
+                                                  popis.left(50) + "\"/>"))
+        << f.Text35->toPlainText().toStdString();
+    EXPECT_EQ(ctx.vykaz.stavba_najdene[1], "12/3|11|10|123456|" + popis.left(50));
+}
+
 TEST(Form24, UnknownLandTypeFrameAppendsToTheConversionTable) {
     Okno o;
     AppContext& ctx = o.t.ctx();
