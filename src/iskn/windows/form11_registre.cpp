@@ -209,29 +209,30 @@ void Form11::Text1_KeyPress(int kod) {
     }
 }
 
-void Form11::vyhladaj_parcelu_C() {
+// The parcel typed into Text1, on the page of register C or E.
+void Form11::hladaj_parcelu(bool register_e) {
     Text1->setText(rt::Trim(Text1->text()));
     const int64_t kluc = kluc_parcely(Text1->text());
     const BusyCursor kurzor;
-    data_.HFG1.zorad_ciselne(0);
-    const VysledokHladania v = vyhladaj_parcelu(data_.HFG1, kluc);
-    pohlad_.zaciatok_strany_c = v.zaciatok;
-    pohlad_.obnova_tabulky();
+    IsknTabulka& t = register_e ? data_.HFG2 : data_.HFG1;
+    t.zorad_ciselne(0);
+    const VysledokHladania v = vyhladaj_parcelu(t, kluc);
+    if (register_e) {
+        pohlad_.zaciatok_strany_e = v.zaciatok;
+        pohlad_.obnova_tabulky_E();
+    } else {
+        pohlad_.zaciatok_strany_c = v.zaciatok;
+        pohlad_.obnova_tabulky();
+    }
     if (v.sprava != SpravaHladania::Ziadna)
         ctx.spravy().msgbox(sprava_hladania_parcely(v.sprava), Ikona::Informacia, kTitulokSprava);
 }
 
+void Form11::vyhladaj_parcelu_C() { hladaj_parcelu(false); }
+
 void Form11::vyhladaj_parcelu_E() {
-    Text1->setText(rt::Trim(Text1->text()));
-    const int64_t kluc = kluc_parcely(Text1->text());
-    const BusyCursor kurzor;
     try {
-        data_.HFG2.zorad_ciselne(0);
-        const VysledokHladania v = vyhladaj_parcelu(data_.HFG2, kluc);
-        pohlad_.zaciatok_strany_e = v.zaciatok;
-        pohlad_.obnova_tabulky_E();
-        if (v.sprava != SpravaHladania::Ziadna)
-            ctx.spravy().msgbox(sprava_hladania_parcely(v.sprava), Ikona::Informacia, kTitulokSprava);
+        hladaj_parcelu(true);
     } catch (const rt::RuntimeError& e) {
         ctx.spravy().msgbox(QStringLiteral("Vznikla chyba č. : ") + QString::number(e.cislo()), Ikona::Kriticka,
                             QStringLiteral("Vyhľadaj parcelu registra ''E''"));
