@@ -369,6 +369,11 @@ TEST(Form11, FpuLoadThroughTheFileDialog) {
     f.Command21->click();
     EXPECT_EQ((QStringList{f.Text5->text(), f.Text6->text(), f.Text7->text(), f.Text8->text(), f.Text9->text()}),
               (QStringList{"", "", "", "Nitra", ""}));
+    if (const QByteArray snimky = qgetenv("TARVIX_SNIMKY"); !snimky.isEmpty()) {
+        f.show();
+        QCoreApplication::processEvents();
+        f.grab().save(QDir(QString::fromLocal8Bit(snimky)).filePath("form11_fpu.png"));
+    }
     EXPECT_EQ(f.vysledky().CellBackColor(1, 0), farby::kBiela);
     EXPECT_EQ(o.t.dialogy.poziadavky()[1].subor.priecinok, dir.path() + u'/');
     EXPECT_EQ(znacky(f), QStringLiteral("✔✘✘«✘«✔✘"));
