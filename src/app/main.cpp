@@ -1,16 +1,15 @@
 // Tarvix: statement of areas of a geometric plan.
 
 #include "program/app_context.h"
+#include "platform/ui/aplikacia.h"
 #include "platform/ui/form.h"
 #include "platform/ui/qt_printers.h"
 #include "platform/ui/qt_services.h"
 #include "shell/main_window.h"
 #include "shell/windows/form01.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    Aplikacia app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvix"));
     pouzi_slovensky_preklad_qt();
 

@@ -36,10 +36,15 @@ struct IsknData {
     // The kind of load that last filled a table: a DBF load puts the field
     // names into row 0, an FPU load a record.
     IsknZdroj zdroj = IsknZdroj::Ziadny;
+    // Where HFG2's rows came from: only a DBF table of register E gives in
+    // its column 1 the order number of a territory of origin (an FPU file
+    // has the LV number there).
+    IsknZdroj zdroj_ep = IsknZdroj::Ziadny;
 
     // Territories of origin: element 0 holds the field names of HFG6's row 0,
     // the territories follow from element 1 (order number from column 0, name
-    // from column 2). Filled only by skopiruj_povodne_ku.
+    // from column 2). Filled only by skopiruj_povodne_ku, after a DBF load
+    // read the Pk table; an FPU load leaves them as they were.
     QStringList povodne_ku_poradie;
     QStringList povodne_ku_nazvy;
     int povodne_ku_pocet = 0;

@@ -2,6 +2,7 @@
 
 #include "document/code_lists.h"
 #include "document/routines.h"
+#include "iskn/nacitanie_dbf.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/program_folder.h"
@@ -70,8 +71,8 @@ CastiKodu rozdel_kod_parcely(const QString& kod) {
 }
 
 QString polozka_vykazu_zmien(const QString& text) {
-    if (text.size() <= 2) return text;
-    return text.left(text.size() - 2) + u'/' + text.right(2);
+    if (text.isEmpty()) return text;
+    return text.left(std::max<qsizetype>(0, text.size() - 2)) + u'/' + text.right(2);
 }
 
 IsknPohlad::IsknPohlad(AppContext& ctx, IsknData& data) : ctx_(ctx), data_(data) {}
@@ -226,8 +227,9 @@ void IsknPohlad::udaje_tab_E() {
         const auto pis = [&](int c, const QString& text, int64_t farba, Qt::Alignment z) { napis(g, r, c, text, farba, z); };
         napis_cislo_parcely(t.TextMatrix(riadok_databazy, 0), pis);
         // The territory of origin by its order number; the last match stands.
+        // Only a DBF table of register E holds that number in column 1.
         const int poradie = rt::CInt(rt::Val(t.TextMatrix(riadok_databazy, 1)));
-        if (poradie >= 1) {
+        if (poradie >= 1 && data_.zdroj_ep == IsknZdroj::Dbf) {
             const int n = std::min<int>(data_.povodne_ku_pocet,
                                         static_cast<int>(std::min(data_.povodne_ku_poradie.size(), data_.povodne_ku_nazvy.size())));
             for (int i = 0; i < n; ++i)
@@ -324,7 +326,7 @@ void IsknPohlad::riadok_stavby(Grid& g, int r, int riadok, bool pre_lv) {
 
 void IsknPohlad::Stavby_LV() {
     pocet_stavieb = 0;
-    if (!data_.nacitane_cs) return;
+    if (!je_nacitana(data_, IsknDbf::Cs)) return;
     IsknTabulka& t = data_.HFG5;
     t.zorad_ciselne(1);
     const double lv = cele_cislo(Text16);
@@ -376,7 +378,7 @@ void IsknPohlad::Byty_LV() {
     const IsknTabulka& t = data_.HFG8;
     const double lv = cele_cislo(Text16);
     // The flats table keeps the order of its load, ascending by LV.
-    if (data_.nacitane_bp && t.Rows() > 0 && lv != 0) {
+    if (je_nacitana(data_, IsknDbf::Bp) && t.Rows() > 0 && lv != 0) {
         int n = 0;
         for (int r = t.prvy_riadok_od(1, lv); r < t.Rows() && rt::Val(t.TextMatrix(r, 1)) == lv; ++r) {
             ++n;
@@ -430,7 +432,7 @@ void IsknPohlad::evidencny_list() {
     if (vybrany_el == 0) return;
     const double el = vybrany_el;
 
-    if (data_.nacitane_uz) {
+    if (je_nacitana(data_, IsknDbf::Uz)) {
         IsknTabulka& u = data_.HFG3;
         u.zorad_ciselne(0);
         const int r = u.prvy_riadok_od(0, el);
@@ -446,7 +448,7 @@ void IsknPohlad::evidencny_list() {
         Text12 = u.TextMatrix(r, 9);
     }
 
-    if (data_.nacitane_pa) {
+    if (je_nacitana(data_, IsknDbf::Pa)) {
         IsknTabulka& t = data_.HFG1;
         t.zorad_ciselne(8);
         g.setRedraw(false);

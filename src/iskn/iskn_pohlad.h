@@ -141,7 +141,7 @@ struct CastiKodu {
 };
 CastiKodu rozdel_kod_parcely(const QString& kod);
 // An item of the change record with "/" before its last two characters
-// (4507 → "45/07"); two characters or fewer stand as they are.
+// (4507 → "45/07", 12 → "/12", 5 → "/5"); an empty item stays empty.
 QString polozka_vykazu_zmien(const QString& text);
 
 // A date stored as YYYYMMDD (blanks around it ignored) as DD.MM.YYYY; any

@@ -3,6 +3,7 @@
 #include "document/code_lists.h"
 #include "document/print_errors.h"
 #include "document/print_support.h"
+#include "iskn/nacitanie_dbf.h"
 #include "platform/messages.h"
 #include "platform/print_device.h"
 #include "platform/runtime.h"
@@ -278,7 +279,7 @@ bool kontrola(AppContext& ctx, IsknTabulka& t, const Register& reg, Tabulka<Riad
 bool kontrola_registra_c(AppContext& ctx, IsknData& data, bool opravovat, ZoznamNesuladov& zoznam,
                          const PriebehKontroly& priebeh) {
     const Register reg{data.HFG1,
-                       data.nacitane_pa,
+                       je_nacitana(data, IsknDbf::Pa),
                        'C',
                        1,
                        3,
@@ -303,7 +304,7 @@ bool kontrola_registra_c(AppContext& ctx, IsknData& data, bool opravovat, Zoznam
 bool kontrola_registra_e(AppContext& ctx, IsknData& data, bool opravovat, ZoznamNesuladov& zoznam,
                          const PriebehKontroly& priebeh) {
     Register reg{data.HFG2,
-                 data.nacitane_ep,
+                 je_nacitana(data, IsknDbf::Ep),
                  'E',
                  2,
                  4,

@@ -3,6 +3,7 @@
 
 #include "iskn/iskn_pohlad.h"
 
+#include "iskn/nacitanie_dbf.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/runtime.h"
@@ -173,7 +174,7 @@ void IsknPohlad::List_vlastnictva() {
 
     podiel_vlastnikov = 0;
     pocet_vlastnikov = 0;
-    if (data_.nacitane_vl) {
+    if (je_nacitana(data_, IsknDbf::Vl)) {
         Text12.clear();
         Text13.clear();
         Text14.clear();
@@ -209,7 +210,7 @@ void IsknPohlad::parcely_lv(bool register_e) {
     int64_t& vymera = register_e ? vymera_spolu_e : vymera_spolu_c;
     pocet = 0;
     vymera = 0;
-    if (!(register_e ? data_.nacitane_ep : data_.nacitane_pa)) return;
+    if (!(register_e ? je_nacitana(data_, IsknDbf::Ep) : je_nacitana(data_, IsknDbf::Pa))) return;
     aktivna_tabulka = register_e ? 7 : 3;
     Grid& g = stranka(aktivna_tabulka);
     g.setRows(0);
@@ -250,7 +251,7 @@ void IsknPohlad::Pravne_vztahy_LV() {
     g.setColAlignment(1, kStred);
     napis(g, 0, 0, QStringLiteral("Právne vzťahy"), -1, kStred);
     napis(g, 0, 1, QStringLiteral("Por.číslo"));
-    if (!data_.nacitane_pv) return;
+    if (!je_nacitana(data_, IsknDbf::Pv)) return;
 
     const IsknTabulka& t = data_.HFG7;
     const double lv = cele_cislo(Text16);

@@ -10,24 +10,52 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace {
 
-struct DbfTabulka {
-    IsknDbf id;
-    const char* predpona;
-    const char* kluc;
-    int hfg;
-    bool IsknData::*nacitane;
-};
-
 // The load order; a pause follows Ep, Bp, Uz and Pk.
-constexpr DbfTabulka kTabulky[kPocetIsknDbf] = {
+constexpr PopisDbf kTabulky[kPocetIsknDbf] = {
     {IsknDbf::Pa, "Pa", "CPA", 1, &IsknData::nacitane_pa}, {IsknDbf::Ep, "Ep", "CPA", 2, &IsknData::nacitane_ep},
     {IsknDbf::Cs, "Cs", "CPA", 5, &IsknData::nacitane_cs}, {IsknDbf::Bp, "Bp", "CLV", 8, &IsknData::nacitane_bp},
     {IsknDbf::Vl, "Vl", "VLA", 4, &IsknData::nacitane_vl}, {IsknDbf::Uz, "Uz", "UZI", 3, &IsknData::nacitane_uz},
     {IsknDbf::Pk, "Pk", "NPK", 6, &IsknData::nacitane_pk}, {IsknDbf::Pv, "Pv", "CLV", 7, &IsknData::nacitane_pv},
 };
+
+// The fields the views, searches, checks and the selection read, by position.
+struct CitanePole {
+    int stlpec;
+    const char* obsah;
+};
+const std::vector<CitanePole>& citane_polia(IsknDbf t) {
+    static const std::array<std::vector<CitanePole>, kPocetIsknDbf> polia = {{
+        // Pa
+        {{0, "kód parcely"}, {1, "výmera"}, {3, "druh pozemku"}, {5, "spôsob využívania"}, {7, "súpisné číslo"},
+         {8, "číslo EL"}, {9, "číslo LV"}, {11, "umiestnenie"}, {12, "PVZ"}, {14, "list mapy"},
+         {15, "právny vzťah"}},
+        // Ep
+        {{0, "kód parcely"}, {1, "pôvodné k.ú."}, {2, "výmera"}, {4, "druh pozemku"}, {6, "spôsob využívania"},
+         {8, "súpisné číslo"}, {9, "číslo EL"}, {10, "číslo LV"}, {12, "umiestnenie"}, {13, "PVZ"},
+         {15, "list mapy"}, {16, "právny vzťah"}},
+        // Cs
+        {{1, "číslo LV"}, {2, "číslo EL"}, {3, "kód parcely"}, {4, "súpisné číslo"}, {5, "výmera na LV"},
+         {6, "výmera v zozname stavieb"}, {7, "druh stavby"}, {8, "PVZ na LV"}, {9, "kód druhu stavby"},
+         {10, "PVZ v zozname stavieb"}},
+        // Bp
+        {{1, "číslo LV"}, {2, "poradové číslo"}, {4, "poschodie"}, {5, "číslo bytu"}, {7, "číslo vchodu"},
+         {8, "VYM"}, {10, "čitateľ podielu"}, {11, "menovateľ podielu"}, {12, "PVZ"}},
+        // Vl
+        {{0, "číslo LV"}, {1, "poradové číslo"}, {2, "čitateľ podielu"}, {3, "menovateľ podielu"}, {4, "PVZ"},
+         {5, "druh identifikácie"}, {6, "identifikácia"}, {7, "ďalšia identifikácia"}, {11, "meno vlastníka"}},
+        // Uz
+        {{0, "číslo EL"}, {4, "PVZ"}, {7, "počet parciel"}, {8, "IČO alebo rodné číslo"}, {9, "meno užívateľa"}},
+        // Pk
+        {{0, "poradové číslo"}, {1, "číslo k.ú."}, {2, "názov k.ú."}},
+        // Pv
+        {{1, "číslo LV"}, {2, "poradové číslo"}, {5, "časť listu"}, {7, "text"}},
+    }};
+    return polia[static_cast<size_t>(t)];
+}
 
 bool pauza_po(IsknDbf t) { return t == IsknDbf::Ep || t == IsknDbf::Bp || t == IsknDbf::Uz || t == IsknDbf::Pk; }
 
@@ -76,6 +104,36 @@ struct Straz {
 
 }  // namespace
 
+const PopisDbf& popis_dbf(IsknDbf t) { return kTabulky[static_cast<size_t>(t)]; }
+
+std::vector<int> chybajuce_polia(IsknDbf t, int poli) {
+    std::vector<int> v;
+    for (const CitanePole& p : citane_polia(t))
+        if (p.stlpec >= poli) v.push_back(p.stlpec);
+    return v;
+}
+
+bool je_nacitana(const IsknData& data, IsknDbf t) {
+    const PopisDbf& p = popis_dbf(t);
+    if (!(data.*p.nacitane)) return false;
+    const IsknTabulka* tabulky[] = {&data.HFG1, &data.HFG2, &data.HFG3, &data.HFG4,
+                                    &data.HFG5, &data.HFG6, &data.HFG7, &data.HFG8};
+    const int poli = tabulky[p.hfg - 1]->Cols();
+    for (const CitanePole& c : citane_polia(t))
+        if (c.stlpec >= poli) return false;
+    return true;
+}
+
+QString sprava_chybajucich_poli(IsknDbf t, const QString& subor, const std::vector<int>& polia) {
+    QStringList mena;
+    for (int c : polia)
+        for (const CitanePole& p : citane_polia(t))
+            if (p.stlpec == c) mena << QString::number(c + 1) + QStringLiteral(". (") + QString::fromUtf8(p.obsah) + u')';
+    return QStringLiteral("Tabuľka  ") + subor + QStringLiteral("  nemá všetky polia, ktoré prehliadač číta.\r\n") +
+           QStringLiteral("Chýbajúce polia :  ") + mena.join(QStringLiteral(", ")) +
+           QStringLiteral("\r\nTabuľka nebola načítaná.");
+}
+
 VysledokNacitania Nacitaj_dbf(const QString& priecinok, const QString& cislo_ku, IsknData& data,
                               MessageService& spravy, const IsknUdalostiNacitania& udalosti) {
     VysledokNacitania vysledok;
@@ -87,7 +145,7 @@ VysledokNacitania Nacitaj_dbf(const QString& priecinok, const QString& cislo_ku,
     const Straz straz(data.nacitava_sa);
     const ObsahPriecinka obsah(priecinok);
 
-    for (const DbfTabulka& t : kTabulky) {
+    for (const PopisDbf& t : kTabulky) {
         VysledokTabulky& v = vysledok.tabulky[static_cast<size_t>(t.id)];
         const QString subor = obsah.najdi(QLatin1String(t.predpona) + cislo_ku + QStringLiteral(".dbf"));
         if (subor.isEmpty()) {
@@ -105,6 +163,15 @@ VysledokNacitania Nacitaj_dbf(const QString& priecinok, const QString& cislo_ku,
                 if (!fpt_cesta.isEmpty()) fpt = precitaj(fpt_cesta, FptSubor::kChybaFpt);
                 IsknTabulka nova =
                     citaj_dbf_subor(subor, fpt_cesta.isEmpty() ? nullptr : &fpt, QLatin1String(t.kluc));
+                const std::vector<int> chybajuce = chybajuce_polia(t.id, nova.Cols());
+                if (!chybajuce.empty()) {
+                    // The views could not read it: it counts as not loaded.
+                    v.stav = StavTabulky::Zlyhala;
+                    data.*t.nacitane = false;
+                    spravy.msgbox(sprava_chybajucich_poli(t.id, fi.fileName(), chybajuce), Ikona::Informacia,
+                                  kTitulokSprava);
+                    return vysledok;
+                }
                 v.pocet = QString::number(nova.Rows() - 1);
                 data.tabulka(t.hfg) = std::move(nova);
             } catch (const rt::RuntimeError& e) {
@@ -128,6 +195,7 @@ VysledokNacitania Nacitaj_dbf(const QString& priecinok, const QString& cislo_ku,
             v.datum = kDatumNazov + datum_suboru(subor);
             data.*t.nacitane = true;
             data.zdroj = IsknZdroj::Dbf;
+            if (t.id == IsknDbf::Ep) data.zdroj_ep = IsknZdroj::Dbf;
             if (t.id == IsknDbf::Pk) data.skopiruj_povodne_ku();
         }
         if (udalosti.po_tabulke) udalosti.po_tabulke(t.id, v);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 class DialogService;
 class MessageService;
@@ -15,6 +16,32 @@ class MessageService;
 // The eight tables in the order of the load.
 enum class IsknDbf { Pa, Ep, Cs, Bp, Vl, Uz, Pk, Pv };
 inline constexpr int kPocetIsknDbf = 8;
+
+// What the load and the views know of each table: its file's prefix, the
+// field the load orders it by, its hidden table (HFG1 to HFG8) and its
+// loaded flag.
+struct PopisDbf {
+    IsknDbf id;
+    const char* predpona;
+    const char* kluc;
+    int hfg;
+    bool IsknData::*nacitane;
+};
+const PopisDbf& popis_dbf(IsknDbf t);
+
+// The views take a table's fields by position. The positions (0 the first
+// field) that the views read of table `t` and a table of `poli` fields lacks;
+// empty when it has them all.
+std::vector<int> chybajuce_polia(IsknDbf t, int poli);
+// The load's message for a table that lacks fields the views read: the
+// table's file name and each missing field by its number (from 1) and what
+// it holds.
+QString sprava_chybajucich_poli(IsknDbf t, const QString& subor, const std::vector<int>& polia);
+
+// Whether the views may read table `t`: its flag is set and its hidden table
+// has every field they read (a table filled otherwise than by a load counts
+// as not loaded when it lacks one).
+bool je_nacitana(const IsknData& data, IsknDbf t);
 
 // What the load did with one table.
 enum class StavTabulky {
@@ -60,7 +87,9 @@ struct IsknUdalostiNacitania {
 // its flag. After Pk is read the territories of origin are copied from it.
 // A table that cannot be read ends the load with a message: error 3166
 // (memo file) clears that table's flag, any other error keeps it; later
-// tables are not reached. A territory number that is empty or not digits is
+// tables are not reached. A table that lacks a field the views read ends the
+// load the same way (information, "Správa", naming the table and the
+// fields), keeps its hidden table and clears its flag. A territory number that is empty or not digits is
 // refused with "Vyberte katastrálne územie !!", and a load started while one
 // runs is refused silently; nothing changes then.
 VysledokNacitania Nacitaj_dbf(const QString& priecinok, const QString& cislo_ku, IsknData& data,

@@ -112,6 +112,7 @@ VysledokFpu citaj_fpu(const QByteArray& obsah, const QString& datum, IsknData& d
     for (int n = 1; n <= 8; ++n) data.tabulka(n).Clear();
     for (const SkupinaFpu& s : skupiny()) data.*s.nacitane = false;
     data.zdroj = IsknZdroj::Fpu;
+    data.zdroj_ep = IsknZdroj::Fpu;
     vysledok.nacitany = true;
 
     if (najdi(riadky, 0, QLatin1StringView(".LATIN2")) >= 0)
@@ -175,13 +176,6 @@ VysledokFpu citaj_fpu(const QByteArray& obsah, const QString& datum, IsknData& d
         }
         if (udalosti.po_tabulke) udalosti.po_tabulke(s.id, v);
         if (pauza_po(s.id) && udalosti.pauza) udalosti.pauza();
-    }
-    if (data.nacitane_pk) {
-        data.skopiruj_povodne_ku();
-    } else {
-        data.povodne_ku_poradie.clear();
-        data.povodne_ku_nazvy.clear();
-        data.povodne_ku_pocet = 0;
     }
     // The tables changed whether or not the load ran to its end: the views'
     // starts and the owners grid are set up again either way.

@@ -31,9 +31,9 @@ QStringList riadky_fpu(const QByteArray& obsah);
 // records in rows 1 to the count, and sets its flag. A group without its
 // marker or with a count below 1 stays unloaded. A fault (" Systém Windows
 // hlási chybu N !") stops the load: the group in progress and the groups
-// after it stay empty with their flags false. The territories of origin are
-// copied from the Pk group as loaded (emptied when it is not). `datum` is the
-// file's date for the load screen.
+// after it stay empty with their flags false. The territories of origin stay
+// as the last DBF load left them (the register E rows of an FPU file name
+// none). `datum` is the file's date for the load screen.
 VysledokFpu citaj_fpu(const QByteArray& obsah, const QString& datum, IsknData& data, MessageService& spravy,
                       const IsknUdalostiNacitania& udalosti = {});
 

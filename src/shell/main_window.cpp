@@ -4,6 +4,7 @@
 #include "document/scrambler.h"
 #include "document/statement_file.h"
 #include "platform/files.h"
+#include "platform/messages.h"
 #include "platform/runtime.h"
 
 #include <QFile>
@@ -136,6 +137,18 @@ void aktivacia_hlavneho_okna(AppContext& ctx, HlavneOkno& okno, const CitacVykaz
     if (v.kn.pocet() > 0) povol_tlacidla(okno, {4, 6, 7, 14});
     if (ctx.program.prikazovy_riadok_vybaveny || ctx.program.prikazovy_riadok.isEmpty()) return;
     otvor_z_prikazoveho_riadku(ctx, okno, citac);
+}
+
+bool ukaz_okno_tlacidla(AppContext& ctx, const std::function<void()>& ukaz, const QString& sprava_339) {
+    try {
+        ukaz();
+        return true;
+    } catch (const rt::RuntimeError& e) {
+        ctx.spravy().msgbox(e.cislo() == rt::kChybaKomponent ? sprava_339
+                                                             : QStringLiteral("Vznikla chyba č.: ") + QString::number(e.cislo()),
+                            Ikona::Kriticka, kTitulokSprava);
+        return false;
+    }
 }
 
 bool otazka_ulozenia(AppContext& ctx, const QString& titulok, const UkladanieVykazu& uloz) {

@@ -63,6 +63,12 @@ bool otazka_ulozenia(AppContext& ctx, const QString& titulok, const UkladanieVyk
 // failure), keep the program running.
 bool ukoncenie_programu(AppContext& ctx, const UkladanieVykazu& uloz);
 
+// A button that shows another window: `ukaz` loads and shows it, and true
+// follows. A failure is reported (critical icon, "Správa"): 339 (a component
+// missing) as `sprava_339`, any other as "Vznikla chyba č.: " and its number;
+// false then, and the main window stays shown.
+bool ukaz_okno_tlacidla(AppContext& ctx, const std::function<void()>& ukaz, const QString& sprava_339);
+
 // Chooses form C or form E before the statement window opens: sets
 // ctx.program.vykaz_tlacivo_e (and statement option 3 when form E is
 // forced). Returns whether the statement window's form-E check box is

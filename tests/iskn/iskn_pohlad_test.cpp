@@ -120,6 +120,7 @@ TEST_F(Pohlad, WithoutASubcultureListTheCodeIsNotConverted) {
 }
 
 TEST_F(Pohlad, RegisterETerritoryOfOrigin) {
+    data.zdroj_ep = IsknZdroj::Dbf;
     data.povodne_ku_poradie = {"NPK", "1", "2"};
     data.povodne_ku_nazvy = {"NAZOV", "Horná Ves", "Dolná Ves"};
     data.povodne_ku_pocet = 3;
@@ -129,7 +130,17 @@ TEST_F(Pohlad, RegisterETerritoryOfOrigin) {
         p.stranka(1).Clear();
         EXPECT_EQ(vypln(true)[15], nazov) << poradie.toStdString();
     }
+    // Rows of an FPU file carry the LV where a DBF table has the order number.
+    napln(data.HFG2, 17, {parcela_e({{1, "2"}})});
+    data.zdroj_ep = IsknZdroj::Fpu;
+    EXPECT_EQ(vypln(true)[15], "");
     EXPECT_TRUE(spravy().isEmpty());
+}
+
+TEST(PolozkaVykazuZmien, SlashBeforeTheLastTwoCharacters) {
+    const std::pair<const char*, const char*> pripady[] = {
+        {"4507", "45/07"}, {"101", "1/01"}, {"12", "/12"}, {"5", "/5"}, {"", ""}};
+    for (const auto& [text, vysledok] : pripady) EXPECT_EQ(polozka_vykazu_zmien(text), vysledok) << text;
 }
 
 TEST_F(Pohlad, AFailingRowIsReportedAndThePageGoesOn) {
@@ -330,8 +341,9 @@ TEST_F(Pohlad, BuildingCellsInTheLvViewAndInTheList) {
     EXPECT_EQ(l.TextMatrix(2, 7), "0");
     EXPECT_EQ(riadok(l, 3),
               QStringList({"1234", "5", "", "130", "77", "10", "8", "5", "45/07", "rodinný dom"}));
-    // A short code gives what its characters give; "0" is emptied but in "LV".
-    EXPECT_EQ(riadok(l, 4), QStringList({"", "8", "7", "", "", "", "", "5", "7", "rodinný dom"}));
+    // A short code gives what its characters give; "0" is emptied but in "LV";
+    // a one-character change record gets its "/" too.
+    EXPECT_EQ(riadok(l, 4), QStringList({"", "8", "7", "", "", "", "", "5", "/7", "rodinný dom"}));
     EXPECT_EQ(l.CellForeColor(3, 5), farby::kTmavoZelena);
     EXPECT_EQ(l.CellForeColor(3, 6), farby::kModra);
     EXPECT_EQ(l.CellForeColor(3, 7), farby::kCervena);

@@ -179,10 +179,12 @@ TEST(CheckRegisters, ARegisterWithoutTheComparedColumnsStopsTheCheck) {
     napln(k.data.HFG1, 3, {{{0, "1230050"}, {1, "500"}}});
     k.data.nacitane_pa = true;
     nastav_kn(k.ctx(), {kn("123/5")});
+    // It counts as not loaded: the check does not start.
+    k.zoznam.FG1.setTextMatrix(0, 0, QStringLiteral("predošlý"));
     EXPECT_FALSE(k.c());
-    EXPECT_EQ(k.t.spravy.texty(), QStringList{QStringLiteral("Vznikla chyba č. : 381")});
-    EXPECT_EQ(k.zoznam.FG1.TextMatrix(0, 0), kUvodC);
-    EXPECT_EQ(k.zoznam.FG1.Rows(), 2);
+    EXPECT_EQ(k.t.spravy.texty(),
+              QStringList{QStringLiteral(" Nebola načítaná databáza parciel registra  ''C''  KN  !!! ")});
+    EXPECT_EQ(k.zoznam.FG1.TextMatrix(0, 0), QStringLiteral("predošlý"));
 }
 
 // One KN row of parcel 123/5 against one register C record.

@@ -16,6 +16,19 @@ namespace {
 
 const QString kKu = QStringLiteral("801234");
 
+IsknDbf tabulka_predpony(const QString& predpona) {
+    static const QStringList p = {"Pa", "Ep", "Cs", "Bp", "Vl", "Uz", "Pk", "Pv"};
+    return static_cast<IsknDbf>(p.indexOf(predpona));
+}
+
+// The fields given, then numeric fields X<n> up to as many as the views read
+// of the table.
+std::vector<DbfPole> doplnene(std::vector<DbfPole> polia, IsknDbf t) {
+    const int potrebnych = chybajuce_polia(t, 0).back() + 1;
+    for (int i = static_cast<int>(polia.size()); i < potrebnych; ++i) polia.push_back({"X" + QByteArray::number(i), 'N', 4});
+    return polia;
+}
+
 // A folder of ISKN tables. Every table has its key field, then a field named
 // after its prefix (so row 0 tells which file a hidden table came from) and a
 // text; Pk has the territory number and name, Pv a memo.
@@ -36,7 +49,9 @@ struct Uzemie {
         std::vector<DbfZaznam> z;
         for (int i = pocet; i >= 1; --i) z.push_back({{QByteArray::number(i), "1", "\x8Eilina " + QByteArray::number(i)}});
         zapis_dbf(cesta(meno),
-                  {{kluc(predpona), 'N', 12}, {(predpona.toUpper() + "_X").toLatin1(), 'N', 3}, {"NAZOV", 'C', 30}}, z);
+                  doplnene({{kluc(predpona), 'N', 12}, {(predpona.toUpper() + "_X").toLatin1(), 'N', 3}, {"NAZOV", 'C', 30}},
+                           tabulka_predpony(predpona)),
+                  z);
     }
 
     // Territories of origin 1 to `pocet`.
@@ -53,7 +68,7 @@ struct Uzemie {
         std::vector<DbfZaznam> z;
         for (int i = 0; i < memo.size(); ++i)
             z.push_back({{QByteArray::number(memo.size() - i), "1", FptZapisovac::pole(fpt.pridaj(memo[i]))}});
-        zapis_dbf(cesta(meno), {{"CLV", 'N', 6}, {"PV_X", 'N', 3}, {"TEXT", 'M', 10}}, z);
+        zapis_dbf(cesta(meno), doplnene({{"CLV", 'N', 6}, {"PV_X", 'N', 3}, {"TEXT", 'M', 10}}, IsknDbf::Pv), z);
         fpt.zapis(cesta(meno_fpt));
         return fpt.data();
     }
@@ -181,7 +196,7 @@ TEST(NacitajDbf, LargeRegisterCInScrambledOrderWithDeletedRecords) {
         const bool zmazany = cpa % 16 == 0;
         z.push_back({{QByteArray::number(cpa * 10000), zmazany ? "zmazany" : "platny"}, zmazany});
     }
-    zapis_dbf(u.cesta("PA" + kKu + ".DBF"), {{"CPA", 'N', 12}, {"STAV", 'C', 10}}, z);
+    zapis_dbf(u.cesta("PA" + kKu + ".DBF"), doplnene({{"CPA", 'N', 12}, {"STAV", 'C', 10}}, IsknDbf::Pa), z);
     ScriptedMessageService spravy;
     IsknData d;
     const VysledokNacitania v = Nacitaj_dbf(u.dir.path(), kKu, d, spravy);
@@ -286,6 +301,87 @@ TEST(NacitajDbf, DamagedTableEndsTheLoadWithInvalidFormat) {
         EXPECT_TRUE(d.nacitane_bp);
         EXPECT_EQ(d.HFG8.TextMatrix(0, 0), QStringLiteral("stary 8"));
         EXPECT_EQ(d.HFG1.Rows(), 3) << "tables read before stay";
+    }
+}
+
+TEST(NacitajDbf, ATableWithoutTheFieldsTheViewsReadIsRefused) {
+    // Tables of an export with fewer fields than the views read: the load
+    // stops at the table, names it and the fields it lacks, and the table
+    // counts as not loaded; the tables read before stay.
+    const struct {
+        const char* predpona;
+        int poli;
+        const char* chybajuce;
+    } pripady[] = {
+        {"Vl", 5, "6. (druh identifikácie), 7. (identifikácia), 8. (ďalšia identifikácia), 12. (meno vlastníka)"},
+        {"Pa", 5,
+         "6. (spôsob využívania), 8. (súpisné číslo), 9. (číslo EL), 10. (číslo LV), 12. (umiestnenie), 13. (PVZ), "
+         "15. (list mapy), 16. (právny vzťah)"},
+        {"Pv", 3, "6. (časť listu), 8. (text)"},
+        {"Ep", 5,
+         "7. (spôsob využívania), 9. (súpisné číslo), 10. (číslo EL), 11. (číslo LV), 13. (umiestnenie), 14. (PVZ), "
+         "16. (list mapy), 17. (právny vzťah)"},
+        {"Cs", 4,
+         "5. (súpisné číslo), 6. (výmera na LV), 7. (výmera v zozname stavieb), 8. (druh stavby), 9. (PVZ na LV), "
+         "10. (kód druhu stavby), 11. (PVZ v zozname stavieb)"},
+        {"Bp", 3,
+         "5. (poschodie), 6. (číslo bytu), 8. (číslo vchodu), 9. (VYM), 11. (čitateľ podielu), 12. (menovateľ "
+         "podielu), 13. (PVZ)"},
+        {"Uz", 4, "5. (PVZ), 8. (počet parciel), 9. (IČO alebo rodné číslo), 10. (meno užívateľa)"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.predpona);
+        const IsknDbf t = tabulka_predpony(QString::fromLatin1(p.predpona));
+        const PopisDbf& popis = popis_dbf(t);
+        Uzemie u;
+        u.vsetky();
+        const QString meno = QString::fromLatin1(p.predpona) + kKu + ".dbf";
+        std::vector<DbfPole> polia = {{popis.kluc, 'N', 8}};
+        for (int i = 1; i < p.poli; ++i) polia.push_back({"P" + QByteArray::number(i), 'N', 8});
+        zapis_dbf(u.cesta(meno), polia, {{{"2", "1", "1", "1", "1"}}, {{"1", "1", "1", "1", "1"}}});
+        ScriptedMessageService spravy;
+        IsknData d = predosly_stav();
+        d.nacitane_pa = d.nacitane_ep = d.nacitane_cs = d.nacitane_bp = false;
+        d.nacitane_vl = d.nacitane_uz = d.nacitane_pk = d.nacitane_pv = false;
+        const QString stary = d.tabulka(popis.hfg).TextMatrix(0, 0);
+        const VysledokNacitania v = Nacitaj_dbf(u.dir.path(), kKu, d, spravy);
+        ASSERT_EQ(spravy.spravy().size(), 1u);
+        EXPECT_EQ(spravy.spravy()[0],
+                  (Sprava{QStringLiteral("Tabuľka  ") + meno +
+                              QStringLiteral("  nemá všetky polia, ktoré prehliadač číta.\r\nChýbajúce polia :  ") +
+                              QString::fromUtf8(p.chybajuce) + QStringLiteral("\r\nTabuľka nebola načítaná."),
+                          kTitulokSprava, Tlacidla::OK, Ikona::Informacia}));
+        EXPECT_FALSE(v.zaverecne_kroky);
+        EXPECT_EQ(v[t].stav, StavTabulky::Zlyhala);
+        EXPECT_EQ(d.tabulka(popis.hfg).TextMatrix(0, 0), stary);
+        for (int i = 0; i < kPocetIsknDbf; ++i) {
+            const auto ina = static_cast<IsknDbf>(i);
+            // The load order: Pa, Ep, Cs, Bp, Vl, Uz, Pk, Pv.
+            EXPECT_EQ(d.*popis_dbf(ina).nacitane, ina < t) << i;
+            EXPECT_EQ(v[ina].stav, ina < t ? StavTabulky::Nacitana : ina == t ? StavTabulky::Zlyhala
+                                                                                  : StavTabulky::Nedosiahnuta)
+                << i;
+            EXPECT_EQ(je_nacitana(d, ina), ina < t) << i;
+        }
+    }
+}
+
+TEST(NacitajDbf, TheViewsTakeNoTableThatLacksTheirFields) {
+    // A table filled otherwise than by the load counts as not loaded while it
+    // lacks a field the views read.
+    IsknData d;
+    for (int i = 0; i < kPocetIsknDbf; ++i) {
+        const auto t = static_cast<IsknDbf>(i);
+        const PopisDbf& p = popis_dbf(t);
+        const int potrebnych = chybajuce_polia(t, 0).back() + 1;
+        d.*p.nacitane = true;
+        d.tabulka(p.hfg).setCols(potrebnych - 1);
+        EXPECT_FALSE(je_nacitana(d, t)) << i;
+        d.tabulka(p.hfg).setCols(potrebnych);
+        EXPECT_TRUE(je_nacitana(d, t)) << i;
+        EXPECT_TRUE(chybajuce_polia(t, potrebnych).empty());
+        d.*p.nacitane = false;
+        EXPECT_FALSE(je_nacitana(d, t)) << i;
     }
 }
 

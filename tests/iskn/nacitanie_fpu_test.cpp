@@ -1,7 +1,9 @@
+#include "iskn/iskn_pohlad.h"
 #include "iskn/nacitanie_fpu.h"
 #include "iskn/podkultury.h"
 #include "platform/cp1250.h"
 #include "platform/messages.h"
+#include "support/test_context.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -174,10 +176,9 @@ TEST(Fpu, FieldMapsFillTheColumnsTheViewsRead) {
                              "o1_11|o1_8|o1_16|o1_22|o1_12|o1_7|o1_17|o1_23|o1_26|o1_2|o1_9|o1_13|o1_3|o1_21|o1_28"));
     EXPECT_EQ(riadok(d.HFG6, 1), QStringLiteral("k1_2|k1_0|k1_1|"));
     EXPECT_EQ(riadok(d.HFG7, 1), QStringLiteral("|v1_1|v1_2|||v1_0||v1_3|v1_4|||"));
-    // The territories of origin come from the Pk group just read.
-    EXPECT_EQ(d.povodne_ku_pocet, 2);
-    EXPECT_EQ(d.povodne_ku_poradie.value(1), QStringLiteral("k1_2"));
-    EXPECT_EQ(d.povodne_ku_nazvy.value(1), QStringLiteral("k1_1"));
+    // The territories of origin are not taken from the Pk group.
+    EXPECT_EQ(d.povodne_ku_pocet, 0);
+    EXPECT_EQ(d.zdroj_ep, IsknZdroj::Fpu);
 }
 
 TEST(Fpu, ALoadReplacesWhatAnEarlierLoadLeft) {
@@ -200,9 +201,53 @@ TEST(Fpu, ALoadReplacesWhatAnEarlierLoadLeft) {
         EXPECT_EQ(d.tabulka(n).Rows(), 3);
         EXPECT_EQ(d.tabulka(n).TextMatrix(1, 0), QString());
     }
-    // Register E no longer names the earlier territory's origins.
-    EXPECT_EQ(d.povodne_ku_pocet, 0);
-    EXPECT_TRUE(d.povodne_ku_nazvy.isEmpty());
+    // The earlier territories of origin stay, but register E is the file's
+    // now and names none of them.
+    EXPECT_EQ(d.povodne_ku_pocet, 3);
+    EXPECT_EQ(d.zdroj_ep, IsknZdroj::Fpu);
+}
+
+TEST(Fpu, RegisterERowsOfAFileNameNoTerritoryOfOrigin) {
+    // Territories of origin of an earlier DBF load, and an FPU file whose
+    // register E parcels have LV numbers 1 and 2 (the file puts the LV where
+    // a DBF table has the origin's order number) and whose Pk group lists
+    // origins 1 and 2 too.
+    TestContext t;
+    IsknData d;
+    d.povodne_ku_poradie = {"NPK", "1", "2"};
+    d.povodne_ku_nazvy = {"NAZOV", "Ťapešovo", "Horná Ves"};
+    d.povodne_ku_pocet = 3;
+    d.zdroj_ep = IsknZdroj::Dbf;
+    QStringList ep;
+    for (int lv = 1; lv <= 2; ++lv) {
+        QStringList f = zaznam(QStringLiteral("e"), 14).split(u';');
+        f[3] = QString::number(lv);
+        f[4] = QString::number(lv * 10000);
+        f[13] = QStringLiteral("100");
+        ep << f.join(u';');
+    }
+    const QStringList riadky = skupina("..SKUPINA KN-EP", "..POCET 2", ep) +
+                               skupina("..SKUPINA KN-PK", "..POCET 2", {"801001;Ťapešovo;1", "801002;Horná Ves;2"});
+    ScriptedMessageService spravy;
+    citaj_fpu(subor(riadky), {}, d, spravy);
+    ASSERT_TRUE(d.nacitane_ep);
+
+    IsknPohlad p(t.ctx(), d);
+    p.nastav();
+    p.zaciatok_strany_e = 1;
+    p.aktivna_tabulka = 1;
+    p.obnova_tabulky_E();
+    for (int r = 1; r <= 2; ++r) {
+        EXPECT_EQ(p.stranka(1).TextMatrix(r, 0), QString::number(r)) << r;
+        EXPECT_EQ(p.stranka(1).TextMatrix(r, 15), QString()) << r;
+    }
+    for (int lv = 1; lv <= 2; ++lv) {
+        p.vybrany_lv = lv;
+        p.aktivna_tabulka = 3;
+        p.List_vlastnictva();
+        ASSERT_EQ(p.stranka(7).Rows(), 1) << lv;
+        EXPECT_EQ(p.stranka(7).TextMatrix(0, 15), QString()) << lv;
+    }
 }
 
 TEST(Fpu, AFileThatCannotBeReadChangesNothing) {

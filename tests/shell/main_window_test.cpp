@@ -3,6 +3,8 @@
 #include "document/statement_file.h"
 #include "support/sample_statement.h"
 #include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/runtime.h"
 #include "shell/main_window.h"
 #include "support/test_context.h"
 
@@ -373,4 +375,28 @@ TEST(CommandLine, StatementFileWithABlankInItsNameOpensWithTheStatementReader) {
     EXPECT_EQ(o.text, cesta.toUpper());
     EXPECT_FALSE(ctx.vykaz.vykaz_zmeneny);
     EXPECT_TRUE(o.je_povolene(3));
+}
+
+TEST(WindowButton, AFailureWhileTheWindowIsShownIsReportedAndTheMainWindowStays) {
+    const QString k339 = QStringLiteral("Vznikla chyba č.: 339 - Objekt X bol vymazaný !!");
+    const struct {
+        int chyba;  // 0: none
+        const char* sprava;
+    } pripady[] = {{0, nullptr}, {339, "Vznikla chyba č.: 339 - Objekt X bol vymazaný !!"}, {13, "Vznikla chyba č.: 13"}};
+    for (const auto& p : pripady) {
+        TestContext t;
+        bool ukazane = false;
+        const bool v = ukaz_okno_tlacidla(t.ctx(), [&] {
+            if (p.chyba) throw rt::RuntimeError(p.chyba);
+            ukazane = true;
+        }, k339);
+        EXPECT_EQ(v, p.chyba == 0) << p.chyba;
+        EXPECT_EQ(ukazane, p.chyba == 0);
+        if (!p.sprava) {
+            EXPECT_TRUE(t.spravy.spravy().empty());
+            continue;
+        }
+        ASSERT_EQ(t.spravy.spravy().size(), 1u);
+        EXPECT_EQ(t.spravy.spravy()[0], (Sprava{QString::fromUtf8(p.sprava), kTitulokSprava, Tlacidla::OK, Ikona::Kriticka}));
+    }
 }

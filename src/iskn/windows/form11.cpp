@@ -213,10 +213,10 @@ Form11::Form11(AppContext& c, FormRegistry& f) : Form(c, f), pohlad_(c, data_) {
         Text3->setFocus();
         return true;
     });
-    connect(MSFlexGrid10, &GridView::Click, this, [this] { MSFlexGrid10_Click(); });
-    connect(MSFlexGrid10, &GridView::DblClick, this, [this] {
+    connect(MSFlexGrid10, &GridView::Click, this, udalosti::chranene(this, [this] { MSFlexGrid10_Click(); }));
+    connect(MSFlexGrid10, &GridView::DblClick, this, udalosti::chranene(this, [this] {
         if (vysledky_.Rows() > 0 && !vysledky_.TextMatrix(vysledky_.Row(), 0).isEmpty()) Command18->setFocus();
-    });
+    }));
     udalosti::KeyPress(MSFlexGrid10, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) Command18->setFocus();
         else if (e->key() == Qt::Key_Escape) Command5->setFocus();
@@ -399,7 +399,9 @@ void Form11::zaverecne_kroky(const QString& nazov) {
 void Form11::Command18_Click() {
     vysledky_.setCol(0);
     vymaz_znacky();
-    if (vysledky_.Rows() > 0 && !vysledky_.TextMatrix(vysledky_.Row(), 0).isEmpty()) {
+    // Without a territory chosen the load only says so.
+    const bool vybrane = vysledky_.Rows() > 0 && !vysledky_.TextMatrix(vysledky_.Row(), 0).isEmpty();
+    if (vybrane || Text9->text().isEmpty()) {
         const BusyCursor kurzor;
         const VysledokNacitania v = Nacitaj_dbf(Text4->text(), Text9->text(), data_, ctx.spravy(), udalosti(nullptr));
         if (v.zaverecne_kroky) zaverecne_kroky(Text8->text());
@@ -420,7 +422,15 @@ void Form11::Command21_Click() {
     const BusyCursor kurzor;
     bool vymazane = false;
     const VysledokFpu v = Nacitaj_fpu(cesta, data_, ctx.spravy(), udalosti(&vymazane));
-    if (v.zaverecne_kroky) zaverecne_kroky(v.nazov_ku);
+    if (!v.zaverecne_kroky) return;
+    zaverecne_kroky(v.nazov_ku);
+    // The territory panel names what is loaded now: the file gives the
+    // territory's name only, so the choice in the search list is undone.
+    for (QLineEdit* t : {Text5, Text6, Text7, Text9}) t->clear();
+    Text8->setText(rt::Trim(v.nazov_ku));
+    vysledky_.setRedraw(false);
+    for (int r = 0; r < vysledky_.Rows(); ++r) vysledky_.setCellBackColor(r, 0, farby::kBiela);
+    vysledky_.setRedraw(true);
 }
 
 void Form11::Command4_Click() {

@@ -224,6 +224,7 @@ private:
     void otvor_register(const QString& rezim);
     void posun_strany(bool dalej, int o);
     void obnov_stranu();
+    void hladaj_parcelu(bool register_e);
     void ukaz_pocet_vybranych();
     void vytvor_listy();
     void ukaz_list_vlastnictva();

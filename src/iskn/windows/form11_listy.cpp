@@ -145,16 +145,18 @@ void Form11::vytvor_listy() {
     udalosti::Click(Command14, [this] { Command14_Click(); });
     udalosti::Click(Command15, [this] { Command15_Click(); });
     udalosti::Click(Command12, [this] { Command12_Click(); });
-    connect(UpDown1, &UpDown::UpClick, this, [this] { UpDown1_Click(true); });
-    connect(UpDown1, &UpDown::DownClick, this, [this] { UpDown1_Click(false); });
-    connect(UpDown2, &UpDown::UpClick, this, [this] { UpDown2_Click(true); });
-    connect(UpDown2, &UpDown::DownClick, this, [this] { UpDown2_Click(false); });
-    connect(MSFlexGrid7, &GridView::MouseUp, this, [this](Qt::MouseButton b, int, int) { MSFlexGrid7_MouseUp(b); });
+    connect(UpDown1, &UpDown::UpClick, this, udalosti::chranene(this, [this] { UpDown1_Click(true); }));
+    connect(UpDown1, &UpDown::DownClick, this, udalosti::chranene(this, [this] { UpDown1_Click(false); }));
+    connect(UpDown2, &UpDown::UpClick, this, udalosti::chranene(this, [this] { UpDown2_Click(true); }));
+    connect(UpDown2, &UpDown::DownClick, this, udalosti::chranene(this, [this] { UpDown2_Click(false); }));
+    connect(MSFlexGrid7, &GridView::MouseUp, this,
+            udalosti::chranene(this, [this](Qt::MouseButton b, int, int) { MSFlexGrid7_MouseUp(b); }));
     // The parcel lists of the sheets explain and jump like the register page.
     const int prvky[] = {3, 7, 2};
     for (size_t i = 0; i < zoznamy.size(); ++i) {
         const int index = prvky[i];
-        connect(zoznamy[i], &GridView::Click, this, [this, index] { MSFlexGrid3_Click(index); });
+        connect(zoznamy[i], &GridView::Click, this,
+                udalosti::chranene(this, [this, index] { MSFlexGrid3_Click(index); }));
     }
 
     const auto kluc = [](QLineEdit* t, std::function<void(int)> f) {
@@ -239,7 +241,7 @@ void Form11::otvor_evidencny_list(int32_t el) {
 }
 
 void Form11::Command2_Click() {
-    if (!data_.nacitane_vl && !data_.nacitane_pa) {
+    if (!je_nacitana(data_, IsknDbf::Vl) && !je_nacitana(data_, IsknDbf::Pa)) {
         ctx.spravy().msgbox(QStringLiteral(" Nebola načítaná databáza vlastníkov a parciel !!! "), Ikona::Informacia,
                             kTitulokSprava);
         return;
@@ -324,7 +326,7 @@ void Form11::Command14_Click() {
 // Owners and users by name
 
 void Form11::otvor_zoznam_mien(bool vlastnici) {
-    if (!(vlastnici ? data_.nacitane_vl : data_.nacitane_uz)) {
+    if (!(vlastnici ? je_nacitana(data_, IsknDbf::Vl) : je_nacitana(data_, IsknDbf::Uz))) {
         ctx.spravy().msgbox(vlastnici ? QStringLiteral(" Nebola načítaná databáza vlastníkov  !!! ")
                                       : QStringLiteral(" Nebola načítaná databáza užívateľov  !!! "),
                             Ikona::Informacia, kTitulokSprava);

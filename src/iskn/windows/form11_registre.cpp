@@ -120,12 +120,12 @@ void Form11::vytvor_registre() {
     udalosti::Click(Command19, [this] { Command19_Click(); });
     udalosti::Click(Command3, [this] { Command3_Click(); });
     udalosti::Click(Command9, [this] { Command9_Click(); });
-    connect(UpDown3, &UpDown::UpClick, this, [this] { UpDown3_UpClick(); });
-    connect(UpDown3, &UpDown::DownClick, this, [this] { UpDown3_DownClick(); });
+    connect(UpDown3, &UpDown::UpClick, this, udalosti::chranene(this, [this] { UpDown3_UpClick(); }));
+    connect(UpDown3, &UpDown::DownClick, this, udalosti::chranene(this, [this] { UpDown3_DownClick(); }));
     udalosti::Click(Command13, [this] { Command13_Click(); });
     udalosti::Click(Command11, [this] { Command11_Click(); });
     udalosti::Click(Command16, [this] { Command16_Click(); });
-    connect(MSFlexGrid3_1, &GridView::Click, this, [this] { MSFlexGrid3_Click(1); });
+    connect(MSFlexGrid3_1, &GridView::Click, this, udalosti::chranene(this, [this] { MSFlexGrid3_Click(1); }));
     udalosti::GotFocus(Text1, [this] {
         Text1->clear();
         nastav_pozadie(Text1, static_cast<uint32_t>(ctx.nastavenia.nast_farba_podklad));
@@ -152,7 +152,7 @@ void Form11::obnov_stranu() {
 void Form11::otvor_register(const QString& rezim) {
     const bool e = rezim == kE;
     ctx.program.nahlad_typ = e ? QStringLiteral("Parc_E") : QStringLiteral("Parc_C");
-    if (!(e ? data_.nacitane_ep : data_.nacitane_pa)) {
+    if (!(e ? je_nacitana(data_, IsknDbf::Ep) : je_nacitana(data_, IsknDbf::Pa))) {
         ctx.spravy().msgbox(e ? QStringLiteral(" Nebola načítaná databáza parciel registra  ''E''  KN  !!! ")
                               : QStringLiteral(" Nebola načítaná databáza parciel registra  ''C''  KN  !!! "),
                             Ikona::Informacia, kTitulokSprava);
@@ -209,28 +209,34 @@ void Form11::Text1_KeyPress(int kod) {
     }
 }
 
-void Form11::vyhladaj_parcelu_C() {
+// The parcel typed into Text1, on the page of register C or E.
+void Form11::hladaj_parcelu(bool register_e) {
     Text1->setText(rt::Trim(Text1->text()));
     const int64_t kluc = kluc_parcely(Text1->text());
     const BusyCursor kurzor;
-    data_.HFG1.zorad_ciselne(0);
-    const VysledokHladania v = vyhladaj_parcelu(data_.HFG1, kluc);
-    pohlad_.zaciatok_strany_c = v.zaciatok;
-    pohlad_.obnova_tabulky();
+    IsknTabulka& t = register_e ? data_.HFG2 : data_.HFG1;
+    t.zorad_ciselne(0);
+    const VysledokHladania v = vyhladaj_parcelu(t, kluc);
+    if (register_e) {
+        pohlad_.zaciatok_strany_e = v.zaciatok;
+        pohlad_.obnova_tabulky_E();
+    } else {
+        pohlad_.zaciatok_strany_c = v.zaciatok;
+        pohlad_.obnova_tabulky();
+    }
     if (v.sprava != SpravaHladania::Ziadna)
         ctx.spravy().msgbox(sprava_hladania_parcely(v.sprava), Ikona::Informacia, kTitulokSprava);
 }
 
+void Form11::vyhladaj_parcelu_C() { hladaj_parcelu(false); }
+
 void Form11::vyhladaj_parcelu_E() {
-    Text1->setText(rt::Trim(Text1->text()));
-    const int64_t kluc = kluc_parcely(Text1->text());
-    const BusyCursor kurzor;
-    data_.HFG2.zorad_ciselne(0);
-    const VysledokHladania v = vyhladaj_parcelu(data_.HFG2, kluc);
-    pohlad_.zaciatok_strany_e = v.zaciatok;
-    pohlad_.obnova_tabulky_E();
-    if (v.sprava != SpravaHladania::Ziadna)
-        ctx.spravy().msgbox(sprava_hladania_parcely(v.sprava), Ikona::Informacia, kTitulokSprava);
+    try {
+        hladaj_parcelu(true);
+    } catch (const rt::RuntimeError& e) {
+        ctx.spravy().msgbox(QStringLiteral("Vznikla chyba č. : ") + QString::number(e.cislo()), Ikona::Kriticka,
+                            QStringLiteral("Vyhľadaj parcelu registra ''E''"));
+    }
 }
 
 void Form11::vyhladaj_SC() {

@@ -70,8 +70,8 @@ void Form11::vytvor_stavby() {
     udalosti::Click(Option1, [this] { Option_Click(1); });
     udalosti::Click(Option2, [this] { Option_Click(2); });
     udalosti::Click(Option3, [this] { Option_Click(3); });
-    connect(MSFlexGrid8, &GridView::Click, this, [this] { MSFlexGrid8_Click(); });
-    connect(MSFlexGrid11, &GridView::Click, this, [this] { MSFlexGrid11_Click(); });
+    connect(MSFlexGrid8, &GridView::Click, this, udalosti::chranene(this, [this] { MSFlexGrid8_Click(); }));
+    connect(MSFlexGrid11, &GridView::Click, this, udalosti::chranene(this, [this] { MSFlexGrid11_Click(); }));
     udalosti::GotFocus(Text22, [this] {
         nastav_pozadie(Text22, static_cast<uint32_t>(ctx.nastavenia.nast_farba_tabulka));
         Text22->clear();
@@ -98,7 +98,7 @@ RezimStavieb rezim_z_cisla(int cislo) {
 }  // namespace
 
 void Form11::Command20_Click() {
-    if (!data_.nacitane_cs) {
+    if (!je_nacitana(data_, IsknDbf::Cs)) {
         ctx.spravy().msgbox(QStringLiteral(" Nebola nájdená databáza stavieb !!! "), Ikona::Kriticka, kTitulokSprava);
         return;
     }
@@ -158,7 +158,7 @@ void Form11::MSFlexGrid11_Click() {
 }
 
 void Form11::Command26_Click() {
-    if (!data_.nacitane_pk) {
+    if (!je_nacitana(data_, IsknDbf::Pk)) {
         ctx.spravy().msgbox(QStringLiteral(" Nebola nájdená databáza pôvodných katastrálnych území !!! "),
                             Ikona::Kriticka, kTitulokSprava);
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "platform/messages.h"
+#include "platform/runtime.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <new>
 #include <optional>
 
 namespace {
@@ -96,7 +98,10 @@ void Form::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    if (!over_odchod(0)) {
+    // A window whose closing step failed stays open.
+    bool odchod = false;
+    udalosti::spusti(this, [&] { odchod = over_odchod(0); });
+    if (!odchod) {
         e->ignore();
         return;
     }
@@ -118,7 +123,7 @@ void Form::showEvent(QShowEvent* e) {
     // runs all the same, once for this showing, after the window is on screen.
     QPointer<Form> ja(this);
     QTimer::singleShot(0, this, [ja] {
-        if (ja && ja->isVisible() && ja->forms.aktivna_ != ja.data()) ja->activate();
+        if (ja && ja->isVisible() && ja->forms.aktivna_ != ja.data()) udalosti::spusti(ja, [ja] { ja->activate(); });
     });
 }
 
@@ -132,7 +137,7 @@ bool Form::event(QEvent* e) {
     // Activation runs when the window takes over from another of the
     // program's windows, not when it becomes active again after a message
     // box, a common dialog or another application.
-    if (e->type() == QEvent::WindowActivate && forms.aktivna_ != this) activate();
+    if (e->type() == QEvent::WindowActivate && forms.aktivna_ != this) udalosti::spusti(this, [this] { activate(); });
     return QWidget::event(e);
 }
 
@@ -140,9 +145,12 @@ bool Form::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress && o->isWidgetType() && static_cast<QWidget*>(o)->window() == this &&
         isVisible()) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (rychle_ulozenie_ && forms.rychle_ulozenie && forms.rychle_ulozenie(k->key(), k->modifiers()))
-            return true;
-        if (Form_KeyDown(k)) return true;
+        bool vzate = false;
+        udalosti::spusti(this, [&] {
+            vzate = (rychle_ulozenie_ && forms.rychle_ulozenie && forms.rychle_ulozenie(k->key(), k->modifiers())) ||
+                    Form_KeyDown(k);
+        });
+        if (vzate) return true;
     }
     return QWidget::eventFilter(o, e);
 }
@@ -188,6 +196,52 @@ void nastav_pozadie(QWidget* w, uint32_t bgr) {
 void obnov_pozadie(QWidget* w) { w->setPalette(QPalette()); }
 
 namespace udalosti {
+
+int cislo_chyby(std::exception_ptr chyba) {
+    try {
+        std::rethrow_exception(chyba);
+    } catch (const rt::RuntimeError& e) {
+        return e.cislo();
+    } catch (const std::bad_alloc&) {
+        return 7;
+    } catch (...) {
+        return 51;
+    }
+}
+
+void ohlas_neosetrenu_chybu(QObject* kde, std::exception_ptr chyba) {
+    // The window the handler belongs to, else the active one.
+    const Form* okno = nullptr;
+    for (QObject* o = kde; o && !okno; o = o->parent()) okno = qobject_cast<Form*>(o);
+    if (!okno && qobject_cast<QApplication*>(QCoreApplication::instance()))
+        okno = qobject_cast<Form*>(QApplication::activeWindow());
+    MessageService* spravy = okno ? okno->forms.spravy_chyb : nullptr;
+
+    static bool ukazuje_sa = false;
+    const Sprava sprava{QStringLiteral("Vznikla chyba č. : ") + QString::number(cislo_chyby(chyba)), kTitulokSprava,
+                        Tlacidla::OK, Ikona::Kriticka};
+    // A failure while the message of another is open (a window that fails
+    // to paint behind it, for one) goes to the error output only.
+    if (!spravy || ukazuje_sa) {
+        LoggingMessageService().ukaz(sprava);
+        return;
+    }
+    ukazuje_sa = true;
+    try {
+        spravy->ukaz(sprava);
+    } catch (...) {
+    }
+    ukazuje_sa = false;
+}
+
+void spusti(QObject* kde, const std::function<void()>& f) {
+    try {
+        f();
+    } catch (...) {
+        ohlas_neosetrenu_chybu(kde, std::current_exception());
+    }
+}
+
 namespace {
 
 // Calls a function for one kind of event of a widget.
@@ -201,7 +255,9 @@ public:
         // control losing the focus while it is deleted, for one).
         // (The window's type is gone by then; the mark is a property of the object.)
         if (o->isWidgetType() && static_cast<QWidget*>(o)->window()->property(kZanika).toBool()) return false;
-        return f_(e);
+        bool vzate = false;
+        spusti(o, [&] { vzate = f_(e); });
+        return vzate;
     }
 
 private:
@@ -219,26 +275,28 @@ void Click(QAbstractButton* b, std::function<void()> f) {
     if (b->isCheckable()) {
         QObject::connect(b, &QAbstractButton::toggled, b, [b, f](bool zapnute) {
             // An option button reports the click of the one that became selected.
-            if (zapnute || qobject_cast<QCheckBox*>(b)) f();
+            if (zapnute || qobject_cast<QCheckBox*>(b)) spusti(b, f);
         });
     } else {
-        QObject::connect(b, &QAbstractButton::clicked, b, [f] { f(); });
+        QObject::connect(b, &QAbstractButton::clicked, b, [b, f] { spusti(b, f); });
     }
 }
 
 void Click(QComboBox* c, std::function<void()> f) {
-    QObject::connect(c, &QComboBox::currentIndexChanged, c, [f](int) { f(); });
+    QObject::connect(c, &QComboBox::currentIndexChanged, c, [c, f](int) { spusti(c, f); });
 }
 
 void Click(QListWidget* l, std::function<void()> f) {
-    QObject::connect(l, &QListWidget::currentRowChanged, l, [f](int) { f(); });
+    QObject::connect(l, &QListWidget::currentRowChanged, l, [l, f](int) { spusti(l, f); });
 }
 
 void Change(QLineEdit* t, std::function<void()> f) {
-    QObject::connect(t, &QLineEdit::textChanged, t, [f](const QString&) { f(); });
+    QObject::connect(t, &QLineEdit::textChanged, t, [t, f](const QString&) { spusti(t, f); });
 }
 
-void Change(QTextEdit* t, std::function<void()> f) { QObject::connect(t, &QTextEdit::textChanged, t, f); }
+void Change(QTextEdit* t, std::function<void()> f) {
+    QObject::connect(t, &QTextEdit::textChanged, t, [t, f] { spusti(t, f); });
+}
 
 namespace {
 // A control's own pop-up (a combo box's list, a context menu) opening or
@@ -274,7 +332,9 @@ void LostFocus(QWidget* w, std::function<bool()> kontrola) {
     filter(w, QEvent::FocusOut, [ciel, kontrola, strazca](QEvent* e) {
         if (*strazca || od_popupu(e)) return false;
         *strazca = true;
-        const bool ok = kontrola();
+        // A check that fails lets the user leave.
+        bool ok = true;
+        spusti(ciel, [&] { ok = kontrola(); });
         if (ok) {
             *strazca = false;
             return false;

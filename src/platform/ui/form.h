@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <typeindex>
 #include <vector>
@@ -25,6 +26,9 @@ class FormRegistry;
 class MessageService;
 // The program-wide state every window is given; windows include its definition.
 struct AppContext;
+namespace udalosti {
+void ohlas_neosetrenu_chybu(QObject* kde, std::exception_ptr chyba);
+}
 
 class Form : public QWidget {
     Q_OBJECT
@@ -79,6 +83,7 @@ protected:
 
 private:
     friend class FormRegistry;
+    friend void udalosti::ohlas_neosetrenu_chybu(QObject* kde, std::exception_ptr chyba);
     bool over_odchod(int rezim);
     // The end of an unload: leaves the registry and is deleted later.
     void vyloz();
@@ -111,6 +116,11 @@ public:
     std::vector<Form*> nacitane() const;
     void unload_all();
 
+    // Where failures that no handler caught are reported (the main window
+    // sets its context's message service); without one they go to the error
+    // output.
+    MessageService* spravy_chyb = nullptr;
+
     // The quick save of the open statement, set by the main window: given a
     // key, it tells whether that is the quick-save key (Ctrl+S or F2 as the
     // settings say) and then saves, while a statement is open.
@@ -140,6 +150,27 @@ void obnov_pozadie(QWidget* w);
 
 // Event wiring with the original controls' semantics.
 namespace udalosti {
+// The last line of defence. A failure that escapes a handler, a run-time
+// error or any other exception, is reported as the run time reports an
+// error no handler caught: "Vznikla chyba č. : " and its number (critical
+// icon, "Správa"), through the message service of the window registry that
+// `kde` (the control or window the handler belongs to) lies in; the handler
+// ends there and the program goes on. While one such message is shown,
+// another failure is only written to the error output.
+void ohlas_neosetrenu_chybu(QObject* kde, std::exception_ptr chyba);
+// The number the message gives a failure: a run-time error's own, 7 for
+// exhausted memory, 51 (internal error) for any other exception.
+int cislo_chyby(std::exception_ptr chyba);
+// Runs a handler under that defence.
+void spusti(QObject* kde, const std::function<void()>& f);
+// A handler for QObject::connect run under that defence, with the signal's
+// arguments: connect(x, &X::signal, this, udalosti::chranene(this, handler)).
+template <class F>
+auto chranene(QObject* kde, F f) {
+    return [kde, f](auto&&... argumenty) { spusti(kde, [&] { f(argumenty...); }); };
+}
+
+// The handlers wired by the helpers below run under that defence.
 // Click of a check box, option button or button: runs also when code sets the value.
 void Click(QAbstractButton* b, std::function<void()> f);
 // Click of a combo or list: runs also when code changes the selection.

@@ -154,6 +154,8 @@ Form01::Form01(AppContext& c, FormRegistry& f) : Form(c, f) {
         return true;
     };
     povol_rychle_ulozenie(true);
+    // A failure no handler caught is reported like any other message.
+    forms.spravy_chyb = &ctx.spravy();
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& relacia) {
             if (!koniec_relacie(relacia.allowsInteraction())) relacia.cancel();
@@ -398,8 +400,10 @@ void Form01::Command3_Click() {
 
 // The ISKN viewer, shown without blocking.
 void Form01::Command11_Click() {
-    forms.get<Form11>().Show();
-    Hide();
+    if (ukaz_okno_tlacidla(ctx, [this] { forms.get<Form11>().Show(); },
+                           QStringLiteral("Vznikla chyba č.: 339 - Databázový objekt MSDAO bol vymazaný, presunutý alebo "
+                                          "nebol korektne zaregistrovaný !!")))
+        Hide();
 }
 
 // The auxiliary-functions hub, shown without blocking.
@@ -462,17 +466,10 @@ void Form01::Command12_Click() {
     forms.get<Form31>().Show();
 }
 void Form01::Command15_Click() {
-    try {
-        forms.get<Form15>().Show();
+    if (ukaz_okno_tlacidla(ctx, [this] { forms.get<Form15>().Show(); },
+                           QStringLiteral("Vznikla chyba č.: 339 - Objekt ACROBAT READER bol vymazaný, presunutý alebo "
+                                          "nebol korektne zaregistrovaný !!")))
         Hide();
-    } catch (const rt::RuntimeError& e) {
-        ctx.spravy().msgbox(
-            e.cislo() == rt::kChybaKomponent
-                ? QStringLiteral("Vznikla chyba č.: 339 - Objekt ACROBAT READER bol vymazaný, presunutý alebo nebol "
-                                 "korektne zaregistrovaný !!")
-                : QStringLiteral("Vznikla chyba č.: ") + QString::number(e.cislo()),
-            Ikona::Kriticka, kTitulokSprava);
-    }
 }
 
 // The register of users, shown without blocking.

@@ -202,6 +202,13 @@ TEST(Form11Registre, ARegisterOfFewerThan22Records) {
     o.hladaj("4");
     EXPECT_EQ(o.strana(), od(1, 5));
     EXPECT_TRUE(o.spravy().isEmpty());
+
+    // A search that fails on the table is reported with its number.
+    f.data().HFG2.setCols(0);
+    o.hladaj("4");
+    ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(o.t.spravy.spravy()[0], (Sprava{"Vznikla chyba č. : 381", "Vyhľadaj parcelu registra ''E''",
+                                              Tlacidla::OK, Ikona::Kriticka, 0}));
 }
 
 TEST(Form11Registre, MarkedRowsGoIntoTheSelection) {

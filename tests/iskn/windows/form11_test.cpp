@@ -2,10 +2,13 @@
 // the two options, DBF and FPU loads and their marks, leaving and closing.
 
 #include "iskn/windows/form11.h"
+#include "iskn/nacitanie_dbf.h"
+#include "platform/colors.h"
 #include "platform/cp1250.h"
 #include "platform/ui/grid_view.h"
 #include "shell/windows/form01.h"
 #include "support/iskn_tabulky.h"
+#include "support/sample_statement.h"
 #include "support/test_context.h"
 
 #include <QCheckBox>
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace iskn_test;
@@ -86,15 +90,105 @@ void zapis_uzemie(const QString& priecinok, const QString& ku) {
         const char* kluc;
         int zaznamov;
     } t[] = {{"Pa", "CPA", 3}, {"Ep", "CPA", 2}, {"Cs", "CPA", 1}, {"Vl", "VLA", 4}, {"Pk", "NPK", 2}, {"Pv", "CLV", 1}};
+    const QStringList predpony = {"Pa", "Ep", "Cs", "Bp", "Vl", "Uz", "Pk", "Pv"};
     for (const auto& x : t) {
         std::vector<DbfZaznam> z;
         for (int i = 1; i <= x.zaznamov; ++i) z.push_back({{QByteArray::number(i), "Obec " + QByteArray::number(i)}});
-        zapis_dbf(QDir(priecinok).filePath(QString::fromLatin1(x.predpona) + ku + ".dbf"),
-                  {{x.kluc, 'N', 6}, {"NAZOV", 'C', 20}}, z);
+        // As many fields as the views read.
+        std::vector<DbfPole> polia = {{x.kluc, 'N', 6}, {"NAZOV", 'C', 20}};
+        const int poli = chybajuce_polia(static_cast<IsknDbf>(predpony.indexOf(x.predpona)), 0).back() + 1;
+        for (int i = 2; i < poli; ++i) polia.push_back({"P" + QByteArray::number(i), 'N', 4});
+        zapis_dbf(QDir(priecinok).filePath(QString::fromLatin1(x.predpona) + ku + ".dbf"), polia, z);
     }
 }
 
+// A table of the territory with `poli` fields (all the views read when 0):
+// its key field where the export has it, two records of LV 1 and EL 1 on
+// parcel 1, names and texts where the views show them.
+void zapis_tabulku(const QString& priecinok, const QString& ku, IsknDbf t, int poli = 0) {
+    const PopisDbf& p = popis_dbf(t);
+    if (poli == 0) poli = chybajuce_polia(t, 0).back() + 1;
+    // Where the key field stands: the parcel code of the buildings in field
+    // 3, the LV of the flats and relations in field 1.
+    const int kluc = t == IsknDbf::Cs ? 3 : (t == IsknDbf::Bp || t == IsknDbf::Pv) ? 1 : 0;
+    std::vector<DbfPole> polia;
+    std::vector<DbfZaznam> zaznamy(2);
+    for (int i = 0; i < poli; ++i) {
+        polia.push_back(i == kluc ? DbfPole{p.kluc, 'N', 10} : DbfPole{"P" + QByteArray::number(i), 'C', 20});
+        const bool parcela = (t == IsknDbf::Pa || t == IsknDbf::Ep) ? i == 0 : t == IsknDbf::Cs && i == 3;
+        const bool meno = (t == IsknDbf::Vl && i == 11) || (t == IsknDbf::Uz && i == 9) || (t == IsknDbf::Pv && i == 7);
+        for (int z = 0; z < 2; ++z)
+            zaznamy[static_cast<size_t>(z)].hodnoty.push_back(parcela ? QByteArray::number(10000 + 10 * z)
+                                                              : meno  ? QByteArray("Nov\xE1k")
+                                                                      : QByteArray("1"));
+    }
+    zapis_dbf(QDir(priecinok).filePath(QLatin1String(p.predpona) + ku + ".dbf"), polia, zaznamy);
+}
+
 }  // namespace
+
+TEST(Form11, ATableWithoutTheFieldsTheViewsReadBreaksNoView) {
+    // Each of the short tables an export was seen to hold: the load refuses
+    // it with a message, every view then opens on what was loaded, and the
+    // statement open in the program stays as it was.
+    const std::pair<IsknDbf, int> kratke[] = {{IsknDbf::Vl, 5}, {IsknDbf::Pa, 5}, {IsknDbf::Pv, 3}, {IsknDbf::Ep, 5},
+                                              {IsknDbf::Cs, 4}, {IsknDbf::Bp, 3}, {IsknDbf::Uz, 4}};
+    for (const auto& [kratka, poli] : kratke) {
+        SCOPED_TRACE(popis_dbf(kratka).predpona);
+        Okno o;
+        napln_vzorovy_vykaz(o.t.ctx().vykaz, 3, {20, 5, 5, 3});
+        o.t.ctx().vykaz.vykaz_zmeneny = true;
+        const Statement pred = o.t.ctx().vykaz;
+        QTemporaryDir dir;
+        for (int i = 0; i < kPocetIsknDbf; ++i)
+            zapis_tabulku(dir.path(), QStringLiteral("803003"), static_cast<IsknDbf>(i),
+                          static_cast<IsknDbf>(i) == kratka ? poli : 0);
+        o.t.dialogy.odpovedz(dir.path());
+        Form11& f = o.otvor();
+        f.Command6->click();
+        f.Text3->setText(QStringLiteral("Nitra"));
+        f.Command5->click();
+        f.vysledky().setRow(0);
+        f.MSFlexGrid10_Click();
+        f.Command18->click();
+        ASSERT_EQ(o.t.spravy.texty().size(), 1u);
+        EXPECT_TRUE(o.t.spravy.texty()[0].startsWith(QStringLiteral("Tabuľka  ") + popis_dbf(kratka).predpona));
+        EXPECT_FALSE(f.data().*popis_dbf(kratka).nacitane);
+        o.t.spravy.vymaz();
+
+        // Every view, for LV 1 and EL 1.
+        const auto klaves = [](QWidget* w, const QString& text) {
+            static_cast<QLineEdit*>(w)->setText(text);
+            QTest::keyClick(w, Qt::Key_Return);
+        };
+        for (QPushButton* b : {f.Command7, f.Command8, f.Command19}) {
+            b->click();
+            f.Command9->click();
+        }
+        f.Command2->click();
+        klaves(f.Text16, QStringLiteral("1"));
+        // The owners are read when the load reached them.
+        if (kratka > IsknDbf::Vl) {
+            EXPECT_EQ(f.pohlad().MSFlexGrid5.TextMatrix(1, 1), QStringLiteral("Novák"));
+        }
+        f.Command10->click();
+        klaves(f.Text11, QStringLiteral("1"));
+        f.Command20->click();
+        f.Command15->click();
+        klaves(f.Text21, QStringLiteral("N"));
+        f.Command12->click();
+        klaves(f.Text21, QStringLiteral("N"));
+        f.Command26->click();
+        for (const QString& s : o.t.spravy.texty()) EXPECT_FALSE(s.startsWith(QStringLiteral("Vznikla chyba"))) << s.toStdString();
+
+        const Statement& po = o.t.ctx().vykaz;
+        EXPECT_EQ(po.kn.pocet(), pred.kn.pocet());
+        for (int i = 1; i <= pred.kn.pocet(); ++i) EXPECT_TRUE(po.kn[i] == pred.kn[i]) << i;
+        for (int i = 1; i <= pred.ps.pocet(); ++i) EXPECT_TRUE(po.ps[i] == pred.ps[i]) << i;
+        EXPECT_EQ(po.ps.pocet(), pred.ps.pocet());
+        EXPECT_TRUE(po.vykaz_zmeneny);
+    }
+}
 
 TEST(Form11, TerritorySearchAndChoice) {
     Okno o;
@@ -199,13 +293,16 @@ TEST(Form11, DbfLoadOfAChosenTerritory) {
     Form11& f = o.otvor();
     f.Command6->click();
 
-    // Without a search result nothing is loaded; the marks and counts empty.
+    // Without a territory chosen nothing is loaded, and the user is told.
     f.Command18->click();
     EXPECT_EQ(znacky(f), QStringLiteral("________"));
     EXPECT_EQ(pocty(f), QStringLiteral(",,,,,,,"));
     EXPECT_FALSE(f.data().nacitane_pa);
     EXPECT_EQ(f.pohlad().zaciatok_strany_e, 1);
-    EXPECT_TRUE(o.t.spravy.texty().isEmpty());
+    ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(o.t.spravy.spravy()[0],
+              (Sprava{QStringLiteral("Vyberte katastrálne územie !!"), kTitulokSprava, Tlacidla::OK, Ikona::Kriticka}));
+    o.t.spravy.vymaz();
 
     f.Text3->setText(QStringLiteral("Nitra"));
     f.Command5->click();
@@ -261,9 +358,23 @@ TEST(Form11, FpuLoadThroughTheFileDialog) {
     subor.close();
     o.t.ctx().vykaz.vykaz_adresar = dir.path() + u'/';
     f.Check4->click();
+    // A territory chosen before: the panel then names the file's territory.
+    f.Text3->setText(QStringLiteral("Nitra"));
+    f.Command5->click();
+    f.vysledky().setRow(1);
+    f.MSFlexGrid10_Click();
+    EXPECT_EQ(f.Text9->text(), QStringLiteral("801001"));
     o.t.spravy.vymaz();
     o.t.dialogy.odpovedz(cesta);
     f.Command21->click();
+    EXPECT_EQ((QStringList{f.Text5->text(), f.Text6->text(), f.Text7->text(), f.Text8->text(), f.Text9->text()}),
+              (QStringList{"", "", "", "Nitra", ""}));
+    if (const QByteArray snimky = qgetenv("TARVIX_SNIMKY"); !snimky.isEmpty()) {
+        f.show();
+        QCoreApplication::processEvents();
+        f.grab().save(QDir(QString::fromLocal8Bit(snimky)).filePath("form11_fpu.png"));
+    }
+    EXPECT_EQ(f.vysledky().CellBackColor(1, 0), farby::kBiela);
     EXPECT_EQ(o.t.dialogy.poziadavky()[1].subor.priecinok, dir.path() + u'/');
     EXPECT_EQ(znacky(f), QStringLiteral("✔✘✘«✘«✔✘"));
     EXPECT_EQ(pocty(f), QStringLiteral("1,,,,,,2,"));
@@ -274,8 +385,14 @@ TEST(Form11, FpuLoadThroughTheFileDialog) {
     EXPECT_EQ(f.nazov_pohladov, QStringLiteral("Nitra"));
     for (const QLabel* l : f.nazvy_uzemia) EXPECT_EQ(l->text(), QStringLiteral("Nitra"));
     EXPECT_EQ(f.nazvy_uzemia.size(), 4u);
-    EXPECT_EQ(f.data().povodne_ku_nazvy.value(2), QStringLiteral("Nitra"));
+    // The file's territories of origin are not taken: its register E rows
+    // name none.
+    EXPECT_EQ(f.data().povodne_ku_pocet, 0);
     EXPECT_TRUE(o.t.spravy.texty().isEmpty());
+
+    // With no territory chosen now, the DBF load says so.
+    f.Command18->click();
+    EXPECT_EQ(o.t.spravy.texty(), QStringList{QStringLiteral("Vyberte katastrálne územie !!")});
 }
 
 TEST(Form11, ReturnKeepsTheWindowAndTheCloseBoxReleasesIt) {

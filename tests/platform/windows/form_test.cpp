@@ -1,7 +1,9 @@
 #include "platform/grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid_view.h"
+#include "platform/runtime.h"
 #include "program/app_context.h"
+#include "support/sample_statement.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -9,12 +11,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -272,4 +277,63 @@ TEST(Form, SeparatorsAreRefusedInEveryKindOfEditedField) {
         EXPECT_EQ(spravy.spravy()[0].ikona, Ikona::Informacia);
         EXPECT_EQ(spravy.spravy()[0].titulok, QStringLiteral("Správa"));
     }
+}
+
+namespace {
+
+// A window whose handlers fail in the ways a handler can: a run-time error
+// in a button's click (wired by the helpers), any other exception in a key
+// handler, and exhausted memory in a timer wired directly, which only the
+// application's last line of defence sees.
+class ChybnaForm : public Form {
+public:
+    ChybnaForm(AppContext& c, FormRegistry& f) : Form(c, f) {
+        zly.setParent(this);
+        dobry.setParent(this);
+        pole.setParent(this);
+        udalosti::Click(&zly, [] { throw rt::RuntimeError(381); });
+        udalosti::Click(&dobry, [this] { ++dobrych; });
+        udalosti::KeyPress(&pole, [](QKeyEvent*) -> bool { throw std::runtime_error("x"); });
+        casovac.setParent(this);
+        casovac.setSingleShot(true);
+        connect(&casovac, &QTimer::timeout, this, [] { throw std::bad_alloc(); });
+    }
+    QPushButton zly, dobry;
+    QLineEdit pole;
+    QTimer casovac;
+    int dobrych = 0;
+};
+
+}  // namespace
+
+TEST(Form, AFailureNoHandlerCaughtIsReportedAndTheProgramGoesOn) {
+    TestContext t;
+    napln_vzorovy_vykaz(t.ctx().vykaz, 3, {10, 4, 4, 2});
+    const Statement pred = t.ctx().vykaz;
+    FormRegistry forms(t.ctx());
+    forms.spravy_chyb = &t.spravy;
+    ChybnaForm& f = forms.get<ChybnaForm>();
+    f.Show();
+
+    QTest::mouseClick(&f.zly, Qt::LeftButton);
+    QTest::keyClick(&f.pole, Qt::Key_A);
+    f.casovac.start(0);
+    for (int i = 0; i < 100 && f.casovac.isActive(); ++i) QTest::qWait(10);
+    // The program goes on: the window still answers.
+    QTest::mouseClick(&f.dobry, Qt::LeftButton);
+    EXPECT_EQ(f.dobrych, 1);
+
+    ASSERT_EQ(t.spravy.spravy().size(), 3u);
+    const char* cisla[] = {"381", "51", "7"};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(t.spravy.spravy()[i], (Sprava{QStringLiteral("Vznikla chyba č. : ") + QString::fromLatin1(cisla[i]),
+                                                QStringLiteral("Správa"), Tlacidla::OK, Ikona::Kriticka}));
+    // The statement is as it was.
+    const Statement& po = t.ctx().vykaz;
+    ASSERT_EQ(po.kn.pocet(), pred.kn.pocet());
+    for (int i = 1; i <= pred.kn.pocet(); ++i) EXPECT_TRUE(po.kn[i] == pred.kn[i]) << i;
+    ASSERT_EQ(po.ps.pocet(), pred.ps.pocet());
+    for (int i = 1; i <= pred.ps.pocet(); ++i) EXPECT_TRUE(po.ps[i] == pred.ps[i]) << i;
+    EXPECT_EQ(po.vykaz_zmeneny, pred.vykaz_zmeneny);
+    forms.unload_all();
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The program's application object. Every event of the program's windows
+// is delivered through its notify, which is the last line of defence behind
+// the handlers: a failure that escapes a handler wired by other means than
+// the udalosti:: helpers (which catch it before it reaches Qt) is reported
+// there (udalosti::ohlas_neosetrenu_chybu) and the program goes on.
+
+#include <QApplication>
+
+class Aplikacia : public QApplication {
+public:
+    Aplikacia(int& argc, char** argv);
+    bool notify(QObject* prijemca, QEvent* udalost) override;
+};
