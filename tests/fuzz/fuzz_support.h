@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 
 namespace fuzz {
@@ -51,6 +52,14 @@ struct Kontext {
     std::unique_ptr<AppContext> app;
     AppContext& ctx() { return *app; }
 };
+
+// An empty statement and no messages in each context, before the next input.
+inline void nanovo(std::initializer_list<Kontext*> kontexty) {
+    for (Kontext* k : kontexty) {
+        k->ctx().vykaz = Statement();
+        k->spravy.vymaz();
+    }
+}
 
 // Whether two tables hold the same rows.
 template <class R>

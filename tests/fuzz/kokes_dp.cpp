@@ -39,10 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::Kontext k;
     static fuzz::Kontext druhy;
     AppContext& ctx = k.ctx();
-    k.spravy.vymaz();
-    druhy.spravy.vymaz();
-    ctx.vykaz = Statement();
-    druhy.ctx().vykaz = Statement();
+    fuzz::nanovo({&k, &druhy});
     k.zapis(kSuborKokesDp, data, size);
 
     ImportKokes imp(ctx);

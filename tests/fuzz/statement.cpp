@@ -3,7 +3,7 @@
 // saved and the copy opened again, and the two statements must hold the same
 // header values, tables and lists. A statement that opened completely and
 // cannot be saved, or whose copy does not open completely, is a finding as
-// well.
+// well; one read in part is saved and its copy opened too.
 
 #include "fuzz_support.h"
 
@@ -67,12 +67,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString vstup =
         prvy.zapis(QStringLiteral("vstup.ZQ"), reinterpret_cast<const uint8_t*>(obsah.constData()), obsah.size());
     const QString kopia = prvy.cesta(QStringLiteral("kopia.ZQ"));
-    for (fuzz::Kontext* k : {&prvy, &druhy}) {
-        k->ctx().vykaz = Statement();
-        k->spravy.vymaz();
-    }
+    fuzz::nanovo({&prvy, &druhy});
     Priebeh p;
-    if (otvor_vykaz(vstup, prvy.ctx(), p) != VysledokOtvorenia::Nacitany) return 0;
+    const VysledokOtvorenia v = otvor_vykaz(vstup, prvy.ctx(), p);
+    if (v == VysledokOtvorenia::NacitanyCiastocne) {
+        // A statement read in part counts as loaded and may be saved under
+        // another name: saving and opening it must not break.
+        zapis_vykaz_do_suboru(prvy.ctx(), kopia);
+        otvor_vykaz(kopia, druhy.ctx(), p);
+    }
+    if (v != VysledokOtvorenia::Nacitany) return 0;
     if (!zapis_vykaz_do_suboru(prvy.ctx(), kopia))
         fuzz::Kontext::zastav(QStringLiteral("a statement that opened completely was not saved: ") +
                               prvy.spravy.texty().join(u' '));
