@@ -34,17 +34,30 @@ bool IsknData::* const kPriznaky[kPocetIsknDbf] = {
     &IsknData::nacitane_pa, &IsknData::nacitane_ep, &IsknData::nacitane_cs, &IsknData::nacitane_bp,
     &IsknData::nacitane_vl, &IsknData::nacitane_uz, &IsknData::nacitane_pk, &IsknData::nacitane_pv};
 
+// The tables' fields: as many as the viewer reads, the key where the ISKN
+// tables have it, the memo of the relations at its place; the others numbers,
+// texts, dates and logical values in turn.
+constexpr int kPoli[kPocetIsknDbf] = {16, 17, 11, 13, 12, 10, 3, 8};
+constexpr int kStlpecKluca[kPocetIsknDbf] = {0, 0, 3, 1, 0, 0, 0, 1};
+constexpr int kStlpecMema = 7;
+
 std::vector<DbfPole> polia(int t) {
     if (t == 6) return {{"NPK", 'N', 3}, {"KU", 'N', 6}, {"NAZOV", 'C', 30}};
-    std::vector<DbfPole> p{{kKluce[t], 'N', 12}, {"VYMERA", 'N', 10, 2}, {"NAZOV", 'C', 30}, {"DATUM", 'D', 8},
-                           {"PRIZNAK", 'L', 1}};
-    if (t == 7) p.push_back({"TEXT", 'M', 10});
+    std::vector<DbfPole> p;
+    for (int i = 0; i < kPoli[t]; ++i) {
+        const QByteArray meno = "POLE" + QByteArray::number(i);
+        if (i == kStlpecKluca[t]) p.push_back({kKluce[t], 'N', 12});
+        else if (t == 7 && i == kStlpecMema) p.push_back({"TEXT", 'M', 10});
+        else if (i % 4 == 1) p.push_back({meno, 'N', 10, 2});
+        else if (i % 4 == 2) p.push_back({meno, 'C', 30});
+        else if (i % 4 == 3) p.push_back({meno, 'D', 8});
+        else p.push_back({meno, 'L', 1});
+    }
     return p;
 }
 
 struct Priecinok {
     std::array<std::optional<std::vector<DbfZaznam>>, kPocetIsknDbf> tabulky;
-    std::vector<QByteArray> memo;
 };
 
 Priecinok rozober(const QByteArray& text) {
@@ -70,11 +83,7 @@ Priecinok rozober(const QByteArray& text) {
         const QList<QByteArray> hodnoty = riadok.split('\t');
         const std::vector<DbfPole> f = polia(aktualna);
         for (size_t i = 0; i < f.size() && i < static_cast<size_t>(hodnoty.size()); ++i) z.hodnoty.push_back(hodnoty[static_cast<qsizetype>(i)]);
-        if (aktualna == 7) {
-            // The memo's text goes to the memo file, its block to the field.
-            z.hodnoty.resize(f.size());
-            p.memo.push_back(z.hodnoty.back());
-        }
+        if (aktualna == 7) z.hodnoty.resize(f.size());
         zaznamy.push_back(std::move(z));
     }
     return p;
@@ -93,7 +102,9 @@ void zapis(const QString& cesta, int volby, const Priecinok& p) {
         std::vector<DbfZaznam> zaznamy = *p.tabulky[static_cast<size_t>(t)];
         if (t == 7) {
             iskn_test::FptZapisovac fpt;
-            for (DbfZaznam& z : zaznamy) z.hodnoty.back() = iskn_test::FptZapisovac::pole(fpt.pridaj(z.hodnoty.back()));
+            // The memo's text goes to the memo file, its block to the field.
+            for (DbfZaznam& z : zaznamy)
+                z.hodnoty[kStlpecMema] = iskn_test::FptZapisovac::pole(fpt.pridaj(z.hodnoty[kStlpecMema]));
             if (!(volby & 4)) fpt.zapis(meno(t, ".fpt"));
         }
         iskn_test::zapis_dbf(meno(t, ".dbf"), polia(t), zaznamy, znacka);
