@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -165,28 +167,90 @@ void over_ciel(const QString& cesta) {
     if (ciel.exists() && !ciel.isFile()) throw rt::RuntimeError(rt::kChybaCestaSubor);
 }
 
+// A save writes the file complete under this name beside its target (through
+// a temporary file of its own, "<name>.tarvix-save.XXXXXX") and only then
+// renames it over the target. What an interrupted save leaves behind thus
+// bears its target's name with this ending, and nothing else does.
+const QString kPriponaUkladania = QStringLiteral(".tarvix-save");
+
+QString medzisubor(const QString& ciel) { return ciel + kPriponaUkladania; }
+
+// The file a save replaces: a link is followed to the file it names (the
+// link stays a link).
+QString skutocny_ciel(const QString& cesta) {
+    QFileInfo fi(cesta);
+    for (int i = 0; i < 64 && fi.isSymLink(); ++i) fi.setFile(fi.symLinkTarget());
+    return fi.isSymLink() ? cesta : fi.filePath();
+}
+
+// Removes what an interrupted save of `ciel` left beside it: the complete
+// copy "<name>.tarvix-save" and the temporary files of its writing
+// ("<name>.tarvix-save." and six letters or digits); ordinary files only.
+void odstran_zvysky(const QString& ciel) {
+    const QFileInfo medzi(medzisubor(ciel));
+    const QDir dir = medzi.dir();
+    const QString meno = medzi.fileName();
+    static const QRegularExpression kNahodne(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    for (const QString& m : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!m.startsWith(meno)) continue;
+        if (m.size() != meno.size() && !kNahodne.match(QStringView(m).mid(meno.size())).hasMatch()) continue;
+        const QFileInfo fi(dir.filePath(m));
+        if (fi.isFile() && !fi.isSymLink()) QFile::remove(fi.filePath());
+    }
+}
+
+// The writing of `ciel` under its save name, opened.
+std::unique_ptr<QSaveFile> otvor_medzisubor(const QString& ciel) {
+    odstran_zvysky(ciel);
+    auto f = std::make_unique<QSaveFile>(medzisubor(ciel));
+    if (!f->open(QIODevice::WriteOnly)) throw rt::RuntimeError(chyba_zapisu(f->error(), ciel));
+    return f;
+}
+
+void uzavri(QSaveFile& f, const QString& ciel) {
+    if (!f.commit()) throw rt::RuntimeError(chyba_zapisu(f.error(), ciel));
+}
+
+// The complete file renamed over its target, with the target's permissions.
+void premenuj(const QString& ciel) {
+    const QString medzi = medzisubor(ciel);
+    const QFileInfo stary(ciel);
+    if (stary.exists()) QFile::setPermissions(medzi, stary.permissions());
+    if (std::rename(QFile::encodeName(medzi).constData(), QFile::encodeName(ciel).constData()) != 0) {
+        QFile::remove(medzi);
+        throw rt::RuntimeError(rt::kChybaCestaSubor);
+    }
+}
+
 }  // namespace
 
 void zapis_riadky(const QString& cesta, const QStringList& riadky) { zapis_subory({{cesta, spoj_riadky(riadky)}}); }
 
 void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
     for (const auto& [cesta, bajty] : subory) over_ciel(cesta);
+    std::vector<QString> ciele;
     // Unfinished temporary files are removed when these go out of scope.
     std::vector<std::unique_ptr<QSaveFile>> docasne;
     for (const auto& [cesta, bajty] : subory) {
-        auto f = std::make_unique<QSaveFile>(cesta);
-        if (!f->open(QIODevice::WriteOnly)) throw rt::RuntimeError(chyba_zapisu(f->error(), cesta));
-        if (f->write(bajty) != bajty.size()) throw rt::RuntimeError(rt::kChybaCestaSubor);
-        docasne.push_back(std::move(f));
+        ciele.push_back(skutocny_ciel(cesta));
+        docasne.push_back(otvor_medzisubor(ciele.back()));
+        if (docasne.back()->write(bajty) != bajty.size()) throw rt::RuntimeError(rt::kChybaCestaSubor);
     }
-    for (size_t i = 0; i < docasne.size(); ++i)
-        if (!docasne[i]->commit()) throw rt::RuntimeError(chyba_zapisu(docasne[i]->error(), subory[i].first));
+    // Complete copies not yet renamed go when a later one fails.
+    size_t uzavretych = 0, premenovanych = 0;
+    try {
+        for (; uzavretych < docasne.size(); ++uzavretych) uzavri(*docasne[uzavretych], ciele[uzavretych]);
+        for (; premenovanych < ciele.size(); ++premenovanych) premenuj(ciele[premenovanych]);
+    } catch (const rt::RuntimeError&) {
+        for (size_t i = premenovanych; i < uzavretych; ++i) QFile::remove(medzisubor(ciele[i]));
+        throw;
+    }
 }
 
 ZapisSuboru::ZapisSuboru(const QString& cesta) : cesta_(cesta) {
     over_ciel(cesta);
-    subor_ = std::make_unique<QSaveFile>(cesta);
-    if (!subor_->open(QIODevice::WriteOnly)) throw rt::RuntimeError(chyba_zapisu(subor_->error(), cesta_));
+    cesta_ = skutocny_ciel(cesta);
+    subor_ = otvor_medzisubor(cesta_);
 }
 
 // An unfinished write leaves the target as it was (the temporary file goes).
@@ -228,7 +292,8 @@ void ZapisSuboru::odovzdaj_kus() {
 
 void ZapisSuboru::dokonci() {
     odovzdaj_kus();
-    if (!subor_->commit()) throw rt::RuntimeError(chyba_zapisu(subor_->error(), cesta_));
+    uzavri(*subor_, cesta_);
+    premenuj(cesta_);
 }
 
 }  // namespace subory

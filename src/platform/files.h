@@ -43,8 +43,8 @@ private:
 };
 // The first line of a file (empty for an empty file), with the same failures.
 QString citaj_prvy_riadok(const QString& cesta);
-// Writes the lines, each followed by CR LF, through a temporary file renamed
-// over the target only after a complete write; on failure the old file stays.
+// Writes the lines, each followed by CR LF, as "<target>.tarvix-save" renamed over the target after a complete write
+// (what an interrupted save left under that name goes at the next save); on failure the old file stays.
 void zapis_riadky(const QString& cesta, const QStringList& riadky);
 // Writes several files that belong together (bytes as given), each through
 // its temporary file; the targets are replaced only after every one of them

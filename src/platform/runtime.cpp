@@ -161,7 +161,15 @@ double Fix(double hodnota) { return std::trunc(hodnota); }
 QString CStr(double hodnota) {
     if (hodnota == std::trunc(hodnota) && std::fabs(hodnota) < 1e15)
         return QString::number(static_cast<int64_t>(hodnota));
-    QString s = QString::number(hodnota, 'g', 15);
+    const QString s = QString::number(hodnota, 'g', 15);
+    // At the edges of the double range 15 digits may not give the value back:
+    // next to the largest double they round up past it ("1.79769313486232e+308"
+    // reads back as infinity), next to the smallest normal one they read back
+    // as another value. There a value gets the fewest digits that read back
+    // as itself; every other value keeps its 15 digits.
+    const double a = std::fabs(hodnota);
+    if (std::isfinite(hodnota) && (a > 1e308 || (a < 1e-307 && a > 0)) && Val(s) != hodnota)
+        return QString::number(hodnota, 'g', QLocale::FloatingPointShortest);
     return s;
 }
 

@@ -62,7 +62,7 @@ bool CBool(const QString& text);
 double Int(double hodnota);
 double Fix(double hodnota);
 
-// Text of a number as CStr gives it: "." as decimal separator, no leading blank.
+// CStr's text: "." as decimal point, no leading blank, 15 digits (more at the edges of the double range).
 QString CStr(double hodnota);
 QString CStr(int64_t hodnota);
 inline QString CStr(int hodnota) { return CStr(static_cast<int64_t>(hodnota)); }

@@ -142,6 +142,25 @@ TEST(StatementFileHeader, HeaderFieldsAndLegacyHeader) {
     EXPECT_EQ(v.kn[1].kn_druh_dot, QStringLiteral("trv.tráv.porast"));
 }
 
+TEST(StatementFileHeader, ValuesAtTheEdgeOfTheNumberRangeSaveAndOpenAgain) {
+    // 15 digits of the largest double would be written as 1.79769313486232e+308,
+    // which reads back as infinity: the saved statement would no longer open.
+    TestContext t;
+    Statement& v = t.ctx().vykaz;
+    const QString cesta =
+        subor(t, QStringLiteral("1;45;0;1.7976931348623157e308;-1.7976931348623157D308;4.9406564584124654e-324;"
+                                "2.2250738585072014e-308;&HFFFFFFFFFFFFFFFFFFFF;;;;;;;;;;"),
+              telo_typ1());
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(cesta, t.ctx()));
+    const std::array<QString, 8> hlavicka = v.vykaz_hlavicka;
+    EXPECT_EQ(hlavicka[3], QStringLiteral("1.7976931348623157e+308"));
+    EXPECT_EQ(hlavicka[4], QStringLiteral("-1.7976931348623157e+308"));
+    const QString kopia = t.cesta(QStringLiteral("kopia.ZQ"));
+    ASSERT_TRUE(zapis_vykaz_do_suboru(t.ctx(), kopia));
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(kopia, t.ctx())) << texty(t).join(u' ').toStdString();
+    for (size_t i = 3; i <= 7; ++i) EXPECT_EQ(v.vykaz_hlavicka[i], hlavicka[i]) << i;
+}
+
 TEST(StatementFileHeader, SmallFileMarkAndLineEnds) {
     TestContext t;
     // 99 lines in all set the small-file mark, 100 do not.

@@ -54,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 1; i <= v.diely.pocet(); ++i)
         if (v.diely[i].diel_cislo.isEmpty() || v.diely[i].diel_stav != 1)
             fuzz::Kontext::zastav(QStringLiteral("a part without its number or kind"));
-    druhy.ctx().vykaz = Statement();
-    druhy.spravy.vymaz();
+    fuzz::nanovo({&druhy});
     fuzz::uloz_a_otvor(k, druhy);
     return 0;
 }

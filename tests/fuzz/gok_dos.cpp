@@ -74,10 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QDir(sada).removeRecursively();
     const QString cesta = gok_test::zostav(sada, druh, t.h, t.q, t.dolar, t.vlnovka, t.w);
 
-    for (fuzz::Kontext* k : {&prvy, &druhy}) {
-        k->ctx().vykaz = Statement();
-        k->spravy.vymaz();
-    }
+    fuzz::nanovo({&prvy, &druhy});
     Statement& v = prvy.ctx().vykaz;
     ImportGokDos imp(prvy.ctx());
     if (!imp.aktivuj()) fuzz::Kontext::zastav(QStringLiteral("the conversion table was not read"));

@@ -25,10 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Kontext::zastav(QStringLiteral("a failed read kept lines"));
     if (c.riadky.size() > gok_txv::kMaxRiadkov) fuzz::Kontext::zastav(QStringLiteral("more lines than kept"));
 
-    for (fuzz::Kontext* k : {&prvy, &druhy}) {
-        k->ctx().vykaz = Statement();
-        k->spravy.vymaz();
-    }
+    fuzz::nanovo({&prvy, &druhy});
     Statement& v = prvy.ctx().vykaz;
     gok_txv::Konverzia k{prvy.ctx(), c.riadky, nastavenie % 4, (nastavenie & 4) ? QStringLiteral("Lehota") : QString(),
                          {}, {}};

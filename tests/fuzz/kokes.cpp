@@ -12,10 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::Kontext k;
     static fuzz::Kontext druhy;
     AppContext& ctx = k.ctx();
-    k.spravy.vymaz();
-    druhy.spravy.vymaz();
-    ctx.vykaz = Statement();
-    druhy.ctx().vykaz = Statement();
+    fuzz::nanovo({&k, &druhy});
     const QString cesta = k.zapis(QStringLiteral("plan.txt"), data, size);
 
     ImportKokes imp(ctx);

@@ -1,6 +1,7 @@
 // The run-time layer's numbers: the first line of an input is a Format
 // pattern, the rest a text for Val. Val never fails; Format gives a text for
-// any number and pattern; CStr of a finite number reads back as itself.
+// any number and pattern; CStr of a finite number reads back finite and as
+// the same text.
 
 #include "fuzz_support.h"
 
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The text of a number reads back as the same text: a value carried
         // through a file as its text does not drift from save to save.
         const QString t = rt::CStr(x);
+        if (!std::isfinite(rt::Val(t))) fuzz::Kontext::zastav(QStringLiteral("CStr \"%1\" reads back infinite").arg(t));
         const QString znova = rt::CStr(rt::Val(t));
         if (znova != t) fuzz::Kontext::zastav(QStringLiteral("CStr \"%1\" reads back as \"%2\"").arg(t, znova));
     }

@@ -43,6 +43,52 @@ TEST(Runtime, HexAndOctalBeyondSixtyFourBitsGrowWithoutWrapping) {
     }
 }
 
+TEST(Runtime, NumbersWrittenReadBackFiniteAndTheSame) {
+    // A number goes into a file as its CStr text and comes back through Val.
+    // At the edges of the double range 15 digits would round up past the
+    // largest double (and read back as infinity) or give another value next
+    // to the smallest normal one: such values are written with the digits
+    // that give them back; every other value keeps its 15 digits.
+    const double max = std::numeric_limits<double>::max();
+    const double min = std::numeric_limits<double>::min();
+    const double sub = std::numeric_limits<double>::denorm_min();
+    struct { const char* text; const char* zapisane; } pripady[] = {
+        {"1.7976931348623157e308", "1.7976931348623157e+308"},
+        {"-1.7976931348623157E+308", "-1.7976931348623157e+308"},
+        {"1.7976931348623157D308", "1.7976931348623157e+308"},
+        {"-1.7976931348623157d308", "-1.7976931348623157e+308"},
+        {"1.797693134862315e308", "1.797693134862315e+308"},
+        {"1.79769313486231e308", "1.79769313486231e+308"},
+        {"1e308", "1e+308"},
+        {"1.0000000000000002e-307", "1e-307"},
+        {"0.30000000000000004", "0.3"},
+        {"2.2250738585072014e-308", "2.2250738585072014e-308"},
+        {"-2.2250738585072014D-308", "-2.2250738585072014e-308"},
+        {"4.9406564584124654e-324", "4.94065645841247e-324"},
+        {"-4.9406564584124654e-324", "-4.94065645841247e-324"},
+        {"1e-320", "9.99988867182683e-321"},
+        {"1.5D3", "1500"},
+        {"123456789012345678", "1.23456789012346e+17"},
+        {"0.1", "0.1"},
+        {"&HFFFFFFFFFFFFFFFFFFFF", "1.20892581961463e+24"},
+        {"&H7FFFFFFFFFFFFFFF", "9.22337203685478e+18"},
+        {"&O7777777777777777777777777", "3.77789318629572e+22"},
+    };
+    for (const auto& p : pripady) {
+        const double v = Val(QString::fromUtf8(p.text));
+        const QString s = CStr(v);
+        EXPECT_EQ(s, QString::fromUtf8(p.zapisane)) << p.text;
+        const double w = Val(s);
+        EXPECT_TRUE(std::isfinite(w)) << p.text;
+        // What was written reads back as the same text, and the values at the
+        // edge as the very same value.
+        EXPECT_EQ(CStr(w), s) << p.text;
+    }
+    for (double v : {max, -max, std::nextafter(max, 0.0), -std::nextafter(max, 0.0), min, -min, sub, -sub,
+                     std::nextafter(min, 0.0), 3 * sub})
+        EXPECT_EQ(Val(CStr(v)), v) << CStr(v).toStdString();
+}
+
 TEST(Runtime, RoundingIsHalfToEven) {
     EXPECT_EQ(CInt(10.5), 10);
     EXPECT_EQ(CInt(11.5), 12);
@@ -216,6 +262,62 @@ TEST(Files, ReadsCrLfAndLfAndWritesCrLf) {
         z.close();
         EXPECT_EQ(subory::citaj_prvy_riadok(p), riadok) << obsah.constData();
     }
+}
+
+TEST(Files, ASaveRemovesWhatAnInterruptedSaveOfTheSameFileLeftAndNothingElse) {
+    QTemporaryDir d;
+    auto zapis = [&](const QString& meno, const QByteArray& obsah) {
+        QFile f(d.filePath(meno));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+    };
+    auto mena = [&] { return QDir(d.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name); };
+    auto zostava = [](QStringList m) {
+        m.sort();
+        return m;
+    };
+    zapis(QStringLiteral("s.ZQ"), "stary");
+    QFile::setPermissions(d.filePath(QStringLiteral("s.ZQ")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    // Left by saves of s.ZQ interrupted before and at the final rename.
+    zapis(QStringLiteral("s.ZQ.tarvix-save"), "cela kopia");
+    zapis(QStringLiteral("s.ZQ.tarvix-save.AbCdEf"), "cast");
+    zapis(QStringLiteral("s.ZQ.tarvix-save.x1Y2z3"), "cast");
+    // The user's files and those of other statements stay.
+    const QStringList cudzie{QStringLiteral("s.ZQ.zaloha"), QStringLiteral("s.ZQ.AbCdEf"), QStringLiteral("t.ZQ.tarvix-save"),
+                             QStringLiteral("s.ZQ.tarvix-save.AbCdEfG"), QStringLiteral("s.ZQ.tarvix-save.kópia"),
+                             QStringLiteral("s.ZQ.tarvix-save.bak"), QStringLiteral("xs.ZQ.tarvix-save")};
+    for (const QString& m : cudzie) zapis(m, "pouzivatel");
+    QDir(d.path()).mkdir(QStringLiteral("s.ZQ.tarvix-save.Zlozka"));
+
+    subory::zapis_riadky(d.filePath(QStringLiteral("s.ZQ")), {QStringLiteral("novy")});
+    EXPECT_EQ(mena(), zostava(QStringList{cudzie} << QStringLiteral("s.ZQ") << QStringLiteral("s.ZQ.tarvix-save.Zlozka")));
+    EXPECT_EQ(subory::citaj_riadky(d.filePath(QStringLiteral("s.ZQ"))), QStringList{QStringLiteral("novy")});
+    // The permissions of the file replaced stay.
+    constexpr QFileDevice::Permissions kVsetky = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                 QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                                 QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFileInfo(d.filePath(QStringLiteral("s.ZQ"))).permissions() & kVsetky,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+
+    // A write in pieces does the same; one left unfinished leaves nothing.
+    zapis(QStringLiteral("s.ZQ.tarvix-save"), "cela kopia");
+    {
+        subory::ZapisSuboru z(d.filePath(QStringLiteral("s.ZQ")));
+        z.zapis({QStringLiteral("nedokonceny")});
+    }
+    {
+        subory::ZapisSuboru z(d.filePath(QStringLiteral("s.ZQ")));
+        z.zapis({QStringLiteral("dokonceny")});
+        z.dokonci();
+    }
+    EXPECT_EQ(mena(), zostava(QStringList{cudzie} << QStringLiteral("s.ZQ") << QStringLiteral("s.ZQ.tarvix-save.Zlozka")));
+    EXPECT_EQ(subory::citaj_riadky(d.filePath(QStringLiteral("s.ZQ"))), QStringList{QStringLiteral("dokonceny")});
+
+    // Through a link the file it names is replaced; the link stays.
+    ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("s.ZQ")), d.filePath(QStringLiteral("odkaz.ZQ"))));
+    subory::zapis_riadky(d.filePath(QStringLiteral("odkaz.ZQ")), {QStringLiteral("cez odkaz")});
+    EXPECT_TRUE(QFileInfo(d.filePath(QStringLiteral("odkaz.ZQ"))).isSymLink());
+    EXPECT_EQ(subory::citaj_riadky(d.filePath(QStringLiteral("s.ZQ"))), QStringList{QStringLiteral("cez odkaz")});
 }
 
 TEST(Files, FailuresMapToRunTimeNumbers) {
