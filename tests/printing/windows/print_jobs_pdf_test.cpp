@@ -1,5 +1,8 @@
 #include "printing/print_jobs.h"
 
+#include "compilation/compiled_statement.h"
+#include "document/routines.h"
+#include "support/sample_statement.h"
 #include "support/statement_grid.h"
 #include "support/test_context.h"
 
@@ -56,6 +59,109 @@ TEST(PrintJobs, AllPagesOfTheLargestStatementToPdf) {
     QPdfDocument doc;
     ASSERT_EQ(doc.load(subor), QPdfDocument::Error::None);
     EXPECT_EQ(doc.pageCount(), n.stav.pocet_stran);
+}
+
+// The statement's data font of both forms.
+void pismo_vykazu(AppContext& ctx) {
+    ctx.pismo.tlac_pismo_nazov = QStringLiteral("Courier New");
+    ctx.pismo.tlac_pismo_vyska_c = 10;
+    ctx.pismo.tlac_pismo_sirka_c = 66;
+    ctx.pismo.tlac_pismo_hrubka_c = 550;
+    ctx.pismo.tlac_pismo_vyska_e = 9;
+    ctx.pismo.tlac_pismo_sirka_e = 60;
+    ctx.pismo.tlac_pismo_hrubka_e = 500;
+}
+
+// The PDF printer as the only printer; its documents go to the test's folder
+// and `subor` names the last one.
+void pdf_tlaciaren(TestContext& t, QString& subor) {
+    t.ctx().tlac.tlaciarne = std::make_shared<PevnyZoznamTlaciarni>(std::vector<std::shared_ptr<Tlaciaren>>{
+        std::make_shared<PdfTlaciaren>([&t, &subor](const QString& dokument) {
+            subor = t.cesta(dokument + QStringLiteral(".pdf"));
+            return subor;
+        })});
+}
+
+// The largest statement of type 4 (11000 KN rows, 1500 legal rows, 3000
+// parts, 200 notes) compiled on form C and on form E has more pages than the
+// page-start tables hold (600 and 800): every page prints, none overflows.
+TEST(PrintJobs, TheLargestStatementPrintsWholeOnBothForms) {
+    for (const bool e : {false, true}) {
+        SCOPED_TRACE(e ? "form E" : "form C");
+        TestContext t;
+        AppContext& ctx = t.ctx();
+        napln_vzorovy_vykaz(ctx.vykaz, vykaz_typ_netotozny_aj_kn);
+        ctx.vykaz.nastav_predvolene_strany();
+        rozbor_poznamok(ctx);
+        ZostavenyVykaz z;
+        obnova_tabulky(ctx, e, z);
+        ASSERT_TRUE(z.dokoncene);
+        EXPECT_GT(z.strana_pocet_tlac, pocet_zaciatkov(e));
+        ctx.program.zdroje_tlace.zostava = [&z] { return zostava_na_tlac(z); };
+        pismo_vykazu(ctx);
+        ctx.program.vykaz_tlacivo_e = e ? -1 : 0;
+        ctx.program.nahlad_typ = e ? QStringLiteral("ZQ2") : QStringLiteral("ZQ1");
+        QString subor;
+        pdf_tlaciaren(t, subor);
+        RecordingDc obrazok;
+        Nahlad n;
+        n.podklady.zober(ctx.program.zdroje_tlace);
+        aktivuj_nahlad(ctx, n, obrazok);
+        EXPECT_EQ(n.stav.pocet_stran, z.strana_pocet_tlac);
+        tlac_vsetky_strany(ctx, n);
+        EXPECT_EQ(t.spravy.texty(), QStringList{});
+        QPdfDocument doc;
+        ASSERT_EQ(doc.load(subor), QPdfDocument::Error::None);
+        EXPECT_EQ(doc.pageCount(), z.strana_pocet_tlac);
+    }
+}
+
+// A job takes the orientation of what it prints, whatever the printer
+// set-up's default: form E and its blank form on landscape paper, form C and
+// its blank form on portrait paper.
+TEST(PrintJobs, AJobTakesTheOrientationOfItsDocument) {
+    struct Pripad {
+        const char* typ;
+        int16_t tlacivo;
+        int orientacia;  // the printer set-up's
+        bool na_sirku;
+    };
+    const Pripad pripady[] = {
+        {"ZQ2", 0, 1, true},      {"tlacivo", 5, 1, true},  {"ZQ1", 0, 1, false},
+        {"tlacivo", 6, 1, false}, {"ZQ1", 0, 2, false},     {"ZQ2", 0, 2, true},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(testing::Message() << c.typ << " " << c.tlacivo << " set-up " << c.orientacia);
+        TestContext t;
+        AppContext& ctx = t.ctx();
+        const bool e = QLatin1String(c.typ) == QLatin1String("ZQ2");
+        RucnaZostava z(e);
+        vzorova_zostava(z);
+        z.zapis_strany(ctx);
+        z.zaregistruj(ctx);
+        pismo_vykazu(ctx);
+        ctx.program.vykaz_tlacivo_e = e ? -1 : 0;
+        ctx.program.nahlad_typ = QLatin1String(c.typ);
+        ctx.program.tlacivo_typ = c.tlacivo;
+        ctx.tlac.nastavenie.orientacia = c.orientacia;
+        QString subor;
+        pdf_tlaciaren(t, subor);
+        RecordingDc obrazok;
+        Nahlad n;
+        n.podklady.zober(ctx.program.zdroje_tlace);
+        aktivuj_nahlad(ctx, n, obrazok);
+        EXPECT_EQ(orientacia_ulohy(ctx), c.na_sirku ? 2 : 1);
+        if (c.tlacivo != 0) tlac_aktualnu_stranu(ctx, n);
+        else tlac_vsetky_strany(ctx, n);
+        EXPECT_EQ(t.spravy.texty(), QStringList{});
+        QPdfDocument doc;
+        ASSERT_EQ(doc.load(subor), QPdfDocument::Error::None);
+        ASSERT_GE(doc.pageCount(), 1);
+        const QSizeF strana = doc.pagePointSize(0);
+        EXPECT_EQ(strana.width() > strana.height(), c.na_sirku) << strana.width() << " x " << strana.height();
+        // The set-up keeps the user's choice.
+        EXPECT_EQ(ctx.tlac.nastavenie.orientacia, c.orientacia);
+    }
 }
 
 TEST(PrintJobs, AnAbandonedPdfLeavesNoFile) {
