@@ -72,46 +72,61 @@ void pismo_vykazu(AppContext& ctx) {
     ctx.pismo.tlac_pismo_hrubka_e = 500;
 }
 
-// The PDF printer as the only printer; its documents go to the test's folder
-// and `subor` names the last one.
-void pdf_tlaciaren(TestContext& t, QString& subor) {
-    t.ctx().tlac.tlaciarne = std::make_shared<PevnyZoznamTlaciarni>(std::vector<std::shared_ptr<Tlaciaren>>{
-        std::make_shared<PdfTlaciaren>([&t, &subor](const QString& dokument) {
-            subor = t.cesta(dokument + QStringLiteral(".pdf"));
-            return subor;
+// Prints the document of the print kind in force on the PDF printer, the
+// only printer (all pages, or the page shown of a blank form), and gives its
+// page count in the preview and the file (empty when none was written).
+struct PdfUloha {
+    int pocet_stran = 0;
+    QString subor;
+};
+PdfUloha tlac_do_pdf(TestContext& t) {
+    AppContext& ctx = t.ctx();
+    PdfUloha u;
+    ctx.tlac.tlaciarne = std::make_shared<PevnyZoznamTlaciarni>(std::vector<std::shared_ptr<Tlaciaren>>{
+        std::make_shared<PdfTlaciaren>([&t, &u](const QString& dokument) {
+            u.subor = t.cesta(dokument + QStringLiteral(".pdf"));
+            return u.subor;
         })});
+    RecordingDc obrazok;
+    Nahlad n;
+    n.podklady.zober(ctx.program.zdroje_tlace);
+    aktivuj_nahlad(ctx, n, obrazok);
+    u.pocet_stran = n.stav.pocet_stran;
+    if (ctx.program.nahlad_typ == QLatin1String("tlacivo")) tlac_aktualnu_stranu(ctx, n);
+    else tlac_vsetky_strany(ctx, n);
+    return u;
 }
 
-// The largest statement of type 4 (11000 KN rows, 1500 legal rows, 3000
-// parts, 200 notes) compiled on form C and on form E has more pages than the
-// page-start tables hold (600 and 800): every page prints, none overflows.
-TEST(PrintJobs, TheLargestStatementPrintsWholeOnBothForms) {
+// A compiled statement of type 4 with more pages than the page-start tables
+// hold (600 on form C, 800 on E): the tables' pages are short (3 rows on C,
+// 2 on E, as a user may not set them but a file may hold them) so that the
+// job stays quick, and the pages past the tables take the default length.
+// Every page prints into the PDF, none overflows, nothing is said. (The
+// largest statement, 11000 KN rows, 1500 legal rows, 3000 parts and 200
+// notes, prints the same way; bench/statement_pages times it.)
+TEST(PrintJobs, AStatementPastThePageStartTablesPrintsWhole) {
     for (const bool e : {false, true}) {
         SCOPED_TRACE(e ? "form E" : "form C");
         TestContext t;
         AppContext& ctx = t.ctx();
-        napln_vzorovy_vykaz(ctx.vykaz, vykaz_typ_netotozny_aj_kn);
-        ctx.vykaz.nastav_predvolene_strany();
+        napln_vzorovy_vykaz(ctx.vykaz, vykaz_typ_netotozny_aj_kn, VelkostVykazu{700, 100, 200, 20});
+        const int krok = e ? 2 : 3;
+        int16_t* tabulka = e ? ctx.vykaz.strana_zac_e.data() : ctx.vykaz.strana_zac_c.data();
+        for (int p = 1; p <= pocet_zaciatkov(e); ++p) tabulka[p] = static_cast<int16_t>(4 + krok * (p - 1));
         rozbor_poznamok(ctx);
         ZostavenyVykaz z;
         obnova_tabulky(ctx, e, z);
         ASSERT_TRUE(z.dokoncene);
-        EXPECT_GT(z.strana_pocet_tlac, pocet_zaciatkov(e));
+        ASSERT_GT(z.strana_pocet_tlac, pocet_zaciatkov(e) + 2);
         ctx.program.zdroje_tlace.zostava = [&z] { return zostava_na_tlac(z); };
         pismo_vykazu(ctx);
         ctx.program.vykaz_tlacivo_e = e ? -1 : 0;
         ctx.program.nahlad_typ = e ? QStringLiteral("ZQ2") : QStringLiteral("ZQ1");
-        QString subor;
-        pdf_tlaciaren(t, subor);
-        RecordingDc obrazok;
-        Nahlad n;
-        n.podklady.zober(ctx.program.zdroje_tlace);
-        aktivuj_nahlad(ctx, n, obrazok);
-        EXPECT_EQ(n.stav.pocet_stran, z.strana_pocet_tlac);
-        tlac_vsetky_strany(ctx, n);
+        const PdfUloha u = tlac_do_pdf(t);
+        EXPECT_EQ(u.pocet_stran, z.strana_pocet_tlac);
         EXPECT_EQ(t.spravy.texty(), QStringList{});
         QPdfDocument doc;
-        ASSERT_EQ(doc.load(subor), QPdfDocument::Error::None);
+        ASSERT_EQ(doc.load(u.subor), QPdfDocument::Error::None);
         EXPECT_EQ(doc.pageCount(), z.strana_pocet_tlac);
     }
 }
@@ -144,18 +159,11 @@ TEST(PrintJobs, AJobTakesTheOrientationOfItsDocument) {
         ctx.program.nahlad_typ = QLatin1String(c.typ);
         ctx.program.tlacivo_typ = c.tlacivo;
         ctx.tlac.nastavenie.orientacia = c.orientacia;
-        QString subor;
-        pdf_tlaciaren(t, subor);
-        RecordingDc obrazok;
-        Nahlad n;
-        n.podklady.zober(ctx.program.zdroje_tlace);
-        aktivuj_nahlad(ctx, n, obrazok);
         EXPECT_EQ(orientacia_ulohy(ctx), c.na_sirku ? 2 : 1);
-        if (c.tlacivo != 0) tlac_aktualnu_stranu(ctx, n);
-        else tlac_vsetky_strany(ctx, n);
+        const PdfUloha u = tlac_do_pdf(t);
         EXPECT_EQ(t.spravy.texty(), QStringList{});
         QPdfDocument doc;
-        ASSERT_EQ(doc.load(subor), QPdfDocument::Error::None);
+        ASSERT_EQ(doc.load(u.subor), QPdfDocument::Error::None);
         ASSERT_GE(doc.pageCount(), 1);
         const QSizeF strana = doc.pagePointSize(0);
         EXPECT_EQ(strana.width() > strana.height(), c.na_sirku) << strana.width() << " x " << strana.height();
