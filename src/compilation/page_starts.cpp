@@ -15,15 +15,6 @@ const int16_t* tabulka(const Statement& v, bool tlacivo_e) {
 
 int16_t* tabulka(Statement& v, bool tlacivo_e) { return tlacivo_e ? v.strana_zac_e.data() : v.strana_zac_c.data(); }
 
-// Pages that the table defines: its starts from the first one while they ascend.
-int dlzka_behu(const Statement& v, bool tlacivo_e) {
-    const int16_t* t = tabulka(v, tlacivo_e);
-    const int n = pocet_zaciatkov(tlacivo_e);
-    int k = 1;
-    while (k < n && t[k + 1] > t[k]) ++k;
-    return k;
-}
-
 QString riadkov(int n) { return QString::number(n) + QStringLiteral(" riadkov"); }
 
 // Rows of page p, as start p + 1 less start p.
@@ -40,27 +31,14 @@ bool je_zaciatok_strany(const AppContext& ctx, const Grid& g) {
 
 }  // namespace
 
-int pocet_zaciatkov(bool tlacivo_e) { return tlacivo_e ? kPocetStranE : kPocetStranC; }
-
-int zaciatok_strany(const Statement& v, bool tlacivo_e, int p) {
-    if (p < 1 || p > pocet_zaciatkov(tlacivo_e)) return 0;
-    return tabulka(v, tlacivo_e)[p];
-}
-
-int strana_riadku(const Statement& v, bool tlacivo_e, int riadok) {
-    const int16_t* t = tabulka(v, tlacivo_e);
-    const int k = dlzka_behu(v, tlacivo_e);
-    // The run ascends: the page is the number of its starts at or above the row.
-    const int16_t* koniec = std::upper_bound(t + 1, t + 1 + k, riadok, [](int r, int16_t s) { return r < s; });
-    return std::max(1, static_cast<int>(koniec - (t + 1)));
-}
-
 int Najdi_zaciatok_strany(const AppContext& ctx, const ZostavenyVykaz& z, int od_riadku) {
     const int16_t* t = tabulka(ctx.vykaz, z.tlacivo_e);
     const int n = pocet_zaciatkov(z.tlacivo_e);
     for (int p = 1; p <= n; ++p)
         if (t[p] > od_riadku) return t[p] + 1;
-    return od_riadku;
+    // Every start of the table is at or above the row: the next page is one of
+    // the automatic ones.
+    return zaciatok_strany(ctx.vykaz, z.tlacivo_e, strana_riadku(ctx.vykaz, z.tlacivo_e, od_riadku) + 1) + 1;
 }
 
 void oddel_strany(const AppContext& ctx, ZostavenyVykaz& z) {
@@ -71,11 +49,16 @@ void oddel_strany(const AppContext& ctx, ZostavenyVykaz& z) {
     const int stlpce = std::min(z.posledny_stlpec(), g.Cols() - 1);
     // Starts past the last row are skipped, not the end of the walk: a damaged
     // table may hold a lower start after them.
-    for (int p = 1; p <= n; ++p) {
-        const int r = t[p];
-        if (r < kPrvyRiadokStrany || r > posledny) continue;
+    auto oddel = [&](int r) {
+        if (r < kPrvyRiadokStrany || r > posledny) return;
         for (int c = 0; c <= stlpce; ++c) g.setCellBackColor(r, c, ctx.nastavenia.nast_farba_podklad);
-    }
+    };
+    for (int p = 1; p <= n; ++p) oddel(t[p]);
+    // The automatic starts past the table's run.
+    int p = 1;
+    while (zaciatok_v_tabulke(ctx.vykaz, z.tlacivo_e, p)) ++p;
+    for (int r = zaciatok_strany(ctx.vykaz, z.tlacivo_e, p); r <= posledny; r = zaciatok_strany(ctx.vykaz, z.tlacivo_e, ++p))
+        oddel(r);
 }
 
 QString text_panela_stran(const ZostavenyVykaz& z) {
@@ -155,6 +138,9 @@ RamikStran posun_zaciatku_strany(AppContext& ctx, ZostavenyVykaz& z, bool hore) 
                    .arg(najviac));
         return ramik;
     }
+
+    // An automatic start follows the table's last one; it has no entry to move.
+    if (!zaciatok_v_tabulke(v, e, p)) return ramik;
 
     const int krok = hore ? -1 : 1;
     z.zostava_kliknuty_riadok += krok;

@@ -1,35 +1,28 @@
 #pragma once
 // Printed pages of the compiled statement. Each form has a table of page
-// starts kept with the statement (Statement::strana_zac_c / strana_zac_e):
-// page p covers the grid rows from start p to start p + 1 less one, page 1
-// begins at row 4. Here: the page of a row, the row after the next page
-// start, the colouring of the page-start rows, the page count with what the
-// statement window shows of it, and the moves of a start by one row.
-//
-// Pages are the run of ascending starts from the first one (a damaged file
-// may hold a start that does not ascend); a row past the last start of the
-// run belongs to the run's last page, a row before the first start to page 1.
+// starts kept with the statement (Statement::strana_zac_c / strana_zac_e);
+// the pages, with the automatic starts of a statement longer than the table,
+// are those of document/statement.h (zaciatok_strany, strana_riadku). Here:
+// the row after the next page start, the colouring of the page-start rows,
+// the page count with what the statement window shows of it, and the moves
+// of a start by one row.
+
+#include "document/statement.h"
 
 #include <QString>
 #include <optional>
 
 struct AppContext;
-class Statement;
 class ZostavenyVykaz;
 
-// Pages of a table: 600 on form C, 800 on form E.
-int pocet_zaciatkov(bool tlacivo_e);
-// Start p (1 to the table's size) of the form's table; 0 past it.
-int zaciatok_strany(const Statement& v, bool tlacivo_e, int p);
-// Page of grid row `riadok` on the form: 1 to the last page of the run.
-int strana_riadku(const Statement& v, bool tlacivo_e, int riadok);
-
 // The row after the first page start of the build's form that is greater
-// than `od_riadku`, in table order; `od_riadku` itself when there is none.
+// than `od_riadku`, in table order, or after the next automatic start past
+// the table.
 int Najdi_zaciatok_strany(const AppContext& ctx, const ZostavenyVykaz& z, int od_riadku);
 
 // Gives every cell of each page-start row, from row 4 to the last row, the
-// page-start colour (the setting nast_farba_podklad).
+// page-start colour (the setting nast_farba_podklad): the table's starts and
+// the automatic ones past it.
 void oddel_strany(const AppContext& ctx, ZostavenyVykaz& z);
 
 // What the frame " Zmena počtu riadkov " shows: the page above a start
@@ -68,5 +61,6 @@ bool tabulka_gp_povolena(const ZostavenyVykaz& z);
 // The page-start buttons: the start of the current page, and every later
 // start with it, one row up (`hore`) or down, within 40 to 52 rows for the
 // page above on form C (25 to 37 on form E); then the grid is built again.
-// Page 1 and the limits only tell so. The changed flag of the statement stays.
+// Page 1 and the limits only tell so; an automatic start (past the table)
+// does not move. The changed flag of the statement stays.
 RamikStran posun_zaciatku_strany(AppContext& ctx, ZostavenyVykaz& z, bool hore);

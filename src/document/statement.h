@@ -30,6 +30,9 @@ inline constexpr int kMaxDielovZoSuboru = 3000;
 inline constexpr int kKapacitaPoznamky = 200;
 inline constexpr int kPocetStranC = 600;
 inline constexpr int kPocetStranE = 800;
+// Rows of a page at the default page starts: 50 on form C, 35 on form E.
+inline constexpr int kRiadkovStranyC = 50;
+inline constexpr int kRiadkovStranyE = 35;
 inline constexpr int kPocetPoloziekGp = 65;  // items 0 to 65
 // The calculation lists hold a line for every row their table can hold.
 inline constexpr int kKapacitaVpKn = kKapacitaKn;
@@ -195,7 +198,8 @@ public:
     int pozn_riadky_c = 0;
     int pozn_riadky_e = 0;
 
-    // Page starts, entries 1 to 600 and 1 to 800 (entry 0 unused).
+    // Page starts, entries 1 to 600 and 1 to 800 (entry 0 unused). The pages
+    // a longer statement needs have the automatic starts of zaciatok_strany.
     std::array<int16_t, kPocetStranC + 1> strana_zac_c{};
     std::array<int16_t, kPocetStranE + 1> strana_zac_e{};
 
@@ -235,3 +239,18 @@ public:
     Tabulka<QString> stavba_rusene{kKapacitaStavbyRusene};
     Tabulka<QString> stavba_najdene{kKapacitaStavbyNajdene};
 };
+
+// Printed pages of the compiled statement on form C or E. Page p covers the
+// grid rows from its start to the next page's start less one. The starts are
+// the form's table while they ascend from start 1 (a damaged file may hold
+// one that does not); past that run every page starts the default page
+// length (kRiadkovStranyC or kRiadkovStranyE) after the previous one, so a
+// statement of any length has all its pages and the table's file layout stays.
+// Entries in the table: 600 on form C, 800 on form E.
+int pocet_zaciatkov(bool tlacivo_e);
+// Start of page p (from 1); 0 for p below 1.
+int zaciatok_strany(const Statement& v, bool tlacivo_e, int p);
+// Page of grid row `riadok`: a row before start 1 is on page 1.
+int strana_riadku(const Statement& v, bool tlacivo_e, int riadok);
+// Whether the start of page p is one the table holds, so that it can move.
+bool zaciatok_v_tabulke(const Statement& v, bool tlacivo_e, int p);

@@ -286,11 +286,16 @@ int16_t na_16(double v) {
 
 }  // namespace
 
+DveRiadky rozdel_v_strede(const QString& hodnota) {
+    const QString t = rt::Trim(hodnota);
+    const int polovica = rt::Len(t) / 2;
+    return {rt::Left(t, polovica), rt::Mid(t, polovica + 1)};
+}
+
 DveRiadky rozdel_a(const QString& hodnota, bool orezat_prvy) {
     const int l = rt::Len(hodnota);
-    int p = rt::InStr(std::max(1, static_cast<int>(rt::CInt(0.4 * l))), hodnota, QStringLiteral(" "));
-    // A value without a blank there is cut in the middle.
-    if (p == 0) p = std::max(1, l / 2);
+    const int p = rt::InStr(std::max(1, static_cast<int>(rt::CInt(0.4 * l))), hodnota, QStringLiteral(" "));
+    if (p == 0) return rozdel_v_strede(hodnota);
     return {rt::Left(orezat_prvy ? rt::Trim(hodnota) : hodnota, p - 1), rt::Mid(hodnota, p + 1, 30)};
 }
 
@@ -305,8 +310,7 @@ DveRiadky rozdel_c(const QString& hodnota, bool nahradny, int dlzka_mena) {
     int p = l - 5 >= 1 ? static_cast<int>(hodnota.lastIndexOf(u' ', l - 6)) + 1 : 0;
     if (p == 0 && nahradny)
         p = rt::InStr(std::max(1, static_cast<int>(rt::CInt(0.3 * dlzka_mena))), hodnota, QStringLiteral(" "));
-    // A name without a blank there is cut in the middle.
-    if (p == 0) p = std::max(1, l / 2);
+    if (p == 0) return rozdel_v_strede(hodnota);
     return {rt::Left(hodnota, p - 1), rt::Mid(hodnota, p + 1, 40)};
 }
 
@@ -419,7 +423,10 @@ void tlac_GP(AppContext& ctx, StavStrany& s, const PodkladyTlace& p) {
     const double predosla_mierka = ctx.tlac.tlac_mierka;
     try {
         const std::shared_ptr<Tlaciaren> tlaciaren = ctx.tlac.aktualna_tlaciaren();
-        std::unique_ptr<Dc> dc = tlaciaren ? tlaciaren->vytvor_dc(ctx.tlac.nastavenie) : nullptr;
+        // The sheet is portrait whatever the set-up's orientation.
+        NastavenieTlace nastavenie = ctx.tlac.nastavenie;
+        nastavenie.orientacia = 1;
+        std::unique_ptr<Dc> dc = tlaciaren ? tlaciaren->vytvor_dc(nastavenie) : nullptr;
         if (!dc) throw rt::RuntimeError(484);
         ctx.tlac.tlac_hdc = dc.get();
         ctx.tlac.tlac_mierka = dc->GetDeviceCaps(Schopnost::LOGPIXELSX) / 300.0;

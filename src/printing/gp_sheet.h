@@ -57,6 +57,9 @@ struct DveRiadky {
     QString prvy;
     QString druhy;
 };
+// A value (trimmed) with no blank where it is to be split: in the middle,
+// every character on one of the two lines.
+DveRiadky rozdel_v_strede(const QString& hodnota);
 // Municipality and territory: at the first blank from 40 % of the length on.
 DveRiadky rozdel_a(const QString& hodnota, bool orezat_prvy);
 // Marking of the boundaries: the same blank; without one all goes to line 2.

@@ -1,7 +1,6 @@
 #include "printing/page_picture.h"
 
 #include "document/gp_items.h"
-#include "printing/form_c_page.h"
 #include "printing/gp_sheet.h"
 #include "printing/zpmz_sheet.h"
 #include "program/app_context.h"
@@ -37,8 +36,7 @@ bool zdvihni(AppContext& ctx, Nahlad& n, Dc& obrazok, QPoint bod) {
     const QString& typ = ctx.program.nahlad_typ;
     StavStrany& s = n.stav;
     if (typ == QLatin1String("GP") || typ == QLatin1String("ZQ1")) {
-        // On a statement page the arrow is there only under the GP table.
-        if (typ == QLatin1String("ZQ1") && !strana_s_tabulkou_gp(s, n.podklady)) return false;
+        // The arrow can be picked on every statement page of form C.
         const PoleVyberu p = pole_severky_gp(ctx.vykaz.gp_severka);
         if (!p.obsahuje(bod)) return false;
         oznac(s, p, "GP");
@@ -47,7 +45,7 @@ bool zdvihni(AppContext& ctx, Nahlad& n, Dc& obrazok, QPoint bod) {
         return true;
     }
     if (typ == QLatin1String("ZPMZ")) {
-        if (s.aktualna_strana > 1) return false;
+        // Also on a text page: the elements belong to the sheet.
         bool zdvihnute = false;
         const PoleVyberu m = pole_mierky_zpmz(ctx.vykaz.gp_mierka_zpmz);
         if (m.obsahuje(bod)) {
@@ -96,7 +94,15 @@ bool poloz(AppContext& ctx, Nahlad& n, Dc& obrazok, const std::function<void()>&
     ctx.vykaz.zmena();
     if (vymaz) vymaz();
     do_obrazka(ctx, obrazok);
-    kresli_stranu(ctx, n);
+    const QString& typ = ctx.program.nahlad_typ;
+    if (typ == QLatin1String("ZPMZ")) {
+        // The sheet the elements stand on, also when a text page is shown.
+        tlac_ZPMZ(ctx, s);
+    } else {
+        // A statement page shows the GP table with the arrow under its rows.
+        if (typ == QLatin1String("ZQ1")) tlac_tabulkyGP(ctx, s, n.podklady);
+        kresli_stranu(ctx, n);
+    }
     return true;
 }
 

@@ -48,10 +48,10 @@ PoleVyberu pole_severky_zpmz(const Severka& s);
 
 // A press on the page picture at `bod` (picture pixels), drawn on
 // `obrazok`; `vymaz` clears it. Without an element picked, picks the one
-// under the press when the page shown shows it: the GP arrow in "GP" and on
-// a "ZQ1" page that carries the GP table, the ZPMZ arrow and caption on the
-// ZPMZ sheet (page 1; when both boxes hold the press the arrow is taken).
-// With an element picked, moves it to the press, stores it and redraws the
-// page shown; the statement counts as changed. True when the picture
-// changed.
+// under the press: the GP arrow in "GP" and on every "ZQ1" page, the ZPMZ
+// arrow and caption on every ZPMZ page (when both boxes hold the press the
+// arrow is taken). With an element picked, moves it to the press, stores it
+// and redraws: the ZPMZ sheet for a ZPMZ element, the GP table and then the
+// statement page shown on "ZQ1", the page shown otherwise; the statement
+// counts as changed. True when the picture changed.
 bool stlacenie_na_obrazku(AppContext& ctx, Nahlad& n, Dc& obrazok, const std::function<void()>& vymaz, QPoint bod);

@@ -111,17 +111,13 @@ int16_t vypocet_stran_zpmz(int riadkov) {
 
 void riadky_strany(const AppContext& ctx, StavStrany& s, const ZostavaNaTlac& z, int p) {
     const bool e = je(ctx.program.nahlad_typ, "ZQ2");
-    const int16_t* zac = e ? ctx.vykaz.strana_zac_e.data() : ctx.vykaz.strana_zac_c.data();
-    const int kapacita = e ? kPocetStranE : kPocetStranC;
-    if (p < 1 || p > kapacita) {
+    if (p < 1) {
         s.riadok_od = 0;
         s.riadok_do = -1;
         return;
     }
-    s.riadok_od = zac[p];
-    // The page after the table's last one would start past the statement.
-    const int dalsia = p < kapacita ? zac[p + 1] : z.zostava_posledny_riadok + 1;
-    s.riadok_do = dalsia - 1;
+    s.riadok_od = zaciatok_strany(ctx.vykaz, e, p);
+    s.riadok_do = zaciatok_strany(ctx.vykaz, e, p + 1) - 1;
     if ((p == 1 || p == s.pocet_stran) && s.riadok_do > z.zostava_posledny_riadok)
         s.riadok_do = z.zostava_posledny_riadok;
 }

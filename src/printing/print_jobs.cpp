@@ -54,7 +54,7 @@ void vytlac(AppContext& ctx, Nahlad& n, const QString& nazov, const std::vector<
     int chyba = 0;
     try {
         const std::shared_ptr<Tlaciaren> t = ctx.tlac.aktualna_tlaciaren();
-        dc = t ? t->vytvor_dc(ctx.tlac.nastavenie) : nullptr;
+        dc = t ? t->vytvor_dc(nastavenie_ulohy(ctx)) : nullptr;
         if (!dc) throw rt::RuntimeError(484);
         const int dpi = dc->GetDeviceCaps(Schopnost::LOGPIXELSX);
         if (dpi <= 0) throw rt::RuntimeError(484);
@@ -187,6 +187,19 @@ bool nastav_tlaciaren(AppContext& ctx) {
     ctx.spravy().msgbox(QStringLiteral("Podrobný kód chyby : ") + QString::number(krok) + QStringLiteral("   ."),
                         Ikona::Kriticka, kTitulokSprava);
     return false;
+}
+
+int orientacia_ulohy(const AppContext& ctx) {
+    if (je_na_sirku(ctx)) return 2;
+    const QString& typ = ctx.program.nahlad_typ;
+    if (ma_strany(typ) || je(typ, "GP") || je(typ, "tlacivo")) return 1;
+    return ctx.tlac.nastavenie.orientacia;
+}
+
+NastavenieTlace nastavenie_ulohy(const AppContext& ctx) {
+    NastavenieTlace n = ctx.tlac.nastavenie;
+    n.orientacia = orientacia_ulohy(ctx);
+    return n;
 }
 
 std::optional<RozsahStran> citaj_rozsah(const QString& text, int pocet_stran) {

@@ -6,6 +6,7 @@
 // current printer with its job settings, at the printer's dots per inch / 300.
 
 #include "document/print_errors.h"
+#include "platform/printers.h"
 #include "printing/preview.h"
 
 #include <QString>
@@ -32,6 +33,15 @@ std::optional<TextKopii> text_kopii(int kopie);
 // bin and copies. A failure is reported with the step it failed in. True
 // when the dialog was confirmed and its choice applied.
 bool nastav_tlaciaren(AppContext& ctx);
+
+// The orientation a job takes (1 portrait, 2 landscape): that of the
+// document of the print kind in force (form E and its blank form landscape,
+// every other document portrait), whatever the printer set-up says; the
+// set-up's choice only for a kind drawn either way. The preview's Info frame
+// shows the same.
+int orientacia_ulohy(const AppContext& ctx);
+// The printer set-up's settings with the job's orientation.
+NastavenieTlace nastavenie_ulohy(const AppContext& ctx);
 
 // A page range typed as "od-do": the number before the first "-" and the
 // number in the (at most) three characters after it, each read as a decimal

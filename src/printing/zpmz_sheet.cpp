@@ -3,10 +3,9 @@
 #include "document/print_support.h"
 #include "platform/runtime.h"
 #include "printing/drawing.h"
+#include "printing/gp_sheet.h"
 #include "program/app_context.h"
 
-#include <QDate>
-#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -131,10 +130,10 @@ QString polozka(const AppContext& ctx, int i) { return rt::Trim(ctx.vykaz.gp_tab
 // length on (in the middle when there is none); the blank itself is dropped.
 void rozdel_a(AppContext& ctx, StavStrany& s, const QString& t, double podiel, int najviac, double l, double w) {
     const int zaciatok = std::max(1, static_cast<int>(rt::CLng(rt::Len(t) * podiel)));
-    int p = rt::InStr(zaciatok, t, QStringLiteral(" "));
-    if (p == 0) p = rt::Len(t) / 2;
-    do_stredu(ctx, s, l, w, 181, rt::Left(t, p - 1));
-    do_stredu(ctx, s, l, w, 221, rt::Mid(t, p + 1, najviac));
+    const int p = rt::InStr(zaciatok, t, QStringLiteral(" "));
+    const DveRiadky r = p == 0 ? rozdel_v_strede(t) : DveRiadky{rt::Left(t, p - 1), rt::Mid(t, p + 1, najviac)};
+    do_stredu(ctx, s, l, w, 181, r.prvy);
+    do_stredu(ctx, s, l, w, 221, r.druhy);
 }
 
 // Item 35 in the smaller font: the first line ends at the first blank of its
@@ -154,10 +153,10 @@ void rozdel_b(AppContext& ctx, StavStrany& s, PismoHodnot& pismo, const QString&
 void rozdel_c(AppContext& ctx, StavStrany& s, const QString& ulozena, double l0, double l1) {
     const QString u = rt::Trim(rt::Left(ulozena, 45));
     const int zaciatok = std::max(1, static_cast<int>(rt::CLng(rt::Len(rt::Trim(ulozena)) * 0.3)));
-    int p = rt::InStr(zaciatok, u, QStringLiteral(" "));
-    if (p == 0) p = rt::Len(u) / 2;
-    do_stredu(ctx, s, l1, 277, 496, rt::Left(u, p - 1));
-    const QString druhy = rt::Mid(u, p + 1, 40);
+    const int p = rt::InStr(zaciatok, u, QStringLiteral(" "));
+    const DveRiadky r = p == 0 ? rozdel_v_strede(u) : DveRiadky{rt::Left(u, p - 1), rt::Mid(u, p + 1, 40)};
+    do_stredu(ctx, s, l1, 277, 496, r.prvy);
+    const QString& druhy = r.druhy;
     if (sirka_textu(ctx, s, druhy) < 277 * ctx.tlac.tlac_mierka) do_stredu(ctx, s, l1, 277, 544, druhy);
     else do_stredu(ctx, s, l0, 362, 544, druhy);
 }
@@ -166,13 +165,6 @@ void overil(AppContext& ctx, StavStrany& s, int i, double l0, double l1) {
     const QString t = polozka(ctx, i);
     if (sirsi(ctx, s, t, 358)) rozdel_c(ctx, s, ctx.vykaz.gp_tabulka[i], l0, l1);
     else do_stredu(ctx, s, l0, 362, 542, t);
-}
-
-// The long date of a short one ("10.12.2026"), a text that is no date unchanged.
-QString dlhy_datum(const QString& t) {
-    const QDate d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
-    if (!d.isValid()) return t;
-    return QLocale(QLocale::Slovak).toString(d, QLocale::LongFormat);
 }
 
 void hodnoty(AppContext& ctx, StavStrany& s) {
@@ -222,7 +214,7 @@ void hodnoty(AppContext& ctx, StavStrany& s) {
 
     pismo.nastav(9, 700);
     if (rt::Val(g[gp_zpmz_tlac_datumu]) == 1)
-        do_stredu(ctx, s, 950, 360, 3190, dlhy_datum(polozka(ctx, gp_zpmz_datum)));
+        do_stredu(ctx, s, 950, 360, 3190, polozka(ctx, gp_zpmz_datum));
     if (rt::Val(g[gp_zpmz_tlac_podpisu]) == 1) do_stredu(ctx, s, 1500, 800, 3190, polozka(ctx, gp_zpmz_podpis));
 }
 

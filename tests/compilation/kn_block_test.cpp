@@ -328,7 +328,7 @@ TEST(KnBlock, Caption) {
 
 // After the legal-state block the caption stands 4 rows below its closing
 // line, or, when the KN state begins a new page, on the row after the next
-// page start; with no start below the cursor it stays on the cursor's row.
+// page start, past the table's starts the next automatic one.
 TEST(KnBlock, CaptionAfterTheLegalBlock) {
     struct Pripad {
         bool e;
@@ -336,7 +336,7 @@ TEST(KnBlock, CaptionAfterTheLegalBlock) {
         int kurzor, nadpis;
     };
     const Pripad pripady[] = {
-        {false, 0, 20, 24}, {false, 1, 20, 55}, {true, 1, 20, 40}, {false, 1, 54, 105}, {false, 1, 30000, 30000},
+        {false, 0, 20, 24}, {false, 1, 20, 55}, {true, 1, 20, 40}, {false, 1, 54, 105}, {false, 1, 30000, 30005},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(testing::Message() << p.e << " " << p.nova_strana << " " << p.kurzor);
@@ -537,7 +537,12 @@ TEST(KnBlock, PastSixteenBitRows) {
         EXPECT_GT(s.z.grid.Rows(), 32767);
         EXPECT_EQ(s.bunka(s.z.zostava_riadok_ciary, 4), QStringLiteral("0000"));
         EXPECT_EQ(s.bunka(s.z.zostava_riadok_ciary, 3), QStringLiteral("1100"));
-        EXPECT_EQ(s.z.strana_pocet, e ? 800 : 600);  // the last row lies past the tables
+        // The last row lies past the tables: the pages go on, none longer
+        // than the default page.
+        const int n = s.z.strana_pocet;
+        EXPECT_EQ(n, e ? 1258 : 881);
+        EXPECT_LE(zaciatok_strany(s.v(), e, n), s.z.zostava_posledny_riadok);
+        EXPECT_GT(zaciatok_strany(s.v(), e, n + 1), s.z.zostava_posledny_riadok);
         EXPECT_TRUE(s.t.spravy.spravy().empty());
     }
 }

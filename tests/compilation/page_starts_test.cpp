@@ -77,8 +77,8 @@ TEST(PageStarts, CountAndColouredStarts) {
         {false, 8, 1, {4}},           {false, 53, 1, {4}},          {false, 54, 2, {4, 54}},
         {false, 160, 4, {4, 54, 104, 154}},                         {true, 38, 1, {4}},
         {true, 39, 2, {4, 39}},       {true, 120, 4, {4, 39, 74, 109}},
-        // Past the last start: the last page, never a page beyond the table.
-        {false, 32000, 600, {}},      {true, 32000, 800, {}},
+        // Past the table's last start the pages go on at the default length.
+        {false, 32000, 640, {}},      {true, 32000, 915, {}},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(testing::Message() << (p.e ? "E" : "C") << " last row " << p.posledny);
@@ -99,7 +99,8 @@ TEST(PageStarts, CountAndColouredStarts) {
 
 // A damaged table (a start that does not ascend, as the -7 at the end of a
 // stored form-C table) counts without error: pages are the ascending run from
-// the first start, and no start below row 4 or past the last row is coloured.
+// the first start, then automatic starts every 50 rows, and no start below
+// row 4 or past the last row is coloured.
 TEST(PageStarts, DamagedTablesCountWithoutError) {
     struct Pripad {
         const char* co;
@@ -109,9 +110,9 @@ TEST(PageStarts, DamagedTablesCountWithoutError) {
     };
     const Pripad pripady[] = {
         {"-7 as the last start", {{600, -7}}, 100, 2, {4, 54}},
-        {"-7 as the last start, rows past the table", {{600, -7}}, 31000, 599, {}},
+        {"-7 as the last start, rows past the table", {{600, -7}}, 31000, 620, {}},
         {"descending pair", {{3, 30}}, 100, 2, {4, 30, 54}},
-        {"a start of 0 after page 2", {{3, 0}}, 200, 2, {4, 54, 154}},
+        {"a start of 0 after page 2", {{3, 0}}, 200, 4, {4, 54, 104, 154}},
         {"first start past the rows", {{1, 60}}, 40, 1, {}},
     };
     for (const Pripad& p : pripady) {
@@ -128,14 +129,15 @@ TEST(PageStarts, DamagedTablesCountWithoutError) {
 }
 
 // The KN block that starts on a new page goes to the row after the first
-// start above the cursor; with none above it, the cursor stays.
+// start above the cursor; past the table's starts, after the next automatic
+// one.
 TEST(PageStarts, RowAfterTheNextPageStart) {
     struct Pripad {
         bool e;
         int od, riadok;
     };
     const Pripad pripady[] = {{false, 3, 5},     {false, 4, 55},    {false, 53, 55},  {false, 54, 105},
-                              {true, 10, 40},    {true, 39, 75},    {false, 29954, 29954}, {true, 30000, 30000}};
+                              {true, 10, 40},    {true, 39, 75},    {false, 29954, 30005}, {true, 30000, 30035}};
     for (const Pripad& p : pripady) {
         Strany s(p.e);
         EXPECT_EQ(Najdi_zaciatok_strany(s.ctx(), s.z, p.od), p.riadok) << (p.e ? "E " : "C ") << p.od;
@@ -292,4 +294,48 @@ TEST(PageStarts, FirstPageStaysAndLaterStartsMoveAlong) {
     EXPECT_EQ(s.tabulka()[600], 29955);
     EXPECT_EQ(s.z.zostava_kliknuty_riadok, 155);
     EXPECT_EQ(s.z.strana_aktualna, 4);
+}
+
+// A statement longer than the table: the pages past it are as long as the
+// default pages, the preview's pages and the count agree, a start past the
+// table cannot move (nothing to store it in), and a moved start of the table
+// takes the automatic ones with it.
+TEST(PageStarts, PagesPastTheTable) {
+    struct Pripad {
+        bool e;
+        int riadkov;
+    };
+    for (const Pripad& p : {Pripad{false, 50}, Pripad{true, 35}}) {
+        SCOPED_TRACE(p.e ? "E" : "C");
+        Strany s(p.e);
+        const int n = pocet_zaciatkov(p.e);
+        const int posledny_zo_suboru = s.tabulka()[n];
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(zaciatok_strany(s.ctx().vykaz, p.e, n + k), posledny_zo_suboru + k * p.riadkov);
+            EXPECT_EQ(strana_riadku(s.ctx().vykaz, p.e, posledny_zo_suboru + k * p.riadkov), n + k);
+            EXPECT_EQ(strana_riadku(s.ctx().vykaz, p.e, posledny_zo_suboru + k * p.riadkov - 1), n + k - 1);
+        }
+        EXPECT_TRUE(zaciatok_v_tabulke(s.ctx().vykaz, p.e, n));
+        EXPECT_FALSE(zaciatok_v_tabulke(s.ctx().vykaz, p.e, n + 1));
+
+        // The last row on the second page past the table.
+        s.ukonci(posledny_zo_suboru + 2 * p.riadkov + 3);
+        EXPECT_EQ(s.z.strana_pocet, n + 2);
+        const std::vector<int> farebne = s.farebne_riadky();
+        ASSERT_EQ(farebne.size(), static_cast<size_t>(n + 2));
+        EXPECT_EQ(farebne.back(), posledny_zo_suboru + 2 * p.riadkov);
+
+        s.klik(posledny_zo_suboru + p.riadkov);
+        ASSERT_EQ(s.z.strana_aktualna, n + 1);
+        const RamikStran r = s.posun(false);
+        EXPECT_FALSE(r.label4 || r.label5 || r.text12 || r.text13);
+        EXPECT_TRUE(s.spravy().isEmpty());
+        EXPECT_EQ(zaciatok_strany(s.ctx().vykaz, p.e, n + 1), posledny_zo_suboru + p.riadkov);
+
+        s.klik(posledny_zo_suboru);
+        ASSERT_EQ(s.z.strana_aktualna, n);
+        s.posun(true);
+        EXPECT_EQ(s.tabulka()[n], posledny_zo_suboru - 1);
+        EXPECT_EQ(zaciatok_strany(s.ctx().vykaz, p.e, n + 1), posledny_zo_suboru - 1 + p.riadkov);
+    }
 }

@@ -194,8 +194,12 @@ TEST(GpSheet, SplitRules) {
          QStringLiteral("Žitavou pri Nitre")},
         // Line 2 is cut to 30 characters.
         {QString(24, u'a') + u' ' + QString(35, u'b'), false, QString(24, u'a'), QString(30, u'b')},
-        // No blank: cut in the middle, the character there dropped.
-        {a24, false, a24.left(11), a24.mid(12)},
+        // No blank: split in the middle, every character kept (also when the
+        // first line is trimmed, and past the 30 characters of line 2).
+        {a24, false, a24.left(12), a24.mid(12)},
+        {QStringLiteral("Oravskýpodzámoknadoravouxyzabc"), true, QStringLiteral("Oravskýpodzámok"),
+         QStringLiteral("nadoravouxyzabc")},
+        {QString(70, u'z'), false, QString(35, u'z'), QString(35, u'z')},
     };
     for (const PripadA& c : pripady_a) {
         const DveRiadky r = rozdel_a(c.hodnota, c.orezat);
@@ -220,10 +224,11 @@ TEST(GpSheet, SplitRules) {
         {QStringLiteral("Ing. Ján Novák Mrkvička"), false, QStringLiteral("Ing. Ján Novák"), QStringLiteral("Mrkvička")},
         {QStringLiteral("Ing. Ján Mrkvičkovský"), true, QStringLiteral("Ing. Ján"), QStringLiteral("Mrkvičkovský")},
         // None: the maker's cell takes the first blank from 30 % on; the
-        // verifier's cell, like a name without blanks, is cut in the middle.
+        // verifier's cell, like a name without blanks, is split in the middle
+        // with every character kept.
         {QStringLiteral("Jánošíkovámrkvička Bo"), true, QStringLiteral("Jánošíkovámrkvička"), QStringLiteral("Bo")},
-        {QStringLiteral("Jánošíkovámrkvička Bo"), false, QStringLiteral("Jánošíkov"), QStringLiteral("mrkvička Bo")},
-        {QStringLiteral("Mrkvičkovskýnovák"), true, QStringLiteral("Mrkvičk"), QStringLiteral("vskýnovák")},
+        {QStringLiteral("Jánošíkovámrkvička Bo"), false, QStringLiteral("Jánošíková"), QStringLiteral("mrkvička Bo")},
+        {QStringLiteral("Mrkvičkovskýnovák"), true, QStringLiteral("Mrkvičko"), QStringLiteral("vskýnovák")},
     };
     for (const PripadC& c : pripady_c) {
         const DveRiadky r = rozdel_c(c.hodnota, c.nahradny, c.hodnota.size());
@@ -261,7 +266,7 @@ TEST(GpSheet, WideValuesAreSplitIntoTheirCells) {
     tlac_tabulkyGP(k2.ctx(), k2.s, k2.p);
     s = k2.strana();
     EXPECT_EQ(texty_na(s, 421 + (383 - 17 * kZnakF5) / 2, 2867), QStringList{QStringLiteral("Mrkvičkovskýnovák")});
-    EXPECT_EQ(y_textov(s, QStringLiteral("Abcdefghijk")), std::vector<int>{2348});
+    EXPECT_EQ(y_textov(s, QStringLiteral("Abcdefghijkl")), std::vector<int>{2348});
     EXPECT_EQ(y_textov(s, QStringLiteral("mnopqrstuvwx")), std::vector<int>{2390});
     EXPECT_TRUE(k2.t.spravy.spravy().empty());
 }

@@ -2,6 +2,7 @@
 
 #include "document/gp_items.h"
 #include "sample_zpmz.h"
+#include "support/statement_grid.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,12 @@ struct Presun {
         n.podklady.zober(ctx().program.zdroje_tlace);
         aktivuj_nahlad(ctx(), n, obrazok);
         ctx().vykaz.vykaz_zmeneny = false;
+    }
+    // Whether the picture's drawing since it was last cleared holds `text`.
+    bool nakreslene(const QString& text) const {
+        for (const Volanie& v : obrazok.zaznam())
+            if (v.popis().contains(text)) return true;
+        return false;
     }
     bool stlac(int x, int y) {
         return stlacenie_na_obrazku(ctx(), n, obrazok, [this] { ++vymazane; obrazok.vymaz_zaznam(); }, QPoint(x, y));
@@ -94,7 +101,7 @@ TEST(Dragging, TheGpArrowIsDroppedAndStored) {
     EXPECT_TRUE(h.ctx().vykaz.vykaz_zmeneny);
 }
 
-TEST(Dragging, ZpmzElementsOnTheSheetOnly) {
+TEST(Dragging, ZpmzElementsOnEveryPage) {
     Presun h(QStringLiteral("ZPMZ"));
     vyplnene_polozky_zpmz(h.ctx());
     // The caption just under the arrow: both boxes hold (850, 520).
@@ -105,21 +112,24 @@ TEST(Dragging, ZpmzElementsOnTheSheetOnly) {
     ASSERT_TRUE(pole_mierky_zpmz(h.ctx().vykaz.gp_mierka_zpmz).obsahuje({850, 520}));
     ASSERT_TRUE(pole_severky_zpmz(h.ctx().vykaz.gp_severka_zpmz).obsahuje({850, 520}));
 
-    // Not on a text page.
+    // On a text page too: the drop draws the sheet the elements stand on,
+    // and the page box still tells the text page.
     listuj(h.ctx(), h.n, h.obrazok, 4);
-    EXPECT_FALSE(h.stlac(850, 520));
-    listuj(h.ctx(), h.n, h.obrazok, 3);
-
+    ASSERT_EQ(h.n.stav.aktualna_strana, 2);
     ASSERT_TRUE(h.stlac(850, 520));
     EXPECT_EQ(h.n.stav.presun_prvok, QStringLiteral("S"));
     ASSERT_TRUE(h.stlac(205, 410));
+    EXPECT_EQ(h.n.stav.aktualna_strana, 2);
+    EXPECT_EQ(h.n.ovladace.text1, QStringLiteral("2/3"));
+    EXPECT_TRUE(h.nakreslene(QStringLiteral("Dátum")));
     EXPECT_EQ(h.ctx().vykaz.gp_severka_zpmz.x, 500);
     EXPECT_EQ(h.ctx().vykaz.gp_severka_zpmz.y, 1000);
     EXPECT_EQ(h.ctx().vykaz.gp_tabulka[gp_zpmz_severka_text], zbal_severku(h.ctx().vykaz.gp_severka_zpmz));
     EXPECT_EQ(h.ctx().vykaz.gp_tabulka[gp_zpmz_mierka_text], polozka60);
     EXPECT_TRUE(h.ctx().vykaz.vykaz_zmeneny);
 
-    // The caption alone.
+    // The caption alone, on the sheet.
+    listuj(h.ctx(), h.n, h.obrazok, 3);
     ASSERT_TRUE(h.stlac(850, 520));
     EXPECT_EQ(h.n.stav.presun_prvok, QStringLiteral("M"));
     ASSERT_TRUE(h.stlac(410, 820));
@@ -128,15 +138,32 @@ TEST(Dragging, ZpmzElementsOnTheSheetOnly) {
     EXPECT_EQ(h.ctx().vykaz.gp_tabulka[gp_zpmz_mierka_text], zbal_mierku(h.ctx().vykaz.gp_mierka_zpmz));
 }
 
-TEST(Dragging, OtherPagesAndKindsIgnoreThePress) {
-    {
-        // A statement page without the GP table under it.
-        Presun h(QStringLiteral("ZQ1"));
-        h.ctx().vykaz.gp_severka = {1, 200, 1000, 1000};
-        h.aktivuj();
-        EXPECT_FALSE(h.stlac(400, 400));
-        EXPECT_EQ(h.n.stav.presun_aktivny, 0);
-    }
+// On a form C statement page that does not carry the GP table the arrow is
+// picked all the same; its drop draws the GP table, then the page.
+TEST(Dragging, TheGpArrowOnEveryStatementPage) {
+    Presun h(QStringLiteral("ZQ1"));
+    RucnaZostava z;
+    vzorova_zostava(z);
+    z.zapis_strany(h.ctx());
+    z.zaregistruj(h.ctx());
+    h.ctx().pismo.tlac_pismo_nazov = QStringLiteral("Courier New");
+    h.ctx().pismo.tlac_pismo_vyska_c = 10;
+    h.ctx().pismo.tlac_pismo_sirka_c = 66;
+    h.ctx().pismo.tlac_pismo_hrubka_c = 550;
+    h.ctx().vykaz.gp_severka = {1, 200, 1000, 1000};
+    h.aktivuj();
+    h.obrazok.vymaz_zaznam();
+    ASSERT_TRUE(h.stlac(400, 400));
+    EXPECT_EQ(h.n.stav.presun_prvok, QStringLiteral("GP"));
+    EXPECT_FALSE(h.nakreslene(QStringLiteral("Vyhotoviteľ")));
+    ASSERT_TRUE(h.stlac(205, 410));
+    EXPECT_EQ(h.ctx().vykaz.gp_severka, (Severka{1, 200, 500, 1000}));
+    EXPECT_TRUE(h.ctx().vykaz.vykaz_zmeneny);
+    EXPECT_TRUE(h.nakreslene(QStringLiteral("Vyhotoviteľ")));
+    EXPECT_EQ(h.t.spravy.texty(), QStringList{});
+}
+
+TEST(Dragging, OtherKindsIgnoreThePress) {
     {
         Presun h(QStringLiteral("ZQPD"));
         h.ctx().vykaz.gp_severka = {1, 200, 1000, 1000};

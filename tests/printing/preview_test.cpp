@@ -167,13 +167,17 @@ TEST(Preview, RowsOfAStatementPageStopAtTheLastRow) {
     s.pocet_stran = 1;
     riadky_strany(h.ctx(), s, z, 1);
     EXPECT_EQ(s.riadok_do, 30);
-    // The last page of a full page-start table.
-    s.pocet_stran = kPocetStranC;
-    h.ctx().vykaz.strana_zac_c[kPocetStranC] = 20000;
-    z.zostava_posledny_riadok = 20100;
-    riadky_strany(h.ctx(), s, z, kPocetStranC);
-    EXPECT_EQ(s.riadok_od, 20000);
-    EXPECT_EQ(s.riadok_do, 20100);
+    // The last page of the default page-start table, and the pages past it,
+    // which go on at 50 rows.
+    h.ctx().vykaz.nastav_predvolene_strany();
+    z.zostava_posledny_riadok = 30110;
+    s.pocet_stran = kPocetStranC + 3;
+    for (const Pripad& c : {Pripad{kPocetStranC, 29954, 30003}, Pripad{kPocetStranC + 1, 30004, 30053},
+                            Pripad{kPocetStranC + 3, 30104, 30110}}) {
+        riadky_strany(h.ctx(), s, z, c.strana);
+        EXPECT_EQ(s.riadok_od, c.od) << c.strana;
+        EXPECT_EQ(s.riadok_do, c.po) << c.strana;
+    }
 }
 
 TEST(Preview, StatementOnFormETakesItsPageStartsAndThePrintersMargin) {

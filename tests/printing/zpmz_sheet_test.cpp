@@ -4,7 +4,6 @@
 #include "kreslenie.h"
 #include "printing/preview.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,15 +109,15 @@ TEST(ZpmzSheet, LongValuesAreSplitByTheirRules) {
     const QString x20 = QStringLiteral("Ab Defghijklmnopqrst");
     const QString dlhy35 = QString(50, u'x') + QStringLiteral(" yyyyyyyyy");
     const Pripad pripady[] = {
-        // 24 characters without a blank: split in the middle, the 12th dropped.
+        // 24 characters without a blank: split in the middle, none lost.
         {"item 34", gp_zpmz_nazov_ku, x24, 20,
-         {{x24.left(11), 1867 + (437 - 220) / 2, 181}, {x24.mid(12), 1867 + (437 - 240) / 2, 221}}, 9},
+         {{x24.left(12), 1867 + (437 - 240) / 2, 181}, {x24.mid(12), 1867 + (437 - 240) / 2, 221}}, 9},
         // Exactly 358 units wide: one line in the whole box.
         {"item 41 at 358", gp_zpmz_aut_overil, QString(179, u'm'), 2, {{QString(179, u'm'), 1194, 542}}, 9},
         {"item 54 at 358", gp_zpmz_urad_overil, QString(179, u'm'), 2, {{QString(179, u'm'), 1948, 542}}, 9},
-        // Wider, the only blank before 30 %: split at the middle.
+        // Wider, the only blank before 30 %: split at the middle, none lost.
         {"item 41 wider", gp_zpmz_aut_overil, x20, 20,
-         {{x20.left(9), 1277 + (277 - 180) / 2, 496}, {x20.mid(10), 1277 + (277 - 200) / 2, 544}}, 9},
+         {{x20.left(10), 1277 + (277 - 200) / 2, 496}, {x20.mid(10), 1277 + (277 - 200) / 2, 544}}, 9},
         // Line 2 too wide for the narrow box goes into the whole one.
         {"item 54 wide second line", gp_zpmz_urad_overil, QStringLiteral("Ing. Peter Novákovič"), 20,
          {{QStringLiteral("Ing. Peter"), 2033 + (277 - 200) / 2, 496},
@@ -171,7 +170,8 @@ TEST(ZpmzSheet, MapSheetsStandHigherWhenThereAreTwo) {
 }
 
 TEST(ZpmzSheet, ExpertClauseDateAndSignature) {
-    const QString datum = QLocale(QLocale::Slovak).toString(QDate(2026, 12, 10), QLocale::LongFormat);
+    // The date in its short numeric form, which fits its box of 360 units.
+    const QString datum = QStringLiteral("10.12.2026");
     struct Pripad {
         const char* dolozka;      // item 26
         const char* tlac_datumu;  // item 55
@@ -215,8 +215,6 @@ TEST(ZpmzSheet, ExpertClauseDateAndSignature) {
         EXPECT_EQ(datum_textu, c.datum_textu) << c.tlac_datumu;
         EXPECT_EQ(podpis, c.podpis) << c.tlac_podpisu;
     }
-    // The long date names the month in words, whatever the machine's locale.
-    EXPECT_TRUE(datum.contains(QStringLiteral("decembra"))) << datum.toStdString();
 }
 
 TEST(ZpmzSheet, NorthArrowAndScaleCaption) {

@@ -616,8 +616,10 @@ void Form06::MSFlexGrid1_MouseDown(Qt::MouseButton tlacidlo, int riadok, int) {
     const Grid& g = zostava_.grid;
     const int r = g.Row();
     const int c = g.Col();
+    // An automatic start past the table cannot move.
     const bool zaciatok = r >= 0 && r < g.Rows() && c >= 0 && c < g.Cols() &&
-                          g.CellBackColor(r, c) == ctx.nastavenia.nast_farba_podklad;
+                          g.CellBackColor(r, c) == ctx.nastavenia.nast_farba_podklad &&
+                          zaciatok_v_tabulke(ctx.vykaz, zostava_.tlacivo_e, strana_riadku(ctx.vykaz, zostava_.tlacivo_e, r));
     Command[8]->setEnabled(zaciatok);
     Command[12]->setEnabled(zaciatok);
     zostava_.zostava_kliknuty_riadok = riadok;

@@ -354,7 +354,8 @@ void Form32::VScroll1_Change() {
 }
 
 void Form32::orientacia_stranky() {
-    switch (ctx.tlac.nastavenie.orientacia) {
+    // The orientation the next job takes.
+    switch (orientacia_ulohy(ctx)) {
     case 1:
         Image1->setPixmap(obrazok_orientacie(false));
         Image1->setToolTip(QStringLiteral("Stránka je orientovaná na výšku"));

@@ -51,12 +51,14 @@ QString logo(const TestContext& t) {
     return cesta;
 }
 
-QImage strana(const QString& nahlad, int16_t tlacivo, const QString& typ, bool bez_overenia = true) {
+QImage strana(const QString& nahlad, int16_t tlacivo, const QString& typ, bool bez_overenia = true,
+             const QString& obec = QString()) {
     TestContext t;
     AppContext& ctx = t.ctx();
     ctx.program.nahlad_typ = nahlad;
     ctx.program.tlacivo_typ = tlacivo;
     vypln(ctx, typ);
+    if (!obec.isEmpty()) ctx.vykaz.gp_tabulka[gp_obec] = obec;
     ctx.nastavenia.nast_logo = logo(t);
     ctx.nastavenia.nast_bez_uradneho_overenia = bez_overenia;
     Nahlad n;
@@ -72,6 +74,14 @@ TEST(GpSheetImage, SheetsMatchTheirControlImages) {
     EXPECT_TRUE(zhoda_s_kontrolnym(strana(QStringLiteral("GP"), 0, QStringLiteral("False")), QStringLiteral("tabulka_vn")));
     EXPECT_TRUE(zhoda_s_kontrolnym(strana(QStringLiteral("tlacivo"), 8, QStringLiteral("False")),
                                    QStringLiteral("tlacivo_c_s_tabulkou_gp")));
+}
+
+// A municipality typed without blanks is split in the middle over the two
+// lines of its cell, every character printed.
+TEST(GpSheetImage, AValueWithoutBlanksIsSplitWhole) {
+    EXPECT_TRUE(zhoda_s_kontrolnym(strana(QStringLiteral("GP"), 0, QStringLiteral("True"), true,
+                                          QStringLiteral("Oravskýpodzámoknadoravouxyzabc")),
+                                   QStringLiteral("tabulka_gp_bez_medzier")));
 }
 
 }  // namespace

@@ -217,7 +217,9 @@ TEST(Form32, InfoFrameTellsThePrinterAndItsSettings) {
     EXPECT_EQ(f.Label5->text(), QStringLiteral("Definovaný užívateľom"));
     EXPECT_EQ(f.Label2->text(), QStringLiteral("Tlačiť sa budú :"));
     EXPECT_EQ(f.Label4->text(), QStringLiteral("4 kópie"));
-    EXPECT_EQ(f.Image1->toolTip(), QStringLiteral("Stránka je orientovaná na šírku"));
+    // The orientation the job takes: the blank form C is portrait whatever
+    // the set-up says.
+    EXPECT_EQ(f.Image1->toolTip(), QStringLiteral("Stránka je orientovaná na výšku"));
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(f.Command1), static_cast<QAbstractButton*>(f.Command5),
                                static_cast<QAbstractButton*>(f.Command7), static_cast<QAbstractButton*>(f.Command8),
                                static_cast<QAbstractButton*>(f.Command10)})
@@ -233,6 +235,11 @@ TEST(Form32, InfoFrameTellsThePrinterAndItsSettings) {
     EXPECT_EQ(f.Label4->text(), QStringLiteral("5 kópií"));
     EXPECT_EQ(f.Image1->toolTip(), QStringLiteral("Stránka je orientovaná na výšku"));
     EXPECT_TRUE(o.t.spravy.spravy().empty());
+
+    // The blank form E is landscape, also with a portrait set-up.
+    Okno e(QStringLiteral("tlacivo"), 5);
+    e.t.ctx().tlac.nastavenie.orientacia = 1;
+    EXPECT_EQ(e.ukaz().Image1->toolTip(), QStringLiteral("Stránka je orientovaná na šírku"));
 }
 
 TEST(Form32, PrintingFromTheWindow) {

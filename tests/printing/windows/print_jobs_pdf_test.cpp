@@ -1,5 +1,8 @@
 #include "printing/print_jobs.h"
 
+#include "compilation/compiled_statement.h"
+#include "document/routines.h"
+#include "support/sample_statement.h"
 #include "support/statement_grid.h"
 #include "support/test_context.h"
 
@@ -56,6 +59,117 @@ TEST(PrintJobs, AllPagesOfTheLargestStatementToPdf) {
     QPdfDocument doc;
     ASSERT_EQ(doc.load(subor), QPdfDocument::Error::None);
     EXPECT_EQ(doc.pageCount(), n.stav.pocet_stran);
+}
+
+// The statement's data font of both forms.
+void pismo_vykazu(AppContext& ctx) {
+    ctx.pismo.tlac_pismo_nazov = QStringLiteral("Courier New");
+    ctx.pismo.tlac_pismo_vyska_c = 10;
+    ctx.pismo.tlac_pismo_sirka_c = 66;
+    ctx.pismo.tlac_pismo_hrubka_c = 550;
+    ctx.pismo.tlac_pismo_vyska_e = 9;
+    ctx.pismo.tlac_pismo_sirka_e = 60;
+    ctx.pismo.tlac_pismo_hrubka_e = 500;
+}
+
+// Prints the document of the print kind in force on the PDF printer, the
+// only printer (all pages, or the page shown of a blank form), and gives its
+// page count in the preview and the file (empty when none was written).
+struct PdfUloha {
+    int pocet_stran = 0;
+    QString subor;
+};
+PdfUloha tlac_do_pdf(TestContext& t) {
+    AppContext& ctx = t.ctx();
+    PdfUloha u;
+    ctx.tlac.tlaciarne = std::make_shared<PevnyZoznamTlaciarni>(std::vector<std::shared_ptr<Tlaciaren>>{
+        std::make_shared<PdfTlaciaren>([&t, &u](const QString& dokument) {
+            u.subor = t.cesta(dokument + QStringLiteral(".pdf"));
+            return u.subor;
+        })});
+    RecordingDc obrazok;
+    Nahlad n;
+    n.podklady.zober(ctx.program.zdroje_tlace);
+    aktivuj_nahlad(ctx, n, obrazok);
+    u.pocet_stran = n.stav.pocet_stran;
+    if (ctx.program.nahlad_typ == QLatin1String("tlacivo")) tlac_aktualnu_stranu(ctx, n);
+    else tlac_vsetky_strany(ctx, n);
+    return u;
+}
+
+// A compiled statement of type 4 with more pages than the page-start tables
+// hold (600 on form C, 800 on E): the tables' pages are short (3 rows on C,
+// 2 on E, as a user may not set them but a file may hold them) so that the
+// job stays quick, and the pages past the tables take the default length.
+// Every page prints into the PDF, none overflows, nothing is said. (The
+// largest statement, 11000 KN rows, 1500 legal rows, 3000 parts and 200
+// notes, prints the same way; bench/statement_pages times it.)
+TEST(PrintJobs, AStatementPastThePageStartTablesPrintsWhole) {
+    for (const bool e : {false, true}) {
+        SCOPED_TRACE(e ? "form E" : "form C");
+        TestContext t;
+        AppContext& ctx = t.ctx();
+        napln_vzorovy_vykaz(ctx.vykaz, vykaz_typ_netotozny_aj_kn, VelkostVykazu{700, 100, 200, 20});
+        const int krok = e ? 2 : 3;
+        int16_t* tabulka = e ? ctx.vykaz.strana_zac_e.data() : ctx.vykaz.strana_zac_c.data();
+        for (int p = 1; p <= pocet_zaciatkov(e); ++p) tabulka[p] = static_cast<int16_t>(4 + krok * (p - 1));
+        rozbor_poznamok(ctx);
+        ZostavenyVykaz z;
+        obnova_tabulky(ctx, e, z);
+        ASSERT_TRUE(z.dokoncene);
+        ASSERT_GT(z.strana_pocet_tlac, pocet_zaciatkov(e) + 2);
+        ctx.program.zdroje_tlace.zostava = [&z] { return zostava_na_tlac(z); };
+        pismo_vykazu(ctx);
+        ctx.program.vykaz_tlacivo_e = e ? -1 : 0;
+        ctx.program.nahlad_typ = e ? QStringLiteral("ZQ2") : QStringLiteral("ZQ1");
+        const PdfUloha u = tlac_do_pdf(t);
+        EXPECT_EQ(u.pocet_stran, z.strana_pocet_tlac);
+        EXPECT_EQ(t.spravy.texty(), QStringList{});
+        QPdfDocument doc;
+        ASSERT_EQ(doc.load(u.subor), QPdfDocument::Error::None);
+        EXPECT_EQ(doc.pageCount(), z.strana_pocet_tlac);
+    }
+}
+
+// A job takes the orientation of what it prints, whatever the printer
+// set-up's default: form E and its blank form on landscape paper, form C and
+// its blank form on portrait paper.
+TEST(PrintJobs, AJobTakesTheOrientationOfItsDocument) {
+    struct Pripad {
+        const char* typ;
+        int16_t tlacivo;
+        int orientacia;  // the printer set-up's
+        bool na_sirku;
+    };
+    const Pripad pripady[] = {
+        {"ZQ2", 0, 1, true},      {"tlacivo", 5, 1, true},  {"ZQ1", 0, 1, false},
+        {"tlacivo", 6, 1, false}, {"ZQ1", 0, 2, false},     {"ZQ2", 0, 2, true},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(testing::Message() << c.typ << " " << c.tlacivo << " set-up " << c.orientacia);
+        TestContext t;
+        AppContext& ctx = t.ctx();
+        const bool e = QLatin1String(c.typ) == QLatin1String("ZQ2");
+        RucnaZostava z(e);
+        vzorova_zostava(z);
+        z.zapis_strany(ctx);
+        z.zaregistruj(ctx);
+        pismo_vykazu(ctx);
+        ctx.program.vykaz_tlacivo_e = e ? -1 : 0;
+        ctx.program.nahlad_typ = QLatin1String(c.typ);
+        ctx.program.tlacivo_typ = c.tlacivo;
+        ctx.tlac.nastavenie.orientacia = c.orientacia;
+        EXPECT_EQ(orientacia_ulohy(ctx), c.na_sirku ? 2 : 1);
+        const PdfUloha u = tlac_do_pdf(t);
+        EXPECT_EQ(t.spravy.texty(), QStringList{});
+        QPdfDocument doc;
+        ASSERT_EQ(doc.load(u.subor), QPdfDocument::Error::None);
+        ASSERT_GE(doc.pageCount(), 1);
+        const QSizeF strana = doc.pagePointSize(0);
+        EXPECT_EQ(strana.width() > strana.height(), c.na_sirku) << strana.width() << " x " << strana.height();
+        // The set-up keeps the user's choice.
+        EXPECT_EQ(ctx.tlac.nastavenie.orientacia, c.orientacia);
+    }
 }
 
 TEST(PrintJobs, AnAbandonedPdfLeavesNoFile) {
