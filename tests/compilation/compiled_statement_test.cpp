@@ -36,6 +36,11 @@ TEST(CompiledStatement, HeaderOfFormsCAndE) {
         EXPECT_TRUE(zhoda_s_predlohou(s.vypis(), e ? QStringLiteral("compilation/hlavicka_e.txt")
                                                    : QStringLiteral("compilation/hlavicka_c.txt")));
         EXPECT_TRUE(s.t.spravy.spravy().empty());
+        // Every header cell is centred, the empty row-2 captions over the
+        // part number and the part areas too.
+        for (int r = 0; r < kRiadkyHlavicky; ++r)
+            for (int c = 0; c < s.z.grid.Cols(); ++c)
+                EXPECT_EQ(s.z.grid.CellAlignment(r, c), Qt::AlignCenter) << r << ", " << c;
     }
 }
 
