@@ -9,6 +9,7 @@
 #include "zostava_vypis.h"
 
 #include <functional>
+#include <string_view>
 #include <gtest/gtest.h>
 
 namespace {
@@ -192,7 +193,7 @@ TEST(CompiledStatement, ABuildAfterAChangeEqualsAFreshBuild) {
         {"new parcel grown in place", [](AppContext& c) { c.vykaz.kn[19].kn_parcela_nov.append(u'1'); }},
         {"mark of the legal arrangement", [](AppContext& c) { c.vykaz.kn[5].kn_v_pravnom_stave = !c.vykaz.kn[5].kn_v_pravnom_stave; }},
         {"target of a part", [](AppContext& c) { c.vykaz.diely[3].diel_k_parcele = c.vykaz.kn[40].kn_parcela_nov; }},
-        {"source of a part", [](AppContext& c) { c.vykaz.diely[6].diel_od_parcely = c.vykaz.kn[31].kn_parcela_dot; }},
+        {"source of a part", [](AppContext& c) { c.vykaz.diely[7].diel_od_parcely = c.vykaz.kn[31].kn_parcela_dot; }},
         {"state of a part", [](AppContext& c) { c.vykaz.diely[8].diel_stav = static_cast<int16_t>(3 - c.vykaz.diely[8].diel_stav); }},
         {"parts taken away", [](AppContext& c) { c.vykaz.diely.nastav_pocet(c.vykaz.diely.pocet() - 5); }},
         {"parcels of a legal row", [](AppContext& c) {
@@ -245,7 +246,12 @@ TEST(CompiledStatement, ABuildAfterAChangeEqualsAFreshBuild) {
                 ZostavenyVykaz cerstvy;
                 obnova_tabulky(ctx, e, cerstvy);
                 EXPECT_EQ(vypis_zostavy(s.z, farba), vypis_zostavy(cerstvy, farba));
-                EXPECT_NE(vypis_zostavy(s.z, farba), predtym);
+                // Marks and legal rows show only beside a legal state.
+                const std::string_view nazov(co);
+                const bool len_pravny = nazov.starts_with("mark") || nazov.find("legal row") != std::string_view::npos;
+                if (typ != vykaz_typ_totozny_dielovat || !len_pravny) {
+                    EXPECT_NE(vypis_zostavy(s.z, farba), predtym);
+                }
                 EXPECT_TRUE(s.z.dokoncene);
             }
             EXPECT_TRUE(s.t.spravy.spravy().empty());
