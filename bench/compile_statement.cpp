@@ -1,10 +1,13 @@
-// Compiling the largest statement (type 4: 11000 KN rows, 1500 legal rows,
-// 3000 parts, 200 notes, 50 legend lines) as form C and as form E: the whole
-// rebuild that the statement window runs after every change: the legal-state
-// block with its 1500 records and compiled parcels, then the KN block, its
-// totals, notes and legend. With an empty row before every KN record the
-// grid passes the 16-bit rows. A second case writes rows as a block does, past the
-// 16-bit rows, so the cost of a grid that grows as it is written shows.
+// Compiling a statement as form C and as form E: the whole rebuild that the
+// statement window runs after every change (the legal-state block with its
+// records and compiled parcels for types 3 and 4, then the KN block, its
+// totals, notes and legend). The largest statements (11000 KN rows, 1500
+// legal rows, 3000 parts, 200 notes, 50 legend lines) of types 3 and 4, and
+// the same statements of types 1 and 4 with 1000 KN rows (legal rows, parts
+// and notes in proportion), so that the growth with the rows shows. With an
+// empty row before every KN record the largest grid passes the 16-bit rows.
+// A last case writes rows as a block does, past the 16-bit rows, so the cost
+// of a grid that grows as it is written shows.
 
 #include "large_statement.h"
 
@@ -13,14 +16,34 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
+constexpr int kNajvacsi = 11000;
+
+// The statement of `kn` KN rows: the largest one, or the largest one scaled
+// down to its KN rows.
+VelkostVykazu velkost(int kn) {
+    VelkostVykazu v;
+    if (kn == kNajvacsi) return v;
+    v.ps = v.ps * kn / kNajvacsi;
+    v.diely = v.diely * kn / kNajvacsi;
+    v.poznamky = std::max(1, v.poznamky * kn / kNajvacsi);
+    v.kn = kn;
+    return v;
+}
+
+// Arguments: statement type, KN rows, form E, an empty row before every KN
+// record.
 void BM_CompileStatement(benchmark::State& state) {
-    VelkyVykaz velky(vykaz_typ_netotozny_aj_kn, false);
+    const auto typ = static_cast<int16_t>(state.range(0));
+    const int kn = static_cast<int>(state.range(1));
+    const bool tlacivo_e = state.range(2) != 0;
+    const bool oddelenie = state.range(3) != 0;
+    VelkyVykaz velky(typ, false, velkost(kn));
     velky.ctx.vykaz.nastav_predvolene_strany();
     rozbor_poznamok(velky.ctx);
-    const bool tlacivo_e = state.range(0) != 0;
-    const bool oddelenie = state.range(1) != 0;
     velky.ctx.nastavenia.nast_oddelenie_kn = oddelenie ? 1 : 0;
     ZostavenyVykaz z;
     for (auto _ : state) {
@@ -31,8 +54,10 @@ void BM_CompileStatement(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(z.grid.Rows());
     }
-    if (oddelenie && z.grid.Rows() <= 32767) state.SkipWithError("the grid did not pass the 16-bit rows");
-    if (z.vykaz_riadok_ps_koniec <= 7) state.SkipWithError("the legal-state block laid out no record");
+    if (oddelenie && kn == kNajvacsi && z.grid.Rows() <= 32767)
+        state.SkipWithError("the grid did not pass the 16-bit rows");
+    const bool pravny = typ == vykaz_typ_netotozny_dielovat || typ == vykaz_typ_netotozny_aj_kn;
+    if (pravny && z.vykaz_riadok_ps_koniec <= 7) state.SkipWithError("the legal-state block laid out no record");
     state.counters["rows"] = z.grid.Rows();
     state.counters["legal_rows"] = z.vykaz_riadok_ps_ciara;
 }
@@ -58,9 +83,16 @@ void BM_GrowAsWritten(benchmark::State& state) {
 
 }  // namespace
 
+// On both forms: the largest statements of types 3 and 4, the 1000-row and
+// the largest statements of type 1, the 1000-row statement of type 4; then
+// the largest of type 4 with an empty row before every KN record.
 BENCHMARK(BM_CompileStatement)
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->ArgNames({"form_e", "empty_row"})
+    ->ArgsProduct({{vykaz_typ_netotozny_dielovat, vykaz_typ_netotozny_aj_kn}, {kNajvacsi}, {0, 1}, {0}})
+    ->ArgsProduct({{vykaz_typ_totozny_nedielovat}, {1000, kNajvacsi}, {0, 1}, {0}})
+    ->ArgsProduct({{vykaz_typ_netotozny_aj_kn}, {1000}, {0, 1}, {0}})
+    ->Args({vykaz_typ_netotozny_aj_kn, kNajvacsi, 0, 1})
+    ->Args({vykaz_typ_netotozny_aj_kn, kNajvacsi, 1, 1})
+    ->ArgNames({"type", "kn_rows", "form_e", "empty_row"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrowAsWritten)->Arg(45000)->Unit(benchmark::kMillisecond);
 

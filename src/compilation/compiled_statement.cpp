@@ -78,7 +78,8 @@ void definicia(ZostavenyVykaz& z, const std::array<StlpecFormy, N>& forma, int p
         z.napis(0, c, QStringLiteral("Tarvix"), kStredTucne);
         const char* skupina = c < prve_zmeny ? "Doterajší stav" : c < prvy_novy ? "Zmeny" : "Nový stav";
         z.napis(1, c, QString::fromUtf8(skupina), kStred);
-        if (*s.riadok2) z.napis(2, c, QString::fromUtf8(s.riadok2), kStred);
+        // Every header cell is centred, also the empty captions of row 2.
+        z.napis(2, c, QString::fromUtf8(s.riadok2), kStred);
         z.napis(3, c, QString::fromUtf8(s.riadok3), kStred);
     }
 }
@@ -223,7 +224,7 @@ void obnova_tabulky(AppContext& ctx, bool tlacivo_e, ZostavenyVykaz& z) {
 
 ParVymery par_vymery(const QString& vymera) {
     ParVymery p;
-    const double hodnota = rt::Val(vymera);
+    const double hodnota = rt::Val_rychlo(vymera);
     if (hodnota > 9999) {
         const double ha = rt::Int(hodnota / 10000);
         p.ha = ha < 9.2e18 ? QString::number(static_cast<int64_t>(ha)) : rt::CStr(ha);

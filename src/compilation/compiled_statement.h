@@ -7,6 +7,7 @@
 // obnova_tabulky throws the grid away and builds it again from the open
 // statement.
 
+#include "compilation/statement_index.h"
 #include "platform/grid.h"
 #include "program/print_inputs.h"
 
@@ -86,6 +87,10 @@ public:
     int zostava_koniec_vlast = 0;
     QString pozn_nadpis;
     int pozn_riadky_navyse = 0;
+    // What the blocks look up by parcel number; each block makes it fit the
+    // statement first, so it is made again only after a change of the parcel
+    // numbers, marks or part states.
+    IndexVykazu index;
 
     // The last column: 15 on form C, 17 on form E.
     int posledny_stlpec() const { return tlacivo_e ? kStlpceE - 1 : kStlpceC - 1; }

@@ -9,8 +9,6 @@
 #include "platform/runtime.h"
 #include "program/app_context.h"
 
-#include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <new>
 #include <vector>
@@ -21,40 +19,14 @@ const FormatBunky kNadpisBloku{true, Qt::AlignLeft | Qt::AlignVCenter, 0};
 
 // A record whose part digit is above 1 continues the parcel of the record
 // before it: its LV and parcel number are not repeated.
-bool je_pokracovanie(const KnRiadok& k) { return rt::Val(k.kn_diel) > 1; }
-
-// The KN parts (diel_stav 2) of the parts table by the parcel they leave and
-// by the parcel they reach, each in the order of the table; and every parcel
-// that any part reaches (for "len dom").
-struct IndexDielov {
-    explicit IndexDielov(const Statement& v) {
-        for (int d = 1; d <= v.diely.pocet(); ++d) {
-            const DielRiadok& diel = v.diely[d];
-            ciele.insert(diel.diel_k_parcele);
-            if (diel.diel_stav != 2) continue;
-            od_parcely[diel.diel_od_parcely].push_back(d);
-            k_parcele[diel.diel_k_parcele].push_back(d);
-        }
-    }
-    const std::vector<int>& od(const QString& parcela) const { return najdi(od_parcely, parcela); }
-    const std::vector<int>& k(const QString& parcela) const { return najdi(k_parcele, parcela); }
-
-    QHash<QString, std::vector<int>> od_parcely;
-    QHash<QString, std::vector<int>> k_parcele;
-    QSet<QString> ciele;
-
-private:
-    static const std::vector<int>& najdi(const QHash<QString, std::vector<int>>& h, const QString& parcela) {
-        static const std::vector<int> ziadne;
-        const auto it = h.constFind(parcela);
-        return it == h.cend() ? ziadne : it.value();
-    }
-};
+bool je_pokracovanie(const KnRiadok& k) { return rt::Val_rychlo(k.kn_diel) > 1; }
 
 // Builds the block; errors of the run time reach the caller.
 class BlokKn {
 public:
-    BlokKn(AppContext& ctx, ZostavenyVykaz& z) : ctx_(ctx), v_(ctx.vykaz), z_(z), diely_(ctx.vykaz) {}
+    BlokKn(AppContext& ctx, ZostavenyVykaz& z) : ctx_(ctx), v_(ctx.vykaz), z_(z), h_(z.index) {
+        h_.aktualizuj(v_);
+    }
 
     void zostav() {
         priprava();
@@ -98,8 +70,6 @@ private:
 
     void zaznamy() {
         const int pocet = v_.kn.pocet();
-        QSet<QString> nove_parcely;
-        for (int i = 1; i <= pocet; ++i) nove_parcely.insert(v_.kn[i].kn_parcela_nov);
         const bool len_dom =
             v_.vykaz_parametre[vykaz_par_vb_pod_domom] != 0 && v_.vykaz_parametre[vykaz_par_len_dom] != 0;
 
@@ -111,7 +81,7 @@ private:
 
             z_.napis_text(r, s(0), k.kn_lv);
             z_.zostava_koniec_lv = r + 1;
-            if (len_dom && rt::Val(k.kn_lv) > 0 && diely_.ciele.contains(k.kn_parcela_dot)) {
+            if (len_dom && rt::Val_rychlo(k.kn_lv) > 0 && h_.je_ciel(h_.kn_dot(i))) {
                 z_.napis_text(r + 1, s(0), kLenDom);
                 z_.zostava_koniec_lv = r + 2;
             }
@@ -127,7 +97,7 @@ private:
             // New parcel. A former parcel that ceases (no new parcel on its
             // row, and no record's new parcel bears its number) shows its
             // number again, not bold, and "zaniká".
-            const bool zanika = prvy && k.kn_parcela_nov.isEmpty() && !nove_parcely.contains(k.kn_parcela_dot);
+            const bool zanika = prvy && k.kn_parcela_nov.isEmpty() && !h_.je_nova(h_.kn_dot(i));
             if (prvy && !k.kn_parcela_nov.isEmpty()) z_.napis(r, s(11), k.kn_parcela_nov, kStredTucne);
             if (zanika) z_.napis(r, s(11), k.kn_parcela_dot, kStred);
             const ParVymery nov = par_vymery(k.kn_vymera_nov);
@@ -139,7 +109,7 @@ private:
 
             if (prvy) {
                 vlastnici(k, r);
-                diely(k, r);
+                diely(i, r);
             }
 
             // The next record starts below everything this one wrote; a
@@ -174,10 +144,11 @@ private:
     // (with their source and area again when they go to the record's own new
     // parcel), then those reaching the new parcel from elsewhere. A parcel
     // that ceases (no new parcel number) receives no part.
-    void diely(const KnRiadok& k, int r) {
+    void diely(int i, int r) {
+        const KnRiadok& k = v_.kn[i];
         int riadok_dielu = r;
         const bool ma_novu = !k.kn_parcela_nov.isEmpty();
-        for (const int d : diely_.od(k.kn_parcela_dot)) {
+        for (const int d : h_.kn_od(h_.kn_dot(i))) {
             const DielRiadok& diel = v_.diely[d];
             z_.napis_text(riadok_dielu, s(6), diel.diel_cislo);
             z_.napis_text(riadok_dielu, s(7), diel.diel_k_parcele);
@@ -189,7 +160,7 @@ private:
             z_.zostava_koniec_diely = ++riadok_dielu;
         }
         if (!ma_novu) return;
-        for (const int d : diely_.k(k.kn_parcela_nov)) {
+        for (const int d : h_.kn_k(h_.kn_nov(i))) {
             const DielRiadok& diel = v_.diely[d];
             if (diel.diel_od_parcely == k.kn_parcela_dot) continue;
             z_.napis_text(riadok_dielu, s(6), diel.diel_cislo);
@@ -319,7 +290,10 @@ private:
     AppContext& ctx_;
     const Statement& v_;
     ZostavenyVykaz& z_;
-    IndexDielov diely_;
+    // The KN parts (diel_stav 2) by the parcel they leave and by the parcel
+    // they reach, each in the order of the table; the parcels that any part
+    // reaches (for "len dom"); the new parcels of the KN rows.
+    IndexVykazu& h_;
 };
 
 }  // namespace

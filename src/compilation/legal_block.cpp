@@ -8,8 +8,6 @@
 #include "platform/runtime.h"
 #include "program/app_context.h"
 
-#include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <new>
 #include <optional>
@@ -21,55 +19,20 @@ namespace {
 // before (its document and parcel are not repeated). The layout of the new
 // side and the record end ask for a digit above 1; for the whole digits that
 // the entry windows store the two tests agree.
-bool je_prvy(const QString& diel) { return rt::Val(diel) < 2; }
-bool nad_jedna(const QString& diel) { return rt::Val(diel) > 1; }
+bool je_prvy(const QString& diel) { return rt::Val_rychlo(diel) < 2; }
+bool nad_jedna(const QString& diel) { return rt::Val_rychlo(diel) > 1; }
 
 bool je_lv_pred_mapovanim(int typ) { return typ >= ps_typ_lv_thm && typ <= ps_typ_lv_nzl; }
 // Railway and PK entries and LV "E" sheets: the remaining parcel in
 // parentheses.
 bool je_vlozka_alebo_lv_e(int typ) { return typ >= ps_typ_zeleznicna_vlozka && typ <= ps_typ_lv_e; }
 
-// Texts of a statement looked up by value, each built once per build.
-struct Hladanie {
-    explicit Hladanie(const Statement& v) {
-        for (int k = 1; k <= v.kn.pocet(); ++k) {
-            const KnRiadok& kn = v.kn[k];
-            if (!prvy_kn_s_novou.contains(kn.kn_parcela_nov)) prvy_kn_s_novou.insert(kn.kn_parcela_nov, k);
-            if (kn.kn_v_pravnom_stave) oznacene_nove.insert(kn.kn_parcela_nov);
-        }
-        for (int d = 1; d <= v.diely.pocet(); ++d) {
-            const DielRiadok& diel = v.diely[d];
-            ciele.insert(diel.diel_k_parcele);
-            if (diel.diel_stav < 2) ciele_pravne.insert(diel.diel_k_parcele);
-            if (diel.diel_stav != 1) continue;
-            pravne_od[diel.diel_od_parcely].push_back(d);
-            pravne_k[diel.diel_k_parcele].push_back(d);
-        }
-    }
-    static const std::vector<int>& najdi(const QHash<QString, std::vector<int>>& h, const QString& parcela) {
-        static const std::vector<int> ziadne;
-        const auto it = h.constFind(parcela);
-        return it == h.cend() ? ziadne : it.value();
-    }
-
-    // The first KN row (1 to kn_pocet) of each new parcel.
-    QHash<QString, int> prvy_kn_s_novou;
-    // New parcels of KN rows marked as subject of the legal arrangement.
-    QSet<QString> oznacene_nove;
-    // Parcels that some part reaches; those that a legal part (diel_stav
-    // below 2) reaches.
-    QSet<QString> ciele;
-    QSet<QString> ciele_pravne;
-    // Legal parts (diel_stav 1) by the parcel they leave and by the parcel
-    // they reach, in the order of the table.
-    QHash<QString, std::vector<int>> pravne_od;
-    QHash<QString, std::vector<int>> pravne_k;
-};
-
 // Builds the block; errors of the run time reach the caller.
 class BlokPravny {
 public:
-    BlokPravny(AppContext& ctx, ZostavenyVykaz& z) : ctx_(ctx), v_(ctx.vykaz), z_(z), h_(ctx.vykaz) {}
+    BlokPravny(AppContext& ctx, ZostavenyVykaz& z) : ctx_(ctx), v_(ctx.vykaz), z_(z), h_(z.index) {
+        h_.aktualizuj(v_);
+    }
 
     void zostav() {
         zaciatok();
@@ -134,15 +97,15 @@ private:
         const ParVymery dot = par_vymery(p.ps_vymera_dot);
         if (!dot.ha.isEmpty()) z_.napis_text(r, s(3), dot.ha);
         z_.napis_text(r, s(4), dot.m2);
-        if (bez_vymery() && !p.ps_parcela_dot.isEmpty() && rt::Val(p.ps_vymera_dot) == 0)
+        if (bez_vymery() && !p.ps_parcela_dot.isEmpty() && rt::Val_rychlo(p.ps_vymera_dot) == 0)
             z_.napis_text(r, s(4), ctx_.nastavenia.nast_bez_vymery_text);
 
         z_.napis(r, s(5), p.ps_druh_dot, kStred);
         z_.zostava_koniec_dot = z_.napis_kody(r, s(5), p.ps_vyuzitie_dot, r + 1);
 
-        if (prvy) diely(p, r);
-        if (vb_pod_domom() != 1) novy_stav(p, r);
-        if (prvy) vlastnici(p, r);
+        if (prvy) diely(i, r);
+        if (vb_pod_domom() != 1) novy_stav(i, r);
+        if (prvy) vlastnici(i, r);
 
         // The next record starts below everything this one wrote; a further
         // row of the parcel goes back under the former land type (or the new
@@ -157,9 +120,10 @@ private:
     }
 
     // Legal parts leaving the parcel, of the row's own kind, one a row.
-    void diely(const PsRiadok& p, int r) {
+    void diely(int i, int r) {
+        const PsRiadok& p = v_.ps[i];
         int riadok_dielu = r;
-        for (const int d : Hladanie::najdi(h_.pravne_od, p.ps_parcela_dot)) {
+        for (const int d : h_.pravne_od(h_.ps_dot(i))) {
             const DielRiadok& diel = v_.diely[d];
             if (diel.diel_typ_ps != p.ps_typ) continue;
             z_.napis_text(riadok_dielu, s(6), diel.diel_cislo);
@@ -179,18 +143,26 @@ private:
     // The remaining parcel of the row: "(" and the parcel, the land type and
     // ")", or "zaniká)" when nothing remains; an LV "C" parcel without
     // parentheses, or an empty cell where a part goes to it.
-    void novy_stav(const PsRiadok& p, int r) {
+    void novy_stav(int i, int r) {
+        const PsRiadok& p = v_.ps[i];
         const int typ = p.ps_typ;
         const bool prvy = je_prvy(p.ps_diel);
         const bool dalsi = nad_jedna(p.ps_diel);
 
-        if (!p.ps_parcela_nov.isEmpty()) zobrazena_ = p.ps_parcela_nov;
-        if (prvy && p.ps_parcela_nov.isEmpty()) zobrazena_ = p.ps_parcela_dot;
-        if (dalsi && !p.ps_parcela_nov.isEmpty()) zobrazena_ = typ == ps_typ_lv_e ? p.ps_parcela_nov : QString();
+        auto zobraz = [&](const QString& parcela, int cislo) {
+            zobrazena_ = parcela;
+            zobrazena_cislo_ = cislo;
+        };
+        if (!p.ps_parcela_nov.isEmpty()) zobraz(p.ps_parcela_nov, h_.ps_nov(i));
+        if (prvy && p.ps_parcela_nov.isEmpty()) zobraz(p.ps_parcela_dot, h_.ps_dot(i));
+        if (dalsi && !p.ps_parcela_nov.isEmpty()) {
+            if (typ == ps_typ_lv_e) zobraz(p.ps_parcela_nov, h_.ps_nov(i));
+            else zobraz(QString(), 0);
+        }
 
         const bool ciel = typ == ps_typ_lv_c && p.ps_parcela_nov.isEmpty() &&
-                          (h_.ciele.contains(zobrazena_) ||
-                           (v_.vykaz_typ == vykaz_typ_zjednodusene_diely && h_.oznacene_nove.contains(zobrazena_)));
+                          (h_.je_ciel(zobrazena_cislo_) ||
+                           (v_.vykaz_typ == vykaz_typ_zjednodusene_diely && h_.je_oznacena(zobrazena_cislo_)));
 
         std::optional<QString> parcela;
         if ((typ == ps_typ_zeleznicna_vlozka || typ == ps_typ_pk_vlozka) && !p.ps_parcela_dot.isEmpty())
@@ -207,7 +179,7 @@ private:
         const ParVymery nov = par_vymery(p.ps_vymera_nov);
         if (!nov.ha.isEmpty()) z_.napis_text(r, s(12), nov.ha);
         z_.napis_text(r, s(13), nov.m2);
-        if (bez_vymery() && !p.ps_parcela_nov.isEmpty() && rt::Val(p.ps_vymera_nov) == 0)
+        if (bez_vymery() && !p.ps_parcela_nov.isEmpty() && rt::Val_rychlo(p.ps_vymera_nov) == 0)
             z_.napis_text(r, s(13), ctx_.nastavenia.nast_bez_vymery_text);
         z_.zostava_koniec_nov = r + 1;
 
@@ -223,7 +195,7 @@ private:
         }
 
         if (prvy) {
-            const double zvysok = rt::Val(p.ps_vymera_nov);
+            const double zvysok = rt::Val_rychlo(p.ps_vymera_nov);
             QString zanika;
             if (p.ps_druh_nov.isEmpty() && je_vlozka_alebo_lv_e(typ) && !p.ps_parcela_dot.isEmpty())
                 zanika = kZanikaZatvorka;
@@ -242,13 +214,14 @@ private:
     // Owner lines n = 1 to 10 on rows r + n - 1, an empty line leaving its row
     // empty: the legal row's own, for an LV "C" parcel those of the KN row
     // of its new parcel (none when no KN row has it).
-    void vlastnici(const PsRiadok& p, int r) {
+    void vlastnici(int i, int r) {
+        const PsRiadok& p = v_.ps[i];
         const std::array<QString, 11>* riadky = &p.vlast_ps;
         if (p.ps_typ == ps_typ_lv_c) {
             if (p.ps_parcela_nov.isEmpty()) return;
-            const auto it = h_.prvy_kn_s_novou.constFind(p.ps_parcela_nov);
-            if (it == h_.prvy_kn_s_novou.cend()) return;
-            riadky = &v_.kn[it.value()].vlast_lvc;
+            const int k = h_.prvy_kn_s_novou(h_.ps_nov(i));
+            if (k == 0) return;
+            riadky = &v_.kn[k].vlast_lvc;
         }
         for (int n = 1; n <= 10; ++n) {
             const QString& vlastnik = (*riadky)[static_cast<size_t>(n)];
@@ -264,7 +237,7 @@ private:
     void zostavena_parcela(int k) {
         const KnRiadok& kn = v_.kn[k];
         const bool listovany = (kn.kn_v_pravnom_stave && v_.diely.pocet() > 0) ||
-                               (!kn.kn_parcela_nov.isEmpty() && h_.ciele_pravne.contains(kn.kn_parcela_nov));
+                               (!kn.kn_parcela_nov.isEmpty() && h_.je_ciel_pravny(h_.kn_nov(k)));
         if (listovany) {
             const int r = riadok();
             const bool prvy = je_prvy(kn.kn_diel);
@@ -290,7 +263,7 @@ private:
                 }
                 if (!kn.kn_parcela_nov.isEmpty()) {
                     int rd = r;
-                    for (const int d : Hladanie::najdi(h_.pravne_k, kn.kn_parcela_nov)) {
+                    for (const int d : h_.pravne_k(h_.kn_nov(k))) {
                         const DielRiadok& diel = v_.diely[d];
                         z_.napis_text(rd, s(6), diel.diel_cislo);
                         z_.napis_text(rd, s(9), diel.diel_od_parcely);
@@ -332,7 +305,7 @@ private:
         z_.ps_bez_vymery = false;
         for (int i = 1; i <= v_.ps.pocet(); ++i) {
             const PsRiadok& p = v_.ps[i];
-            if (!p.ps_parcela_dot.isEmpty() && rt::Val(p.ps_vymera_dot) == 0) {
+            if (!p.ps_parcela_dot.isEmpty() && rt::Val_rychlo(p.ps_vymera_dot) == 0) {
                 z_.ps_bez_vymery = true;
                 break;
             }
@@ -351,10 +324,10 @@ private:
                 // New parcels that legal parts reach, or marked ones when the
                 // statement has legal parts, count once each.
                 int64_t n = rz;
-                if (oznacenie_kn() != 4 && !h_.ciele_pravne.isEmpty()) {
+                if (oznacenie_kn() != 4 && h_.ma_ciele_pravne()) {
                     for (int k = 1; k <= v_.kn.pocet(); ++k) {
                         const KnRiadok& kn = v_.kn[k];
-                        if (h_.ciele_pravne.contains(kn.kn_parcela_nov) || kn.kn_v_pravnom_stave)
+                        if (h_.je_ciel_pravny(h_.kn_nov(k)) || kn.kn_v_pravnom_stave)
                             n = pripocitaj_vymeru(n, kn.kn_vymera_nov);
                     }
                 }
@@ -377,11 +350,17 @@ private:
     AppContext& ctx_;
     const Statement& v_;
     ZostavenyVykaz& z_;
-    Hladanie h_;
-    // The parcel shown in the new-parcel column; a further row without a
-    // remaining parcel of its own keeps the one of the row before. Every
-    // build starts it empty, so a build depends on its statement alone.
+    // The first KN row of each new parcel; new parcels of KN rows marked as
+    // subject of the legal arrangement; parcels that some part reaches and
+    // those that a legal part (diel_stav below 2) reaches; legal parts
+    // (diel_stav 1) by the parcel they leave and by the parcel they reach.
+    IndexVykazu& h_;
+    // The parcel shown in the new-parcel column and its number in the index;
+    // a further row without a remaining parcel of its own keeps the one of
+    // the row before. Every build starts it empty, so a build depends on its
+    // statement alone.
     QString zobrazena_;
+    int zobrazena_cislo_ = 0;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QByteArray>
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 Grid::Grid(QObject* parent) : QAbstractTableModel(parent) { zmen_rozmery(rows_, cols_); }
@@ -44,8 +45,11 @@ const Grid::Bunka* Grid::bunka_c(int r, int c) const {
 
 void Grid::zmen_rozmery(int rows, int cols) {
     // Rows added or taken at the end: the rows kept stay where they are and
-    // new ones hold no cells until written.
-    riadky_.resize(static_cast<size_t>(rows));
+    // new ones hold no cells until written. A row taken away keeps its
+    // storage, emptied, for when the grid grows again, so a grid built anew
+    // again and again allocates its rows once.
+    if (static_cast<size_t>(rows) > riadky_.size()) riadky_.resize(static_cast<size_t>(rows));
+    for (int r = rows; r < rows_; ++r) riadky_[static_cast<size_t>(r)].clear();
     if (cols != cols_)
         for (std::vector<Bunka>& riadok : riadky_)
             if (!riadok.empty()) riadok.resize(static_cast<size_t>(cols));
@@ -317,7 +321,7 @@ void Grid::setRedraw(bool on) {
 }
 
 void Grid::Clear() {
-    for (std::vector<Bunka>& riadok : riadky_) riadok = {};
+    for (std::vector<Bunka>& riadok : riadky_) riadok.clear();
     if (redraw_) {
         beginResetModel();
         endResetModel();
@@ -331,7 +335,9 @@ namespace {
 // elements found at the positions listed.
 template <typename T>
 void presun_riadky(std::vector<T>& v, size_t na_riadok, int od, const std::vector<int>& poradie) {
-    std::vector<T> stare(v.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(od) * na_riadok), v.end());
+    const auto zaciatok = v.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(od) * na_riadok);
+    std::vector<T> stare(std::make_move_iterator(zaciatok),
+                         std::make_move_iterator(zaciatok + static_cast<ptrdiff_t>(poradie.size() * na_riadok)));
     for (size_t i = 0; i < poradie.size(); ++i) {
         const size_t z = static_cast<size_t>(poradie[i] - od) * na_riadok;
         std::move(stare.begin() + static_cast<ptrdiff_t>(z), stare.begin() + static_cast<ptrdiff_t>(z + na_riadok),

@@ -147,7 +147,8 @@ private:
     bool volne_zlucovanie_ = false;
     // Cells row by row. A row nobody wrote to keeps no cells (an empty
     // vector reads as default cells), so a grid given a large row budget
-    // and trimmed afterwards costs only for the rows it used.
+    // and trimmed afterwards costs only for the rows it used. Past the row
+    // count lie the rows taken away, emptied, with their storage kept.
     std::vector<std::vector<Bunka>> riadky_;
     std::vector<int> sirky_;
     std::vector<int> vysky_;

@@ -103,6 +103,40 @@ double Val(const QString& text) {
     return parsuj(text, true, &cely, &cislice);
 }
 
+double Val_rychlo(const QString& text) {
+    // A sign, at most 15 digits with at most one decimal point between two of
+    // them, and nothing else: the digits make a whole number below 2^53 and
+    // the point a power of ten up to 10^14, both exact in a double, so one
+    // division gives the nearest double, as the general parse does.
+    static constexpr double kMocniny[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+    const qsizetype n = text.size();
+    if (n == 0) return 0.0;
+    if (n > 17) return Val(text);
+    const QChar* z = text.constData();
+    qsizetype i = 0;
+    const bool zaporne = z[0] == u'-';
+    if (zaporne || z[0] == u'+') i = 1;
+    uint64_t cislo = 0;
+    int cislic = 0;
+    qsizetype bodka = -1;
+    for (; i < n; ++i) {
+        const char16_t c = z[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            cislo = cislo * 10 + (c - u'0');
+            ++cislic;
+        } else if (c == u'.' && bodka < 0 && cislic > 0 && i + 1 < n) {
+            bodka = i;
+        } else {
+            return Val(text);
+        }
+    }
+    if (cislic == 0 || cislic > 15) return Val(text);
+    double hodnota = static_cast<double>(cislo);
+    if (bodka >= 0) hodnota /= kMocniny[n - 1 - bodka];
+    return zaporne ? -hodnota : hodnota;
+}
+
 double CDbl(const QString& text) {
     bool cely = false, cislice = false;
     const double v = parsuj(text, false, &cely, &cislice);

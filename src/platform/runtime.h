@@ -43,6 +43,11 @@ private:
 // D) and the &H / &O prefixes.
 double Val(const QString& text);
 
+// Val of the plain decimal numbers that the tables hold ("1234", "-12.5",
+// ""), read without the general parse; any other text goes to Val. Always
+// the value Val gives, to the last bit.
+double Val_rychlo(const QString& text);
+
 // Conversion of a text to a number; a text that is no number raises error 13.
 double CDbl(const QString& text);
 // Rounding half to even (10.5 -> 10, 11.5 -> 12).

@@ -3,9 +3,13 @@
 
 #include "compilation/compiled_statement.h"
 #include "compilation/page_starts.h"
+#include "document/routines.h"
+#include "support/sample_statement.h"
 #include "support/test_context.h"
 #include "zostava_vypis.h"
 
+#include <functional>
+#include <string_view>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +40,11 @@ TEST(CompiledStatement, HeaderOfFormsCAndE) {
         EXPECT_TRUE(zhoda_s_predlohou(s.vypis(), e ? QStringLiteral("compilation/hlavicka_e.txt")
                                                    : QStringLiteral("compilation/hlavicka_c.txt")));
         EXPECT_TRUE(s.t.spravy.spravy().empty());
+        // Every header cell is centred, the empty row-2 captions over the
+        // part number and the part areas too.
+        for (int r = 0; r < kRiadkyHlavicky; ++r)
+            for (int c = 0; c < s.z.grid.Cols(); ++c)
+                EXPECT_EQ(s.z.grid.CellAlignment(r, c), Qt::AlignCenter) << r << ", " << c;
     }
 }
 
@@ -168,4 +177,84 @@ TEST(CompiledStatement, AreaPairs) {
     const Sucet sucty[] = {{0, "", "0"}, {9999, "", "9999"}, {10005, "1", "0005"}, {1099999989000, "109999998", "9000"}};
     for (const Sucet& p : sucty)
         EXPECT_EQ(par_vymery(p.sucet), (ParVymery{QString::fromUtf8(p.ha), QString::fromUtf8(p.m2)})) << p.sucet;
+}
+
+// A build after a change gives the grid that a fresh build of the changed
+// statement gives: the lookups by parcel number that builds keep are made
+// again after every change of the parcel numbers, marks and part states,
+// also of one changed in place, and nothing else of an earlier build shows.
+TEST(CompiledStatement, ABuildAfterAChangeEqualsAFreshBuild) {
+    using Zmena = std::function<void(AppContext&)>;
+    const std::pair<const char*, Zmena> zmeny[] = {
+        {"new parcel of a KN row", [](AppContext& c) { c.vykaz.kn[4].kn_parcela_nov = c.vykaz.kn[13].kn_parcela_nov; }},
+        {"new parcel emptied", [](AppContext& c) { c.vykaz.kn[7].kn_parcela_nov.clear(); }},
+        {"former parcel of a KN row", [](AppContext& c) { c.vykaz.kn[10].kn_parcela_dot = c.vykaz.diely[2].diel_od_parcely; }},
+        {"former parcel changed in place", [](AppContext& c) { c.vykaz.kn[16].kn_parcela_dot[0] = u'9'; }},
+        {"new parcel grown in place", [](AppContext& c) { c.vykaz.kn[19].kn_parcela_nov.append(u'1'); }},
+        {"mark of the legal arrangement", [](AppContext& c) { c.vykaz.kn[5].kn_v_pravnom_stave = !c.vykaz.kn[5].kn_v_pravnom_stave; }},
+        {"target of a part", [](AppContext& c) { c.vykaz.diely[3].diel_k_parcele = c.vykaz.kn[40].kn_parcela_nov; }},
+        {"source of a part", [](AppContext& c) { c.vykaz.diely[7].diel_od_parcely = c.vykaz.kn[31].kn_parcela_dot; }},
+        {"state of a part", [](AppContext& c) { c.vykaz.diely[8].diel_stav = static_cast<int16_t>(3 - c.vykaz.diely[8].diel_stav); }},
+        {"parts taken away", [](AppContext& c) { c.vykaz.diely.nastav_pocet(c.vykaz.diely.pocet() - 5); }},
+        {"parcels of a legal row", [](AppContext& c) {
+             c.vykaz.ps[3].ps_parcela_dot = c.vykaz.diely[1].diel_od_parcely;
+             c.vykaz.ps[4].ps_parcela_nov = c.vykaz.kn[2].kn_parcela_nov;
+         }},
+        {"KN rows taken away", [](AppContext& c) { c.vykaz.kn.nastav_pocet(c.vykaz.kn.pocet() - 7); }},
+        {"KN row added", [](AppContext& c) {
+             c.vykaz.kn.nastav_pocet(c.vykaz.kn.pocet() + 1);
+             c.vykaz.kn[c.vykaz.kn.pocet()] = c.vykaz.kn[1];
+         }},
+        {"areas", [](AppContext& c) {
+             c.vykaz.kn[1].kn_vymera_dot = QStringLiteral("123456");
+             c.vykaz.ps[1].ps_vymera_nov = QStringLiteral("12,5");
+             c.vykaz.diely[2].diel_vymera = QStringLiteral("0.5");
+         }},
+        {"empty rows and missing areas", [](AppContext& c) {
+             c.nastavenia.nast_oddelenie_kn = 1;
+             c.nastavenia.nast_oddelenie = 1;
+             c.nastavenia.nast_bez_vymery = 1;
+             c.nastavenia.nast_bez_vymery_text = QStringLiteral("?");
+             c.vykaz.ps[2].ps_vymera_dot.clear();
+         }},
+        {"legend lists", [](AppContext& c) {
+             c.vykaz.kod_legenda_dp.pridaj(QStringLiteral("99 - kód pridaný"));
+             c.vykaz.kod_legenda_stavby.vymaz();
+         }},
+        {"options: easement under a house, \"len dom\"",
+         [](AppContext& c) { c.vykaz.vykaz_parametre = {0, 1, 0, 0, 3, 1, 0}; }},
+        {"a new statement", [](AppContext& c) { napln_vzorovy_vykaz(c.vykaz, c.vykaz.vykaz_typ, VelkostVykazu{40, 15, 30, 4}); }},
+    };
+    for (const int16_t typ : {vykaz_typ_totozny_dielovat, vykaz_typ_netotozny_dielovat, vykaz_typ_netotozny_aj_kn,
+                              vykaz_typ_zjednodusene_diely}) {
+        for (const bool e : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "type " << typ << (e ? ", form E" : ", form C"));
+            Zostava s(typ);
+            AppContext& ctx = s.ctx();
+            napln_vzorovy_vykaz(ctx.vykaz, typ, VelkostVykazu{60, 20, 40, 5});
+            ctx.vykaz.vykaz_parametre = {0, 0, 0, 0, 3, 0, 0};
+            ctx.vykaz.nastav_predvolene_strany();
+            rozbor_poznamok(ctx);
+            const int64_t farba = ctx.nastavenia.nast_farba_podklad;
+            s.zostav(e);
+            for (const auto& [co, zmena] : zmeny) {
+                SCOPED_TRACE(co);
+                const QString predtym = vypis_zostavy(s.z, farba);
+                zmena(ctx);
+                rozbor_poznamok(ctx);
+                s.zostav(e);
+                ZostavenyVykaz cerstvy;
+                obnova_tabulky(ctx, e, cerstvy);
+                EXPECT_EQ(vypis_zostavy(s.z, farba), vypis_zostavy(cerstvy, farba));
+                // Marks and legal rows show only beside a legal state.
+                const std::string_view nazov(co);
+                const bool len_pravny = nazov.starts_with("mark") || nazov.find("legal row") != std::string_view::npos;
+                if (typ != vykaz_typ_totozny_dielovat || !len_pravny) {
+                    EXPECT_NE(vypis_zostavy(s.z, farba), predtym);
+                }
+                EXPECT_TRUE(s.z.dokoncene);
+            }
+            EXPECT_TRUE(s.t.spravy.spravy().empty());
+        }
+    }
 }

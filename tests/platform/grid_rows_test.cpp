@@ -36,11 +36,22 @@ TEST(GridRows, ABudgetTrimmedAndGrownAgainKeepsWhatWasWrittenAndNothingElse) {
     g.setTextMatrix(10, 3, "a");
     g.setCellFontBold(10, 0, true);
     g.setTextMatrix(40'000, 1, "past the cut");
+    g.setCellFontBold(40'000, 1, true);
+    g.setCellAlignment(40'000, 1, Qt::AlignCenter);
+    g.setCellFontSize(40'000, 2, 9);
+    g.setCellBackColor(40'000, 3, 255);
+    g.setCellForeColor(40'000, 3, 255);
     g.setRows(20);
     g.setRows(50'000);
     EXPECT_EQ(g.TextMatrix(10, 3), "a");
     EXPECT_TRUE(g.CellFontBold(10, 0));
+    // A row cut away comes back empty, its formats too.
     EXPECT_EQ(g.TextMatrix(40'000, 1), "");
+    EXPECT_FALSE(g.CellFontBold(40'000, 1));
+    EXPECT_EQ(g.CellAlignment(40'000, 1), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(g.CellFontSize(40'000, 2), 0.0f);
+    EXPECT_EQ(g.CellBackColor(40'000, 3), -1);
+    EXPECT_EQ(g.CellForeColor(40'000, 3), -1);
     // Columns added and taken keep the written cells of the rows.
     g.setCols(6);
     g.setTextMatrix(11, 5, "b");
@@ -53,6 +64,16 @@ TEST(GridRows, ABudgetTrimmedAndGrownAgainKeepsWhatWasWrittenAndNothingElse) {
     EXPECT_EQ(g.TextMatrix(10, 3), "");
     EXPECT_FALSE(g.CellFontBold(10, 0));
     EXPECT_EQ(g.Rows(), 50'000);
+    // Cut, sorted, grown again: the rows past the cut read empty.
+    g.setTextMatrix(30, 0, "2");
+    g.setTextMatrix(31, 0, "1");
+    g.setTextMatrix(60, 0, "cut");
+    g.setRows(40);
+    g.zorad_riadky({0});
+    g.setRows(100);
+    EXPECT_EQ(g.TextMatrix(38, 0), "1");
+    EXPECT_EQ(g.TextMatrix(39, 0), "2");
+    EXPECT_EQ(g.TextMatrix(60, 0), "");
 }
 
 TEST(GridRows, UnwrittenMergeRowMergesAsAWrittenEmptyRow) {

@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <unistd.h>
 
 using namespace rt;
@@ -20,6 +22,39 @@ TEST(Runtime, ValTakesTheNumberAtTheStart) {
         {"1e2", 100}, {"&HFF", 255}, {"&O17", 15}, {"+7", 7}, {"\t4\n2", 42}, {"12/3", 12}, {".5", 0.5},
     };
     for (const auto& p : pripady) EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(p.text)), p.v) << p.text;
+}
+
+// The quick reading of plain decimal numbers gives Val's value to the last
+// bit: for the texts it reads itself (signs, zeros, points, the longest
+// digit runs) and for those it hands to Val (blanks, commas, exponents,
+// prefixes, digits of other scripts, runs too long to be exact).
+TEST(Runtime, QuickValOfPlainNumbersEqualsVal) {
+    const char* const texty[] = {
+        "", "0", "-0", "+0", "7", "+7", "-7", "007", "-007", "0.0", "-0.0", "3.0", "-2.0", "0.1", "0.3", "-0.7",
+        "1.5", "2.5", "-2.5", "12345.7", "9999", "10000", "99999999", "123456789012345", "-123456789012345",
+        "999999999999999", "99999999999999.9", "9.99999999999999", "0.00000000000001", "1.23456789012345",
+        "1234567890123456", "9007199254740993", "0.000000000000001", "12345678901234567890", "1.", ".5", "-.5",
+        "+.5", "1..2", "1.2.3", "12,5", " 12", "12 ", "1 2", "\t12", "12\n", "1e3", "1E3", "1D2", "1e", "1e400",
+        "&H10", "&HFFFF", "&O7", "-", "+", ".", "+-1", "--1", "-+1", "celá", "12a", "12/3", "1/2", "１２", "٣",
+        "0x10", "-1e-3", "123456789012345678901234567890",
+    };
+    for (const char* t : texty) {
+        const QString text = QString::fromUtf8(t);
+        EXPECT_EQ(std::bit_cast<uint64_t>(Val_rychlo(text)), std::bit_cast<uint64_t>(Val(text))) << t;
+    }
+    // Digit runs of every length up to 17 with the point anywhere, and a sign.
+    std::mt19937 nahoda(67);
+    for (int i = 0; i < 20000; ++i) {
+        const int cislic = 1 + static_cast<int>(nahoda() % 17);
+        QString text;
+        if (nahoda() % 3 == 0) text += nahoda() % 2 ? u'-' : u'+';
+        const int bodka = static_cast<int>(nahoda() % static_cast<unsigned>(cislic + 1));
+        for (int c = 0; c < cislic; ++c) {
+            if (c == bodka && c > 0) text += u'.';
+            text += QChar(u'0' + static_cast<char16_t>(nahoda() % 10));
+        }
+        ASSERT_EQ(std::bit_cast<uint64_t>(Val_rychlo(text)), std::bit_cast<uint64_t>(Val(text))) << text.toStdString();
+    }
 }
 
 TEST(Runtime, HexAndOctalBeyondSixtyFourBitsGrowWithoutWrapping) {
