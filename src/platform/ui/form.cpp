@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +36,60 @@
 namespace {
 // Marks a window whose destruction has begun.
 constexpr const char* kZanika = "tarvix_zanika";
+
+// The width a label, check box or option button needs to show its text whole
+// (blanks at its ends may be cut), or 0 for another control or one whose
+// parent lays it out.
+int potrebna_sirka(const QWidget* w) {
+    if (!w->parentWidget() || w->parentWidget()->layout()) return 0;
+    const QFontMetrics fm = w->fontMetrics();
+    auto sirka = [&fm](const QString& t) { return fm.size(Qt::TextShowMnemonic, t.trimmed()).width(); };
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->wordWrap() || l->textFormat() == Qt::RichText || l->text().trimmed().isEmpty()) return 0;
+        return sirka(l->text()) + l->width() - l->contentsRect().width() + 2 * l->margin();
+    }
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))) {
+        if (b->text().trimmed().isEmpty()) return 0;
+        return b->sizeHint().width() - fm.size(Qt::TextShowMnemonic, b->text()).width() + sirka(b->text());
+    }
+    return 0;
+}
+
+// Widens the labels, check boxes and option buttons of a window whose texts
+// are cut at the font in use, where the wider control stays inside its parent
+// and covers no other shown control (a right-aligned label grows to its left);
+// elsewhere their font is made a little smaller.
+void rozsir_orezane(QWidget* okno) {
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        const int treba = potrebna_sirka(w);
+        if (treba <= w->width()) continue;
+        QRect r = w->geometry();
+        const auto* l = qobject_cast<const QLabel*>(w);
+        if (l && (l->alignment() & Qt::AlignRight)) r.setLeft(r.right() - treba + 1);
+        else r.setWidth(treba);
+        QWidget* rodic = w->parentWidget();
+        bool volne = rodic->rect().contains(r);
+        for (const QObject* o : volne ? rodic->children() : QObjectList()) {
+            const auto* s = qobject_cast<const QWidget*>(o);
+            if (s && s != w && !s->isHidden() && !s->isWindow() && s->geometry().intersects(r) &&
+                !s->geometry().intersects(w->geometry())) {
+                volne = false;
+                break;
+            }
+        }
+        if (volne) {
+            w->setGeometry(r);
+            continue;
+        }
+        // Hemmed in: a font up to 1.5 points smaller, as far as that helps.
+        QFont f = w->font();
+        const qreal povodna = f.pointSizeF();
+        while (potrebna_sirka(w) > w->width() && f.pointSizeF() > povodna - 1.5 && f.pointSizeF() > 6.5) {
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+            w->setFont(f);
+        }
+    }
+}
 }  // namespace
 
 Form::Form(AppContext& c, FormRegistry& f) : QWidget(nullptr), ctx(c), forms(f) {
@@ -80,6 +136,7 @@ void Form::umiestni_na_obrazovku() {
     // other is put in the middle at its first showing. Every showing keeps
     // the whole frame on the screen.
     const bool do_stredu = !umiestnene_ && (do_stredu_ || !testAttribute(Qt::WA_Moved));
+    if (!umiestnene_) rozsir_orezane(this);
     umiestnene_ = true;
     // The window system's frame is known once the window exists.
     if (!testAttribute(Qt::WA_WState_Created)) create();

@@ -488,7 +488,8 @@ Form08::Form08(AppContext& c, FormRegistry& f) : Form(c, f) {
     {
         auto* l = stranka(SSTab1, s("         Konverzia DP        "));
         auto* g = ramik(l, s(" Konverzia druhov pozemkov "));
-        Check16 = pridaj(g, new QCheckBox(s(" Povoliť automatickú konverziu druhov pozemkov zbytkových  parciel právneho "
+        // The long caption stands in two lines, so that it fits the window.
+        Check16 = pridaj(g, new QCheckBox(s(" Povoliť automatickú konverziu druhov pozemkov zbytkových  parciel\n právneho "
                                            "stavu ( napr. roľa na orná pôda )")));
         auto* typ = pridaj(g, new QGroupBox(s(" Typ právneho stavu ")));
         typ->setLayout(new QVBoxLayout);

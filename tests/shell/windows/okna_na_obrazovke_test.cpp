@@ -48,6 +48,8 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -87,22 +89,31 @@ const Okno kOkna[] = {
     {"Form43", otvor<Form43>},       {"Form44", otvor<Form44>},
 };
 
-// Texts of the window's controls that do not fit their control (diagnostic).
-void vypis_orezane(const char* okno, QWidget& f) {
+// The texts of the window's labels, check boxes and option buttons, shown or
+// not, that do not fit their control.
+QStringList orezane(QWidget& f) {
+    QStringList r;
     for (QWidget* w : f.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&f)) continue;
         QString text;
-        int treba = 0;
-        if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull()) {
+        int treba = 0, ma = 0;
+        auto sirka = [w](const QString& t) {
+            return w->fontMetrics().size(Qt::TextShowMnemonic, t.trimmed()).width();
+        };
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && l->textFormat() != Qt::RichText) {
             text = l->text();
-            treba = l->sizeHint().width();
-        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QPushButton*>(w) && !qobject_cast<QToolButton*>(w)) {
+            treba = sirka(text);
+            ma = l->contentsRect().width() - 2 * l->margin();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w);
+                   b && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
             text = b->text();
-            treba = b->sizeHint().width();
+            // The box or circle and its gap come on top of the text.
+            treba = b->sizeHint().width() - w->fontMetrics().size(Qt::TextShowMnemonic, text).width() + sirka(text);
+            ma = b->width();
         }
-        if (!text.isEmpty() && w->width() < treba)
-            fprintf(stderr, "ORE %s %s '%s' %d<%d\n", okno, qPrintable(w->objectName()), qPrintable(text), w->width(), treba);
+        if (!text.trimmed().isEmpty() && ma < treba)
+            r << QStringLiteral("%1 '%2' %3<%4").arg(w->objectName(), text).arg(ma).arg(treba);
     }
+    return r;
 }
 
 // A picture of the whole screen for the developer to look at.
@@ -144,7 +155,8 @@ TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreenOf1366By768) {
             EXPECT_TRUE(!b->text().isEmpty() || !b->icon().isNull() || (n && n->arrowType() != Qt::NoArrow))
                 << b->objectName().toStdString();
         }
-        vypis_orezane(o.meno, f);
+        // No label, check box or option button shows its text cut.
+        EXPECT_EQ(orezane(f), QStringList());
         snimka_obrazovky(QString::fromLatin1(o.meno));
         forms.unload_all();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
