@@ -25,10 +25,28 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
 using okno::tw;
+
+// The land-type columns ("Druh" over "pozemku") are widened to their longest
+// land type, so that none shows cut: the grid then scrolls sideways.
+void sirka_druhov(Grid& g, const QWidget* pohlad) {
+    for (int c = 0; c < g.Cols(); ++c) {
+        if (g.TextMatrix(2, c) != QStringLiteral("Druh") || g.TextMatrix(3, c) != QStringLiteral("pozemku")) continue;
+        int najviac = 0;
+        for (int r = 4; r < g.Rows(); ++r) {
+            // A text that runs across the row (a heading or note line) is no land type.
+            const QString t = g.TextMatrix(r, c);
+            if ((c > 0 && g.TextMatrix(r, c - 1) == t) || (c + 1 < g.Cols() && g.TextMatrix(r, c + 1) == t)) continue;
+            najviac = std::max(najviac, pohlad->fontMetrics().horizontalAdvance(t));
+        }
+        const int twipy = (najviac + 12) * 15;
+        if (twipy > g.ColWidth(c)) g.setColWidth(c, twipy);
+    }
+}
 
 using okno::fokus;
 
@@ -468,6 +486,7 @@ void Form06::obnova_tabulky() {
 }
 
 void Form06::po_pocte_stran() {
+    sirka_druhov(zostava_.grid, MSFlexGrid1);
     Panel[6]->setText(text_panela_stran(zostava_));
     if (tabulka_gp_povolena(zostava_)) {
         Check[4]->setEnabled(true);

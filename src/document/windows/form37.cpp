@@ -98,6 +98,7 @@ void Form37::Form_Load() {
     setWindowIcon(ikona_programu());
     for (QPushButton* b : {Command1, Command5}) b->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     for (QPushButton* b : {Command7, Command8}) b->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    for (QPushButton* b : {Command10, Command9}) b->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     adjustSize();
     vycentruj();
 }

@@ -511,7 +511,8 @@ void KnOkno::vytvor_ramy() {
              780);
     tlacidlo(c_koniec, QStringLiteral("Konie&c"),
              f04 ? QStringLiteral(" Ukončenie výberu parciel z ISKN ") : QStringLiteral(" Uzatvorenie zoznamu parciel z ISKN "), 2440);
-    Check1 = new QCheckBox(QStringLiteral("doplniť aj do nového stavu"), Frame1);
+    // The caption stands in two lines beside the buttons.
+    Check1 = new QCheckBox(QStringLiteral("doplniť aj do\nnového stavu"), Frame1);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setToolTip(QStringLiteral(" Doplnenie údajov parcely z ISKN aj do nového stavu výkazu výmer "));
     Check1->setGeometry(tw(7680, 1320, 2100, 480));

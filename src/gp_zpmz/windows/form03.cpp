@@ -87,16 +87,6 @@ void Form03::vytvor_ovladacie_prvky() {
         b->setGeometry(g);
         return b;
     };
-    auto kalendar = [](QWidget* r, QRect g) {
-        auto* k = new QCalendarWidget(r);
-        k->setToolTip(QStringLiteral(" Vyberte dátum "));
-        k->setGridVisible(false);
-        k->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-        // Month and day names in Slovak whatever the system's language.
-        k->setLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
-        k->setGeometry(g);
-        return k;
-    };
 
     // Left column: where the parcel lies, the purpose, the map sheets.
     auto* f = ram(0, QStringLiteral(" Katastrálne územie "), tw(120, 60, 3960, 2460));
@@ -129,7 +119,7 @@ void Form03::vytvor_ovladacie_prvky() {
 
     // Middle column: who made and who verified the plan, and when.
     f = ram(6, QStringLiteral(" Vyhotovil "), tw(4200, 60, 3840, 3300));
-    MonthView1 = kalendar(f, tw(120, 270, 3600, 2280));
+    MonthView1 = okno::kalendar(f, QStringLiteral(" Vyberte dátum "), tw(120, 270, 3600, 2280));
     popis(f, QStringLiteral("Dňa :"), tw(120, 2610, 660, 300));
     Text4 = text(f, QStringLiteral(" Dátum vyhotovenia GP "), tw(840, 2580, 2880, 330));
     Text4->setReadOnly(true);
@@ -138,7 +128,7 @@ void Form03::vytvor_ovladacie_prvky() {
     Combo5->setToolTip(QStringLiteral(" Vyberte  meno vyhotoviteľa "));
     Combo5->setGeometry(tw(840, 2910, 2880, 330));
     f = ram(7, QStringLiteral(" Autorizačne overil "), tw(4200, 3420, 3840, 3300));
-    MonthView2 = kalendar(f, tw(120, 270, 3600, 2280));
+    MonthView2 = okno::kalendar(f, QStringLiteral(" Vyberte dátum "), tw(120, 270, 3600, 2280));
     popis(f, QStringLiteral("Dňa :"), tw(120, 2610, 660, 300));
     Text5 = text(f, QStringLiteral(" Dátum autorizačného overenia GP "), tw(840, 2580, 2880, 330));
     Text5->setReadOnly(true);

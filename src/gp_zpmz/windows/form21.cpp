@@ -94,22 +94,6 @@ void Form21::vytvor_ovladacie_prvky() {
         QObject::connect(c, &QComboBox::currentIndexChanged, c, [c] { c->lineEdit()->setCursorPosition(0); });
         return c;
     };
-    auto kalendar = [](QWidget* r, const QString& tip, QRect g) {
-        auto* k = new QCalendarWidget(r);
-        QFont male(QStringLiteral("Tahoma"));
-        male.setPointSizeF(7.5);
-        k->setFont(male);
-        k->setToolTip(tip);
-        k->setGridVisible(false);
-        k->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-        // Month and day names in Slovak whatever the system's language.
-        k->setLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
-        // The style's least column width would push Sunday out of this narrow
-        // calendar: its seven columns share the width it has.
-        if (auto* dni = k->findChild<QTableView*>()) dni->horizontalHeader()->setMinimumSectionSize(1);
-        k->setGeometry(g);
-        return k;
-    };
 
     Command9 = tlacidlo(this, QStringLiteral("&Prevziať údaje z tabuľky GP"),
                         QStringLiteral("Prevziať všetky totožné údaje z tabuľky GP"), tw(120, 240, 3015, 375));
@@ -151,7 +135,7 @@ void Form21::vytvor_ovladacie_prvky() {
 
     // Middle columns: who surveyed and who verified, the numbers, the author.
     f = ram(5, QStringLiteral(" Meral "), tw(3240, 240, 2775, 4215));
-    MonthView1 = kalendar(f, QStringLiteral("Vyber dátum zamerania"), tw(120, 300, 2535, 2760));
+    MonthView1 = okno::kalendar(f, QStringLiteral("Vyber dátum zamerania"), tw(120, 300, 2535, 2760));
     popis(f, QStringLiteral("Dňa :"), tw(120, 3210, 660, 255));
     Text5 = text(f, QStringLiteral("Dátum zamerania"), tw(840, 3180, 1815, 285));
     Text5->setCursor(Qt::ArrowCursor);
@@ -165,7 +149,7 @@ void Form21::vytvor_ovladacie_prvky() {
     Text13 = text(f, QStringLiteral("Zadaj číslo geometrického plánu"), tw(120, 390, 2535, 285));
     Text13->setMaxLength(20);
     f = ram(8, QStringLiteral(" Autorizačne overil "), tw(6120, 240, 2775, 4215));
-    MonthView2 = kalendar(f, QStringLiteral("Vyber dátum autorizačného overenia"), tw(120, 300, 2535, 2760));
+    MonthView2 = okno::kalendar(f, QStringLiteral("Vyber dátum autorizačného overenia"), tw(120, 300, 2535, 2760));
     popis(f, QStringLiteral("Dňa :"), tw(120, 3210, 660, 255));
     Text6 = text(f, QStringLiteral("Dátum autorizačného overenia"), tw(840, 3180, 1815, 285));
     Text6->setCursor(Qt::ArrowCursor);

@@ -4,9 +4,12 @@
 #include "platform/ui/form.h"
 #include "program/app_context.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace gp {
 
@@ -33,10 +36,24 @@ void napln(QComboBox* c, const QStringList& polozky, const QString& text) {
     }
 }
 
+// The drop-down list is as wide as its longest name (never narrower than the
+// field), so that no name shows cut; it follows every filling of the list.
+void siroky_zoznam(QComboBox* c) {
+    auto sirka = [c] {
+        QAbstractItemView* v = c->view();
+        const int text = v->sizeHintForColumn(0) + v->verticalScrollBar()->sizeHint().width() + 2 * v->frameWidth();
+        v->setMinimumWidth(std::max(c->width(), text));
+    };
+    QObject::connect(c->model(), &QAbstractItemModel::rowsInserted, c, sirka);
+    QObject::connect(c->model(), &QAbstractItemModel::dataChanged, c, sirka);
+    QObject::connect(c->model(), &QAbstractItemModel::modelReset, c, sirka);
+}
+
 }  // namespace
 
 void zoznam_na_vyber(AppContext& ctx, QComboBox* c, const QString& subor,
                      std::function<void(const QString&, int)> pri_odchode) {
+    siroky_zoznam(c);
     udalosti::GotFocus(c, [&ctx, c, subor] {
         const auto z = citaj_vyberovy_zoznam(ctx, subor);
         if (!z) return;
@@ -52,6 +69,7 @@ void zoznam_na_vyber(AppContext& ctx, QComboBox* c, const QString& subor,
 
 void upravitelny_zoznam(AppContext& ctx, QComboBox* c, ZoznamVSubore& zoznam, bool orezat,
                         std::function<void(const QString&)> pri_odchode) {
+    siroky_zoznam(c);
     udalosti::GotFocus(c, [&ctx, c, &zoznam] {
         const QString text = c->currentText();
         if (!zoznam.nacitaj(ctx)) return;

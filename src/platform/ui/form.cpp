@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -20,11 +21,16 @@
 #include <QScreen>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <new>
 #include <optional>
@@ -32,6 +38,60 @@
 namespace {
 // Marks a window whose destruction has begun.
 constexpr const char* kZanika = "tarvix_zanika";
+
+// The width a label, check box or option button needs to show its text whole
+// (blanks at its ends may be cut), or 0 for another control or one whose
+// parent lays it out.
+int potrebna_sirka(const QWidget* w) {
+    if (!w->parentWidget() || w->parentWidget()->layout()) return 0;
+    const QFontMetrics fm = w->fontMetrics();
+    auto sirka = [&fm](const QString& t) { return fm.size(Qt::TextShowMnemonic, t.trimmed()).width(); };
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->wordWrap() || l->textFormat() == Qt::RichText || l->text().trimmed().isEmpty()) return 0;
+        return sirka(l->text()) + l->width() - l->contentsRect().width() + 2 * l->margin();
+    }
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))) {
+        if (b->text().trimmed().isEmpty()) return 0;
+        return b->sizeHint().width() - fm.size(Qt::TextShowMnemonic, b->text()).width() + sirka(b->text());
+    }
+    return 0;
+}
+
+// Widens the labels, check boxes and option buttons of a window whose texts
+// are cut at the font in use, where the wider control stays inside its parent
+// and covers no other shown control (a right-aligned label grows to its left);
+// elsewhere their font is made a little smaller.
+void rozsir_orezane(QWidget* okno) {
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        const int treba = potrebna_sirka(w);
+        if (treba <= w->width()) continue;
+        QRect r = w->geometry();
+        const auto* l = qobject_cast<const QLabel*>(w);
+        if (l && (l->alignment() & Qt::AlignRight)) r.setLeft(r.right() - treba + 1);
+        else r.setWidth(treba);
+        QWidget* rodic = w->parentWidget();
+        bool volne = rodic->rect().contains(r);
+        for (const QObject* o : volne ? rodic->children() : QObjectList()) {
+            const auto* s = qobject_cast<const QWidget*>(o);
+            if (s && s != w && !s->isHidden() && !s->isWindow() && s->geometry().intersects(r) &&
+                !s->geometry().intersects(w->geometry())) {
+                volne = false;
+                break;
+            }
+        }
+        if (volne) {
+            w->setGeometry(r);
+            continue;
+        }
+        // Hemmed in: a font up to 1.5 points smaller, as far as that helps.
+        QFont f = w->font();
+        const qreal povodna = f.pointSizeF();
+        while (potrebna_sirka(w) > w->width() && f.pointSizeF() > povodna - 1.5 && f.pointSizeF() > 6.5) {
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+            w->setFont(f);
+        }
+    }
+}
 }  // namespace
 
 Form::Form(AppContext& c, FormRegistry& f) : QWidget(nullptr), ctx(c), forms(f) {
@@ -47,6 +107,7 @@ Form::~Form() {
 }
 
 void Form::Show(bool modal) {
+    umiestni_na_obrazovku();
     if (!modal) {
         show();
         raise();
@@ -68,8 +129,24 @@ void Form::Show(bool modal) {
 void Form::Hide() { hide(); }
 
 void Form::vycentruj() {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s) move(s->availableGeometry().center() - rect().center());
+    do_stredu_ = !umiestnene_;
+    okno::na_obrazovku(this, true);
+}
+
+void Form::umiestni_na_obrazovku() {
+    // A window that placed itself (moved by its own code) stays there; any
+    // other is put in the middle at its first showing. Every showing keeps
+    // the whole frame on the screen.
+    const bool do_stredu = !umiestnene_ && (do_stredu_ || !testAttribute(Qt::WA_Moved));
+    if (!umiestnene_) rozsir_orezane(this);
+    umiestnene_ = true;
+    // The window system's frame is known once the window exists.
+    if (!testAttribute(Qt::WA_WState_Created)) create();
+    // A window the user may size is made no larger than the free area.
+    const QSize najviac = okno::vnutro_plochy(this);
+    if (!najviac.isEmpty() && (width() > najviac.width() || height() > najviac.height()))
+        resize(size().boundedTo(najviac).expandedTo(minimumSize()));
+    okno::na_obrazovku(this, do_stredu);
 }
 
 void Form::activate() {
@@ -134,6 +211,8 @@ void Form::hideEvent(QHideEvent* e) {
 }
 
 bool Form::event(QEvent* e) {
+    // A shown window that grows stays on the screen.
+    if (e->type() == QEvent::Resize && isVisible() && isWindow()) okno::na_obrazovku(this, false);
     // Activation runs when the window takes over from another of the
     // program's windows, not when it becomes active again after a message
     // box, a common dialog or another application.
@@ -507,5 +586,69 @@ void fokus(QWidget* w) {
 }
 
 bool je_enter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+QPoint na_plochu(const QRect& ram, const QRect& plocha, bool do_stredu) {
+    QRect r = ram;
+    if (do_stredu) r.moveCenter(plocha.center());
+    const int x = std::max(plocha.left(), std::min(r.left(), plocha.right() - r.width() + 1));
+    const int y = std::max(plocha.top(), std::min(r.top(), plocha.bottom() - r.height() + 1));
+    return QPoint(x, y);
+}
+
+QRect plocha(const QWidget* w) {
+    const QScreen* s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+QMargins ramcek(const QWidget* w) {
+    auto okraje = [](const QWidget* o) {
+        const QWindow* h = o->windowHandle();
+        return h && o->testAttribute(Qt::WA_WState_Created) ? h->frameMargins() : QMargins();
+    };
+    QMargins m = okraje(w);
+    if (!m.isNull()) return m;
+    for (const QWidget* o : QApplication::topLevelWidgets()) {
+        if (o == w || !o->isVisible() || o->windowFlags().testFlag(Qt::FramelessWindowHint)) continue;
+        m = okraje(o);
+        if (!m.isNull()) return m;
+    }
+    return {};
+}
+
+void na_obrazovku(QWidget* w, bool do_stredu) {
+    const QRect p = plocha(w);
+    if (p.isEmpty()) return;
+    const QMargins m = ramcek(w);
+    const QRect ram = w->geometry().marginsAdded(m);
+    const QPoint roh = na_plochu(ram, p, do_stredu);
+    if (roh != ram.topLeft()) w->move(roh);
+}
+
+QSize vnutro_plochy(const QWidget* w) {
+    const QMargins m = ramcek(w);
+    return plocha(w).size().shrunkBy(m);
+}
+
+QCalendarWidget* kalendar(QWidget* rodic, const QString& tip, const QRect& g) {
+    auto* k = new QCalendarWidget(rodic);
+    k->setToolTip(tip);
+    k->setGridVisible(false);
+    k->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Month and day names in Slovak whatever the system's language.
+    k->setLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    // The style's least column width would push Sunday out of a narrow
+    // calendar: its seven columns share the width it has.
+    if (auto* dni = k->findChild<QTableView*>()) dni->horizontalHeader()->setMinimumSectionSize(1);
+    // The last week and Sunday stay whole: a smaller font where the calendar
+    // is too low or narrow for the style's own.
+    QFont f = k->font();
+    while ((k->minimumSizeHint().height() > g.height() || k->minimumSizeHint().width() > g.width()) &&
+           f.pointSizeF() > 6.0) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        k->setFont(f);
+    }
+    k->setGeometry(g);
+    return k;
+}
 
 }  // namespace okno

@@ -5,6 +5,7 @@
 // load order, and the small helpers that give the original controls' event
 // semantics.
 
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -15,6 +16,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QKeyEvent;
@@ -39,7 +41,8 @@ public:
     // Show modeless, or modal: a modal show returns when the window is hidden
     // or unloaded.
     void Show(bool modal = false);
-    // Places the window in the middle of its screen's free area.
+    // Places the window in the middle of its screen's free area, now and
+    // again when it is first shown (its size may still change until then).
     void vycentruj();
     void Hide();
     // Runs the activation step (the offscreen platform does not promise
@@ -88,8 +91,14 @@ private:
     // The end of an unload: leaves the registry and is deleted later.
     void vyloz();
     class QEventLoop* modalna_slucka_ = nullptr;
+    // Puts the window on its screen before it is shown: in the middle at its
+    // first showing unless it placed itself, and always with its whole frame
+    // on the screen's free area.
+    void umiestni_na_obrazovku();
     bool rychle_ulozenie_ = false;
     bool vykladany_ = false;
+    bool do_stredu_ = false;
+    bool umiestnene_ = false;
 };
 
 // The loaded windows in load order. get<F>() loads a window on its first
@@ -222,4 +231,23 @@ QRect tw(int x, int y, int w, int h);
 void fokus(QWidget* w);
 // Enter of the main keyboard or of the keypad.
 bool je_enter(const QKeyEvent* e);
+// Where a window's frame `ram` goes on the free area `plocha` of a screen: in
+// its middle when `do_stredu`, else where it is; then moved the least that
+// puts it whole on the area. A frame larger than the area keeps its top left
+// corner on the area's, so that its title bar stays reachable.
+QPoint na_plochu(const QRect& ram, const QRect& plocha, bool do_stredu);
+// The free area of the screen a window is on (or of the primary screen).
+QRect plocha(const QWidget* w);
+// The window system's frame around a top-level window; before the window is
+// first shown, the frame of another shown window of the program.
+QMargins ramcek(const QWidget* w);
+// Moves the top-level window `w` so that its frame lies on its screen's free
+// area, in the middle when `do_stredu`.
+void na_obrazovku(QWidget* w, bool do_stredu);
+// The largest size of a window's inside whose frame fits its screen's free area.
+QSize vnutro_plochy(const QWidget* w);
+// A month calendar in Slovak with the dates of six weeks, laid at `g` (in
+// pixels): its font is made smaller where the rectangle is too low for the
+// style's own, and its seven columns share the width it has.
+QCalendarWidget* kalendar(QWidget* rodic, const QString& tip, const QRect& g);
 }  // namespace okno

@@ -263,6 +263,9 @@ void Form32::Form_Activate() {
         roh = s->availableGeometry().topLeft();
         if (obrazovka.isEmpty()) obrazovka = s->size();
     }
+    // The window and its frame stay on the screen's free area, from the
+    // place the window takes on it.
+    obrazovka = obrazovka.boundedTo(okno::vnutro_plochy(this) - QSize(px(10), px(10)));
     const int sirka = obrazovka.width() * kTwipsNaBod;
     const int vyska = obrazovka.height() * kTwipsNaBod - 650;
     const int hore = 1300;

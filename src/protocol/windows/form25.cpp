@@ -115,12 +115,7 @@ void Form25::vytvor_ovladacie_prvky() {
     Text4 = text(f, QStringLiteral(" Zadajte meno a priezvisko vyhotoviteľa VP "), tw(120, 250, 2280, 330), 40);
 
     f = ram(this, QStringLiteral(" Dátum vyhotovenia VP "), tw(2760, 60, 3960, 2820));
-    MonthView1 = new QCalendarWidget(f);
-    MonthView1->setToolTip(QStringLiteral(" Vyberte dátum vyhotovenia VP "));
-    MonthView1->setGridVisible(false);
-    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    MonthView1->setLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    MonthView1->setGeometry(tw(120, 250, 3720, 2040));
+    MonthView1 = okno::kalendar(f, QStringLiteral(" Vyberte dátum vyhotovenia VP "), tw(120, 250, 3720, 2040));
     Text5 = text(f, QStringLiteral(" Dátum vyhotovenia VP "), tw(120, 2370, 3720, 330));
     Text5->setReadOnly(true);
 

@@ -430,7 +430,7 @@ Form08::Form08(AppContext& c, FormRegistry& f) : Form(c, f) {
     }
     // Tab 11.
     {
-        auto* l = stranka(SSTab1, s(" Zástupca - Priradiť k...   "));
+        auto* l = stranka(SSTab1, s(" Zástupca a prípona súboru   "));
         auto* g = ramik(l, s(" Vytvorenie zástupcu na ploche "));
         auto* t = pridaj(g, new QLabel(s("Na Vašej ploche bude vytvorený zástupca, ktorý umožní spúšťať Tarvix priamo "
                                         "z  prac. plochy.")));
@@ -488,7 +488,8 @@ Form08::Form08(AppContext& c, FormRegistry& f) : Form(c, f) {
     {
         auto* l = stranka(SSTab1, s("         Konverzia DP        "));
         auto* g = ramik(l, s(" Konverzia druhov pozemkov "));
-        Check16 = pridaj(g, new QCheckBox(s(" Povoliť automatickú konverziu druhov pozemkov zbytkových  parciel právneho "
+        // The long caption stands in two lines, so that it fits the window.
+        Check16 = pridaj(g, new QCheckBox(s(" Povoliť automatickú konverziu druhov pozemkov zbytkových  parciel\n právneho "
                                            "stavu ( napr. roľa na orná pôda )")));
         auto* typ = pridaj(g, new QGroupBox(s(" Typ právneho stavu ")));
         typ->setLayout(new QVBoxLayout);
@@ -735,7 +736,8 @@ void Form08::Form_Activate() {
         MSFlexGrid2.setRow(1);
         MSFlexGrid2.setCol(0);
         MSFlexGrid2.setCellBackColor(1, 0, ctx.nastavenia.nast_farba_tabulka);
-        SSTab1->setTab(1);
+        if (!otvorene_) SSTab1->setTab(1);
+        otvorene_ = true;
         nastav_pozadie(Text10, static_cast<uint32_t>(ctx.nastavenia.nast_farba_podklad));
         Text10->setFocus();
         // The colour samples lie on a tab that is not shown: the focus goes

@@ -186,4 +186,7 @@ private:
 
     // The colour last chosen in the colour dialog while the window is open.
     uint32_t posledna_farba_ = 0;
+    // The change-log tab is shown when the window opens; later activations
+    // (after the printer or print-font window closed) keep the user's tab.
+    bool otvorene_ = false;
 };

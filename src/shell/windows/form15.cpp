@@ -60,13 +60,15 @@ Form15::Form15(AppContext& c, FormRegistry& f) : Form(c, f) {
 
 void Form15::Form_Load() {
     setWindowIcon(ikona_programu());
-    // The screen size that start-up noted; the screen's own when there is none.
+    // The screen size that start-up noted; the screen's own when there is
+    // none. The window and its frame stay on the screen's free area.
     QSize obrazovka(ctx.program.obrazovka_sirka, ctx.program.obrazovka_vyska);
     QPoint roh;
     if (const QScreen* obr = QGuiApplication::primaryScreen()) {
-        roh = obr->geometry().topLeft();
+        roh = obr->availableGeometry().topLeft();
         if (obrazovka.isEmpty()) obrazovka = obr->size();
     }
+    obrazovka = obrazovka.boundedTo(okno::vnutro_plochy(this));
     const RozlozenieDokumentacie r = rozloz_dokumentaciu(obrazovka.width(), obrazovka.height(), 15);
     move(roh + QPoint(twips_na_pixely(r.x), twips_na_pixely(r.y)));
     resize(twips_na_pixely(r.sirka), twips_na_pixely(r.vyska));

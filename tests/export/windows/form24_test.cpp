@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -302,6 +303,9 @@ TEST(Form24, BuildAsksEachFoundBuildingAndShowsTheViews) {
     f.Command5->click();
     EXPECT_TRUE(odpovede.hotove());
     EXPECT_EQ(f.height(), 734);  // 11010 twips
+    // Grown, the window still lies whole on the screen of 1366 by 768.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.screen()->availableGeometry().contains(f.frameGeometry()));
     EXPECT_TRUE(f.Text35->toPlainText().contains("12/3"));
     EXPECT_TRUE(f.Text35->toPlainText().contains("146"));
     EXPECT_EQ(ctx.vykaz.stavba_najdene.pocet(), 1);

@@ -10,6 +10,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -80,6 +83,94 @@ TEST(Form, ModalShowReturnsWhenHidden) {
     });
     a.Show(true);
     EXPECT_FALSE(a.je_modalne());
+}
+
+// Where a window's frame goes on a screen's free area (here 1366 by 728
+// below a panel of 40 pixels).
+TEST(Form, FrameGoesWholeOntoTheFreeArea) {
+    const QRect plocha(0, 40, 1366, 728);
+    const struct {
+        QRect ram;
+        bool do_stredu;
+        QPoint roh;
+    } pripady[] = {
+        {QRect(0, 0, 600, 400), true, QPoint(383, 204)},         // in the middle
+        {QRect(100, 100, 600, 400), false, QPoint(100, 100)},    // whole already: stays
+        {QRect(900, 500, 600, 400), false, QPoint(766, 368)},    // past the right and bottom edges
+        {QRect(-50, 0, 600, 400), false, QPoint(0, 40)},         // past the left edge and under the panel
+        {QRect(10, 10, 1500, 900), true, QPoint(0, 40)},         // larger: its title bar stays reachable
+        {QRect(200, 300, 600, 734), false, QPoint(200, 40)},     // grown to the area's height
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.ram.x());
+        EXPECT_EQ(okno::na_plochu(p.ram, plocha, p.do_stredu), p.roh);
+    }
+}
+
+// Shown, a window stands in the middle unless its code placed it, lies whole
+// on the screen, and is moved back onto it when it grows; shown again, it
+// keeps the place the user gave it.
+TEST(Form, ShowingPlacesTheWindowOnTheScreen) {
+    TestContext t;
+    FormRegistry forms(t.ctx());
+    const QRect obrazovka = QGuiApplication::primaryScreen()->availableGeometry();
+
+    auto& a = forms.get<DruhaForm>();
+    a.setFixedSize(600, 400);
+    a.Show();
+    QCoreApplication::processEvents();
+    EXPECT_LE((a.frameGeometry().center() - obrazovka.center()).manhattanLength(), 4);
+    a.setFixedSize(600, 740);  // grows past the bottom edge
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(obrazovka.contains(a.frameGeometry()));
+    a.Hide();
+    a.move(50, 10);
+    a.Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a.pos(), QPoint(50, 10));
+
+    auto& b = forms.get<ZaznamovaForm>();
+    b.setFixedSize(500, 300);
+    b.move(obrazovka.right() - 100, 200);  // placed by its code, partly off the screen
+    b.Show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(obrazovka.contains(b.frameGeometry()));
+    EXPECT_EQ(b.frameGeometry().right(), obrazovka.right());
+    EXPECT_LE(std::abs(b.geometry().top() - 200), 2);  // not moved up or down
+    forms.unload_all();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A label or check box whose text is cut is widened at the window's first
+// showing where nothing stands beside it, and takes a smaller font where
+// something does.
+TEST(Form, CutTextsAreWidenedOrTakeASmallerFont) {
+    TestContext t;
+    FormRegistry forms(t.ctx());
+    auto& a = forms.get<DruhaForm>();
+    a.setFixedSize(600, 200);
+    auto* volny = new QLabel(QStringLiteral("Pôvodné katastrálne územie :"), &a);
+    volny->setGeometry(10, 10, 60, 20);
+    auto* vpravo = new QLabel(QStringLiteral("Číslo oprávnenia :"), &a);
+    vpravo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    vpravo->setGeometry(300, 40, 60, 20);
+    auto* stiesneny = new QCheckBox(QStringLiteral("Tlačiť znaleckú doložku"), &a);
+    const int potrebna = stiesneny->sizeHint().width();
+    stiesneny->setGeometry(10, 70, potrebna - 4, 20);
+    auto* sused = new QLineEdit(&a);
+    sused->setGeometry(10 + potrebna - 4, 70, 100, 20);
+    const qreal pismo = stiesneny->font().pointSizeF();
+    a.Show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(volny->width(), volny->sizeHint().width());
+    EXPECT_EQ(volny->x(), 10);
+    EXPECT_GE(vpravo->width(), vpravo->sizeHint().width());
+    EXPECT_EQ(vpravo->geometry().right(), 359);  // grown to its left
+    EXPECT_EQ(stiesneny->width(), potrebna - 4);
+    EXPECT_LT(stiesneny->font().pointSizeF(), pismo);
+    EXPECT_LE(stiesneny->sizeHint().width(), stiesneny->width());
+    forms.unload_all();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(Form, ClickRunsAlsoWhenCodeSetsTheValueAndChangeWhenCodeSetsText) {

@@ -21,8 +21,9 @@ namespace {
 
 struct Okno {
     Okno(const QString& typ, int16_t tlacivo = 0) {
+        // A screen the preview fits on within the tests' screen of 1366 by 768.
         t.ctx().program.obrazovka_sirka = 1280;
-        t.ctx().program.obrazovka_vyska = 1024;
+        t.ctx().program.obrazovka_vyska = 720;
         t.ctx().program.nahlad_typ = typ;
         t.ctx().program.tlacivo_typ = tlacivo;
     }
@@ -121,7 +122,7 @@ TEST(Form32, ShowsTheBlankFormC) {
 TEST(Form32, ScrollBarsMoveThePicture) {
     Okno o(QStringLiteral("tlacivo"), 6);
     Form32& f = o.ukaz();
-    const int vyska_ramu = 1024 * 15 - 650 - 2500;
+    const int vyska_ramu = 720 * 15 - 650 - 2500;
     f.VScroll1->setValue(60);
     EXPECT_EQ(f.poloha_obrazka().y(), (20500 - vyska_ramu) * -60 / 58 + 100);
     f.VScroll1->setValue(0);

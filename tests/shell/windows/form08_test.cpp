@@ -83,15 +83,21 @@ void ziskaj_fokus(QWidget* w) {
 
 }  // namespace
 
-TEST_F(Okno, ActivationAlwaysShowsTheChangeLogTab) {
-    Form08& f = otvor();
-    EXPECT_EQ(f.windowTitle(), QStringLiteral(" Tarvix : Nastavenia  "));
-    ASSERT_EQ(f.SSTab1->Tabs(), 17);
-    EXPECT_EQ(f.SSTab1->TabCaption(1), QStringLiteral("     Zmeny v programe     "));
-    EXPECT_EQ(f.SSTab1->Tab(), 1);
-    f.SSTab1->setTab(7);
-    f.activate();  // e.g. after the print-font window closed
-    EXPECT_EQ(f.SSTab1->Tab(), 1);
+// The window opens on the change log; the printer window closing over it
+// leaves the user on the tab he was working on.
+TEST_F(Okno, OpeningShowsTheChangeLogTabAndTheTabStaysAfterThePrinterWindow) {
+    Form08* f = &otvor();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Tarvix : Nastavenia  "));
+    ASSERT_EQ(f->SSTab1->Tabs(), 17);
+    EXPECT_EQ(f->SSTab1->TabCaption(1), QStringLiteral("     Zmeny v programe     "));
+    EXPECT_EQ(f->SSTab1->Tab(), 1);
+    f->SSTab1->setTab(7);
+    QTimer::singleShot(0, [this] { forms.find<Form34>()->Command1->click(); });
+    f->Image2->click();
+    f->activate();  // the window system's activation once the printer window is gone
+    EXPECT_EQ(f->SSTab1->Tab(), 7);
+    f = &znova();
+    EXPECT_EQ(f->SSTab1->Tab(), 1);
     EXPECT_TRUE(t.spravy.spravy().empty());
 }
 

@@ -1,0 +1,164 @@
+// Every window of the program on a screen of 1366 by 768 pixels: shown, its
+// whole frame lies on the screen, and a window that does not place itself
+// stands in the middle. With TARVIX_SNIMKY set, a picture of the screen with
+// each window is saved there.
+#include "compilation/windows/form06.h"
+#include "compilation/windows/form17.h"
+#include "document/windows/form02.h"
+#include "document/windows/form31.h"
+#include "document/windows/form37.h"
+#include "document/windows/form42.h"
+#include "entry_kn/windows/form04.h"
+#include "entry_kn/windows/form13.h"
+#include "entry_kn/windows/form22.h"
+#include "entry_legal/windows/form07.h"
+#include "entry_legal/windows/form14.h"
+#include "entry_legal/windows/form27.h"
+#include "export/windows/form24.h"
+#include "export/windows/form41.h"
+#include "gp_zpmz/windows/form03.h"
+#include "gp_zpmz/windows/form21.h"
+#include "gp_zpmz/windows/form30.h"
+#include "gp_zpmz/windows/form36.h"
+#include "gp_zpmz/windows/form39.h"
+#include "import/windows/form10.h"
+#include "import/windows/form28.h"
+#include "import/windows/form29.h"
+#include "import/windows/form33.h"
+#include "import/windows/form43.h"
+#include "iskn/windows/form11.h"
+#include "printing/windows/form32.h"
+#include "protocol/windows/form25.h"
+#include "protocol/windows/form26.h"
+#include "registers/windows/form05.h"
+#include "registers/windows/form09.h"
+#include "registers/windows/form12.h"
+#include "registers/windows/form23.h"
+#include "registers/windows/form44.h"
+#include "shell/windows/form01.h"
+#include "shell/windows/form08.h"
+#include "shell/windows/form15.h"
+#include "shell/windows/form18.h"
+#include "shell/windows/form19.h"
+#include "shell/windows/form20.h"
+#include "shell/windows/form34.h"
+#include "shell/windows/form40.h"
+#include "support/sample_statement.h"
+#include "support/test_context.h"
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Okno {
+    const char* meno;
+    Form& (*otvor)(FormRegistry&);
+    // The window places itself by its layout (the main window, and the
+    // documentation and preview windows that take the whole screen).
+    bool vlastne_miesto = false;
+};
+
+template <class F>
+Form& otvor(FormRegistry& r) {
+    return r.get<F>();
+}
+
+const Okno kOkna[] = {
+    {"Form01", otvor<Form01>, true}, {"Form02", otvor<Form02>}, {"Form03", otvor<Form03>},
+    {"Form04", otvor<Form04>},       {"Form05", otvor<Form05>}, {"Form06", otvor<Form06>},
+    {"Form07", otvor<Form07>},       {"Form08", otvor<Form08>}, {"Form09", otvor<Form09>},
+    {"Form10", otvor<Form10>},       {"Form11", otvor<Form11>}, {"Form12", otvor<Form12>},
+    {"Form13", otvor<Form13>},       {"Form14", otvor<Form14>}, {"Form15", otvor<Form15>, true},
+    {"Form17", otvor<Form17>},       {"Form18", otvor<Form18>}, {"Form19", otvor<Form19>},
+    {"Form20", otvor<Form20>},       {"Form21", otvor<Form21>}, {"Form22", otvor<Form22>},
+    {"Form23", otvor<Form23>},       {"Form24", otvor<Form24>}, {"Form25", otvor<Form25>},
+    {"Form26", otvor<Form26>},       {"Form27", otvor<Form27>}, {"Form28", otvor<Form28>},
+    {"Form29", otvor<Form29>},       {"Form30", otvor<Form30>}, {"Form31", otvor<Form31>},
+    {"Form32", otvor<Form32>, true}, {"Form33", otvor<Form33>}, {"Form34", otvor<Form34>},
+    {"Form36", otvor<Form36>},       {"Form37", otvor<Form37>}, {"Form39", otvor<Form39>},
+    {"Form40", otvor<Form40>},       {"Form41", otvor<Form41>}, {"Form42", otvor<Form42>},
+    {"Form43", otvor<Form43>},       {"Form44", otvor<Form44>},
+};
+
+// The texts of the window's labels, check boxes and option buttons, shown or
+// not, that do not fit their control.
+QStringList orezane(QWidget& f) {
+    QStringList r;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        QString text;
+        int treba = 0, ma = 0;
+        auto sirka = [w](const QString& t) {
+            return w->fontMetrics().size(Qt::TextShowMnemonic, t.trimmed()).width();
+        };
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && l->textFormat() != Qt::RichText) {
+            text = l->text();
+            treba = sirka(text);
+            ma = l->contentsRect().width() - 2 * l->margin();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w);
+                   b && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
+            text = b->text();
+            // The box or circle and its gap come on top of the text.
+            treba = b->sizeHint().width() - w->fontMetrics().size(Qt::TextShowMnemonic, text).width() + sirka(text);
+            ma = b->width();
+        }
+        if (!text.trimmed().isEmpty() && ma < treba)
+            r << QStringLiteral("%1 '%2' %3<%4").arg(w->objectName(), text).arg(ma).arg(treba);
+    }
+    return r;
+}
+
+// A picture of the whole screen for the developer to look at.
+void snimka_obrazovky(const QString& meno) {
+    const QByteArray priecinok = qgetenv("TARVIX_SNIMKY");
+    if (priecinok.isEmpty()) return;
+    QCoreApplication::processEvents();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(
+        QDir(QString::fromLocal8Bit(priecinok)).filePath(QStringLiteral("obrazovka_%1.png").arg(meno)));
+}
+
+}  // namespace
+
+TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreenOf1366By768) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
+    EXPECT_EQ(std::size(kOkna), 41u);
+    for (const Okno& o : kOkna) {
+        SCOPED_TRACE(o.meno);
+        TestContext t;
+        t.dopln_data();
+        napln_vzorovy_vykaz(t.ctx().vykaz, 3, {40, 30, 20, 10});
+        t.ctx().program.obrazovka_sirka = 1366;
+        t.ctx().program.obrazovka_vyska = 768;
+        FormRegistry forms(t.ctx());
+        Form& f = o.otvor(forms);
+        f.Show();
+        QCoreApplication::processEvents();
+        const QRect obrazovka = f.screen()->availableGeometry();
+        const QRect ram = f.frameGeometry();
+        EXPECT_TRUE(obrazovka.contains(ram)) << ram.x() << "," << ram.y() << " " << ram.width() << "x" << ram.height();
+        if (!o.vlastne_miesto) {
+            EXPECT_LE(std::abs(ram.center().x() - obrazovka.center().x()), 4) << ram.center().x();
+            EXPECT_LE(std::abs(ram.center().y() - obrazovka.center().y()), 4) << ram.center().y();
+        }
+        // Every button shows a picture or a caption.
+        for (const QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+            const auto* n = qobject_cast<const QToolButton*>(b);
+            if (!n && !qobject_cast<const QPushButton*>(b)) continue;
+            EXPECT_TRUE(!b->text().isEmpty() || !b->icon().isNull() || (n && n->arrowType() != Qt::NoArrow))
+                << b->objectName().toStdString();
+        }
+        // No label, check box or option button shows its text cut.
+        EXPECT_EQ(orezane(f), QStringList());
+        snimka_obrazovky(QString::fromLatin1(o.meno));
+        forms.unload_all();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
