@@ -430,7 +430,7 @@ Form08::Form08(AppContext& c, FormRegistry& f) : Form(c, f) {
     }
     // Tab 11.
     {
-        auto* l = stranka(SSTab1, s(" Zástupca a prípona súboru   "));
+        auto* l = stranka(SSTab1, s(" Zástupca - Priradiť k...   "));
         auto* g = ramik(l, s(" Vytvorenie zástupcu na ploche "));
         auto* t = pridaj(g, new QLabel(s("Na Vašej ploche bude vytvorený zástupca, ktorý umožní spúšťať Tarvix priamo "
                                         "z  prac. plochy.")));
