@@ -82,7 +82,7 @@ TEST(CommandLine, OpensTheNamedFileOnceKeepingItsPathAsGiven) {
     EXPECT_EQ(v.vykaz_subor, QStringLiteral("Plan 7.ZQ"));
     EXPECT_EQ(v.vykaz_cesta, cesta);
     EXPECT_EQ(v.vykaz_adresar, t.dir.path() + u'/');
-    EXPECT_EQ(o.text, cesta.toUpper());
+    EXPECT_EQ(o.text, cesta);  // shown as it is
     EXPECT_FALSE(v.vykaz_zmeneny);
     for (int b : {3, 4, 6, 7, 9, 11, 12, 13, 14, 18}) EXPECT_TRUE(o.je_povolene(b)) << b;
     EXPECT_EQ(o.priebeh, (QStringList{"zobraz " + cesta, "skry"}));
@@ -370,7 +370,7 @@ TEST(CommandLine, StatementFileWithABlankInItsNameOpensWithTheStatementReader) {
     EXPECT_EQ(ctx.vykaz.kn[5], povodny.kn[5]);
     EXPECT_EQ(ctx.vykaz.vykaz_subor, QStringLiteral("Plan 7.ZQ"));
     EXPECT_EQ(ctx.vykaz.vykaz_cesta, cesta);
-    EXPECT_EQ(o.text, cesta.toUpper());
+    EXPECT_EQ(o.text, cesta);  // shown as it is
     EXPECT_FALSE(ctx.vykaz.vykaz_zmeneny);
     EXPECT_TRUE(o.je_povolene(3));
 }

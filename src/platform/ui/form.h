@@ -9,7 +9,9 @@
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <typeindex>
 #include <vector>
 
@@ -181,6 +183,14 @@ using TextOdmietnutia = std::function<QString(QChar)>;
 // user is told "Nepovolený znak ''|'' !" with the character refused, or what
 // `sprava` says (information, "Správa"). Enter in a line edit is no character.
 void ZakazaneZnaky(QWidget* w, const QString& znaky, MessageService& spravy, TextOdmietnutia sprava = {});
+// The check of a field whose whole text is judged (a number field): given the
+// text the field would hold, the message of its refusal, or an empty text.
+using KontrolaTextu = std::function<QString(const QString&)>;
+// The same refusal for a line edit whose whole text is checked: a typed
+// character, a paste or a drop is refused, the text staying as it was, when
+// the text it would make is refused by `kontrola`; the message it gives is
+// shown (warning, "Správa").
+void ZakazaneZnaky(QLineEdit* t, MessageService& spravy, KontrolaTextu kontrola);
 }  // namespace udalosti
 
 // Small helpers every window's layout and key handling uses.
@@ -191,4 +201,13 @@ QRect tw(int x, int y, int w, int h);
 void fokus(QWidget* w);
 // Enter of the main keyboard or of the keypad.
 bool je_enter(const QKeyEvent* e);
+// The texts of a row's fields, trimmed (a line edit's text, a combo box's
+// current text, a check or option button's state), to tell whether the user
+// changed them since they were loaded.
+QStringList texty_poli(std::initializer_list<const QWidget*> polia);
+// Closing a window whose fields hold a row typed but not saved (`zmenene`):
+// the question `otazka` with Áno, Nie and Zrušiť ("Správa"). Áno runs `uloz`
+// and lets the window close when it saved; Nie lets it close; Zrušiť keeps
+// it. True: the window may close.
+bool odchod_s_otazkou(MessageService& spravy, bool zmenene, const QString& otazka, const std::function<bool()>& uloz);
 }  // namespace okno
