@@ -796,8 +796,13 @@ TEST(Form14Diely, PartsAreSavedEditedAndDeletedWithTheirTotals) {
     f.List1_Click();
     EXPECT_EQ(f.Text[10]->text(), QStringLiteral("13"));
     f.Command40_Click();
+    o.t.spravy.vymaz();
     for (int i : {28, 29, 38, 32, 39}) f.Command[i]->click();  // 1 2 / 5 C
-    EXPECT_EQ(f.Text[11]->text(), QStringLiteral("12/"));
+    // The keypad's "/" is refused as a typed one: no area is stored as
+    // another number than the one entered.
+    EXPECT_EQ(f.Text[11]->text(), QStringLiteral("12"));
+    EXPECT_EQ(o.t.spravy.texty(),
+              QStringList{QStringLiteral("Výmera dielu: zadajte celé m2 len číslicami, znak ''/'' nie je povolený !")});
     f.Command1_Click();
     EXPECT_EQ(v.diely[1].diel_vymera, QStringLiteral("12"));
     EXPECT_TRUE(f.Frame[10]->isHidden());
