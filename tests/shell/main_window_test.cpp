@@ -197,7 +197,7 @@ TEST(CommandLine, DamagedSectionLoadsTheStatementWithoutNamingTheFile) {
     EXPECT_EQ(o.text, QString());
 }
 
-TEST(Activation, CapitalsScreenWarningAndButtonsOfAStatementWithRows) {
+TEST(Activation, PathAsItIsScreenWarningAndButtonsOfAStatementWithRows) {
     TestContext t;
     t.ctx().program.obrazovka_sirka = 800;
     t.ctx().program.obrazovka_vyska = 600;
@@ -205,7 +205,7 @@ TEST(Activation, CapitalsScreenWarningAndButtonsOfAStatementWithRows) {
     o.text = QStringLiteral("/home/jana/výkaz.zq");
     Citac c;
     aktivacia_hlavneho_okna(t.ctx(), o, c.funkcia());
-    EXPECT_EQ(o.text, QStringLiteral("/HOME/JANA/VÝKAZ.ZQ"));
+    EXPECT_EQ(o.text, QStringLiteral("/home/jana/výkaz.zq"));  // a path on Linux is not another in capitals
     EXPECT_TRUE(o.povolene.empty());  // no rows: nothing enabled
     t.ctx().vykaz.kn.nastav_pocet(2);
     aktivacia_hlavneho_okna(t.ctx(), o, c.funkcia());
