@@ -1,5 +1,6 @@
 // Tarvix: statement of areas of a geometric plan.
 
+#include "document/print_support.h"
 #include "program/app_context.h"
 #include "platform/ui/aplikacia.h"
 #include "platform/ui/form.h"
@@ -25,12 +26,14 @@ int main(int argc, char** argv) {
 
     AppContext ctx(sluzby);
     // The print system's printers and the PDF printer, which asks where to
-    // save each document.
-    ctx.tlac.tlaciarne = std::make_shared<QtZoznamTlaciarni>(std::make_shared<PdfTlaciaren>([&dialogy](const QString& dokument) {
+    // save each document, proposing the statement's name and folder.
+    ctx.tlac.tlaciarne = std::make_shared<QtZoznamTlaciarni>(std::make_shared<PdfTlaciaren>([&dialogy, &ctx](const QString& dokument) {
+        const NavrhPdf navrh = navrh_pdf(ctx, dokument);
         SuborovyDialog d;
         d.titulok = QStringLiteral("PDF");
         d.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
-        d.meno = dokument + QStringLiteral(".pdf");
+        d.priecinok = navrh.priecinok;
+        d.meno = navrh.meno;
         d.pytaj_prepisanie = true;
         return dialogy.uloz_subor(d);
     }));

@@ -3,6 +3,7 @@
 #include "program/app_context.h"
 #include "platform/runtime.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 TlacStav::TlacStav()
@@ -122,4 +123,16 @@ void FontO(AppContext& ctx) {
     t.tlac_font = CreateFontIndirect(t.tlac_logfont);
     if (!t.tlac_font)
         nahlas_zamietnuty(ctx, QStringLiteral("Prístup k fontu  %1  bol OS zamietnutý.").arg(p.tlac_pismo_nazov));
+}
+
+NavrhPdf navrh_pdf(const AppContext& ctx, const QString& dokument) {
+    const Statement& v = ctx.vykaz;
+    const QString vykaz = QFileInfo(v.vykaz_subor).completeBaseName().trimmed();
+    NavrhPdf n;
+    n.priecinok = v.vykaz_adresar;
+    if (vykaz.isEmpty()) n.meno = dokument;
+    else if (dokument.isEmpty() || dokument == QStringLiteral("Tarvix")) n.meno = vykaz;
+    else n.meno = vykaz + QStringLiteral(" - ") + dokument;
+    n.meno += QStringLiteral(".pdf");
+    return n;
 }

@@ -83,3 +83,14 @@ void FontT(AppContext& ctx, double velkost, int16_t hrubka);
 // form E (any non-zero `vykaz_tlacivo_e`), else of form C, and that form's
 // weight. Expects a scale set. A refused font is reported with its name.
 void FontO(AppContext& ctx);
+
+// Where the PDF printer proposes to save a document printed under the job
+// name `dokument`: the statement's folder, and the statement's file name
+// without its extension ("Plan 7.ZQ" gives "Plan 7.pdf"), followed by the
+// job name for any document other than the statement itself (job "Tarvix"),
+// as "Plan 7 - ZPMZ.pdf"; without a statement file the job name alone.
+struct NavrhPdf {
+    QString priecinok;
+    QString meno;
+};
+NavrhPdf navrh_pdf(const AppContext& ctx, const QString& dokument);

@@ -1,5 +1,6 @@
 #include "entry_kn/kn_parts.h"
 
+#include "document/entry_fields.h"
 #include "document/routines.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
@@ -85,11 +86,16 @@ VysledokDielu uloz_diel(Statement& v, PoliaDielu& f, int& diel_vybrany, MessageS
     f.text2 = rt::Trim(f.text2);
     f.text9 = rt::Trim(f.text9);
     f.text10 = rt::Trim(f.text10);
-    f.text11 = rt::CStr(rt::Val(f.text11));
     auto odmietni = [&](const QString& text, const QString& titulok, std::optional<DielPole> fokus) {
         spravy.msgbox(text, Tlacidla::OK, Ikona::Vykricnik, titulok);
         return VysledokDielu{false, fokus, std::nullopt};
     };
+    // No number is read out of a text that is not one.
+    if (const QString o = odmietnutie_cisla(kPoleCislaDielu, f.text9); !o.isEmpty())
+        return odmietni(o, kTitulokSprava, DielPole::Text9);
+    if (const QString o = odmietnutie_cisla(kPoleVymeryDielu, rt::Trim(f.text11)); !o.isEmpty())
+        return odmietni(o, kTitulokSprava, DielPole::Text11);
+    f.text11 = rt::CStr(rt::Val(f.text11));
     if (f.text9.isEmpty()) return odmietni(QStringLiteral("Zadajte číslo dielu !"), kTitulokSprava, DielPole::Text9);
     if (f.text2.isEmpty())
         return odmietni(QStringLiteral(" Zadajte parcelné číslo z ktorého odchádza diel. "), kTitulokSprava, std::nullopt);

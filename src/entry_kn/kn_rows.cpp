@@ -1,5 +1,6 @@
 #include "entry_kn/kn_rows.h"
 
+#include "document/entry_fields.h"
 #include "platform/messages.h"
 #include "platform/runtime.h"
 
@@ -34,6 +35,14 @@ VysledokZaznamu uloz_zaznam(Statement& v, const KnProfil& p, PoliaZaznamu& f, Me
     v.vykaz_novy_zaznam = false;
 
     const Ikona pozor = Ikona::Vykricnik;
+    // An area is whole square metres in digits, and neither it nor the total
+    // of its column may pass what the printed statement shows.
+    const QString dot = odmietnutie_vymery(kPoleVymeryDot, QStringLiteral("Súčet výmer doterajšieho stavu"), v.kn,
+                                           &KnRiadok::kn_vymera_dot, r, rt::Trim(f.text3));
+    if (!dot.isEmpty()) return odmietni(spravy, dot, pozor, KnPole::Text3);
+    const QString nov = odmietnutie_vymery(kPoleVymeryNov, QStringLiteral("Súčet výmer nového stavu"), v.kn,
+                                           &KnRiadok::kn_vymera_nov, r, rt::Trim(f.text5));
+    if (!nov.isEmpty()) return odmietni(spravy, nov, pozor, KnPole::Text5);
     const QString parcelne = f04 ? QStringLiteral(" Zadajte parcelné číslo ! ") : QStringLiteral(" Zadajte parcelné číslo. ");
     const QString bodka = f04 ? QStringLiteral(" ") : QString();
     if (!f.text2.isEmpty() && rt::Val(f.text3) < 1)
@@ -110,6 +119,13 @@ void odmietni_pridanie(const KnProfil& p, MessageService& spravy) {
 bool pridaj_zaznam(Statement& v, const KnProfil& p, MessageService& spravy) {
     if (!p.je_form04() && v.vykaz_novy_zaznam) return false;
     v.zmena();
+    // The one empty row of a table without data (the row the window shows
+    // for an empty table) becomes the new row: no empty row stays above it.
+    if (v.kn.pocet() == 1 && v.kn[1] == KnRiadok{}) {
+        v.vykaz_novy_zaznam = true;
+        v.kn.aktualny = 1;
+        return true;
+    }
     if (v.kn.pocet() >= p.max_riadkov_pridanie) {
         odmietni_pridanie(p, spravy);
         return false;
@@ -184,11 +200,10 @@ bool posun_zaznam(Statement& v, bool dole, MessageService& spravy) {
 }
 
 void navrat_z_okna(Statement& v) {
-    if (!v.vykaz_novy_zaznam) return;
     v.vykaz_novy_zaznam = false;
-    const int n = v.kn.pocet();
-    if (n > 1 && v.kn[n] == KnRiadok{}) {
-        v.kn.nastav_pocet(n - 1);
-        v.kn.aktualny = v.kn.pocet();
-    }
+    int n = v.kn.pocet();
+    while (n >= 1 && v.kn[n] == KnRiadok{}) --n;
+    if (n == v.kn.pocet()) return;
+    v.kn.nastav_pocet(n);
+    v.kn.aktualny = n;
 }

@@ -5,6 +5,7 @@
 // pending row dropped on return. The window shows the fields, puts the focus
 // where a result says and refills the grid.
 
+#include "document/entry_fields.h"
 #include "document/statement.h"
 #include "entry_kn/kn_profile.h"
 
@@ -35,15 +36,16 @@ struct VysledokZaznamu {
 QString spoj_kody(const KnProfil& p, const QString& vyuzitie, const QString& stavba);
 
 // Saves the fields into row kn_aktualny (nothing without a current row).
-// The pending-row flag is lowered first; the checks of both parcels and the
-// codes come next in the twin's order, each refusal shown by `spravy`; Form04's
+// The pending-row flag is lowered first; the two areas are checked next
+// (digits only, each and the total of its column at most kNajvacsiaVymera),
+// then both parcels and the codes in the twin's order, each refusal shown by `spravy`; Form04's
 // building-code checks only warn. The ten columns of the fields are written,
 // the owner lines and the legal-state mark stay.
 VysledokZaznamu uloz_zaznam(Statement& v, const KnProfil& p, PoliaZaznamu& f, MessageService& spravy);
 
-// Appends an empty row and makes it current and pending. Form22 ignores it
-// while a row is pending; at the twin's limit it is refused. True when a row
-// was appended.
+// Appends an empty row and makes it current and pending; a table of one
+// empty row keeps that row as the new one. Form22 ignores it while a row is
+// pending; at the twin's limit it is refused. True when a row was appended.
 bool pridaj_zaznam(Statement& v, const KnProfil& p, MessageService& spravy);
 // The twin's refusal of a row past its append limit.
 void odmietni_pridanie(const KnProfil& p, MessageService& spravy);
@@ -59,6 +61,7 @@ Zrusenie zrus_zaznam(Statement& v, const KnProfil& p, MessageService& spravy);
 // Moves the current row one place down or up, exchanging all its columns.
 // True when it moved; the last row down and the first up are refused.
 bool posun_zaznam(Statement& v, bool dole, MessageService& spravy);
-// Leaving the window: a pending row is dropped while it is empty in every
-// column (a move may have brought data to the end); the flag is lowered.
+// Leaving the window, by its return button or its close box: the empty rows
+// at the end of the table (appended or inserted, never filled) are dropped,
+// so no empty row is written into the statement file; the flag is lowered.
 void navrat_z_okna(Statement& v);

@@ -1,5 +1,6 @@
 #include "entry_legal/legal_parts.h"
 
+#include "document/entry_fields.h"
 #include "document/routines.h"
 #include "entry_kn/kn_parts.h"
 #include "entry_legal/legal_kinds.h"
@@ -130,13 +131,20 @@ UlozenieDieluPs uloz_diel_ps(Statement& v, PoliaDieluPs& f, VyberDielu& s, std::
     f.text9 = rt::Trim(f.text9);
     f.text10 = rt::Trim(f.text10);
     f.text11 = rt::Trim(f.text11);
-    const double vymera = rt::Val(f.text11);
-    f.text11 = vymera < 1 ? QString() : rt::CStr(vymera);
     auto odmietni = [&](const QString& text, const QString& titulok, std::optional<DielPsPole> fokus,
                         Ikona ikona = Ikona::Vykricnik) {
         spravy.msgbox(text, Tlacidla::OK, ikona, titulok);
         return UlozenieDieluPs{false, fokus};
     };
+    // No number is read out of a text that is not one ("celá" stands for the
+    // whole parcel in statement type 6).
+    if (!(v.vykaz_typ == 6 && f.text9 == kCela))
+        if (const QString o = odmietnutie_cisla(kPoleCislaDielu, f.text9); !o.isEmpty())
+            return odmietni(o, kTitulokSprava, DielPsPole::Text9);
+    if (const QString o = odmietnutie_cisla(kPoleVymeryDielu, f.text11); !o.isEmpty())
+        return odmietni(o, kTitulokSprava, DielPsPole::Text11);
+    const double vymera = rt::Val(f.text11);
+    f.text11 = vymera < 1 ? QString() : rt::CStr(vymera);
     const QString limit =
         QStringLiteral("Program umožňuje použiť maximálne 3000 dielov.\r\nKontaktujte prosím autora programu.");
     const double cislo = rt::Val(f.text9);

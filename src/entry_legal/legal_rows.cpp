@@ -1,6 +1,7 @@
 #include "entry_legal/legal_rows.h"
 
 #include "document/code_lists.h"
+#include "document/entry_fields.h"
 #include "document/routines.h"
 #include "entry_legal/legal_kinds.h"
 #include "platform/grid.h"
@@ -134,6 +135,14 @@ VysledokUlozenia uloz_zaznam_ps(Statement& v, int16_t ps_typ_aktualny, PoliaPs& 
         spravy.msgbox(text, Tlacidla::OK, ikona, kSprava);
         return VysledokUlozenia{false, fokus};
     };
+    // An area is whole square metres in digits, and neither it nor the total
+    // of its column may pass what the printed statement shows.
+    const QString dot = odmietnutie_vymery(kPoleVymeryDot, QStringLiteral("Súčet výmer doterajšieho stavu"), v.ps,
+                                           &PsRiadok::ps_vymera_dot, a, rt::Trim(f.text4));
+    if (!dot.isEmpty()) return odmietni(dot, Ikona::Vykricnik, PsPole::Text4);
+    const QString nov = odmietnutie_vymery(kPoleVymeryNov, QStringLiteral("Súčet výmer zbytkových parciel"), v.ps,
+                                           &PsRiadok::ps_vymera_nov, a, rt::Trim(f.text6));
+    if (!nov.isEmpty()) return odmietni(nov, Ikona::Vykricnik, PsPole::Text6);
     const bool lv = ps_typ_aktualny >= 2;
     if (rt::Val(f.text4) == 0 && !f.text2.isEmpty() && lv)
         return odmietni(QStringLiteral("Zadajte výmeru parcely doterajšieho stavu."), Ikona::Vykricnik, PsPole::Text4);
@@ -232,7 +241,22 @@ bool kontrola_duplicity_ds(const Statement& v, const QString& text2, const QStri
     return false;
 }
 
+namespace {
+// A row empty in all its texts; the kind it took from the row before does not count.
+bool prazdny_ps(PsRiadok r) {
+    r.ps_typ = 0;
+    return r == PsRiadok{};
+}
+}  // namespace
+
 bool pridaj_zaznam_ps(Statement& v, MessageService& spravy) {
+    // The one empty row of a table without data becomes the new row: no
+    // empty row stays above it.
+    if (v.ps.pocet() == 1 && prazdny_ps(v.ps[1])) {
+        v.ps.aktualny = 1;
+        v.vykaz_novy_zaznam = true;
+        return true;
+    }
     if (v.ps.pocet() >= kMaxRiadkovPs) {
         spravy.msgbox(kLimit, Tlacidla::OK, Ikona::Kriticka, kSprava);
         return false;
@@ -306,16 +330,12 @@ bool posun_zaznam_ps(Statement& v, bool dole, MessageService& spravy) {
 }
 
 void navrat_ps(Statement& v) {
-    if (!v.vykaz_novy_zaznam) return;
     v.vykaz_novy_zaznam = false;
-    const int n = v.ps.pocet();
-    // Empty in all its texts; the kind it took from the row before does not count.
-    PsRiadok posledny = v.ps[n];
-    posledny.ps_typ = 0;
-    if (n > 1 && posledny == PsRiadok{}) {
-        v.ps.nastav_pocet(n - 1);
-        v.ps.aktualny = v.ps.pocet();
-    }
+    int n = v.ps.pocet();
+    while (n >= 1 && prazdny_ps(v.ps[n])) --n;
+    if (n == v.ps.pocet()) return;
+    v.ps.nastav_pocet(n);
+    v.ps.aktualny = n;
 }
 
 int max_dlzka_text1(int16_t typ, const QString& text) {

@@ -63,7 +63,9 @@ struct VysledokUlozenia {
 int16_t druh_z_moznosti(int moznost, int combo5);
 
 // Saves the fields into row ps_aktualny (nothing without one). The pending
-// mark is lowered first; the area checks stop the save, the code fields are
+// mark is lowered first; the area checks (digits only, each area and the
+// total of its column at most kNajvacsiaVymera, then the missing areas) stop
+// the save, the code fields are
 // cut as the kind allows. The kind of the row follows the option only when
 // the change of kind is accepted (zmena_dielov) or the row has no former
 // parcel.
@@ -81,7 +83,8 @@ bool kontrola_duplicity_ds(const Statement& v, const QString& text2, const QStri
                            MessageService& spravy);
 
 // "N&ový záznam": appends an empty row with the kind of the last one, makes
-// it current and pending. False at the limit (message).
+// it current and pending; a table of one empty row keeps that row as the new
+// one. False at the limit (message).
 bool pridaj_zaznam_ps(Statement& v, MessageService& spravy);
 // "&Vložiť záznam": an empty row of the current row's kind after it becomes
 // current. False without a current row or at the limit.
@@ -93,8 +96,9 @@ ZruseniePs zrus_zaznam_ps(Statement& v, MessageService& spravy);
 // the last row down and the first up are refused ("Tarvix"). A move raises
 // the changed flag.
 bool posun_zaznam_ps(Statement& v, bool dole, MessageService& spravy);
-// "&Návrat": the pending mark is lowered and the last row dropped while all
-// its texts are empty (a move may have brought a saved row to the end).
+// Leaving the window ("&Návrat" or the close box): the pending mark is
+// lowered and the rows at the end whose texts are all empty are dropped, so
+// no empty row is written into the statement file.
 void navrat_ps(Statement& v);
 
 // Rules of the row fields.

@@ -213,6 +213,14 @@ std::optional<RozsahStran> citaj_rozsah(const QString& text, int pocet_stran) {
     return r;
 }
 
+QString sprava_prazdneho_rozsahu(const QString& text, int pocet_stran) {
+    const QString strany = pocet_stran == 1                       ? QStringLiteral("stranu")
+                           : pocet_stran >= 2 && pocet_stran <= 4 ? QStringLiteral("strany")
+                                                                  : QStringLiteral("strán");
+    return QStringLiteral("Rozsah strán ''") + text + QStringLiteral("'' neobsahuje žiadnu stranu (dokument má ") +
+           QString::number(pocet_stran) + u' ' + strany + QStringLiteral(") !");
+}
+
 int posun_prazdneho_e(double sirka_papiera_tw, double mierka) {
     const int posun = static_cast<int>(rt::zaokruhli_parne(sirka_papiera_tw / 4.8 * mierka - 2948 * mierka)) / 2;
     return posun < 0 ? 4 : posun;
@@ -282,8 +290,12 @@ bool tlac_vyber(AppContext& ctx, Nahlad& n, VyberStran vyber, const QString& tex
                                 kTitulokSprava);
             return false;
         }
-        // A range that holds no page prints nothing and says nothing.
-        if (r->po < r->od) return true;
+        // A range that holds no page prints nothing, and says so; the user
+        // may type another.
+        if (r->po < r->od) {
+            ctx.spravy().msgbox(sprava_prazdneho_rozsahu(text, n.stav.pocet_stran), Ikona::Vykricnik, kTitulokSprava);
+            return false;
+        }
     }
     // The selections print in the print font the settings choose now.
     pouzi_pismo(ctx);

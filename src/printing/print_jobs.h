@@ -53,6 +53,9 @@ struct RozsahStran {
     int po = 0;
 };
 std::optional<RozsahStran> citaj_rozsah(const QString& text, int pocet_stran);
+// The message of a range that holds no page ("5-2", or one past the last
+// page): the range as typed and the number of pages.
+QString sprava_prazdneho_rozsahu(const QString& text, int pocet_stran);
 
 // The left edge of the blank form E centred on the paper: (rnd(paper width
 // in 1/1440 inch / 4.8 x mierka - 2948 x mierka)) \ 2, or 4 when that is
@@ -74,6 +77,7 @@ void tlac_od_do(AppContext& ctx, Nahlad& n, int prva_strana, int posledna_strana
 
 // The selection frame: the even or odd pages, or the range in `text`
 // (already trimmed), in the print font the settings choose. False when the
-// range was refused with its message (the frame stays open).
+// range was refused with its message (no "-", or no page in it; the frame
+// stays open).
 enum class VyberStran { Parne, Neparne, OdDo };
 bool tlac_vyber(AppContext& ctx, Nahlad& n, VyberStran vyber, const QString& text);

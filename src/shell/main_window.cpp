@@ -89,7 +89,7 @@ void otvor_z_prikazoveho_riadku(AppContext& ctx, HlavneOkno& okno, const CitacVy
             v.nastav_subor(cesta);
             v.vykaz_subor = v.vykaz_subor.left(100);
         }
-        okno.nastav_text1(rt::UCase(v.vykaz_cesta));
+        okno.nastav_text1(v.vykaz_cesta);
         povol_tlacidla(okno, kTlacidlaOtvorenehoVykazu);
         krok = 13;
         v.vykaz_zmeneny = false;
@@ -124,7 +124,6 @@ void aktivacia_hlavneho_okna(AppContext& ctx, HlavneOkno& okno, const CitacVykaz
     Statement& v = ctx.vykaz;
     v.vykaz_verzia_programu = kVerziaProgramu;
     v.vykaz_verzia_zapisu = kVerziaProgramu;
-    okno.nastav_text1(rt::UCase(okno.text1()));
     const int sirka = ctx.program.obrazovka_sirka;
     const int vyska = ctx.program.obrazovka_vyska;
     if (sirka > 0 && vyska > 0 && (sirka < 1024 || vyska < 768)) {

@@ -301,3 +301,28 @@ TEST(DataFont, TimesKeepsTheScaleItIsGiven) {
 }
 
 }  // namespace
+
+TEST(PrintSupport, PdfPrinterProposesTheStatementsNameAndFolder) {
+    TestContext t;
+    Statement& v = t.ctx().vykaz;
+    const struct {
+        const char* cesta;  // the statement's file, empty: none
+        const char* dokument;
+        const char* priecinok;
+        const char* meno;
+    } pripady[] = {
+        {"/data/gp/Plan 7.ZQ", "Tarvix", "/data/gp/", "Plan 7.pdf"},
+        {"/data/gp/Plan 7.ZQ", "Môj ZPMZ", "/data/gp/", "Plan 7 - Môj ZPMZ.pdf"},
+        {"/data/gp/plan.v2.zq", "Tarvix", "/data/gp/", "plan.v2.pdf"},
+        {"", "Tarvix", "", "Tarvix.pdf"},
+        {"", "Zoznam nesúladov", "", "Zoznam nesúladov.pdf"},
+    };
+    for (const auto& c : pripady) {
+        v.vymaz_vykaz();
+        if (*c.cesta) v.nastav_subor(QString::fromUtf8(c.cesta));
+        else v.nastav_subor(QString());
+        const NavrhPdf n = navrh_pdf(t.ctx(), QString::fromUtf8(c.dokument));
+        EXPECT_EQ(n.priecinok, QString::fromUtf8(c.priecinok)) << c.cesta;
+        EXPECT_EQ(n.meno, QString::fromUtf8(c.meno)) << c.cesta << " " << c.dokument;
+    }
+}

@@ -287,9 +287,10 @@ TEST(KnRiadky, InsertDeleteAndMoveCarryWholeRows) {
     }
 }
 
-TEST(KnRiadky, PendingRowIsDroppedOnlyWhileEmpty) {
+TEST(KnRiadky, EmptyRowsAtTheEndAreDroppedOnLeaving) {
     ScriptedMessageService m;
-    // Two appends: Form04 two rows, Form22 one; return drops only the last.
+    // Two appends: Form04 two rows, Form22 one; leaving drops every empty
+    // row at the end, so none is written into the file.
     struct Pripad {
         const KnProfil* p;
         int po_pridani;
@@ -302,8 +303,8 @@ TEST(KnRiadky, PendingRowIsDroppedOnlyWhileEmpty) {
         EXPECT_EQ(v.kn.aktualny, c.po_pridani);
         EXPECT_TRUE(v.vykaz_novy_zaznam);
         navrat_z_okna(v);
-        EXPECT_EQ(v.kn.pocet(), c.po_pridani - 1);
-        EXPECT_EQ(v.kn.aktualny, c.po_pridani - 1);
+        EXPECT_EQ(v.kn.pocet(), 2);
+        EXPECT_EQ(v.kn.aktualny, 2);
         EXPECT_FALSE(v.vykaz_novy_zaznam);
     }
     // A move brings data to the end: return keeps every row.
@@ -316,8 +317,103 @@ TEST(KnRiadky, PendingRowIsDroppedOnlyWhileEmpty) {
     EXPECT_EQ(v.kn.pocet(), 3);
     EXPECT_EQ(v.kn[3], pred.kn[2]);
     EXPECT_FALSE(v.vykaz_novy_zaznam);
-    // Without a pending row return changes nothing.
+    // Empty rows at the end go without a pending row too (an inserted one);
+    // an empty row between rows with data stays.
     v.kn[3] = KnRiadok{};
     navrat_z_okna(v);
-    EXPECT_EQ(v.kn.pocet(), 3);
+    EXPECT_EQ(v.kn.pocet(), 1);
+    Statement w = vykaz(4);
+    w.kn[2] = KnRiadok{};
+    w.kn[4] = KnRiadok{};
+    navrat_z_okna(w);
+    EXPECT_EQ(w.kn.pocet(), 3);
+    EXPECT_EQ(w.kn.aktualny, 3);
+    EXPECT_EQ(w.kn[2], KnRiadok{});
+    // A table of empty rows only is left with none.
+    for (int i = 1; i <= 3; ++i) w.kn[i] = KnRiadok{};
+    navrat_z_okna(w);
+    EXPECT_EQ(w.kn.pocet(), 0);
+    EXPECT_EQ(w.kn.aktualny, 0);
+}
+
+TEST(KnRiadky, NewRowOnAnEmptyTableIsItsOnlyRow) {
+    ScriptedMessageService m;
+    for (const KnProfil* p : kDvojcata) {
+        // The window shows an empty table as one empty row.
+        Statement v;
+        v.kn.nastav_pocet(1);
+        ASSERT_TRUE(pridaj_zaznam(v, *p, m));
+        EXPECT_EQ(v.kn.pocet(), 1);
+        EXPECT_EQ(v.kn.aktualny, 1);
+        EXPECT_TRUE(v.vykaz_novy_zaznam);
+        PoliaZaznamu f = polia();
+        ASSERT_TRUE(uloz_zaznam(v, *p, f, m).zapisane);
+        navrat_z_okna(v);
+        EXPECT_EQ(v.kn.pocet(), 1);
+        EXPECT_EQ(v.kn[1].kn_parcela_dot, s("12/1"));
+        // Left without a save, the table is empty again.
+        Statement w;
+        w.kn.nastav_pocet(1);
+        ASSERT_TRUE(pridaj_zaznam(w, *p, m));
+        navrat_z_okna(w);
+        EXPECT_EQ(w.kn.pocet(), 0);
+    }
+    EXPECT_TRUE(m.texty().isEmpty());
+}
+
+TEST(KnRiadky, AreasAreSavedOnlyAsDigitsWithinThePrintedColumns) {
+    const QString dot = s("Výmera doterajšieho stavu");
+    const QString nov = s("Výmera nového stavu");
+    const QString znak = s(": zadajte celé m2 len číslicami, znak ''%1'' nie je povolený !");
+    const struct {
+        const char *text3, *text5;
+        QString sprava;
+        KnPole fokus;
+    } pripady[] = {
+        {"12a5", "90", dot + znak.arg(QChar(u'a')), KnPole::Text3},
+        {"100", "1e3", nov + znak.arg(QChar(u'e')), KnPole::Text5},
+        {"-5", "90", dot + s(": záporná hodnota nie je povolená !"), KnPole::Text3},
+        {"100", "-5", nov + s(": záporná hodnota nie je povolená !"), KnPole::Text5},
+        {"12 345", "90", dot + s(": zadajte celé m2 len číslicami, medzera nie je povolená !"), KnPole::Text3},
+        {"99999999999", "90", dot + s(": najväčšia výmera, ktorú vytlačí výkaz výmer, je 99 999 999 m2 !"),
+         KnPole::Text3},
+        // Row 2 holds 50 and 60: the totals would pass the printed columns.
+        {"99999950", "90",
+         s("Súčet výmer doterajšieho stavu by bol 100 000 000 m2, výkaz výmer vytlačí najviac 99 999 999 m2 !"),
+         KnPole::Text3},
+        {"100", "99999940",
+         s("Súčet výmer nového stavu by bol 100 000 000 m2, výkaz výmer vytlačí najviac 99 999 999 m2 !"),
+         KnPole::Text5},
+    };
+    for (const KnProfil* p : kDvojcata) {
+        for (const auto& c : pripady) {
+            SCOPED_TRACE(std::string(c.text3) + " " + c.text5);
+            Statement v = vykaz(2);
+            v.kn[1].kn_vymera_dot = s("100");
+            v.kn[2].kn_vymera_dot = s("50");
+            v.kn[2].kn_vymera_nov = s("60");
+            const Statement pred = v;
+            ScriptedMessageService m;
+            PoliaZaznamu f = polia();
+            f.text3 = s(c.text3);
+            f.text5 = s(c.text5);
+            const VysledokZaznamu r = uloz_zaznam(v, *p, f, m);
+            EXPECT_FALSE(r.zapisane);
+            EXPECT_EQ(r.fokus, c.fokus);
+            EXPECT_EQ(m.texty(), QStringList{c.sprava});
+            EXPECT_EQ(m.spravy()[0].ikona, Ikona::Vykricnik);
+            EXPECT_EQ(m.spravy()[0].titulok, s("Správa"));
+            EXPECT_EQ(v.kn[1], pred.kn[1]);
+            EXPECT_EQ(v.kn[2], pred.kn[2]);
+        }
+        // The largest areas the columns print are saved as typed.
+        Statement v = vykaz(1);
+        ScriptedMessageService m;
+        PoliaZaznamu f = polia();
+        f.text3 = s("99999999");
+        f.text5 = s("99999999");
+        ASSERT_TRUE(uloz_zaznam(v, *p, f, m).zapisane);
+        EXPECT_EQ(v.kn[1].kn_vymera_dot, s("99999999"));
+        EXPECT_EQ(v.kn[1].kn_vymera_nov, s("99999999"));
+    }
 }

@@ -66,10 +66,10 @@ TEST(PravneDiely, SavesKeepTheSharedOrderAndReplaceByNumber) {
     EXPECT_EQ(cisla(v), (QStringList{"1", "2", "5", "10"}));
     EXPECT_TRUE(v.vykaz_zmeneny);
     // A legal part under the KN part's number takes its place and its state.
-    PoliaDieluPs f = polia("5", "12.5");
+    PoliaDieluPs f = polia("5", "12");
     ASSERT_TRUE(uloz_diel_ps(v, f, sel, ps_typ_lv_c, m).ulozene);
     ASSERT_EQ(v.diely.pocet(), 4);
-    EXPECT_EQ(v.diely[3], (DielRiadok{"5", "300", "12", "12.5", ps_typ_lv_c, 1}));
+    EXPECT_EQ(v.diely[3], (DielRiadok{"5", "300", "12", "12", ps_typ_lv_c, 1}));
     // No kind from the options keeps the column.
     f = polia("2", "7");
     ASSERT_TRUE(uloz_diel_ps(v, f, sel, std::nullopt, m).ulozene);
@@ -94,7 +94,9 @@ TEST(PravneDiely, SaveRefusals) {
     const Pripad pripady[] = {
         {"", "300", "12", "5", 4, "Zadajte číslo dielu !", Ikona::Vykricnik, "Správa", DielPsPole::Text9, "5"},
         {"0", "300", "12", "5", 4, "Zadajte číslo dielu !", Ikona::Vykricnik, "Správa", DielPsPole::Text9, "5"},
-        {"celá", "300", "12", "5", 4, "Zadajte číslo dielu !", Ikona::Vykricnik, "Správa", DielPsPole::Text9, "5"},
+        // "celá" stands for a number only in statement type 6.
+        {"celá", "300", "12", "5", 4, "Číslo dielu: zadajte len číslice, znak ''c'' nie je povolený !",
+         Ikona::Vykricnik, "Správa", DielPsPole::Text9, "5"},
         {"3001", "300", "12", "5", 4, limit, Ikona::Vykricnik, "Tarvix", DielPsPole::Text9, "5"},
         {"3000", "300", "12", "5", 4, nullptr, Ikona::Ziadna, "", std::nullopt, "5"},
         {"1", " ", "12", "5", 4, "Chýba parcelné číslo z ktorého odchádza diel. ", Ikona::Vykricnik, "Správa",
@@ -102,9 +104,17 @@ TEST(PravneDiely, SaveRefusals) {
         {"1", "300", "", "5", 4, "Zadajte parcelné číslo ku ktorému ide diel.", Ikona::Vykricnik, "Správa",
          DielPsPole::Text10, "5"},
         {"1", "300", "", "5", 7, nullptr, Ikona::Ziadna, "", std::nullopt, "5"},
-        {"1", "300", "12", "0.5", 4, "Zadajte výmeru dielu !", Ikona::Vykricnik, "Správa", DielPsPole::Text11, ""},
-        {"1", "300", "12", "12/5", 4, nullptr, Ikona::Ziadna, "", std::nullopt, "12"},
-        {"1", "300", "12", " 12.5 ", 4, nullptr, Ikona::Ziadna, "", std::nullopt, "12.5"},
+        {"1", "300", "12", "0", 4, "Zadajte výmeru dielu !", Ikona::Vykricnik, "Správa", DielPsPole::Text11, ""},
+        // No area is stored as another number than the one typed.
+        {"1", "300", "12", "0.5", 4, "Výmera dielu: zadajte celé m2 len číslicami, znak ''.'' nie je povolený !",
+         Ikona::Vykricnik, "Správa", DielPsPole::Text11, "0.5"},
+        {"1", "300", "12", "12/5", 4, "Výmera dielu: zadajte celé m2 len číslicami, znak ''/'' nie je povolený !",
+         Ikona::Vykricnik, "Správa", DielPsPole::Text11, "12/5"},
+        {"1", "300", "12", " 12.5 ", 4, "Výmera dielu: zadajte celé m2 len číslicami, znak ''.'' nie je povolený !",
+         Ikona::Vykricnik, "Správa", DielPsPole::Text11, "12.5"},
+        {"1", "300", "12", "-5", 4, "Výmera dielu: záporná hodnota nie je povolená !", Ikona::Vykricnik, "Správa",
+         DielPsPole::Text11, "-5"},
+        {"1", "300", "12", " 12 ", 4, nullptr, Ikona::Ziadna, "", std::nullopt, "12"},
         {"1", "300", "12/1", "5", 4, "Parcela 12/1 sa nenachádza v novom stave KN !", Ikona::Vykricnik, "Správa",
          DielPsPole::Text10, "5"},
     };

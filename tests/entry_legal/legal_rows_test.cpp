@@ -283,7 +283,7 @@ TEST(RiadkyPravnehoStavu, DuplicateFormerParcelIsWarnedOnlyForTheSameDigitAndKin
     EXPECT_FALSE(kontrola_duplicity_ds(v, QStringLiteral("100"), QStringLiteral("1"), 3, m));
 }
 
-TEST(RiadkyPravnehoStavu, NewRowIsDroppedOnReturnOnlyWhileEmpty) {
+TEST(RiadkyPravnehoStavu, NewRowIsDroppedOnLeavingWhileEmpty) {
     Statement v;
     pridaj(v, riadok(ps_typ_lv_e, "1", "5"));
     pridaj(v, riadok(ps_typ_lv_c, "2", "5"));
@@ -299,12 +299,23 @@ TEST(RiadkyPravnehoStavu, NewRowIsDroppedOnReturnOnlyWhileEmpty) {
     EXPECT_EQ(v.ps[1], povodny.ps[1]);
     EXPECT_EQ(v.ps[2], povodny.ps[2]);
 
-    // A refused save lowers the mark: the row stays.
+    // A refused save lowers the mark, yet the row is still empty: leaving
+    // drops it all the same, so no empty row reaches the file.
     ASSERT_TRUE(pridaj_zaznam_ps(v, m));
     PoliaPs f = polia(3, "9", "0");
     EXPECT_FALSE(uloz_zaznam_ps(v, 3, f, m).zapisane);
+    EXPECT_FALSE(v.vykaz_novy_zaznam);
     navrat_ps(v);
-    EXPECT_EQ(v.ps.pocet(), 3);
+    EXPECT_EQ(v.ps.pocet(), 2);
+
+    // The one empty row the window shows for an empty table is the new row.
+    Statement prazdny;
+    prazdny.ps.nastav_pocet(1);
+    ASSERT_TRUE(pridaj_zaznam_ps(prazdny, m));
+    EXPECT_EQ(prazdny.ps.pocet(), 1);
+    EXPECT_TRUE(prazdny.vykaz_novy_zaznam);
+    navrat_ps(prazdny);
+    EXPECT_EQ(prazdny.ps.pocet(), 0);
 
     // A move that brings a saved row to the end: it is not dropped.
     Statement w = povodny;
@@ -316,9 +327,50 @@ TEST(RiadkyPravnehoStavu, NewRowIsDroppedOnReturnOnlyWhileEmpty) {
     EXPECT_EQ(w.ps[3], povodny.ps[2]);
 }
 
+TEST(RiadkyPravnehoStavu, AreasAreSavedOnlyAsDigitsWithinThePrintedColumns) {
+    const QString dot = s("Výmera doterajšieho stavu");
+    const QString nov = s("Výmera nového stavu");
+    const struct {
+        const char *text4, *text6;
+        QString sprava;
+        PsPole fokus;
+    } pripady[] = {
+        {"12a5", "", dot + s(": zadajte celé m2 len číslicami, znak ''a'' nie je povolený !"), PsPole::Text4},
+        {"-5", "", dot + s(": záporná hodnota nie je povolená !"), PsPole::Text4},
+        {"100", "1e3", nov + s(": zadajte celé m2 len číslicami, znak ''e'' nie je povolený !"), PsPole::Text6},
+        {"100", "12 345", nov + s(": zadajte celé m2 len číslicami, medzera nie je povolená !"), PsPole::Text6},
+        {"99999999999", "", dot + s(": najväčšia výmera, ktorú vytlačí výkaz výmer, je 99 999 999 m2 !"),
+         PsPole::Text4},
+        {"99999999", "",
+         s("Súčet výmer doterajšieho stavu by bol 100 000 004 m2, výkaz výmer vytlačí najviac 99 999 999 m2 !"),
+         PsPole::Text4},
+        {"100", "99999999",
+         s("Súčet výmer zbytkových parciel by bol 100 000 002 m2, výkaz výmer vytlačí najviac 99 999 999 m2 !"),
+         PsPole::Text6},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::string(c.text4) + " " + c.text6);
+        Statement v;
+        pridaj(v, riadok(ps_typ_lv_c, "1", "5"));
+        pridaj(v, riadok(ps_typ_lv_c, "2", "5", "2", "3"));
+        v.ps.aktualny = 1;
+        const Statement pred = v;
+        PoliaPs f = polia(3, "1", c.text4);
+        f.text5 = QStringLiteral("1");
+        f.text6 = s(c.text6);
+        ScriptedMessageService m;
+        const VysledokUlozenia r = uloz_zaznam_ps(v, ps_typ_lv_c, f, m);
+        EXPECT_FALSE(r.zapisane);
+        EXPECT_EQ(r.fokus, c.fokus);
+        EXPECT_EQ(m.texty(), QStringList{c.sprava});
+        EXPECT_EQ(v.ps[1], pred.ps[1]);
+    }
+}
+
 TEST(RiadkyPravnehoStavu, LimitOf1500RowsForNewAndInsert) {
     Statement v;
     v.ps.nastav_pocet(kMaxRiadkovPs);
+    v.ps[kMaxRiadkovPs].ps_parcela_dot = QStringLiteral("1500");
     v.ps.aktualny = 5;
     const QString limit = s("Ľutujem ale maximálny počet parciel právneho stavu je 1500  !!!");
     ScriptedMessageService m;

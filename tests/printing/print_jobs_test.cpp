@@ -262,7 +262,6 @@ TEST(PrintJobs, SelectionsOfAStatementOfSixPages) {
         {VyberStran::OdDo, "0-3", "1 2 3"},
         {VyberStran::OdDo, "2 - 3", "2 3"},
         {VyberStran::OdDo, "3-1000", "3 4 5 6"},
-        {VyberStran::OdDo, "5-2", nullptr},
         {VyberStran::Neparne, "", "1 3 5"},
         {VyberStran::Parne, "", "2 4 6"},
     };
@@ -297,6 +296,25 @@ TEST(PrintJobs, ARangeWithoutDashIsRefusedAndAnEmptySelectionStartsNoJob) {
     EXPECT_EQ(h.t.spravy.spravy()[0].text, QStringLiteral("Nebol zadaný rozsah tlačených strán ! (napr. 1-5) "));
     EXPECT_EQ(h.t.spravy.spravy()[0].titulok, QStringLiteral("Správa"));
     EXPECT_EQ(h.t.spravy.spravy()[0].ikona, Ikona::Kriticka);
+    // A range that holds no page says so and keeps the frame for another try.
+    const struct {
+        const char* text;
+        const char* sprava;
+    } prazdne[] = {
+        {"5-2", "Rozsah strán ''5-2'' neobsahuje žiadnu stranu (dokument má 1 stranu) !"},
+        {"3-9", "Rozsah strán ''3-9'' neobsahuje žiadnu stranu (dokument má 1 stranu) !"},
+    };
+    for (const auto& c : prazdne) {
+        h.t.spravy.vymaz();
+        EXPECT_FALSE(tlac_vyber(h.ctx(), h.n, VyberStran::OdDo, QString::fromUtf8(c.text)));
+        EXPECT_EQ(h.t.spravy.texty(), QStringList{QString::fromUtf8(c.sprava)});
+        EXPECT_EQ(h.t.spravy.spravy()[0].ikona, Ikona::Vykricnik);
+        EXPECT_EQ(h.tlaciaren->vytvorene, 0);
+    }
+    EXPECT_EQ(sprava_prazdneho_rozsahu(QStringLiteral("9-8"), 3),
+              QString::fromUtf8("Rozsah strán ''9-8'' neobsahuje žiadnu stranu (dokument má 3 strany) !"));
+    EXPECT_EQ(sprava_prazdneho_rozsahu(QStringLiteral("9-8"), 6),
+              QString::fromUtf8("Rozsah strán ''9-8'' neobsahuje žiadnu stranu (dokument má 6 strán) !"));
     // Even pages of a one-page statement: no page, no job.
     EXPECT_TRUE(tlac_vyber(h.ctx(), h.n, VyberStran::Parne, QString()));
     EXPECT_EQ(h.tlaciaren->vytvorene, 0);

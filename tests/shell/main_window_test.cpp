@@ -84,7 +84,7 @@ TEST(CommandLine, OpensTheNamedFileOnceKeepingItsPathAsGiven) {
     EXPECT_EQ(v.vykaz_subor, QStringLiteral("Plan 7.ZQ"));
     EXPECT_EQ(v.vykaz_cesta, cesta);
     EXPECT_EQ(v.vykaz_adresar, t.dir.path() + u'/');
-    EXPECT_EQ(o.text, cesta.toUpper());
+    EXPECT_EQ(o.text, cesta);  // shown as it is
     EXPECT_FALSE(v.vykaz_zmeneny);
     for (int b : {3, 4, 6, 7, 9, 11, 12, 13, 14, 18}) EXPECT_TRUE(o.je_povolene(b)) << b;
     EXPECT_EQ(o.priebeh, (QStringList{"zobraz " + cesta, "skry"}));
@@ -199,7 +199,7 @@ TEST(CommandLine, DamagedSectionLoadsTheStatementWithoutNamingTheFile) {
     EXPECT_EQ(o.text, QString());
 }
 
-TEST(Activation, CapitalsScreenWarningAndButtonsOfAStatementWithRows) {
+TEST(Activation, PathAsItIsScreenWarningAndButtonsOfAStatementWithRows) {
     TestContext t;
     t.ctx().program.obrazovka_sirka = 800;
     t.ctx().program.obrazovka_vyska = 600;
@@ -207,7 +207,7 @@ TEST(Activation, CapitalsScreenWarningAndButtonsOfAStatementWithRows) {
     o.text = QStringLiteral("/home/jana/výkaz.zq");
     Citac c;
     aktivacia_hlavneho_okna(t.ctx(), o, c.funkcia());
-    EXPECT_EQ(o.text, QStringLiteral("/HOME/JANA/VÝKAZ.ZQ"));
+    EXPECT_EQ(o.text, QStringLiteral("/home/jana/výkaz.zq"));  // a path on Linux is not another in capitals
     EXPECT_TRUE(o.povolene.empty());  // no rows: nothing enabled
     t.ctx().vykaz.kn.nastav_pocet(2);
     aktivacia_hlavneho_okna(t.ctx(), o, c.funkcia());
@@ -372,7 +372,7 @@ TEST(CommandLine, StatementFileWithABlankInItsNameOpensWithTheStatementReader) {
     EXPECT_EQ(ctx.vykaz.kn[5], povodny.kn[5]);
     EXPECT_EQ(ctx.vykaz.vykaz_subor, QStringLiteral("Plan 7.ZQ"));
     EXPECT_EQ(ctx.vykaz.vykaz_cesta, cesta);
-    EXPECT_EQ(o.text, cesta.toUpper());
+    EXPECT_EQ(o.text, cesta);  // shown as it is
     EXPECT_FALSE(ctx.vykaz.vykaz_zmeneny);
     EXPECT_TRUE(o.je_povolene(3));
 }

@@ -1,6 +1,7 @@
 #include "compilation/windows/form17.h"
 
 #include "compilation/windows/form06.h"
+#include "document/entry_fields.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/ui/grid_view.h"
@@ -250,6 +251,21 @@ void Form17::Form_Load() {
     else Option[5]->setChecked(true);
     obnova_tabulky1(ctx, e_);
     po_obnove();
+    pole_nacitane_ = stav_pola();
+}
+
+QStringList Form17::stav_pola() const {
+    return okno::texty_poli({Text[1], Option[1], Option[2], Option[3], Option[4], Option[5], Combo1});
+}
+
+bool Form17::odchod_z_poznamky() {
+    return okno::odchod_s_otazkou(ctx.spravy(), stav_pola() != pole_nacitane_, kOtazkaNeulozenejPoznamky,
+                                  [this] { return Command1_Click(); });
+}
+
+void Form17::Form_QueryUnload(bool& cancel, int unloadMode) {
+    // "Návrat" asks before it closes; the close box asks here.
+    if (unloadMode == 0) cancel = !odchod_z_poznamky();
 }
 
 void Form17::Form_Activate() {
@@ -282,23 +298,26 @@ void Form17::MSFlexGrid1_MouseUp(int riadok) {
     Text[1]->setText(v.text);
     if (v.druh != 0) vyber_druh(v.druh);
     Combo1->setCurrentIndex(v.polozka < Combo1->count() ? v.polozka : 0);
+    pole_nacitane_ = stav_pola();
     fokus(Text[1]);
 }
 
-void Form17::Command1_Click() {
+bool Form17::Command1_Click() {
     const QString text = Text[1]->text();
     // A text put in by code (a predefined note) has not passed the refusal of typing.
     for (QChar z : udalosti::kZnakyZaznamu) {
         if (text.contains(z)) {
             ctx.spravy().msgbox(udalosti::sprava_zakazany_znak(z), Ikona::Informacia, kTitulokSprava);
-            return;
+            return false;
         }
     }
     const UlozenaPoznamka u = uloz_poznamku(ctx, e_, text, Combo1->currentText());
-    if (!u.ulozena) return;
+    if (!u.ulozena) return false;
     if (u.dalsia) Text[1]->setText(u.text);
     po_obnove();
+    pole_nacitane_ = stav_pola();
     fokus(Text[1]);
+    return true;
 }
 
 void Form17::do_textu1(const QString& text) {
@@ -326,6 +345,7 @@ void Form17::zatvor_poznamky() {
 }
 
 void Form17::Command2_Click() {
+    if (!odchod_z_poznamky()) return;
     zatvor_poznamky();
     Form06* f = forms.find<Form06>();
     Unload();

@@ -54,6 +54,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_Unload(bool& cancel) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -64,12 +65,20 @@ private:
     void po_obnove();
     void Option_Click(int druh);
     void vyber_druh(int druh);
-    void Command1_Click();
+    // Stores the note being edited; true when it was stored.
+    bool Command1_Click();
     void Command2_Click();
     void Command6_Click();
     void Command7_Click();
     void zobraz_dlzku(const QLineEdit* t);
     void do_textu1(const QString& text);
+
+    // The note's fields (text, kind, parcel) as last chosen or stored:
+    // leaving asks while they differ ("Áno" stores the note, a refused store
+    // keeps the window; "Nie" drops the typing; "Zrušiť" keeps the window).
+    QStringList stav_pola() const;
+    bool odchod_z_poznamky();
+    QStringList pole_nacitane_;
 
     EditorPoznamok e_;
     // The closing steps ran in this leaving ("Návrat" runs them before the

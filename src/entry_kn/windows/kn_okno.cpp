@@ -1,5 +1,6 @@
 #include "entry_kn/windows/kn_okno.h"
 
+#include "document/entry_fields.h"
 #include "entry_kn/kn_parts.h"
 #include "entry_kn/kn_table.h"
 #include "entry_kn/windows/form13.h"
@@ -558,13 +559,15 @@ void KnOkno::prepoj_polia() {
     struct Pole {
         QLineEdit* t;
         int limit;
+        const CiselnePole* cislo;  // a number field: digits only
     };
-    const Pole polia[] = {{Text1, 6}, {Text2, 9}, {Text8, 1}, {Text3, 8}, {Text4, 9}, {Text5, 8}};
+    const Pole polia[] = {{Text1, 6, nullptr},         {Text2, 9, nullptr}, {Text8, 1, &kPoleDielu},
+                          {Text3, 8, &kPoleVymeryDot}, {Text4, 9, nullptr}, {Text5, 8, &kPoleVymeryNov}};
     for (const Pole& p : polia) {
         QLineEdit* t = p.t;
         const int limit = p.limit;
         udalosti::MaxLength(t, limit);
-        udalosti::ZakazaneZnaky(t, udalosti::kZnakyZaznamu, ctx.spravy());
+        ciselne_alebo_textove(t, p.cislo);
         udalosti::PodkladPriUprave(t, ctx.nastavenia.nast_farba_podklad);
         udalosti::GotFocus(t, [this, t, limit] {
             QTimer::singleShot(0, t, [t] { t->setCursorPosition(static_cast<int>(t->text().size())); });
@@ -685,6 +688,16 @@ void KnOkno::prepoj_polia() {
         });
 }
 
+void KnOkno::ciselne_alebo_textove(QLineEdit* t, const CiselnePole* cislo) {
+    if (!cislo) {
+        udalosti::ZakazaneZnaky(t, udalosti::kZnakyZaznamu, ctx.spravy());
+        return;
+    }
+    // Wired after the typing limit, so that a digit past it is told the
+    // largest value rather than silently dropped.
+    udalosti::ZakazaneZnaky(t, ctx.spravy(), [c = *cislo](const QString& text) { return odmietnutie_cisla(c, text); });
+}
+
 void KnOkno::zostava_znakov(QLineEdit* t, int limit) {
     Panel[5]->setText(rt::CStr(limit - static_cast<int>(t->text().size())));
 }
@@ -753,6 +766,19 @@ void KnOkno::edituj_udaje() {
     Combo[6]->setEditText(f.combo6);
     for (int c : {2, 4})
         if (QLineEdit* e = Combo[static_cast<size_t>(c)]->lineEdit()) e->deselect();
+    polia_nacitane = stav_poli();
+}
+
+QStringList KnOkno::stav_poli() const {
+    return okno::texty_poli({Text1, Text2, Text8, Text3, Combo[1], Combo[2], Combo[5], Text4, Text5, Combo[3],
+                             Combo[4], Combo[6]});
+}
+
+bool KnOkno::odchod_zo_zaznamu() {
+    const Statement& v = ctx.vykaz;
+    const bool riadok = v.kn.aktualny >= 1 && v.kn.aktualny <= v.kn.pocet();
+    return okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane, kOtazkaNeulozenehoZaznamu,
+                                  [this] { return Command2_Click(); });
 }
 
 void KnOkno::Form_Load() {
@@ -872,17 +898,19 @@ void KnOkno::MSFlexGrid1_Click() {
     });
 }
 
-void KnOkno::Command1_Click() {
-    if (profil.je_form04()) Frame1->hide();
-    navrat_z_okna(ctx.vykaz);
-    Unload();
+void KnOkno::Command1_Click() { Unload(); }
+
+void KnOkno::Form_QueryUnload(bool& cancel, int) {
+    // The return button and the close box alike: a row typed but not saved
+    // is saved, dropped or kept with the window as the user answers.
+    cancel = !odchod_zo_zaznamu();
 }
 
 void KnOkno::Form_Unload(bool&) {
-    // The pending row's flag is shared with the legal-state window, whose
-    // return would drop a row of its own: no way out of this window leaves
-    // it raised (the close box keeps the appended row).
-    ctx.vykaz.vykaz_novy_zaznam = false;
+    if (profil.je_form04()) Frame1->hide();
+    // Empty rows at the end go, and the pending row's flag, which is shared
+    // with the legal-state window, is lowered whichever way the window closes.
+    navrat_z_okna(ctx.vykaz);
     // The next window by statement type; the window is then released, so
     // that the next opening loads it afresh.
     zobraz_dalsie_okno(forms, dalsie_okno_po_kn(profil, ctx.vykaz.vykaz_typ));
@@ -1217,21 +1245,25 @@ void KnOkno::vyprazdni_polia() {
     Combo[3]->setCurrentIndex(-1);
 }
 
-void KnOkno::Command2_Click() {
-    bezpecne(QStringLiteral("Command2"), [this] {
+bool KnOkno::Command2_Click() {
+    bool zapisane = false;
+    bezpecne(QStringLiteral("Command2"), [&] {
         // Form22 shows the busy pointer while it checks and writes.
         std::optional<BusyCursor> kurzor;
         if (!profil.je_form04()) kurzor.emplace();
         PoliaZaznamu f = polia_zaznamu();
         const VysledokZaznamu r = uloz_zaznam(ctx.vykaz, profil, f, ctx.spravy());
         zobraz_kody(f);
+        zapisane = r.zapisane;
         if (r.zapisane) {
+            polia_nacitane = stav_poli();
             obnova_tabulky();
             Command[3]->setFocus();
         } else if (r.fokus) {
             pole_fokusu(*r.fokus)->setFocus();
         }
     });
+    return zapisane;
 }
 
 void KnOkno::Command3_Click() {
@@ -1246,6 +1278,7 @@ void KnOkno::Command3_Click() {
             obnova_tabulky();
             vyprazdni_polia();
         }
+        polia_nacitane = stav_poli();
         Text1->setFocus();
     });
 }
@@ -1321,13 +1354,15 @@ void KnOkno::prepoj_diely() {
         QLineEdit* t;
         int limit;
         bool zmena;
+        const CiselnePole* cislo;  // a number field: digits only
     };
-    for (const Pole& p : {Pole{Text9, 4, true}, Pole{Text10, 9, true}, Pole{Text11, 8, false}}) {
+    for (const Pole& p : {Pole{Text9, 4, true, &kPoleCislaDielu}, Pole{Text10, 9, true, nullptr},
+                          Pole{Text11, 8, false, &kPoleVymeryDielu}}) {
         QLineEdit* t = p.t;
         const int limit = p.limit;
         t->setEnabled(true);
         udalosti::MaxLength(t, limit);
-        udalosti::ZakazaneZnaky(t, udalosti::kZnakyZaznamu, ctx.spravy());
+        ciselne_alebo_textove(t, p.cislo);
         udalosti::PodkladPriUprave(t, ctx.nastavenia.nast_farba_podklad);
         udalosti::GotFocus(t, [this, t, limit] {
             QTimer::singleShot(0, t, [t] { t->setCursorPosition(static_cast<int>(t->text().size())); });

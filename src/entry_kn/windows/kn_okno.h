@@ -29,6 +29,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class StavovyRiadok;
+struct CiselnePole;
 
 class KnOkno : public Form {
     Q_OBJECT
@@ -122,7 +123,8 @@ public:
     void Plny_kod_1(int topp, const QString& hlkod);
     void Plny_kod_2(int topp, const QString& hlkod);
     // Row buttons.
-    void Command2_Click();  // save the fields into the current row
+    // Saves the fields into the current row; true when the row was written.
+    bool Command2_Click();
     void Command3_Click();  // append an empty row
     void vlozit_Click();
     void zrusit_Click();
@@ -155,6 +157,14 @@ public:
     void prevziat_iskn_Click();
     void prevziat_vsetky_Click();
     void koniec_iskn_Click();
+    // The texts of the row's fields as last loaded, appended or saved:
+    // closing the window asks while the fields differ from them.
+    QStringList polia_nacitane;
+    QStringList stav_poli() const;
+    // Closing with a row typed but not saved: the question "Áno" (the row is
+    // saved; a refused save keeps the window), "Nie", "Zrušiť". True: the
+    // window may close.
+    bool odchod_zo_zaznamu();
     // The field a refused save puts the focus on.
     QWidget* pole_fokusu(KnPole p) const;
 
@@ -166,6 +176,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_Unload(bool& cancel) override;
 
 private:
@@ -179,6 +190,9 @@ private:
     void aktivacia_form22();
     // The new half of the fields emptied (an empty or zero new area).
     void vymaz_novu_polovicu();
+    // The refusal of what a field may not hold: digits only in a number
+    // field (`cislo`), else the record's separators.
+    void ciselne_alebo_textove(QLineEdit* t, const CiselnePole* cislo);
     // Panel 5: characters the field still takes.
     void zostava_znakov(QLineEdit* t, int limit);
     // Runs a handler; an unexpected error is reported and ends only the handler.

@@ -1,6 +1,7 @@
 #include "entry_legal/windows/form14.h"
 
 #include "document/code_lists.h"
+#include "document/entry_fields.h"
 #include "document/routines.h"
 #include "entry_legal/legal_rows.h"
 #include "platform/colors.h"
@@ -362,10 +363,19 @@ void Form14::vytvor_polia() {
     MSFlexGrid2_view->setGeometry(tw(10800, 4080, 3915, 4095));
     MSFlexGrid2_view->setToolTip(QStringLiteral(" Zoznam dielov "));
 
-    for (int i : {1, 2, 3, 4, 5, 6, 9, 10, 11, 14, 26}) {
+    for (int i : {1, 2, 3, 4, 5, 6, 9, 10, 11, 14, 26})
         udalosti::PodkladPriUprave(Text[i], ctx.nastavenia.nast_farba_podklad);
-        udalosti::ZakazaneZnaky(Text[i], udalosti::kZnakyZaznamu, ctx.spravy());
-    }
+    for (int i : {1, 2, 5, 10, 14}) udalosti::ZakazaneZnaky(Text[i], udalosti::kZnakyZaznamu, ctx.spravy());
+    // Number fields take digits only (wired after the typing limits, so a
+    // digit past an area's limit is told the largest area). The key S of the
+    // former area, which opens the fathoms, is taken before this refusal.
+    static const CiselnePole kPoleKu{QStringLiteral("Číslo pôvodného k.ú."), false};
+    const std::pair<int, const CiselnePole*> ciselne[] = {{3, &kPoleDielu},       {4, &kPoleVymeryDot},
+                                                          {6, &kPoleVymeryNov},   {9, &kPoleCislaDielu},
+                                                          {11, &kPoleVymeryDielu}, {26, &kPoleKu}};
+    for (const auto& [i, cislo] : ciselne)
+        udalosti::ZakazaneZnaky(Text[i], ctx.spravy(),
+                                [c = *cislo](const QString& t) { return odmietnutie_cisla(c, t); });
     for (int i : {2, 4, 6, 7}) {
         udalosti::ZakazaneZnaky(Combo[i], udalosti::kZnakyZaznamu, ctx.spravy());
         udalosti::PodkladPriUprave(Combo[i], ctx.nastavenia.nast_farba_podklad);
@@ -479,6 +489,11 @@ void Form14::vytvor_ramy() {
     Text[15] = pole(Frame[3], QStringLiteral("Text15"), tw(120, 580, 700, 315), QStringLiteral(" Zadajte výmeru v k.j. "), 5);
     popis(Frame[3], QStringLiteral("k.j."), tw(850, 610, 350, 240));
     Text[16] = pole(Frame[3], QStringLiteral("Text16"), tw(1250, 580, 700, 315), QStringLiteral(" Zadajte výmeru v  š.s. "), 4);
+    static const CiselnePole kPoleJutier{QStringLiteral("Výmera v k.j."), false};
+    static const CiselnePole kPoleSiah{QStringLiteral("Výmera v š.s."), false};
+    for (const auto& [i, cislo] : {std::pair{15, &kPoleJutier}, std::pair{16, &kPoleSiah}})
+        udalosti::ZakazaneZnaky(Text[i], ctx.spravy(),
+                                [c = *cislo](const QString& t) { return odmietnutie_cisla(c, t); });
     popis(Frame[3], QStringLiteral("š.s."), tw(1980, 610, 350, 240));
     Command[15] = tlacidlo(Frame[3], QStringLiteral("Command15"), QStringLiteral("Ok"), QStringLiteral(" Prevod na m2 "),
                            tw(2700, 560, 700, 360));
@@ -719,6 +734,25 @@ void Form14::edituj_udaje() {
     const auto [vyuz_nov, stavba_nov] = rozdel_kody(z.ps_vyuzitie_nov);
     Combo[4]->setEditText(vyuz_nov);
     Combo[7]->setEditText(stavba_nov);
+    polia_nacitane = stav_poli();
+}
+
+QStringList Form14::stav_poli() const {
+    return okno::texty_poli({Text.at(1), Text.at(2), Text.at(3), Text.at(4), Text.at(5), Text.at(6), Text.at(14),
+                             Text.at(26), Combo.at(1), Combo.at(2), Combo.at(6), Combo.at(3), Combo.at(4),
+                             Combo.at(7), Combo5, Option[1], Option[2], Option[3], Option[4], Option[5]});
+}
+
+bool Form14::odchod_zo_zaznamu() {
+    const Statement& v = ctx.vykaz;
+    const bool riadok = v.ps.aktualny >= 1 && v.ps.aktualny <= v.ps.pocet();
+    return okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane, kOtazkaNeulozenehoZaznamu,
+                                  [this] { return Command2_Click(); });
+}
+
+void Form14::Form_QueryUnload(bool& cancel, int) {
+    // "&Návrat" and the close box alike.
+    cancel = !odchod_zo_zaznamu();
 }
 
 void Form14::Combo2_GotFocus() { vstup_do_kodu(true); }
@@ -878,9 +912,9 @@ void Form14::pripoj_riadky() {
     });
 }
 
-void Form14::Command2_Click() {
+bool Form14::Command2_Click() {
     Statement& v = ctx.vykaz;
-    if (v.ps.aktualny == 0) return;
+    if (v.ps.aktualny == 0) return false;
     PoliaPs f;
     f.text1 = Text[1]->text();
     f.text2 = Text[2]->text();
@@ -909,13 +943,15 @@ void Form14::Command2_Click() {
             const int pole[] = {1, 2, 4, 5, 6};
             Text[pole[static_cast<int>(*r.fokus)]]->setFocus();
         }
-        return;
+        return false;
     }
     Text[14]->setText(f.text14);
     Text[26]->setText(f.text26);
+    polia_nacitane = stav_poli();
     obnova_tabulky();
     Command[3]->setFocus();
     if (v.ps.aktualny + 1 < MSFlexGrid1.Rows()) MSFlexGrid1.setTopRow(v.ps.aktualny + 1);
+    return true;
 }
 
 void Form14::Command3_Click() {

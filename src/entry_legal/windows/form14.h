@@ -90,7 +90,8 @@ public:
     // row moves.
     bool ps_bez_vymery = false;
     void obnova_tabulky();
-    void Command2_Click();
+    // Saves the fields into the current row; true when the row was written.
+    bool Command2_Click();
     void Command3_Click();
     void Command8_Click();
     void Command6_Click();
@@ -156,9 +157,19 @@ public:
     void Command42_Click();
     void Command27_Click();
 
+    // The texts of the row's fields as last loaded or saved: closing the
+    // window asks while the fields differ from them.
+    QStringList polia_nacitane;
+    QStringList stav_poli() const;
+    // Closing with a row typed but not saved: "Áno" saves it (a refused save
+    // keeps the window), "Nie" drops the typing, "Zrušiť" keeps the window.
+    // True: the window may close.
+    bool odchod_zo_zaznamu();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_Unload(bool& cancel) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -1,6 +1,7 @@
 // The parts, the take-over lists and the land-book frames of the
 // legal-state window.
 
+#include "document/entry_fields.h"
 #include "document/routines.h"
 #include "entry_legal/legal_land_book.h"
 #include "entry_legal/windows/form07.h"
@@ -232,7 +233,12 @@ void Form14::Command40_Click() {
 }
 
 void Form14::klavesnica(const QString& klaves) {
-    Text[11]->setText(klavesnica_vymery(Text[11]->text(), klaves));
+    // The keypad's keys are refused as typed keys are (its "/" is no digit).
+    const QString text = klavesnica_vymery(Text[11]->text(), klaves);
+    if (const QString o = odmietnutie_cisla(kPoleVymeryDielu, text); !o.isEmpty())
+        ctx.spravy().msgbox(o, Ikona::Vykricnik, kTitulokSprava);
+    else
+        Text[11]->setText(text);
     Text[11]->setFocus();
 }
 

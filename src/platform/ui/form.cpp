@@ -484,11 +484,19 @@ std::optional<QChar> zakazany(const QString& text, const QString& znaky) {
     return std::nullopt;
 }
 
-// True (and the user told) when the text holds a refused character.
-bool odmietni(const QString& text, const QString& znaky, MessageService& spravy, const TextOdmietnutia& sprava) {
-    const auto z = zakazany(text, znaky);
-    if (!z) return false;
-    spravy.msgbox(sprava(*z), Ikona::Informacia, kTitulokSprava);
+// What a field's refusal judges: a text put in at a position of the field's
+// text (-1: at the caret, over the selection), giving the message of its
+// refusal or an empty text; and the icon of that message.
+struct Strazca {
+    std::function<QString(const QString& vlozeny, int pozicia)> posudok;
+    Ikona ikona;
+};
+
+// True (and the user told) when the text put in is refused.
+bool odmietni(const Strazca& s, MessageService& spravy, const QString& vlozeny, int pozicia = -1) {
+    const QString sprava = s.posudok(vlozeny, pozicia);
+    if (sprava.isEmpty()) return false;
+    spravy.msgbox(sprava, s.ikona, kTitulokSprava);
     return true;
 }
 
@@ -497,46 +505,56 @@ QString text_schranky(QClipboard::Mode rezim) {
     return s ? s->text(rezim) : QString();
 }
 
+// Where a text dropped or pasted with the mouse lands in a line edit (-1:
+// another kind of field).
+int pozicia_pri(QWidget* w, QPoint bod) {
+    auto* t = qobject_cast<QLineEdit*>(w);
+    return t ? t->cursorPositionAt(bod) : -1;
+}
+
 // Typed keys and the paste keys.
-void strazca_klaves(QWidget* w, const QString& znaky, MessageService& spravy, bool riadkovy,
-                    const TextOdmietnutia& sprava) {
-    filter(w, QEvent::KeyPress, [znaky, &spravy, riadkovy, sprava](QEvent* e) {
+void strazca_klaves(QWidget* w, MessageService& spravy, bool riadkovy, const Strazca& s) {
+    filter(w, QEvent::KeyPress, [&spravy, riadkovy, s](QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->matches(QKeySequence::Paste))
-            return odmietni(text_schranky(QClipboard::Clipboard), znaky, spravy, sprava);
+        if (k->matches(QKeySequence::Paste)) return odmietni(s, spravy, text_schranky(QClipboard::Clipboard));
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         if (riadkovy && enter) return false;
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        // Keys that put no character in (Backspace, Delete, arrows) are not judged.
+        if (!enter && (k->text().isEmpty() || !k->text()[0].isPrint())) return false;
         // Enter in a multi-line box is a line break.
-        return odmietni(enter ? QStringLiteral("\n") : k->text(), znaky, spravy, sprava);
+        return odmietni(s, spravy, enter ? QStringLiteral("\n") : k->text());
     });
 }
 
 // Wires one editing widget: `vloz` pastes the clipboard the widget's own way.
-void strazca_znakov(QWidget* w, QWidget* plocha, const QString& znaky, MessageService& spravy, bool riadkovy,
-                    const TextOdmietnutia& sprava, std::function<void()> vloz, std::function<QMenu*(QPoint)> ponuka) {
-    strazca_klaves(w, znaky, spravy, riadkovy, sprava);
+void strazca_znakov(QWidget* w, QWidget* plocha, MessageService& spravy, bool riadkovy, const Strazca& s,
+                    std::function<void()> vloz, std::function<QMenu*(QPoint)> ponuka) {
+    strazca_klaves(w, spravy, riadkovy, s);
     // Drops and the middle button's paste of the selection reach the place
     // the text is edited in (the viewport of a multi-line box).
-    filter(plocha, QEvent::Drop, [znaky, &spravy, sprava](QEvent* e) {
+    filter(plocha, QEvent::Drop, [w, &spravy, s](QEvent* e) {
         auto* d = static_cast<QDropEvent*>(e);
-        if (!d->mimeData() || !odmietni(d->mimeData()->text(), znaky, spravy, sprava)) return false;
+        if (!d->mimeData() ||
+            !odmietni(s, spravy, d->mimeData()->text(), pozicia_pri(w, d->position().toPoint())))
+            return false;
         d->ignore();
         return true;
     });
-    filter(plocha, QEvent::MouseButtonRelease, [znaky, &spravy, sprava](QEvent* e) {
-        if (static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton) return false;
-        return odmietni(text_schranky(QClipboard::Selection), znaky, spravy, sprava);
+    filter(plocha, QEvent::MouseButtonRelease, [w, &spravy, s](QEvent* e) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() != Qt::MiddleButton) return false;
+        return odmietni(s, spravy, text_schranky(QClipboard::Selection), pozicia_pri(w, m->position().toPoint()));
     });
     // The context menu's paste goes through the same check.
-    filter(w, QEvent::ContextMenu, [w, znaky, &spravy, sprava, vloz, ponuka](QEvent* e) {
+    filter(w, QEvent::ContextMenu, [w, &spravy, s, vloz, ponuka](QEvent* e) {
         QMenu* m = ponuka(static_cast<QContextMenuEvent*>(e)->pos());
         if (!m) return false;
         for (QAction* a : m->actions()) {
             if (a->objectName() != QStringLiteral("edit-paste")) continue;
             a->disconnect();
-            QObject::connect(a, &QAction::triggered, w, [znaky, &spravy, sprava, vloz] {
-                if (!odmietni(text_schranky(QClipboard::Clipboard), znaky, spravy, sprava)) vloz();
+            QObject::connect(a, &QAction::triggered, w, [&spravy, s, vloz] {
+                if (!odmietni(s, spravy, text_schranky(QClipboard::Clipboard))) vloz();
             });
         }
         m->setAttribute(Qt::WA_DeleteOnClose);
@@ -545,31 +563,57 @@ void strazca_znakov(QWidget* w, QWidget* plocha, const QString& znaky, MessageSe
     });
 }
 
-}  // namespace
-
-void ZakazaneZnaky(QWidget* w, const QString& znaky, MessageService& spravy, TextOdmietnutia sprava) {
-    if (!sprava) sprava = sprava_zakazany_znak;
+void strazca_pola(QWidget* w, MessageService& spravy, const Strazca& s) {
     if (auto* c = qobject_cast<QComboBox*>(w)) {
         if (!c->lineEdit()) return;
         // The combo hands the keys it receives to its line edit directly.
-        strazca_klaves(c, znaky, spravy, true, sprava);
-        ZakazaneZnaky(c->lineEdit(), znaky, spravy, sprava);
+        strazca_klaves(c, spravy, true, s);
+        strazca_pola(c->lineEdit(), spravy, s);
         return;
     }
     if (auto* t = qobject_cast<QLineEdit*>(w)) {
-        strazca_znakov(t, t, znaky, spravy, true, sprava, [t] { t->paste(); },
+        strazca_znakov(t, t, spravy, true, s, [t] { t->paste(); },
                        [t](QPoint) { return t->createStandardContextMenu(); });
         return;
     }
     if (auto* t = qobject_cast<QTextEdit*>(w)) {
-        strazca_znakov(t, t->viewport(), znaky, spravy, false, sprava, [t] { t->paste(); },
+        strazca_znakov(t, t->viewport(), spravy, false, s, [t] { t->paste(); },
                        [t](QPoint p) { return t->createStandardContextMenu(p); });
         return;
     }
     if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-        strazca_znakov(t, t->viewport(), znaky, spravy, false, sprava, [t] { t->paste(); },
+        strazca_znakov(t, t->viewport(), spravy, false, s, [t] { t->paste(); },
                        [t](QPoint p) { return t->createStandardContextMenu(p); });
     }
+}
+
+}  // namespace
+
+void ZakazaneZnaky(QWidget* w, const QString& znaky, MessageService& spravy, TextOdmietnutia sprava) {
+    if (!sprava) sprava = sprava_zakazany_znak;
+    strazca_pola(w, spravy,
+                 Strazca{[znaky, sprava](const QString& vlozeny, int) {
+                             const auto z = zakazany(vlozeny, znaky);
+                             return z ? sprava(*z) : QString();
+                         },
+                         Ikona::Informacia});
+}
+
+void ZakazaneZnaky(QLineEdit* t, MessageService& spravy, KontrolaTextu kontrola) {
+    QPointer<QLineEdit> pole(t);
+    strazca_pola(t, spravy,
+                 Strazca{[pole, kontrola](const QString& vlozeny, int pozicia) {
+                             if (!pole || vlozeny.isEmpty()) return QString();
+                             QString text = pole->text();
+                             if (pozicia >= 0)
+                                 text.insert(std::min<qsizetype>(pozicia, text.size()), vlozeny);
+                             else if (pole->hasSelectedText())
+                                 text.replace(pole->selectionStart(), pole->selectedText().size(), vlozeny);
+                             else
+                                 text.insert(pole->cursorPosition(), vlozeny);
+                             return kontrola(text);
+                         },
+                         Ikona::Vykricnik});
 }
 
 }  // namespace udalosti
@@ -649,6 +693,26 @@ QCalendarWidget* kalendar(QWidget* rodic, const QString& tip, const QRect& g) {
     }
     k->setGeometry(g);
     return k;
+}
+
+bool odchod_s_otazkou(MessageService& spravy, bool zmenene, const QString& otazka, const std::function<bool()>& uloz) {
+    if (!zmenene) return true;
+    switch (spravy.msgbox(otazka, Tlacidla::YesNoCancel, Ikona::Otaznik, kTitulokSprava)) {
+        case Odpoved::Yes: return uloz();
+        case Odpoved::No: return true;
+        default: return false;
+    }
+}
+
+QStringList texty_poli(std::initializer_list<const QWidget*> polia) {
+    QStringList texty;
+    for (const QWidget* w : polia) {
+        if (const auto* t = qobject_cast<const QLineEdit*>(w)) texty << t->text().trimmed();
+        else if (const auto* c = qobject_cast<const QComboBox*>(w)) texty << c->currentText().trimmed();
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) texty << QString(b->isChecked() ? u'1' : u'0');
+        else texty << QString();
+    }
+    return texty;
 }
 
 }  // namespace okno

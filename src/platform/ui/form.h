@@ -11,7 +11,9 @@
 #include <QWidget>
 #include <cstdint>
 #include <exception>
+#include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <typeindex>
 #include <vector>
 
@@ -221,6 +223,14 @@ using TextOdmietnutia = std::function<QString(QChar)>;
 // user is told "Nepovolený znak ''|'' !" with the character refused, or what
 // `sprava` says (information, "Správa"). Enter in a line edit is no character.
 void ZakazaneZnaky(QWidget* w, const QString& znaky, MessageService& spravy, TextOdmietnutia sprava = {});
+// The check of a field whose whole text is judged (a number field): given the
+// text the field would hold, the message of its refusal, or an empty text.
+using KontrolaTextu = std::function<QString(const QString&)>;
+// The same refusal for a line edit whose whole text is checked: a typed
+// character, a paste or a drop is refused, the text staying as it was, when
+// the text it would make is refused by `kontrola`; the message it gives is
+// shown (warning, "Správa").
+void ZakazaneZnaky(QLineEdit* t, MessageService& spravy, KontrolaTextu kontrola);
 }  // namespace udalosti
 
 // Small helpers every window's layout and key handling uses.
@@ -250,4 +260,13 @@ QSize vnutro_plochy(const QWidget* w);
 // pixels): its font is made smaller where the rectangle is too low for the
 // style's own, and its seven columns share the width it has.
 QCalendarWidget* kalendar(QWidget* rodic, const QString& tip, const QRect& g);
+// The texts of a row's fields, trimmed (a line edit's text, a combo box's
+// current text, a check or option button's state), to tell whether the user
+// changed them since they were loaded.
+QStringList texty_poli(std::initializer_list<const QWidget*> polia);
+// Closing a window whose fields hold a row typed but not saved (`zmenene`):
+// the question `otazka` with Áno, Nie and Zrušiť ("Správa"). Áno runs `uloz`
+// and lets the window close when it saved; Nie lets it close; Zrušiť keeps
+// it. True: the window may close.
+bool odchod_s_otazkou(MessageService& spravy, bool zmenene, const QString& otazka, const std::function<bool()>& uloz);
 }  // namespace okno

@@ -323,7 +323,7 @@ void Form01::zobraz_priebeh(const QString& cesta) {
 void Form01::uloz_subor() {
     QString zobrazena = Text1->text();
     ::uloz_subor(ctx, priebeh(), uloz_s_dialogom, zobrazena);
-    nastav_text1(rt::UCase(zobrazena));
+    nastav_text1(zobrazena);
     skry_priebeh();
 }
 
@@ -363,13 +363,13 @@ void Form01::Command1_Click() {
     QString zvolena;
     const VysledokOtvorenia v = nacitaj_subor(ctx, priebeh(), &zvolena);
     if (je_nacitany(v)) {
-        nastav_text1(rt::UCase(ctx.vykaz.vykaz_cesta));
+        nastav_text1(ctx.vykaz.vykaz_cesta);
         povol_tlacidla(*this, kTlacidlaOtvorenehoVykazu);
     } else if (zakaz_vstupne_udaje(v)) {
         povol_tlacidlo(3, false);
         // The statement was emptied: the box names the file of the unknown
         // type, not the one opened before (the file variables stay empty).
-        if (v == VysledokOtvorenia::NeznamyTyp) nastav_text1(rt::UCase(zvolena));
+        if (v == VysledokOtvorenia::NeznamyTyp) nastav_text1(zvolena);
     }
     skry_priebeh();
 }

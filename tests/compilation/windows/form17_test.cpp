@@ -196,6 +196,53 @@ TEST(Form17, CloseBoxShowsTheStatementWindowWithoutARebuild) {
     EXPECT_EQ(o.obsah_poznamok(), QByteArray("Vyt\xfd\xe8" "en\xe9 v ter\xe9ne\r\n"));
 }
 
+TEST(Form17, LeavingWithANoteTypedButNotStoredAsksWhatToDo) {
+    const QString otazka = s("Poznámka nie je uložená.\r\nUložiť ju pred zatvorením okna ?");
+    const struct {
+        const char* text;
+        Odpoved odpoved;
+        bool zatvorene;
+        QStringList poznamky;
+        const char* sprava_ulozenia;  // "Áno" refused
+    } pripady[] = {
+        {"Nová hranica", Odpoved::Yes, true, {s("Nová hranica|5|")}, nullptr},
+        {"Nová hranica", Odpoved::No, true, {}, nullptr},
+        {"Nová hranica", Odpoved::Cancel, false, {}, nullptr},
+        {"Bod \"A\"", Odpoved::Yes, false, {},
+         "Zadali ste nepovolený znak (\") !.  Odstráňte prosím uvedený znak(y) z textu.\r\nTento znak sa používa vo "
+         "formáte XML na označenie dátových položiek."},
+    };
+    for (const auto& c : pripady) {
+        for (bool navrat : {true, false}) {
+            SCOPED_TRACE(std::string(c.text) + " " + std::to_string(static_cast<int>(c.odpoved)) +
+                         (navrat ? " return" : " close box"));
+            Okno o;
+            Form17& f = o.otvor();
+            f.Text[1]->setText(s(c.text));
+            o.t.spravy.odpovedz(c.odpoved);
+            if (navrat) f.Command[2]->click();
+            else f.close();
+            QCoreApplication::processEvents();
+            QStringList texty{otazka};
+            if (c.sprava_ulozenia) texty << s(c.sprava_ulozenia);
+            EXPECT_EQ(o.t.spravy.texty(), texty);
+            EXPECT_EQ(o.t.spravy.spravy()[0].tlacidla, Tlacidla::YesNoCancel);
+            EXPECT_EQ(o.t.spravy.spravy()[0].ikona, Ikona::Otaznik);
+            EXPECT_EQ(o.zoznam(), c.poznamky);
+            EXPECT_EQ(o.forms.find<Form17>() == nullptr, c.zatvorene);
+            EXPECT_EQ(o.f06->isVisible(), c.zatvorene);
+        }
+    }
+    // A note chosen and left as it was: no question.
+    Okno o;
+    o.poznamky({"prva|5|"});
+    Form17& f = o.otvor();
+    klik(f.MSFlexGrid1, 1);
+    f.Command[2]->click();
+    EXPECT_TRUE(o.t.spravy.texty().isEmpty()) << o.t.spravy.texty().join(u'|').toStdString();
+    EXPECT_EQ(o.forms.find<Form17>(), nullptr);
+}
+
 // A note chosen with the mouse fills the text, the kind and the parcel.
 TEST(Form17, ChoosingANoteWithTheMouse) {
     Okno o;

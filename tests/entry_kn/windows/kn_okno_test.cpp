@@ -9,6 +9,7 @@
 #include "platform/ui/stavovy_riadok.h"
 #include "program/app_context.h"
 #include "shell/windows/form01.h"
+#include "support/ciselne_polia.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -268,6 +269,111 @@ TEST(KnOkno, FormerParcelRefusesTheSeparatorTypedPastedOrDropped) {
     EXPECT_EQ(o.t.spravy.spravy().size(), 3u);
 }
 
+TEST(KnOkno, AreaFieldsRefuseWhatTheyCannotHoldTypedPastedOrSaved) {
+    for (int16_t typ : {1, 2}) {
+        SCOPED_TRACE(typ);
+        Okno o(typ, 2);
+        KnOkno& f = o.otvor();
+        Statement& v = o.t.ctx().vykaz;
+        auto uloz = [&f] { f.Command[2]->click(); };
+        ciselne_polia::over_pole_vymery(o.t.spravy, f.Text3, s("Výmera doterajšieho stavu"), uloz,
+                                        [&v] { return v.kn[2].kn_vymera_dot; });
+        ciselne_polia::over_pole_vymery(o.t.spravy, f.Text5, s("Výmera nového stavu"), uloz,
+                                        [&v] { return v.kn[2].kn_vymera_nov; });
+        if (typ != 2) continue;
+        // The area of a part, saved by "Uložiť diel".
+        f.Text9->setText(s("3"));
+        f.Text10->setText(v.kn[2].kn_parcela_nov);
+        f.Text11->setText(s("40"));
+        ciselne_polia::over_pole_vymery(
+            o.t.spravy, f.Text11, s("Výmera dielu"), [&f] { f.Command[6]->click(); },
+            [&v] { return QString::number(v.diely.pocet()); });
+        // The part number and the part digit take digits only.
+        for (QLineEdit* t : {f.Text9, f.Text8}) {
+            o.t.spravy.vymaz();
+            t->clear();
+            QTest::keyClicks(t, s("x"));
+            EXPECT_EQ(t->text(), QString());
+            EXPECT_EQ(o.t.spravy.texty().size(), 1);
+        }
+    }
+}
+
+TEST(KnOkno, ClosingWithARowTypedButNotSavedAsksWhatToDo) {
+    const QString otazka = s("Záznam nie je uložený.\r\nUložiť ho pred zatvorením okna ?");
+    const struct {
+        const char* vymera;  // typed into the former area of row 2 (stored 307)
+        Odpoved odpoved;
+        bool zatvorene;
+        const char* ulozene;
+        const char* sprava_ulozenia;  // after the question, "Áno" refused
+    } pripady[] = {
+        {"999", Odpoved::Yes, true, "999", nullptr},
+        {"999", Odpoved::No, true, "307", nullptr},
+        {"999", Odpoved::Cancel, false, "307", nullptr},
+        {"-1", Odpoved::Yes, false, "307", "Výmera doterajšieho stavu: záporná hodnota nie je povolená !"},
+    };
+    for (int16_t typ : {1, 2}) {
+        for (const auto& c : pripady) {
+            for (bool navrat : {true, false}) {
+                SCOPED_TRACE(std::to_string(typ) + " " + c.vymera + " " + std::to_string(static_cast<int>(c.odpoved)) +
+                             (navrat ? " return" : " close box"));
+                Okno o(typ, 2);
+                KnOkno& f = o.otvor();
+                Statement& v = o.t.ctx().vykaz;
+                f.Text3->setText(s(c.vymera));
+                o.t.spravy.odpovedz(c.odpoved);
+                if (navrat) f.Command[1]->click();
+                else f.close();
+                QStringList texty{otazka};
+                if (c.sprava_ulozenia) texty << s(c.sprava_ulozenia);
+                EXPECT_EQ(o.t.spravy.texty(), texty);
+                EXPECT_EQ(o.t.spravy.spravy()[0].tlacidla, Tlacidla::YesNoCancel);
+                EXPECT_EQ(o.t.spravy.spravy()[0].ikona, Ikona::Otaznik);
+                EXPECT_EQ(o.t.spravy.spravy()[0].titulok, s("Správa"));
+                EXPECT_EQ(v.kn[2].kn_vymera_dot, s(c.ulozene));
+                const bool otvorene = o.forms.find<Form04>() || o.forms.find<Form22>();
+                EXPECT_EQ(otvorene, !c.zatvorene);
+                EXPECT_EQ(o.hlavne->isVisible(), c.zatvorene);
+            }
+        }
+        // Nothing typed since the row was loaded or saved: no question.
+        Okno o(typ, 2);
+        KnOkno& f = o.otvor();
+        f.Text3->setText(s("555"));
+        f.Command[2]->click();
+        f.Command[1]->click();
+        EXPECT_TRUE(o.t.spravy.texty().isEmpty()) << o.t.spravy.texty().join(u'|').toStdString();
+        EXPECT_EQ(o.t.ctx().vykaz.kn[2].kn_vymera_dot, s("555"));
+    }
+}
+
+TEST(KnOkno, NewRowOnAFreshStatementLeavesNoEmptyRow) {
+    for (int16_t typ : {1, 2}) {
+        SCOPED_TRACE(typ);
+        // Typed and saved: the one row is the new row.
+        Okno o(typ);
+        KnOkno& f = o.otvor();
+        Statement& v = o.t.ctx().vykaz;
+        f.Command[3]->click();
+        EXPECT_EQ(v.kn.pocet(), 1);
+        f.Text4->setText(s("12"));
+        f.Text5->setText(s("100"));
+        f.Combo[3]->setCurrentIndex(2);
+        f.Command[2]->click();
+        f.Command[1]->click();
+        ASSERT_EQ(v.kn.pocet(), 1);
+        EXPECT_EQ(v.kn[1].kn_parcela_nov, s("12"));
+        EXPECT_TRUE(o.t.spravy.texty().isEmpty()) << o.t.spravy.texty().join(u'|').toStdString();
+        // Left without a row: the statement has none.
+        Okno prazdne(typ);
+        KnOkno& g = prazdne.otvor();
+        g.Command[3]->click();
+        g.close();
+        EXPECT_EQ(prazdne.t.ctx().vykaz.kn.pocet(), 0);
+    }
+}
+
 TEST(KnOkno, ActivationFailureIsReportedAndTheProgramGoesOn) {
     for (int16_t typ : {1, 2}) {
         Okno o(typ, 2);
@@ -415,6 +521,8 @@ TEST(KnOkno, UseListFollowsTheLandTypeAndTheSettingTakesEffectAtTheNextLoad) {
         f->Combo[1]->setCurrentIndex(2);
         vstup(f->Combo[2]);
         EXPECT_EQ(polozky(f->Combo[2]), (QStringList{kVyuzitie[0], kVyuzitie[1], kVyuzitie[2], kVyuzitie[4], s("s.č.")}).mid(0, 4));
+        // The fields typed here are not to be saved.
+        o.t.spravy.odpovedz(Odpoved::No);
         f->Command[1]->click();
         f = &o.otvor();
         f->Combo[1]->setCurrentIndex(2);
@@ -651,7 +759,9 @@ TEST(KnOkno, SaveButtonWritesTheRowOrPutsTheFocusOnTheFault) {
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(std::to_string(p.typ) + " " + p.vyuzitie);
-        Okno o(p.typ);
+        // One row with data: the append makes row 2 (a table of one empty
+        // row would take that row).
+        Okno o(p.typ, 1);
         KnOkno& f = o.otvor();
         const bool f04 = p.typ == 1;
         Statement& v = o.t.ctx().vykaz;
@@ -739,14 +849,14 @@ TEST(KnOkno, RowButtonsInsertDeleteAndMoveWholeRows) {
     }
 }
 
-TEST(KnOkno, PendingRowIsDroppedOnlyByReturnAndNeverWithData) {
+TEST(KnOkno, EmptyRowsAtTheEndAreDroppedOnLeavingAndNeverARowWithData) {
     struct Pripad {
         int16_t typ;
         int pridania;
         bool posun_hore;  // the appended row moved up before the return
         int po_pridani, po_navrate;
     } pripady[] = {
-        {1, 2, false, 4, 3},  // Form04 appends twice, the return drops the second
+        {1, 2, false, 4, 2},  // Form04 appends twice, leaving drops both
         {2, 2, false, 3, 2},  // Form22 ignores the second press
         {1, 1, true, 3, 3},   // a row with data at the end stays
         {2, 1, true, 3, 3},
@@ -773,13 +883,14 @@ TEST(KnOkno, PendingRowIsDroppedOnlyByReturnAndNeverWithData) {
             EXPECT_EQ(v.kn[3], druhy);
         }
     }
-    // The close box keeps the appended row and lowers the flag.
+    // The close box drops the appended row too and lowers the flag.
     Okno o(1, 2);
     KnOkno& f = o.otvor();
     f.Command[3]->click();
     f.close();
-    EXPECT_EQ(o.t.ctx().vykaz.kn.pocet(), 3);
+    EXPECT_EQ(o.t.ctx().vykaz.kn.pocet(), 2);
     EXPECT_FALSE(o.t.ctx().vykaz.vykaz_novy_zaznam);
+    EXPECT_TRUE(o.t.spravy.spravy().empty());
 }
 
 TEST(KnOkno, HalvesCopyAndEscOnTheRowButtons) {

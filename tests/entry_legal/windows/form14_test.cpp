@@ -3,6 +3,7 @@
 #include "program/app_context.h"
 #include "program/quick_save.h"
 #include "shell/windows/form01.h"
+#include "support/ciselne_polia.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -514,6 +515,73 @@ TEST(Form14, SaveNewRowAndReturn) {
     EXPECT_EQ(w.ps[2], povodny.ps[2]);
 }
 
+TEST(Form14, AreaFieldsRefuseWhatTheyCannotHoldTypedPastedOrSaved) {
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{2, "100"}});
+    v.ps[1].ps_parcela_nov = QStringLiteral("1");
+    v.ps[1].ps_vymera_nov = QStringLiteral("80");
+    Form14& f = o.otvor();
+    auto uloz = [&f] { f.Command[2]->click(); };
+    ciselne_polia::over_pole_vymery(o.t.spravy, f.Text[4], QStringLiteral("Výmera doterajšieho stavu"), uloz,
+                                    [&v] { return v.ps[1].ps_vymera_dot; });
+    ciselne_polia::over_pole_vymery(o.t.spravy, f.Text[6], QStringLiteral("Výmera nového stavu"), uloz,
+                                    [&v] { return v.ps[1].ps_vymera_nov; });
+    f.Text[11]->setText(QStringLiteral("20"));
+    ciselne_polia::over_pole_vymery(
+        o.t.spravy, f.Text[11], QStringLiteral("Výmera dielu"), [&f] { f.Command[1]->click(); },
+        [&v] { return QString::number(v.diely.pocet()); });
+    // The part number, the part digit, the territory's number and the
+    // fathoms take digits only; S in the former area of an LV row is refused
+    // as a letter (it opens the fathoms only for railway and land-book rows).
+    for (int i : {9, 3, 26, 15, 16, 4}) {
+        o.t.spravy.vymaz();
+        f.Text[i]->clear();
+        QTest::keyClick(f.Text[i], i == 4 ? Qt::Key_S : Qt::Key_X, Qt::NoModifier);
+        EXPECT_EQ(f.Text[i]->text(), QString()) << i;
+        EXPECT_EQ(o.t.spravy.texty().size(), 1) << i;
+        EXPECT_TRUE(f.Frame[3]->isHidden());
+    }
+}
+
+TEST(Form14, ClosingWithARowTypedButNotSavedAsksWhatToDo) {
+    const QString otazka = QStringLiteral("Záznam nie je uložený.\r\nUložiť ho pred zatvorením okna ?");
+    const struct {
+        const char* vymera;  // typed into the former area (stored 100)
+        Odpoved odpoved;
+        bool zatvorene;
+        const char* ulozene;
+        const char* sprava_ulozenia;  // "Áno" refused
+    } pripady[] = {
+        {"999", Odpoved::Yes, true, "999", nullptr},
+        {"999", Odpoved::No, true, "100", nullptr},
+        {"999", Odpoved::Cancel, false, "100", nullptr},
+        {"-1", Odpoved::Yes, false, "100", "Výmera doterajšieho stavu: záporná hodnota nie je povolená !"},
+    };
+    for (const auto& c : pripady) {
+        for (bool navrat : {true, false}) {
+            SCOPED_TRACE(std::string(c.vymera) + " " + std::to_string(static_cast<int>(c.odpoved)) +
+                         (navrat ? " return" : " close box"));
+            Okno o(3);
+            Statement& v = o.t.ctx().vykaz;
+            riadky(v, {{2, "100"}});
+            Form14& f = o.otvor();
+            f.Text[4]->setText(QString::fromLatin1(c.vymera));
+            o.t.spravy.odpovedz(c.odpoved);
+            if (navrat) f.Command[4]->click();
+            else f.close();
+            QStringList texty{otazka};
+            if (c.sprava_ulozenia) texty << QString::fromUtf8(c.sprava_ulozenia);
+            EXPECT_EQ(o.t.spravy.texty(), texty);
+            EXPECT_EQ(o.t.spravy.spravy()[0].tlacidla, Tlacidla::YesNoCancel);
+            EXPECT_EQ(o.t.spravy.spravy()[0].ikona, Ikona::Otaznik);
+            EXPECT_EQ(v.ps[1].ps_vymera_dot, QString::fromLatin1(c.ulozene));
+            EXPECT_EQ(o.forms.find<Form14>() == nullptr, c.zatvorene);
+            EXPECT_EQ(o.hlavne->isVisible(), c.zatvorene);
+        }
+    }
+}
+
 TEST(Form14, RowFieldsCheckAndCompleteWhatIsTyped) {
     Okno o(3);
     Statement& v = o.t.ctx().vykaz;
@@ -735,8 +803,13 @@ TEST(Form14Diely, PartsAreSavedEditedAndDeletedWithTheirTotals) {
     f.List1_Click();
     EXPECT_EQ(f.Text[10]->text(), QStringLiteral("13"));
     f.Command40_Click();
+    o.t.spravy.vymaz();
     for (int i : {28, 29, 38, 32, 39}) f.Command[i]->click();  // 1 2 / 5 C
-    EXPECT_EQ(f.Text[11]->text(), QStringLiteral("12/"));
+    // The keypad's "/" is refused as a typed one: no area is stored as
+    // another number than the one entered.
+    EXPECT_EQ(f.Text[11]->text(), QStringLiteral("12"));
+    EXPECT_EQ(o.t.spravy.texty(),
+              QStringList{QStringLiteral("Výmera dielu: zadajte celé m2 len číslicami, znak ''/'' nie je povolený !")});
     f.Command1_Click();
     EXPECT_EQ(v.diely[1].diel_vymera, QStringLiteral("12"));
     EXPECT_TRUE(f.Frame[10]->isHidden());

@@ -216,7 +216,7 @@ TEST(Form01, LoadButtonOpensTheChosenStatementAndTheWindowStays) {
     h.f.Command[1]->click();
     EXPECT_TRUE(h.t.spravy.spravy().empty()) << h.t.spravy.texty().join(u'\n').toStdString();
     EXPECT_EQ(ctx.vykaz.kn.pocet(), 3);
-    EXPECT_EQ(h.f.Text1->text(), cesta.toUpper());
+    EXPECT_EQ(h.f.Text1->text(), cesta);
     EXPECT_TRUE(h.f.isVisible());
     EXPECT_FALSE(ctx.vykaz.vykaz_zmeneny);
     EXPECT_EQ(h.forms.find<Form42>(), nullptr);  // the progress window is closed
@@ -236,7 +236,7 @@ TEST(Form01, LoadButtonOpensTheChosenStatementAndTheWindowStays) {
     h.f.Command[1]->click();
     EXPECT_EQ(h.t.spravy.texty().last(), QStringLiteral("Súbor nebol načítaný - neznámy typ súboru."));
     EXPECT_EQ(ctx.vykaz.kn.pocet(), 0);
-    EXPECT_EQ(h.f.Text1->text(), typ8.toUpper());
+    EXPECT_EQ(h.f.Text1->text(), typ8);
     EXPECT_FALSE(h.f.Command[3]->isEnabled());
     EXPECT_TRUE(ctx.vykaz.vykaz_zmeneny);
 }
@@ -255,7 +255,7 @@ TEST(Form01, ActivationOpensTheCommandLineFileOnce) {
     EXPECT_EQ(ctx.vykaz.vykaz_typ, 7);
     EXPECT_EQ(ctx.vykaz.kn.pocet(), 4);
     EXPECT_EQ(ctx.vykaz.vykaz_subor, QStringLiteral("Plan 7.ZQ"));
-    EXPECT_EQ(h.f.Text1->text(), cesta.toUpper());
+    EXPECT_EQ(h.f.Text1->text(), cesta);
     EXPECT_EQ(h.forms.find<Form42>(), nullptr);
     EXPECT_TRUE(h.t.spravy.spravy().empty());
 }
@@ -384,7 +384,7 @@ TEST(Form01, SaveButtonAlwaysAsksForTheName) {
     h.t.dialogy.odpovedz(QVariant(nova));
     h.f.Command[6]->click();
     EXPECT_FALSE(h.t.ctx().vykaz.vykaz_zmeneny);
-    EXPECT_EQ(h.f.Text1->text(), nova.toUpper());
+    EXPECT_EQ(h.f.Text1->text(), nova);
     EXPECT_EQ(h.forms.find<Form42>(), nullptr);
 }
 
