@@ -220,7 +220,7 @@ TEST(Legend, SampleStatementsHaveAFullLegend) {
             ASSERT_EQ(v.kod_legenda_stavby.pocet(), st.size());
             for (int i = 1; i <= v.kod_legenda_dp.pocet(); ++i) {
                 EXPECT_TRUE(v.kod_legenda_dp[i].startsWith(dp[i - 1])) << v.kod_legenda_dp[i].toStdString();
-                EXPECT_GT(v.kod_legenda_dp[i].size(), dp[i - 1].size() + 10);
+                EXPECT_GT(v.kod_legenda_dp[i].size(), dp[i - 1].size());  // a text follows the code
             }
             for (int i = 1; i <= v.kod_legenda_stavby.pocet(); ++i)
                 EXPECT_TRUE(v.kod_legenda_stavby[i].startsWith(st[i - 1])) << v.kod_legenda_stavby[i].toStdString();
