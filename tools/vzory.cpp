@@ -14,13 +14,38 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <array>
+#include <iterator>
+#include <vector>
 #include <cstdio>
 
 namespace {
 
-const char* const kDruhy[] = {"orná pôda", "záhrada", "trv.tráv.porast", "zastav. plocha", "ostatná plocha",
-                              "lesný pozemok", "vodná plocha", "vinica"};
-const char* const kVyuzitie[] = {"1", "4", "7", "18", "25", "26", "35", "37"};
+// Land types of the samples, each with use values of the code lists valid
+// from 1.12.2009 that fit it; built-up land also names the building ("15+10":
+// use code 15, building code 10).
+struct Druh {
+    const char* nazov;
+    std::vector<const char*> vyuzitie;
+};
+const Druh kDruhy[] = {
+    {"orná pôda", {"1", "10"}},
+    {"záhrada", {"4", "5"}},
+    {"trv.tráv.porast", {"7"}},
+    {"zastav. plocha",
+     {"15+10", "16+14", "17+7", "18", "22", "15+9", "16+2", "16+1", "19", "16+15", "26+21", "16+22", "16+12", "16+11",
+      "16+13", "16+16", "16+17", "16+18", "16+19", "16+20", "16+3", "16+4", "16+5", "16+6", "16+8", "25+23", "20", "21",
+      "23", "24", "27", "28"}},
+    {"ostatná plocha", {"29", "37", "30", "35", "31", "32", "33", "34", "36"}},
+    {"lesný pozemok", {"99", "38", "9"}},
+    {"vodná plocha", {"11", "12", "13", "14"}},
+    {"vinica", {"3", "8"}},
+};
+constexpr int kPocetDruhov = static_cast<int>(std::size(kDruhy));
+// A use value that fits land type `druh`, varied by `n`.
+QString vyuzitie(int druh, int n) {
+    const auto& v = kDruhy[druh].vyuzitie;
+    return QString::fromUtf8(v[static_cast<size_t>(n) % v.size()]);
+}
 const char* const kMena[] = {"Horváthová Alžbeta", "Kováč Peter", "Novák Ján", "Tóthová Mária", "Obec Dolné Lúky",
                              "Baláž Štefan", "Szabóová Eva", "Urbarná spoločnosť"};
 
@@ -51,7 +76,8 @@ void napln(Statement& v, int n, const Predpis& p) {
         const int vymera = 300 + (n * 131 + i * 577) % 4200;
         const int prva = vymera * (40 + (i * 7) % 30) / 100;
         const QString dot = i % 2 ? QString::number(kmen + i) : QStringLiteral("%1/%2").arg(kmen + i).arg(i);
-        const QString druh = u(kDruhy[(n + i) % 8]);
+        const int druh_dot = (n + i) % kPocetDruhov;
+        const QString druh = u(kDruhy[druh_dot].nazov);
         for (int d = 1; d <= 2; ++d) {
             KnRiadok& r = v.kn[++k];
             r.kn_diel = d == 1 ? QString() : QString::number(d);
@@ -60,12 +86,13 @@ void napln(Statement& v, int n, const Predpis& p) {
                 r.kn_parcela_dot = dot;
                 r.kn_vymera_dot = QString::number(vymera);
                 r.kn_druh_dot = druh;
-                r.kn_vyuzitie_dot = u(kVyuzitie[(n + i) % 8]);
+                r.kn_vyuzitie_dot = vyuzitie(druh_dot, n + i);
             }
             r.kn_parcela_nov = QStringLiteral("%1/%2").arg(kmen + i).arg(10 + d);
             r.kn_vymera_nov = QString::number(d == 1 ? prva : vymera - prva);
-            r.kn_druh_nov = d == 1 ? druh : u(kDruhy[(n + i + 3) % 8]);
-            r.kn_vyuzitie_nov = u(kVyuzitie[(n + i + d) % 8]);
+            const int druh_nov = d == 1 ? druh_dot : (n + i + 3) % kPocetDruhov;
+            r.kn_druh_nov = u(kDruhy[druh_nov].nazov);
+            r.kn_vyuzitie_nov = vyuzitie(druh_nov, n * 3 + i + d);
             r.vlast_kn[1] = u(kMena[(n + i + d) % 8]);
             if ((i + d) % 3 == 0) r.vlast_kn[2] = u(kMena[(n + i + d + 3) % 8]);
             if (pravny) {

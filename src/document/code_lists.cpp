@@ -42,10 +42,10 @@ QString riadok_kodu(const QString& kod, int sirka, const QString& text) {
     return r + QStringLiteral("* ") + rt::Trim(text);
 }
 
-QString riadok_plneho_kodu(const QString& kod, int stlpce, const QString& text) {
+QString riadok_plneho_kodu(const QString& kod, int stlpce, const QString& text, bool vpravo) {
     QString r = kod;
     r.remove(u' ');
-    if (r.size() < stlpce) r += QString(stlpce - r.size(), u' ');
+    if (r.size() < stlpce) r = vpravo ? r.rightJustified(stlpce, u' ') : r.leftJustified(stlpce, u' ');
     return r + u' ' + rt::Trim(text);
 }
 

@@ -69,9 +69,10 @@ ZoznamKodov kratky_zoznam(KratkyZoznam druh, bool od_2009);
 // A code line: the code (trimmed), blanks up to `sirka` (none when the code is
 // as long or longer), "* " and the trimmed text.
 QString riadok_kodu(const QString& kod, int sirka, const QString& text);
-// A full-text line: the code without blanks, blanks up to `stlpce`, one blank
-// and the trimmed text.
-QString riadok_plneho_kodu(const QString& kod, int stlpce, const QString& text);
+// A full-text line: the code without blanks, blanks up to `stlpce` (before
+// the code when `vpravo`, so the code stands right-aligned), one blank and the
+// trimmed text.
+QString riadok_plneho_kodu(const QString& kod, int stlpce, const QString& text, bool vpravo = false);
 // Code (its columns, trimmed) and text (from the column after the blank,
 // trimmed) of a full-text line.
 struct PlnyKod {

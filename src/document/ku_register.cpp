@@ -37,8 +37,12 @@ KuRozsah KuRegister::blok_kraja(int kraj) const {
     if (kraj < 1 || kraj > 8) return r;
     const QChar cislica = QChar(u'0' + kraj);
     for (int n = 1; n <= ku_pocet; ++n) {
-        const QString okres = pole(n, 4);
-        if (okres.isEmpty() || okres[0] != cislica) continue;
+        // The first character of field 4, found without splitting the record.
+        const QString& z = ku_register[static_cast<size_t>(n)];
+        qsizetype i = -1;
+        int hviezdy = 0;
+        while (hviezdy < 4 && (i = z.indexOf(u'*', i + 1)) >= 0) ++hviezdy;
+        if (i < 0 || i + 1 >= z.size() || z[i + 1] != cislica) continue;
         if (r.od == 0) r.od = n;
         r.po = n;
     }

@@ -49,7 +49,7 @@ const std::vector<Settings::Polozka>& Settings::katalog() {
         {"DP", "Povolenie", F::Flag, "0", &Settings::nast_dp_povolenie},
         {"DP", "PK", F::Flag, "1", &Settings::nast_dp_pk},
         {"DP", "ZK", F::Flag, "1", &Settings::nast_dp_zk},
-        {"KodyDP", "Kody", F::Pravda, "False", &Settings::nast_kodydp_kody},
+        {"KodyDP", "Kody", F::Pravda, "True", &Settings::nast_kodydp_kody},
         {"Diakritika", "Nastavenie", F::Flag, "0", &Settings::nast_diakritika},
         {"Katastralne uzemie", "Vypis", F::Cislo, "1", &Settings::nast_ku_vypis},
         {"Pracadresar", "1", F::Text, predvoleny_pracadresar().constData(), &Settings::nast_pracadresar},

@@ -79,7 +79,7 @@ public:
     int16_t nast_dp_povolenie = 0;
     int16_t nast_dp_pk = 1;
     int16_t nast_dp_zk = 1;
-    bool nast_kodydp_kody = false;
+    bool nast_kodydp_kody = true;
     // Territories.
     int16_t nast_diakritika = 0;
     int16_t nast_ku_vypis = 1;

@@ -6,10 +6,12 @@
 #include "compilation/kn_block.h"
 #include "compilation/legend.h"
 #include "document/code_lists.h"
+#include "document/statement_file.h"
 #include "support/test_context.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -188,4 +190,45 @@ TEST(Legend, TwoHundredCodesAndLines) {
     EXPECT_EQ(l.v().kod_legenda_stavby[1], QStringLiteral("201 - stavba 201"));
     EXPECT_EQ(l.z.vykaz_legenda_pocet, 402);  // caption, 200 lines, an empty row, 200 lines
     EXPECT_TRUE(l.z.dokoncene);
+}
+
+// Every sample statement compiles on forms C and E from the shipped code
+// lists with no message and a legend line for each code it uses, land-use
+// and building codes alike.
+TEST(Legend, SampleStatementsHaveAFullLegend) {
+    const QDir vzory(QStringLiteral(TARVIX_DATA_DIR "/vzory"));
+    const QStringList subory = vzory.entryList({QStringLiteral("*.zq")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(subory.size(), 25);
+    std::set<QString> stavby;
+    for (const QString& s : subory) {
+        for (const bool e : {false, true}) {
+            SCOPED_TRACE(s.toStdString() + (e ? " E" : " C"));
+            TestContext t;
+            t.dopln_data();
+            ASSERT_TRUE(nacitaj_vykaz_zo_suboru(vzory.filePath(s), t.ctx()));
+            const Statement& v = t.ctx().vykaz;
+            ZostavenyVykaz z;
+            EXPECT_TRUE(Legenda_Kodov(t.ctx(), e, z));
+            EXPECT_TRUE(t.spravy.spravy().empty()) << t.spravy.spravy()[0].text.toStdString();
+            QStringList dp, st;
+            for (const PouzityKod& k : pouzite_kody(v)) {
+                if (k.stavba) stavby.insert(k.kod);
+                (k.stavba ? st : dp) << k.kod + (k.stavba && k.kod.size() == 1 ? QStringLiteral("  - ") : QStringLiteral(" - "));
+            }
+            ASSERT_FALSE(dp.isEmpty());
+            ASSERT_EQ(v.kod_legenda_dp.pocet(), dp.size());
+            ASSERT_EQ(v.kod_legenda_stavby.pocet(), st.size());
+            for (int i = 1; i <= v.kod_legenda_dp.pocet(); ++i) {
+                EXPECT_TRUE(v.kod_legenda_dp[i].startsWith(dp[i - 1])) << v.kod_legenda_dp[i].toStdString();
+                EXPECT_GT(v.kod_legenda_dp[i].size(), dp[i - 1].size());  // a text follows the code
+            }
+            for (int i = 1; i <= v.kod_legenda_stavby.pocet(); ++i)
+                EXPECT_TRUE(v.kod_legenda_stavby[i].startsWith(st[i - 1])) << v.kod_legenda_stavby[i].toStdString();
+            EXPECT_EQ(z.tlacivo_e, e);
+            EXPECT_GT(z.vykaz_legenda_pocet, dp.size());
+            EXPECT_EQ(z.grid.TextMatrix(z.vykaz_legenda_riadok, 0), kLegenda);
+        }
+    }
+    // The samples together show many building codes.
+    EXPECT_GE(stavby.size(), 10u);
 }

@@ -57,6 +57,15 @@ TEST(CodeLists, FullTextLinesRoundTrip) {
     const QString r4 = riadok_plneho_kodu(QStringLiteral(" 9 "), kStlpceKodyIskn4, QStringLiteral("Garáž"));
     EXPECT_EQ(r4, QStringLiteral("9   Garáž"));
     EXPECT_EQ(rozober_plny_riadok(r4, kStlpceKodyIskn4).kod, QStringLiteral("9"));
+    // Right-aligned, as the shipped use codes stand: read back the same, and the
+    // five columns before the text hold the code as a number.
+    const QString r15 = riadok_plneho_kodu(QStringLiteral("15"), kStlpceKodyIskn1, QStringLiteral("Dvor "), true);
+    EXPECT_EQ(r15, QStringLiteral("   15 Dvor"));
+    EXPECT_EQ(rozober_plny_riadok(r15, kStlpceKodyIskn1).kod, QStringLiteral("15"));
+    EXPECT_EQ(rozober_plny_riadok(r15, kStlpceKodyIskn1).text, QStringLiteral("Dvor"));
+    EXPECT_EQ(rt::Val(rt::Left(r15, kStlpceKodyIskn1)), 15);
+    EXPECT_EQ(riadok_plneho_kodu(QStringLiteral("02001"), kStlpceKodyIskn1, QStringLiteral("x"), true),
+              QStringLiteral("02001 x"));
     const PlnyKod kratky = rozober_plny_riadok(QStringLiteral("13"), kStlpceKodyIskn1);
     EXPECT_EQ(kratky.kod, QStringLiteral("13"));
     EXPECT_EQ(kratky.text, QString());

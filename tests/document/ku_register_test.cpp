@@ -5,7 +5,6 @@
 #include "platform/runtime.h"
 #include "support/test_context.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,18 +162,55 @@ TEST(KuRegister, TerritoryNameByRecordNumber) {
         EXPECT_EQ(chyba_nazvu(t.ctx(), QString::fromUtf8(zle)), rt::kChybaIndex) << zle;
 }
 
-TEST(KuRegister, ShippedRegisterMatchesItsSource) {
+// The shipped register: every territory of the public register, region by
+// region, and the territory searches find them in any region.
+TEST(KuRegister, ShippedRegister) {
     TestContext t;
     t.dopln_data();
     nacitaj_register_ku(t.ctx());
-    QFile zdroj(QStringLiteral(TARVIX_DATA_DIR "/../tools/register/ku_register.txt"));
-    ASSERT_TRUE(zdroj.open(QIODevice::ReadOnly));
-    QStringList ocakavane;
-    for (const QString& r : QString::fromUtf8(zdroj.readAll()).split(u'\n'))
-        if (!r.isEmpty() && !r.startsWith(u'#')) ocakavane << r;
-    ASSERT_EQ(t.ctx().ku.ku_pocet, ocakavane.size());
+    const KuRegister& r = t.ctx().ku;
+    EXPECT_EQ(r.ku_pocet, 3559);
     EXPECT_TRUE(t.spravy.spravy().empty());
-    for (int n = 1; n <= t.ctx().ku.ku_pocet; ++n) EXPECT_EQ(t.ctx().ku.ku_register[n], ocakavane[n - 1]);
+    const int pocty[9] = {0, 121, 347, 378, 451, 409, 621, 727, 505};
+    int od = 1;
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(r.blok_kraja(k), (KuRozsah{od, od + pocty[k] - 1})) << k;
+        od += pocty[k];
+    }
+    Settings& s = t.ctx().nastavenia;
+    s.nast_ku_vypis = 6;  // Žilinský kraj
+    nastav_rozsah_ku(t.ctx());
+    EXPECT_EQ(s.ku_rozsah_od, 1298);
+    EXPECT_EQ(s.ku_rozsah_do, 1706);
+
+    const KuRozsah vsetko = r.rozsah_vypisu(1);
+    const struct {
+        const char* nazov;
+        const char* obec;
+        const char* okres;
+        const char* kraj;
+    } pripady[] = {
+        {"Nitra", "Nitra", "Nitra", "Nitriansky"},
+        {"Žilina", "Žilina", "Žilina", "Žilinský"},
+        {"Staré Mesto", "Bratislava-Staré Mesto", "Bratislava I", "Bratislavský"},
+        {"Zlaté Moravce", "Zlaté Moravce", "Zlaté Moravce", "Nitriansky"},
+        {"Huštáky", "Košice-Staré Mesto", "Košice I", "Košický"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        const QString nazov = QString::fromUtf8(p.nazov);
+        const auto n = hladaj_ku_podla_zaciatku(r, nazov, vsetko, false);
+        ASSERT_FALSE(n.empty());
+        EXPECT_EQ(n[0].nazov, nazov);
+        const UdajeKu u = udaje_ku(r, n[0].zaznam);
+        EXPECT_EQ(u.obec, QString::fromUtf8(p.obec));
+        EXPECT_EQ(u.okres, QString::fromUtf8(p.okres));
+        EXPECT_EQ(u.kraj, QString::fromUtf8(p.kraj));
+        EXPECT_EQ(u.cislo.size(), 6);
+        // Found in its own region's block too.
+        const int kraj = u.kod_okresu.left(1).toInt();
+        EXPECT_FALSE(hladaj_ku_podla_zaciatku(r, nazov, r.blok_kraja(kraj), false).empty());
+    }
 }
 
 namespace {

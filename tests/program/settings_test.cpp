@@ -26,7 +26,8 @@ TEST(Settings, EmptyStoreGivesEveryDefault) {
     EXPECT_TRUE(s.nast_bez_uradneho_overenia);
     EXPECT_FALSE(s.nast_ukladanie_sposob);
     EXPECT_FALSE(s.nast_ukladanie_klavesa);
-    EXPECT_FALSE(s.nast_kodydp_kody);
+    // The code lists valid from 1.12.2009: the ones the program ships filled.
+    EXPECT_TRUE(s.nast_kodydp_kody);
     EXPECT_EQ(s.nast_posun_e, 12);
     EXPECT_EQ(s.nast_zostavenie_kodydp, 1);
     EXPECT_EQ(s.nast_tlac_cisla_tlaciva, 1);
@@ -94,12 +95,12 @@ TEST(Settings, WritingSetsStoreAndVariableAndTheTwoSavingSectionsDiffer) {
     s.nastav(store, QStringLiteral("Ukladanie údajov"), QStringLiteral("Povolenie"), QStringLiteral("1"));
     EXPECT_EQ(s.nast_ukladanie_povolenie, 1);
     EXPECT_EQ(store.citaj(QStringLiteral("Ukladanie údajov"), QStringLiteral("Povolenie")), QStringLiteral("1"));
-    s.nastav(store, QStringLiteral("KodyDP"), QStringLiteral("Kody"), QStringLiteral("True"));
-    EXPECT_TRUE(s.nast_kodydp_kody);
+    s.nastav(store, QStringLiteral("KodyDP"), QStringLiteral("Kody"), QStringLiteral("False"));
+    EXPECT_FALSE(s.nast_kodydp_kody);
     Settings znova;
     znova.nacitaj(store);
     EXPECT_EQ(znova.nast_ukladanie_povolenie, 1);
-    EXPECT_TRUE(znova.nast_kodydp_kody);
+    EXPECT_FALSE(znova.nast_kodydp_kody);
 }
 
 TEST(QuickSave, KeysFollowTheSettings) {

@@ -22,8 +22,10 @@ namespace {
 constexpr int kDlzkaTextu = 550;
 
 // Colour of a use code's cell by the two digits of its land type; -1 the
-// grid's own colour.
+// grid's own colour. Only five-digit codes begin with a land type; shorter
+// ones (the codes valid from 1.12.2009) stay uncoloured.
 int64_t farba_kodu(const QString& kod) {
+    if (kod.size() != 5) return -1;
     const QString druh = kod.left(2);
     if (druh == QStringLiteral("02") || druh == QStringLiteral("06")) return 0x0000FF;  // red
     if (druh == QStringLiteral("04") || druh == QStringLiteral("10")) return 0xFF00FF;  // magenta

@@ -31,18 +31,23 @@ struct Okno {
 
 TEST(Form37, ListsAreSortedAndUseCodesColouredByLandType) {
     Okno o;
+    // Five-digit codes are coloured by the land type they begin with; the
+    // shorter codes valid from 1.12.2009 ("13" Rybník, right-aligned as
+    // shipped) are not.
     o.zapis(kSuborKodyIskn1, {QStringLiteral("13001 Zastavaná plocha"), QStringLiteral("03001 Chmeľnica"),
-                              QStringLiteral("02001  Orná pôda "), QStringLiteral("1302")});
+                              QStringLiteral("02001  Orná pôda "), QStringLiteral("1302"),
+                              QStringLiteral("   13 Rybník"), QStringLiteral("   10 Ochranná zeleň")});
     o.zapis(kSuborKodyIskn4, {QStringLiteral("20  Garáž"), QStringLiteral("9   Rodinný dom")});
     Form37& f = o.otvor();
-    ASSERT_EQ(f.FG1.Rows(), 5);
+    ASSERT_EQ(f.FG1.Rows(), 7);
     const struct {
         const char* kod;
         const char* text;
         int64_t farba;
-    } riadky[] = {{"1302", "", 0xFF0000}, {"02001", "Orná pôda", 0x0000FF}, {"03001", "Chmeľnica", -1},
-                  {"13001", "Zastavaná plocha", 0xFF0000}};
-    for (int r = 1; r <= 4; ++r) {
+    } riadky[] = {{"10", "Ochranná zeleň", -1},      {"13", "Rybník", -1},
+                  {"1302", "", -1},                  {"02001", "Orná pôda", 0x0000FF},
+                  {"03001", "Chmeľnica", -1},        {"13001", "Zastavaná plocha", 0xFF0000}};
+    for (int r = 1; r <= 6; ++r) {
         EXPECT_EQ(f.FG1.TextMatrix(r, 0), QString::fromUtf8(riadky[r - 1].kod));
         EXPECT_EQ(f.FG1.TextMatrix(r, 1), QString::fromUtf8(riadky[r - 1].text));
         EXPECT_EQ(f.FG1.CellForeColor(r, 0), riadky[r - 1].farba) << r;
@@ -53,10 +58,10 @@ TEST(Form37, ListsAreSortedAndUseCodesColouredByLandType) {
     EXPECT_EQ(f.SSTab1->currentIndex(), 0);
     EXPECT_TRUE(o.t.spravy.spravy().empty());
 
-    f.FG1.setRow(2);
+    f.FG1.setRow(4);
     f.FG1_Click();
     EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("02001 Orná pôda"));
-    f.FG1.setRow(4);
+    f.FG1.setRow(6);
     f.FG1_Click();
     EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("13001 Zastavaná plocha"));
     f.FG3.setRow(2);

@@ -45,6 +45,9 @@ const QStringList kPlneStavby = {s("07  1 bytový dom"), s("10  Garáž")};
 struct Okno {
     explicit Okno(int16_t typ, int riadkov = 0) {
         // The lists of both settings are there; "Kody_DP.zqv" holds every line.
+        // The windows start with the lists valid until 1.12.2009, whose use
+        // codes are offered by land type.
+        t.ctx().nastavenia.nast_kodydp_kody = false;
         zoznam(kSuborKodyIskn9, {kVyuzitie[0], kVyuzitie[1], kVyuzitie[2], kVyuzitie[4]});
         zoznam(kSuborKodyDp, kVyuzitie);
         zoznam(kSuborKodyIskn8, kStavby);
@@ -528,6 +531,33 @@ TEST(KnOkno, UseListFollowsTheLandTypeAndTheSettingTakesEffectAtTheNextLoad) {
         f->Combo[1]->setCurrentIndex(2);
         vstup(f->Combo[2]);
         EXPECT_EQ(polozky(f->Combo[2]), kVyuzitie);
+    }
+}
+
+// A fresh program: the settings of an empty store choose the lists valid
+// from 1.12.2009, and the shipped lists offer their 39 use codes for every
+// land type and their 23 building codes.
+TEST(KnOkno, FreshProgramOffersTheShippedCodes) {
+    Okno o(1);
+    for (const QString& m : {kSuborKodyDp, kSuborKodyStavby, kSuborKodyIskn9, kSuborKodyIskn8, kSuborKodyIskn1,
+                             kSuborKodyIskn4})
+        ASSERT_TRUE(QFile::remove(o.t.priecinok->cesta() + u'/' + m));
+    o.t.dopln_data();
+    o.t.ctx().nastavenia.nacitaj(*o.t.store);
+    ASSERT_TRUE(o.t.ctx().nastavenia.nast_kodydp_kody);
+    KnOkno& f = o.otvor();
+    EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'#').toStdString();
+    EXPECT_EQ(f.Combo[5]->count(), 23);
+    EXPECT_EQ(f.kody.kod_plne_dp.size(), 39);
+    EXPECT_EQ(f.kody.kod_plne_stavby.size(), 23);
+    for (int d = 0; d < 10; ++d) {
+        SCOPED_TRACE(d);
+        f.Combo[1]->setCurrentIndex(d);
+        vstup(f.Combo[2]);
+        const QStringList p = polozky(f.Combo[2]);
+        EXPECT_EQ(p.size(), d == 8 ? 40 : 39);  // built-up land adds "s.č."
+        EXPECT_EQ(p.value(0), s("1     * Pozemok pre rastlinnú výrobu"));
+        EXPECT_EQ(p.value(38), s("99    * Využívaný podľa druhu pozemku"));
     }
 }
 

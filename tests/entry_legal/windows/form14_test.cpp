@@ -214,6 +214,7 @@ TEST(Form14, WhatEachOptionSwitches) {
     };
     Okno o(3);
     o.zapis("Kody_ISKN_8.zqv", {QStringLiteral("18  * byt")});
+    o.t.ctx().nastavenia.nast_kodydp_kody = false;  // the building codes valid until 1.12.2009
     Form14& f = o.otvor();
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.moznost);

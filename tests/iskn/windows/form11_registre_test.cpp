@@ -227,11 +227,12 @@ TEST(Form11Registre, MarkedRowsGoIntoTheSelection) {
     o.klik(3, 4);
     o.klik(3, 5);
     EXPECT_EQ(o.g().CellBackColor(3, 0), -1);
-    // The shipped use-code list has no text for code 5: each box follows its
-    // report.
+    // Either code's column explains both from the shipped lists, in one box.
     const QStringList vysvetlenia = o.spravy();
-    ASSERT_EQ(vysvetlenia.size(), 4);
-    EXPECT_EQ(vysvetlenia[1], "2  -  Orná pôda\r\n");
+    ASSERT_EQ(vysvetlenia.size(), 2);
+    EXPECT_EQ(vysvetlenia[0], vysvetlenia[1]);
+    EXPECT_TRUE(vysvetlenia[1].startsWith("2  -  Orná pôda\r\n5  -   Pozemok v rámci záhradného centra"))
+        << vysvetlenia[1].toStdString();
     o.klik(4, 12);
     EXPECT_TRUE(o.spravy().isEmpty());
     o.klik(4, 12);

@@ -149,7 +149,8 @@ TEST(Form11Stavby, ClicksLeadToTheSheets) {
     o.g().setCol(5);
     f.MSFlexGrid8_Click();
     ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
-    EXPECT_EQ(o.t.spravy.spravy()[0].titulok, "Správa");  // the shipped list has no code 10
+    EXPECT_EQ(o.t.spravy.spravy()[0].titulok, "Kód druhu stavby");
+    EXPECT_EQ(o.t.spravy.spravy()[0].text, "10 - Rodinný dom");
     EXPECT_TRUE(f.Frame9->isVisible());
 }
 

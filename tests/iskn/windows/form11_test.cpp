@@ -1,6 +1,7 @@
 // The ISKN viewer's load screen: territory search and choice, the folder,
 // the two options, DBF and FPU loads and their marks, leaving and closing.
 
+#include "document/ku_register.h"
 #include "iskn/windows/form11.h"
 #include "iskn/nacitanie_dbf.h"
 #include "platform/colors.h"
@@ -275,8 +276,8 @@ TEST(Form11, OptionsAndFolderAreStoredAtOnce) {
 TEST(Form11, SubcultureListAtEveryActivation) {
     Okno o;
     Form11& f = o.otvor();
-    EXPECT_EQ(f.data().podkultury.size(), 13);
-    EXPECT_EQ(f.data().podkultury.value(6).left(16), QStringLiteral("7     Lúka, pasi"));
+    EXPECT_EQ(f.data().podkultury.size(), 39);
+    EXPECT_EQ(f.data().podkultury.value(6), QStringLiteral("    7 Lúka, pasienok"));
     QFile::remove(QDir(o.t.ctx().priecinok().cesta()).filePath(QStringLiteral("Kody_iskn_2.zqv")));
     f.activate();
     EXPECT_TRUE(f.data().podkultury.isEmpty());
@@ -327,6 +328,30 @@ TEST(Form11, DbfLoadOfAChosenTerritory) {
         QCoreApplication::processEvents();
         f.grab().save(QDir(QString::fromLocal8Bit(snimky)).filePath("form11_nacitanie.png"));
     }
+}
+
+// With the shipped register, a territory of any region is found within the
+// range of the settings and its tables load.
+TEST(Form11, DbfLoadOfATerritoryOfTheShippedRegister) {
+    Okno o;
+    nacitaj_register_ku(o.t.ctx());
+    o.t.ctx().nastavenia.nast_ku_vypis = 5;  // Nitriansky kraj
+    nastav_rozsah_ku(o.t.ctx());
+    QTemporaryDir dir;
+    zapis_uzemie(dir.path(), QStringLiteral("873438"));
+    o.t.dialogy.odpovedz(dir.path());
+    Form11& f = o.otvor();
+    f.Command6->click();
+    f.Text3->setText(QStringLiteral("Zlaté Moravce"));
+    f.Command5->click();
+    ASSERT_EQ(f.vysledky().Rows(), 1);
+    f.vysledky().setRow(0);
+    f.MSFlexGrid10_Click();
+    EXPECT_EQ((QStringList{f.Text5->text(), f.Text6->text(), f.Text7->text(), f.Text8->text(), f.Text9->text()}),
+              (QStringList{"Nitriansky", "Zlaté Moravce", "Zlaté Moravce", "Zlaté Moravce", "873438"}));
+    f.Command18->click();
+    EXPECT_EQ(znacky(f), QStringLiteral("✔✔✔✘✔✘✔✔"));
+    EXPECT_TRUE(o.t.spravy.texty().isEmpty());
 }
 
 TEST(Form11, FpuLoadThroughTheFileDialog) {

@@ -280,13 +280,21 @@ TEST_F(Okno, OptionArraysStoreTheIndex) {
     EXPECT_TRUE(f->Option18[2]->isChecked());
     EXPECT_TRUE(f->Option17[9]->isChecked());
 
-    // The territory searches follow the chosen region at once (the shipped
-    // register holds two territories of the Bratislava region).
+    // The territory searches follow the chosen region at once, its block as
+    // the loaded register gives it (the shipped one of 3559 territories).
     t.dopln_data();
     nacitaj_register_ku(t.ctx());
     f->Option17[2]->click();
     EXPECT_EQ(n.ku_rozsah_od, 1);
-    EXPECT_EQ(n.ku_rozsah_do, 2);
+    EXPECT_EQ(n.ku_rozsah_do, 121);
+    f->Option17[5]->click();
+    EXPECT_EQ(n.ku_rozsah_od, 847);
+    EXPECT_EQ(n.ku_rozsah_do, 1297);
+    f->Option17[1]->click();
+    EXPECT_EQ(n.ku_rozsah_od, 1);
+    EXPECT_EQ(n.ku_rozsah_do, 3559);
+    // A register without the chosen region gives no block.
+    t.ctx().ku.ku_pocet = 121;
     f->Option17[5]->click();
     EXPECT_EQ(n.ku_rozsah_od, 0);
     EXPECT_EQ(n.ku_rozsah_do, 0);
