@@ -56,6 +56,8 @@ struct Okno {
         gp[gp_mapovy_list2] = "25-44";
         gp[gp_skratka_ku] = "NR";
         gp[gp_vyhotovil_datum] = "1.2.2026";
+        // The building codes valid until 1.12.2009.
+        ctx.nastavenia.nast_kodydp_kody = false;
         zapis(kSuborKodyIskn8, {"8   * Budova obchodu", "10  * Rodinný dom", "18  * Iná budova"});
         zapis(kSuborKodyIskn4, {"8   Budova obchodu a služieb", "10  Rodinný dom"});
         hlavne = &forms.get<Form01>();
