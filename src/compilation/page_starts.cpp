@@ -55,8 +55,7 @@ void oddel_strany(const AppContext& ctx, ZostavenyVykaz& z) {
     };
     for (int p = 1; p <= n; ++p) oddel(t[p]);
     // The automatic starts past the table's run.
-    int p = 1;
-    while (zaciatok_v_tabulke(ctx.vykaz, z.tlacivo_e, p)) ++p;
+    int p = zaciatkov_v_tabulke(ctx.vykaz, z.tlacivo_e) + 1;
     for (int r = zaciatok_strany(ctx.vykaz, z.tlacivo_e, p); r <= posledny; r = zaciatok_strany(ctx.vykaz, z.tlacivo_e, ++p))
         oddel(r);
 }

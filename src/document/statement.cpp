@@ -80,3 +80,5 @@ int strana_riadku(const Statement& v, bool tlacivo_e, int riadok) {
 bool zaciatok_v_tabulke(const Statement& v, bool tlacivo_e, int p) {
     return p >= 1 && p <= dlzka_behu(v, tlacivo_e);
 }
+
+int zaciatkov_v_tabulke(const Statement& v, bool tlacivo_e) { return dlzka_behu(v, tlacivo_e); }

@@ -254,3 +254,6 @@ int zaciatok_strany(const Statement& v, bool tlacivo_e, int p);
 int strana_riadku(const Statement& v, bool tlacivo_e, int riadok);
 // Whether the start of page p is one the table holds, so that it can move.
 bool zaciatok_v_tabulke(const Statement& v, bool tlacivo_e, int p);
+// How many pages, from page 1, start where the table says (at least 1); the
+// pages after them start automatically.
+int zaciatkov_v_tabulke(const Statement& v, bool tlacivo_e);

@@ -26,21 +26,38 @@ void Grid::over_stlpec(int c) const {
     if (c < 0 || c >= cols_) throw rt::RuntimeError(381, QStringLiteral("Subscript out of range"));
 }
 
-Grid::Bunka& Grid::bunka(int r, int c) {
+Grid::Bunka& Grid::bunka(int r, int c, bool* vyprazdnena) {
     over(r, c);
-    std::vector<Bunka>& riadok = riadky_[static_cast<size_t>(r)];
-    if (riadok.empty()) riadok.resize(static_cast<size_t>(cols_));
-    return riadok[static_cast<size_t>(c)];
+    Riadok& riadok = riadky_[static_cast<size_t>(r)];
+    if (!riadok.drzi) {
+        // An emptied row is written again: its cells read as emptied.
+        if (riadok.bunky.size() == static_cast<size_t>(cols_))
+            for (Bunka& b : riadok.bunky) b.platna = false;
+        else
+            riadok.bunky.assign(static_cast<size_t>(cols_), Bunka{});
+        riadok.drzi = true;
+    }
+    Bunka& b = riadok.bunky[static_cast<size_t>(c)];
+    if (vyprazdnena) *vyprazdnena = !b.platna;
+    if (!b.platna) {
+        if (vyprazdnena) {
+            QString text = std::move(b.text);
+            b = Bunka{};
+            b.text = std::move(text);
+        } else {
+            b = Bunka{};
+        }
+    }
+    return b;
 }
 
 const Grid::Bunka* Grid::bunka_c(int r, int c) const {
     if (r < 0 || r >= rows_ || c < 0 || c >= cols_) return nullptr;
-    const std::vector<Bunka>& riadok = riadky_[static_cast<size_t>(r)];
-    if (riadok.empty()) {
-        static const Bunka prazdna{};
-        return &prazdna;
-    }
-    return &riadok[static_cast<size_t>(c)];
+    static const Bunka prazdna{};
+    const Riadok& riadok = riadky_[static_cast<size_t>(r)];
+    if (!riadok.drzi) return &prazdna;
+    const Bunka& b = riadok.bunky[static_cast<size_t>(c)];
+    return b.platna ? &b : &prazdna;
 }
 
 void Grid::zmen_rozmery(int rows, int cols) {
@@ -49,10 +66,10 @@ void Grid::zmen_rozmery(int rows, int cols) {
     // storage, emptied, for when the grid grows again, so a grid built anew
     // again and again allocates its rows once.
     if (static_cast<size_t>(rows) > riadky_.size()) riadky_.resize(static_cast<size_t>(rows));
-    for (int r = rows; r < rows_; ++r) riadky_[static_cast<size_t>(r)].clear();
+    for (int r = rows; r < rows_; ++r) riadky_[static_cast<size_t>(r)].drzi = false;
     if (cols != cols_)
-        for (std::vector<Bunka>& riadok : riadky_)
-            if (!riadok.empty()) riadok.resize(static_cast<size_t>(cols));
+        for (Riadok& riadok : riadky_)
+            if (riadok.drzi) riadok.bunky.resize(static_cast<size_t>(cols));
     rows_ = rows;
     cols_ = cols;
     sirky_.resize(static_cast<size_t>(cols), -1);
@@ -126,9 +143,18 @@ QString Grid::TextMatrix(int r, int c) const {
 }
 
 void Grid::setTextMatrix(int r, int c, const QString& text) {
-    Bunka& b = bunka(r, c);
-    if (b.text == text) return;
-    b.text = text;
+    // An emptied cell gives up its old text only as the new one replaces it:
+    // when both are one shared text, its count is touched while still at
+    // hand.
+    bool vyprazdnena = false;
+    Bunka& b = bunka(r, c, &vyprazdnena);
+    if (vyprazdnena) {
+        b.text = text;
+        if (text.isEmpty()) return;
+    } else {
+        if (b.text == text) return;
+        b.text = text;
+    }
     zmena(r, c);
     // In a merge row the text decides which cells show as one.
     if (volne_zlucovanie_ && zlucovane_riadky_[static_cast<size_t>(r)]) zmena_rozlozenia();
@@ -240,16 +266,18 @@ std::vector<Grid::Spojenie> Grid::volne_zlucenia() const {
     if (!volne_zlucovanie_) return v;
     for (int r = 0; r < rows_; ++r) {
         if (!zlucovane_riadky_[static_cast<size_t>(r)]) continue;
-        const std::vector<Bunka>& bunky = riadky_[static_cast<size_t>(r)];
-        if (bunky.empty()) {
+        const Riadok& bunky = riadky_[static_cast<size_t>(r)];
+        if (!bunky.drzi) {
             // Cells never written: all empty, one run across the row.
             if (cols_ > 1) v.push_back(Spojenie{r, 0, 1, cols_});
             continue;
         }
-        const Bunka* riadok = bunky.data();
+        const Bunka* riadok = bunky.bunky.data();
+        static const QString prazdny;
+        const auto text = [&](int c) -> const QString& { return riadok[c].platna ? riadok[c].text : prazdny; };
         for (int c = 0; c < cols_;) {
             int k = c + 1;
-            while (k < cols_ && riadok[k].text == riadok[c].text) ++k;
+            while (k < cols_ && text(k) == text(c)) ++k;
             if (k - c > 1) v.push_back(Spojenie{r, c, 1, k - c});
             c = k;
         }
@@ -321,7 +349,7 @@ void Grid::setRedraw(bool on) {
 }
 
 void Grid::Clear() {
-    for (std::vector<Bunka>& riadok : riadky_) riadok.clear();
+    for (Riadok& riadok : riadky_) riadok.drzi = false;
     if (redraw_) {
         beginResetModel();
         endResetModel();

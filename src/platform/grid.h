@@ -121,9 +121,15 @@ private:
         int64_t popredie = -1;
         int16_t zarovnanie = -1;
         bool tucne = false;
+        // The values are this cell's; otherwise it was emptied and reads as
+        // a default cell, its old text kept until the cell is written.
+        bool platna = true;
         float velkost = 0;
     };
-    Bunka& bunka(int r, int c);
+    // The cell to write: an emptied one gets its default values first. With
+    // `vyprazdnena` it keeps its old text, for the caller to replace, and
+    // says whether it was emptied.
+    Bunka& bunka(int r, int c, bool* vyprazdnena = nullptr);
     const Bunka* bunka_c(int r, int c) const;
     void over(int r, int c) const;
     void over_riadok(int r) const;
@@ -145,11 +151,20 @@ private:
     bool redraw_ = true;
     bool spinave_ = false;
     bool volne_zlucovanie_ = false;
-    // Cells row by row. A row nobody wrote to keeps no cells (an empty
-    // vector reads as default cells), so a grid given a large row budget
-    // and trimmed afterwards costs only for the rows it used. Past the row
-    // count lie the rows taken away, emptied, with their storage kept.
-    std::vector<std::vector<Bunka>> riadky_;
+    // Cells row by row. A row that holds no cells of its own reads as
+    // default cells: one nobody wrote to keeps none, so a grid given a large
+    // row budget and trimmed afterwards costs only for the rows it used. A
+    // row emptied (Clear, or taken away past the row count) keeps its cells,
+    // marked as not held, until it is written again; then all its cells are
+    // marked emptied in one pass along the row, and each old text goes when
+    // its cell is written. A grid built anew again and again so gives up
+    // each old text just as the new one comes (often the same shared text),
+    // instead of sweeping the whole grid's texts before the build.
+    struct Riadok {
+        std::vector<Bunka> bunky;
+        bool drzi = false;  // the cells are this row's; otherwise it is empty
+    };
+    std::vector<Riadok> riadky_;
     std::vector<int> sirky_;
     std::vector<int> vysky_;
     std::vector<char> zlucovane_riadky_;

@@ -108,3 +108,55 @@ TEST(GridRows, UnwrittenRowsSortAsEmptyTexts) {
     EXPECT_EQ(g.TextMatrix(3, 1), "x");
     EXPECT_EQ(g.TextMatrix(4, 0), "b");
 }
+
+// A row emptied (cleared, or cut and grown again) and then written in some
+// of its cells shows those cells only: its other cells read empty with
+// default formats, a format written first empties the old text, the same
+// text written again shows as a change, and merging sees only the new texts.
+TEST(GridRows, ARowEmptiedAndWrittenAgainShowsOnlyItsNewCells) {
+    for (const bool cez_riadky : {false, true}) {
+        SCOPED_TRACE(cez_riadky ? "cut and grown" : "cleared");
+        Grid g;
+        g.setCols(4);
+        g.setRows(3);
+        g.setVolneZlucovanie(true);
+        g.setMergeRow(2, true);
+        for (int c = 0; c < 4; ++c) {
+            g.setTextMatrix(2, c, "old");
+            g.setCellFontBold(2, c, true);
+            g.setCellAlignment(2, c, Qt::AlignRight);
+            g.setCellBackColor(2, c, 255);
+        }
+        if (cez_riadky) {
+            g.setRows(1);
+            g.setRows(3);
+            g.setMergeRow(2, true);
+        } else {
+            g.Clear();
+        }
+        int zmeny = 0;
+        QObject::connect(&g, &QAbstractItemModel::dataChanged, [&] { ++zmeny; });
+        g.setTextMatrix(2, 0, "old");
+        EXPECT_EQ(zmeny, 1);
+        g.setCellAlignment(2, 1, Qt::AlignCenter);
+        g.setTextMatrix(2, 3, "new");
+        EXPECT_EQ(g.TextMatrix(2, 0), "old");
+        EXPECT_FALSE(g.CellFontBold(2, 0));
+        EXPECT_EQ(g.CellBackColor(2, 0), -1);
+        EXPECT_EQ(g.TextMatrix(2, 1), "");
+        EXPECT_EQ(g.CellAlignment(2, 1), Qt::AlignCenter);
+        EXPECT_EQ(g.TextMatrix(2, 2), "");
+        EXPECT_FALSE(g.CellFontBold(2, 2));
+        EXPECT_EQ(g.CellAlignment(2, 2), Qt::AlignLeft | Qt::AlignVCenter);
+        EXPECT_EQ(g.TextMatrix(2, 3), "new");
+        // "old", then two empty cells merged, then "new".
+        const auto z = zlucenia_riadku(g, 2);
+        ASSERT_EQ(z.size(), 1u);
+        EXPECT_EQ(z[0].stlpec, 1);
+        EXPECT_EQ(z[0].stlpcov, 2);
+        // Emptied once more, the row reads empty again.
+        g.Clear();
+        EXPECT_EQ(g.TextMatrix(2, 0), "");
+        EXPECT_EQ(g.CellAlignment(2, 1), Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
