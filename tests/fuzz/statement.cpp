@@ -3,10 +3,17 @@
 // saved and the copy opened again, and the two statements must hold the same
 // header values, tables and lists. A statement that opened completely and
 // cannot be saved, or whose copy does not open completely, is a finding as
-// well; one read in part is saved and its copy opened too.
+// well; one read in part is saved and its copy opened too. Every statement
+// that opened, in part or whole, then goes where an open statement goes in
+// the program: its notes are analysed and the statement window builds its
+// grid on form C and on form E. A build that meets a run-time error stops
+// with its own message, as in the program; a sanitizer report or a build
+// that does not end is a finding.
 
 #include "fuzz_support.h"
 
+#include "compilation/compiled_statement.h"
+#include "document/routines.h"
 #include "document/scrambler.h"
 #include "document/statement_file.h"
 #include "platform/cp1250.h"
@@ -58,6 +65,14 @@ QByteArray subor_zo_vstupu(const uint8_t* data, size_t size) {
     return b;
 }
 
+// What the program does with a statement it has opened.
+void zostav(AppContext& ctx) {
+    rozbor_poznamok(ctx);
+    ZostavenyVykaz z;
+    obnova_tabulky(ctx, false, z);
+    obnova_tabulky(ctx, true, z);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -75,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // another name: saving and opening it must not break.
         zapis_vykaz_do_suboru(prvy.ctx(), kopia);
         otvor_vykaz(kopia, druhy.ctx(), p);
+        zostav(prvy.ctx());
     }
     if (v != VysledokOtvorenia::Nacitany) return 0;
     if (!zapis_vykaz_do_suboru(prvy.ctx(), kopia))
@@ -85,5 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                               druhy.spravy.texty().join(u' '));
     const QString r = fuzz::rozdiel(prvy.ctx().vykaz, druhy.ctx().vykaz);
     if (!r.isEmpty()) fuzz::Kontext::zastav(QStringLiteral("the saved copy holds other tables: ") + r);
+    zostav(prvy.ctx());
     return 0;
 }
