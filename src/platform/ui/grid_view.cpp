@@ -173,9 +173,12 @@ void GridView::mys(QEvent::Type typ, QMouseEvent* e, const QModelIndex& i) {
 bool GridView::event(QEvent* e) {
     if (e->type() != QEvent::Show) return QTableView::event(e);
     // Showing scrolls the view to its current cell on its own; the model's
-    // top row stays, and the view takes it up once it is on screen.
+    // top row stays, and the view takes it up once it is on screen, as it
+    // takes up the current column sideways (below).
     synchronizujem_ = true;
+    const int vodorovne = horizontalScrollBar()->value();
     const bool vysledok = QTableView::event(e);
+    horizontalScrollBar()->setValue(vodorovne);
     synchronizujem_ = false;
     pouzi_aktualnu();
     return vysledok;
@@ -345,14 +348,27 @@ void GridView::pouzi_aktualnu() {
     // date (and the scrolling cut) only after the scrolling below.
     executeDelayedItemsLayout();
     const QModelIndex i = grid_->index(grid_->Row(), grid_->Col());
+    // Where the view stands sideways before the current cell moves (the
+    // view itself brings a new current cell into view).
+    const int vodorovne = horizontalScrollBar()->value();
     if (i.isValid()) setCurrentIndex(i);
     // The fixed rows drawn over the top lines hide as many rows of the grid
     // under them: the top row stands that many lines down, right below the
     // headings, and at the start (top row = the first row after the fixed
     // rows) the grid's own heading rows lie under their copies. The current
-    // column stays in view sideways.
+    // column stays in view sideways: a column out of view is brought in, but
+    // one that begins in view stays where it is (a column wider than the
+    // view, or one the view, not yet laid out, is too narrow to show whole,
+    // would otherwise leave the grid scrolled past its first columns).
     const int stlpec = grid_->Col() >= grid_->FixedCols() ? grid_->Col() : 0;
     const QModelIndex horny = grid_->index(std::max(0, grid_->TopRow() - grid_->FixedRows()), std::max(0, stlpec));
-    if (horny.isValid()) scrollTo(horny, QAbstractItemView::PositionAtTop);
+    if (horny.isValid()) {
+        scrollTo(horny, QAbstractItemView::PositionAtTop);
+        horizontalScrollBar()->setValue(vodorovne);
+        // A column under the fixed columns counts as out of view.
+        const int x = columnViewportPosition(horny.column());
+        const int od = horny.column() >= pevne_stlpce() ? sirka_pevnych() : 0;
+        if (x < od || x >= viewport()->width()) scrollTo(horny, QAbstractItemView::PositionAtTop);
+    }
     synchronizujem_ = false;
 }

@@ -549,3 +549,53 @@ TEST(GridView, MouseAndScrollSignalsNameTheCell) {
     QApplication::processEvents();
     EXPECT_EQ(posuny, 1);
 }
+
+// The code moving the top row or the current cell scrolls sideways only to a
+// column out of view: a grid filled before its view is laid out, or whose
+// current column is wider than the view, opens at its first column; a
+// current column past the right edge is still brought into view.
+TEST(GridView, TheCodeScrollsSidewaysOnlyToAColumnOutOfView) {
+    struct Pripad {
+        const char* nazov;
+        int sirka_stlpca_1;  // twips
+        int stlpec;          // the current column set by the code
+        bool pred_zobrazenim;
+        bool posunuty;       // the view ends scrolled sideways
+    };
+    const Pripad pripady[] = {
+        {"filled before it is shown", 1500, 1, true, false},
+        {"current column wider than the view", 30000, 1, false, false},
+        {"current column wider than the view, filled before it is shown", 30000, 1, true, false},
+        {"current column past the right edge", 1500, 19, false, true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        Grid g;
+        g.setCols(20);
+        g.setRows(200);
+        g.setFixedRows(1);
+        g.setFixedCols(0);
+        g.setColWidth(0, 900);
+        for (int c = 1; c < 20; ++c) g.setColWidth(c, p.sirka_stlpca_1);
+        GridView v;
+        // Before it is laid out in its window, a view is narrow.
+        v.resize(100, 300);
+        v.setGrid(&g);
+        auto nastav = [&] {
+            g.setCol(p.stlpec);
+            g.setTopRow(50);
+        };
+        if (p.pred_zobrazenim) nastav();
+        v.resize(500, 300);
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+        if (!p.pred_zobrazenim) nastav();
+        QApplication::processEvents();
+        EXPECT_EQ(v.horizontalScrollBar()->value() > 0, p.posunuty);
+        EXPECT_EQ(v.rowAt(v.rowViewportPosition(50)), 50);
+        if (p.posunuty) {
+            EXPECT_GE(v.columnViewportPosition(19), 0);
+            EXPECT_LE(v.columnViewportPosition(19) + v.columnWidth(19), v.viewport()->width());
+        }
+    }
+}
