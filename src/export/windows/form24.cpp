@@ -339,7 +339,11 @@ void Form24::ukaz_polia(const PoliaXml& p) {
         {Text23, &p.Text23}, {Text24, &p.Text24}, {Text25, &p.Text25}, {Text26, &p.Text26}, {Text27, &p.Text27},
         {Text29, &p.Text29}, {Text30, &p.Text30}, {Text36, &p.Text36},
     };
-    for (const auto& [t, s] : polia) t->setText(*s);
+    // A value longer than its field shows from its start.
+    for (const auto& [t, s] : polia) {
+        t->setText(*s);
+        t->setCursorPosition(0);
+    }
 }
 
 PoliaXml Form24::polia() const {
