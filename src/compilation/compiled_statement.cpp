@@ -224,7 +224,7 @@ void obnova_tabulky(AppContext& ctx, bool tlacivo_e, ZostavenyVykaz& z) {
 
 ParVymery par_vymery(const QString& vymera) {
     ParVymery p;
-    const double hodnota = rt::Val_rychlo(vymera);
+    const double hodnota = rt::Val(vymera);
     if (hodnota > 9999) {
         const double ha = rt::Int(hodnota / 10000);
         p.ha = ha < 9.2e18 ? QString::number(static_cast<int64_t>(ha)) : rt::CStr(ha);

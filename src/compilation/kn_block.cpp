@@ -19,7 +19,7 @@ const FormatBunky kNadpisBloku{true, Qt::AlignLeft | Qt::AlignVCenter, 0};
 
 // A record whose part digit is above 1 continues the parcel of the record
 // before it: its LV and parcel number are not repeated.
-bool je_pokracovanie(const KnRiadok& k) { return rt::Val_rychlo(k.kn_diel) > 1; }
+bool je_pokracovanie(const KnRiadok& k) { return rt::Val(k.kn_diel) > 1; }
 
 // Builds the block; errors of the run time reach the caller.
 class BlokKn {
@@ -81,7 +81,7 @@ private:
 
             z_.napis_text(r, s(0), k.kn_lv);
             z_.zostava_koniec_lv = r + 1;
-            if (len_dom && rt::Val_rychlo(k.kn_lv) > 0 && h_.je_ciel(h_.kn_dot(i))) {
+            if (len_dom && rt::Val(k.kn_lv) > 0 && h_.je_ciel(h_.kn_dot(i))) {
                 z_.napis_text(r + 1, s(0), kLenDom);
                 z_.zostava_koniec_lv = r + 2;
             }

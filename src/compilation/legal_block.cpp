@@ -19,8 +19,8 @@ namespace {
 // before (its document and parcel are not repeated). The layout of the new
 // side and the record end ask for a digit above 1; for the whole digits that
 // the entry windows store the two tests agree.
-bool je_prvy(const QString& diel) { return rt::Val_rychlo(diel) < 2; }
-bool nad_jedna(const QString& diel) { return rt::Val_rychlo(diel) > 1; }
+bool je_prvy(const QString& diel) { return rt::Val(diel) < 2; }
+bool nad_jedna(const QString& diel) { return rt::Val(diel) > 1; }
 
 bool je_lv_pred_mapovanim(int typ) { return typ >= ps_typ_lv_thm && typ <= ps_typ_lv_nzl; }
 // Railway and PK entries and LV "E" sheets: the remaining parcel in
@@ -97,7 +97,7 @@ private:
         const ParVymery dot = par_vymery(p.ps_vymera_dot);
         if (!dot.ha.isEmpty()) z_.napis_text(r, s(3), dot.ha);
         z_.napis_text(r, s(4), dot.m2);
-        if (bez_vymery() && !p.ps_parcela_dot.isEmpty() && rt::Val_rychlo(p.ps_vymera_dot) == 0)
+        if (bez_vymery() && !p.ps_parcela_dot.isEmpty() && rt::Val(p.ps_vymera_dot) == 0)
             z_.napis_text(r, s(4), ctx_.nastavenia.nast_bez_vymery_text);
 
         z_.napis(r, s(5), p.ps_druh_dot, kStred);
@@ -179,7 +179,7 @@ private:
         const ParVymery nov = par_vymery(p.ps_vymera_nov);
         if (!nov.ha.isEmpty()) z_.napis_text(r, s(12), nov.ha);
         z_.napis_text(r, s(13), nov.m2);
-        if (bez_vymery() && !p.ps_parcela_nov.isEmpty() && rt::Val_rychlo(p.ps_vymera_nov) == 0)
+        if (bez_vymery() && !p.ps_parcela_nov.isEmpty() && rt::Val(p.ps_vymera_nov) == 0)
             z_.napis_text(r, s(13), ctx_.nastavenia.nast_bez_vymery_text);
         z_.zostava_koniec_nov = r + 1;
 
@@ -195,7 +195,7 @@ private:
         }
 
         if (prvy) {
-            const double zvysok = rt::Val_rychlo(p.ps_vymera_nov);
+            const double zvysok = rt::Val(p.ps_vymera_nov);
             QString zanika;
             if (p.ps_druh_nov.isEmpty() && je_vlozka_alebo_lv_e(typ) && !p.ps_parcela_dot.isEmpty())
                 zanika = kZanikaZatvorka;
@@ -305,7 +305,7 @@ private:
         z_.ps_bez_vymery = false;
         for (int i = 1; i <= v_.ps.pocet(); ++i) {
             const PsRiadok& p = v_.ps[i];
-            if (!p.ps_parcela_dot.isEmpty() && rt::Val_rychlo(p.ps_vymera_dot) == 0) {
+            if (!p.ps_parcela_dot.isEmpty() && rt::Val(p.ps_vymera_dot) == 0) {
                 z_.ps_bez_vymery = true;
                 break;
             }

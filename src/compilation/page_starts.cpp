@@ -152,7 +152,7 @@ RamikStran posun_zaciatku_strany(AppContext& ctx, ZostavenyVykaz& z, bool hore) 
         t[i] = static_cast<int16_t>(std::clamp(t[i] + krok, static_cast<int>(std::numeric_limits<int16_t>::min()),
                                                static_cast<int>(std::numeric_limits<int16_t>::max())));
     // The starts are saved with the statement.
-    v.vykaz_zmeneny = true;
+    v.zmena();
     ramik.label4 = riadkov(riadky_strany(v, e, p - 1));
     ramik.label5 = riadkov(riadky_strany(v, e, p));
     obnova_tabulky(ctx, e, z);

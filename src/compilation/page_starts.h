@@ -62,5 +62,6 @@ bool tabulka_gp_povolena(const ZostavenyVykaz& z);
 // start with it, one row up (`hore`) or down, within 40 to 52 rows for the
 // page above on form C (25 to 37 on form E); then the grid is built again.
 // Page 1 and the limits only tell so; an automatic start (past the table)
-// does not move. The changed flag of the statement stays.
+// does not move. A start moved marks the statement changed (the starts are
+// saved with it).
 RamikStran posun_zaciatku_strany(AppContext& ctx, ZostavenyVykaz& z, bool hore);

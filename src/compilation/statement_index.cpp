@@ -39,10 +39,9 @@ bool IndexVykazu::zodpoveda(const Statement& v) const {
     return rovnaky && t == texty_.size() && s == stavy_.size();
 }
 
-bool IndexVykazu::aktualizuj(const Statement& v) {
-    if (platny_ && zodpoveda(v)) return false;
+void IndexVykazu::aktualizuj(const Statement& v) {
+    if (platny_ && zodpoveda(v)) return;
     vytvor(v);
-    return true;
 }
 
 void IndexVykazu::vytvor(const Statement& v) {

@@ -18,8 +18,8 @@ class IndexVykazu {
 public:
     // Makes the index fit `v`: keeps it when the KN rows, parts and legal rows
     // hold the parcel numbers, marks and part states it was made from, and
-    // makes it anew otherwise. True when it was made anew.
-    bool aktualizuj(const Statement& v);
+    // makes it anew otherwise.
+    void aktualizuj(const Statement& v);
 
     // Numbers of the parcel numbers of KN row k (1 to the KN count) and of
     // legal row i (1 to the legal count): former and new parcel. The empty

@@ -28,6 +28,8 @@ inline const QString kSuborKodyIskn9 = QStringLiteral("Kody_ISKN_9.zqv");
 inline const QString kSuborKodyIskn8 = QStringLiteral("Kody_ISKN_8.zqv");
 inline const QString kSuborKodyIskn1 = QStringLiteral("Kody_ISKN_1.zqv");
 inline const QString kSuborKodyIskn4 = QStringLiteral("Kody_ISKN_4.zqv");
+// The subculture list of the ISKN viewer (iskn/podkultury.h).
+inline const QString kSuborPodkultur = QStringLiteral("Kody_iskn_2.zqv");
 
 // Entries the conversion table holds at most.
 inline constexpr int kKapacitaKonverzieDp = 100;

@@ -199,7 +199,7 @@ ZoznamyZoZdrojov zoznamy_zo_zdrojov(const QString& zdroje) {
                     {kSuborKodyStavby, kody_stavby},
                     {kSuborKodyIskn1, plne_dp},
                     {kSuborKodyIskn4, plne_stavby},
-                    {QStringLiteral("Kody_iskn_2.zqv"), podkultury},
+                    {kSuborPodkultur, podkultury},
                     {kSuborRegistraKu, setup}};
     } catch (const ChybaZdroja& e) {
         z.chyba = QString::fromStdString(e.what());

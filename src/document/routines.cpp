@@ -79,7 +79,7 @@ int64_t pripocitaj_vymeru(int64_t sucet, double hodnota) {
     return vysledok;
 }
 
-int64_t pripocitaj_vymeru(int64_t sucet, const QString& vymera) { return pripocitaj_vymeru(sucet, rt::Val_rychlo(vymera)); }
+int64_t pripocitaj_vymeru(int64_t sucet, const QString& vymera) { return pripocitaj_vymeru(sucet, rt::Val(vymera)); }
 
 int64_t odpocitaj_vymeru(const Statement& v, const QString& text2, const QString& text3, const QString& text4,
                          int16_t typ) {

@@ -136,9 +136,10 @@ UlozenieDieluPs uloz_diel_ps(Statement& v, PoliaDieluPs& f, VyberDielu& s, std::
         spravy.msgbox(text, Tlacidla::OK, ikona, titulok);
         return UlozenieDieluPs{false, fokus};
     };
-    // No number is read out of a text that is not one ("celá" stands for the
-    // whole parcel in statement type 6).
-    if (!(v.vykaz_typ == 6 && f.text9 == kCela))
+    // "celá" stands for the whole parcel in statement type 6.
+    const bool cela = v.vykaz_typ == 6 && f.text9 == kCela;
+    // No number is read out of a text that is not one.
+    if (!cela)
         if (const QString o = odmietnutie_cisla(kPoleCislaDielu, f.text9); !o.isEmpty())
             return odmietni(o, kTitulokSprava, DielPsPole::Text9);
     if (const QString o = odmietnutie_cisla(kPoleVymeryDielu, f.text11); !o.isEmpty())
@@ -148,7 +149,6 @@ UlozenieDieluPs uloz_diel_ps(Statement& v, PoliaDieluPs& f, VyberDielu& s, std::
     const QString limit =
         QStringLiteral("Program umožňuje použiť maximálne 3000 dielov.\r\nKontaktujte prosím autora programu.");
     const double cislo = rt::Val(f.text9);
-    const bool cela = v.vykaz_typ == 6 && f.text9 == kCela;
     // A number below 1 could not be found again; only "celá" stands without one.
     if (f.text9.isEmpty() || (cislo < 1 && !cela))
         return odmietni(QStringLiteral("Zadajte číslo dielu !"), kTitulokSprava, DielPsPole::Text9);

@@ -98,7 +98,6 @@ public:
     // Both files whose references name the attachment file `subor_prilohy`
     // (a file name such as "NR0005.txt").
     XmlSubory subory(const QString& subor_prilohy) const;
-    QStringList xml_riadky(const QString& subor_prilohy) const { return subory(subor_prilohy).riadky; }
     const QStringList& xml_riadky() const { return vlastne_.riadky; }
     QStringList xml_priloha(const QString& subor_prilohy) const { return subory(subor_prilohy).priloha; }
     const QStringList& xml_priloha() const { return vlastne_.priloha; }

@@ -33,9 +33,6 @@ struct IsknData {
     bool nacitane_pk = false;
     bool nacitane_pv = false;
 
-    // The kind of load that last filled a table: a DBF load puts the field
-    // names into row 0, an FPU load a record.
-    IsknZdroj zdroj = IsknZdroj::Ziadny;
     // Where HFG2's rows came from: only a DBF table of register E gives in
     // its column 1 the order number of a territory of origin (an FPU file
     // has the LV number there).

@@ -317,7 +317,7 @@ bool kontrola_registra_e(AppContext& ctx, IsknData& data, bool opravovat, Zoznam
     // The FPU file fills the LV column of register E from the field that
     // also gives the territory of origin, so its LV is not offered as a
     // correction.
-    reg.oprava_lv = data.zdroj != IsknZdroj::Fpu;
+    reg.oprava_lv = data.zdroj_ep != IsknZdroj::Fpu;
     const bool prebehla = kontrola<PsRiadok>(
         ctx, data.HFG2, reg, ctx.vykaz.ps,
         [](PsRiadok& r) -> std::optional<Polia> {

@@ -194,7 +194,6 @@ VysledokNacitania Nacitaj_dbf(const QString& priecinok, const QString& cislo_ku,
                     QStringLiteral(" sekundy");
             v.datum = kDatumNazov + datum_suboru(subor);
             data.*t.nacitane = true;
-            data.zdroj = IsknZdroj::Dbf;
             if (t.id == IsknDbf::Ep) data.zdroj_ep = IsknZdroj::Dbf;
             if (t.id == IsknDbf::Pk) data.skopiruj_povodne_ku();
         }

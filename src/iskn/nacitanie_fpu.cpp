@@ -111,7 +111,6 @@ VysledokFpu citaj_fpu(const QByteArray& obsah, const QString& datum, IsknData& d
 
     for (int n = 1; n <= 8; ++n) data.tabulka(n).Clear();
     for (const SkupinaFpu& s : skupiny()) data.*s.nacitane = false;
-    data.zdroj = IsknZdroj::Fpu;
     data.zdroj_ep = IsknZdroj::Fpu;
     vysledok.nacitany = true;
 

@@ -4,12 +4,12 @@
 // in columns 7 to 36). The register pages look up a parcel's land-use code
 // in it.
 
+#include "document/code_lists.h"
+
 #include <QString>
 
 struct IsknData;
 class MessageService;
-
-inline const QString kSuborPodkultur = QStringLiteral("Kody_iskn_2.zqv");
 
 // Reads the whole list into data.podkultury, each line as it stands. A
 // missing list is reported (critical icon, title "Chýbajúci súbor"), a list

@@ -98,12 +98,12 @@ double parsuj(const QString& s, bool preskakuj_medzery, bool* cely, bool* nejake
 
 }  // namespace
 
-double Val(const QString& text) {
+double Val_uplne(const QString& text) {
     bool cely = false, cislice = false;
     return parsuj(text, true, &cely, &cislice);
 }
 
-double Val_rychlo(const QString& text) {
+double Val(const QString& text) {
     // A sign, at most 15 digits with at most one decimal point between two of
     // them, and nothing else: the digits make a whole number below 2^53 and
     // the point a power of ten up to 10^14, both exact in a double, so one
@@ -112,7 +112,7 @@ double Val_rychlo(const QString& text) {
                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
     const qsizetype n = text.size();
     if (n == 0) return 0.0;
-    if (n > 17) return Val(text);
+    if (n > 17) return Val_uplne(text);
     const QChar* z = text.constData();
     qsizetype i = 0;
     const bool zaporne = z[0] == u'-';
@@ -128,10 +128,10 @@ double Val_rychlo(const QString& text) {
         } else if (c == u'.' && bodka < 0 && cislic > 0 && i + 1 < n) {
             bodka = i;
         } else {
-            return Val(text);
+            return Val_uplne(text);
         }
     }
-    if (cislic == 0 || cislic > 15) return Val(text);
+    if (cislic == 0 || cislic > 15) return Val_uplne(text);
     double hodnota = static_cast<double>(cislo);
     if (bodka >= 0) hodnota /= kMocniny[n - 1 - bodka];
     return zaporne ? -hodnota : hodnota;

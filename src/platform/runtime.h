@@ -40,13 +40,13 @@ private:
 // Numeric value of a text: the number at the start of the text, blanks, tabs
 // and line breaks skipped anywhere, 0 when there is none ("1   2" is 12,
 // "12,5" is 12, "abc" is 0). Understands sign, decimal point, exponent (E or
-// D) and the &H / &O prefixes.
+// D) and the &H / &O prefixes. The plain decimal numbers that the tables
+// hold ("1234", "-12.5", "") are read without the general parse.
 double Val(const QString& text);
 
-// Val of the plain decimal numbers that the tables hold ("1234", "-12.5",
-// ""), read without the general parse; any other text goes to Val. Always
-// the value Val gives, to the last bit.
-double Val_rychlo(const QString& text);
+// Val by the general parse alone: the value Val gives, to the last bit, for
+// every text.
+double Val_uplne(const QString& text);
 
 // Conversion of a text to a number; a text that is no number raises error 13.
 double CDbl(const QString& text);

@@ -21,7 +21,6 @@ public:
     virtual void povol_tlacidlo(int cislo, bool povol) = 0;
     virtual bool je_povolene(int cislo) const = 0;
     // The text box Text1 (the current statement's file as shown).
-    virtual QString text1() const = 0;
     virtual void nastav_text1(const QString& text) = 0;
     // The progress window while the command-line file is read.
     virtual void zobraz_priebeh(const QString& cesta) {}

@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     if (!prevzata) return 0;
-    uzemie.zdroj = IsknZdroj::Dbf;
+    uzemie.zdroj_ep = IsknZdroj::Dbf;
     fuzz::Kontext k;
     try {
         otvor_pohlady(k, uzemie, vzor);

@@ -19,7 +19,6 @@ public:
         auto it = povolene.find(cislo);
         return it != povolene.end() && it->second;
     }
-    QString text1() const override { return {}; }
     void nastav_text1(const QString&) override {}
 };
 

@@ -23,7 +23,6 @@ public:
         auto it = povolene.find(cislo);
         return it != povolene.end() && it->second;
     }
-    QString text1() const override { return text; }
     void nastav_text1(const QString& t) override { text = t; }
 };
 

@@ -382,7 +382,7 @@ TEST(CheckRegisterE, AfterAnFpuLoadTheLvIsReportedButNotCorrected) {
         Kontrola k;
         napln(k.data.HFG2, 17, {parcela_e({{10, "8"}})});
         k.data.nacitane_ep = true;
-        k.data.zdroj = zdroj;
+        k.data.zdroj_ep = zdroj;
         k.ctx().vykaz.ps.pridaj(ps(2, QStringLiteral("123/5")));
         k.t.spravy.odpovedz(Odpoved::Yes);
         ASSERT_TRUE(k.e(true));

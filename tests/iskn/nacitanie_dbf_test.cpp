@@ -143,7 +143,7 @@ TEST(NacitajDbf, AllEightTablesGoToTheirHiddenTablesInOrderWithPauses) {
     EXPECT_TRUE(v.zaverecne_kroky);
     EXPECT_EQ(z.udalosti.join(' '), QStringLiteral("Pa+ Ep+ | Cs+ Bp+ | Vl+ Uz+ | Pk+ | Pv+"));
     EXPECT_EQ(priznaky(d), (std::array<bool, 8>{true, true, true, true, true, true, true, true}));
-    EXPECT_EQ(d.zdroj, IsknZdroj::Dbf);
+    EXPECT_EQ(d.zdroj_ep, IsknZdroj::Dbf);
     // HFG numbering: Pa 1, Ep 2, Uz 3, Vl 4, Cs 5, Pk 6, Pv 7, Bp 8.
     const QStringList mena = {"PA_X", "EP_X", "UZ_X", "VL_X", "CS_X", "KU", "PV_X", "BP_X"};
     for (int n = 1; n <= 8; ++n) EXPECT_EQ(d.tabulka(n).TextMatrix(0, 1), mena[n - 1]) << n;

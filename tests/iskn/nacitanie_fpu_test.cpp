@@ -126,7 +126,7 @@ TEST(Fpu, GroupsAndFaultsOfSmallFiles) {
         EXPECT_EQ(priznaky(d), p.priznaky);
         EXPECT_EQ(spravy.texty(), p.spravy);
         EXPECT_TRUE(v.zaverecne_kroky);
-        EXPECT_EQ(d.zdroj, IsknZdroj::Fpu);
+        EXPECT_EQ(d.zdroj_ep, IsknZdroj::Fpu);
         for (const Sprava& s : spravy.spravy()) EXPECT_EQ(s.titulok, kTitulokSprava);
         // A table that was not read whole is empty: no record of a failed group.
         if (v[IsknDbf::Pa].stav != StavTabulky::Nacitana) {
@@ -191,7 +191,7 @@ TEST(Fpu, ALoadReplacesWhatAnEarlierLoadLeft) {
         d.tabulka(n).setTextMatrix(1, 0, u"stare");
     }
     d.nacitane_pa = d.nacitane_bp = d.nacitane_uz = d.nacitane_pk = d.nacitane_pv = true;
-    d.zdroj = IsknZdroj::Dbf;
+    d.zdroj_ep = IsknZdroj::Dbf;
     d.skopiruj_povodne_ku();
     const VysledokFpu v = citaj_fpu(subor(skupina("..SKUPINA KN-PA", 22, 1, "c")), {}, d, spravy);
     EXPECT_EQ(stavy(v), QStringLiteral("NXXDXDXX"));

@@ -24,8 +24,8 @@ TEST(Runtime, ValTakesTheNumberAtTheStart) {
     for (const auto& p : pripady) EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(p.text)), p.v) << p.text;
 }
 
-// The quick reading of plain decimal numbers gives Val's value to the last
-// bit: for the texts it reads itself (signs, zeros, points, the longest
+// The quick reading of plain decimal numbers gives the general parse's value
+// to the last bit: for the texts it reads itself (signs, zeros, points, the longest
 // digit runs) and for those it hands to Val (blanks, commas, exponents,
 // prefixes, digits of other scripts, runs too long to be exact).
 TEST(Runtime, QuickValOfPlainNumbersEqualsVal) {
@@ -40,7 +40,7 @@ TEST(Runtime, QuickValOfPlainNumbersEqualsVal) {
     };
     for (const char* t : texty) {
         const QString text = QString::fromUtf8(t);
-        EXPECT_EQ(std::bit_cast<uint64_t>(Val_rychlo(text)), std::bit_cast<uint64_t>(Val(text))) << t;
+        EXPECT_EQ(std::bit_cast<uint64_t>(Val(text)), std::bit_cast<uint64_t>(Val_uplne(text))) << t;
     }
     // Digit runs of every length up to 17 with the point anywhere, and a sign.
     std::mt19937 nahoda(67);
@@ -53,7 +53,7 @@ TEST(Runtime, QuickValOfPlainNumbersEqualsVal) {
             if (c == bodka && c > 0) text += u'.';
             text += QChar(u'0' + static_cast<char16_t>(nahoda() % 10));
         }
-        ASSERT_EQ(std::bit_cast<uint64_t>(Val_rychlo(text)), std::bit_cast<uint64_t>(Val(text))) << text.toStdString();
+        ASSERT_EQ(std::bit_cast<uint64_t>(Val(text)), std::bit_cast<uint64_t>(Val_uplne(text))) << text.toStdString();
     }
 }
 

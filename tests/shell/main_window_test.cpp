@@ -26,7 +26,6 @@ public:
         auto it = povolene.find(cislo);
         return it != povolene.end() && it->second;
     }
-    QString text1() const override { return text; }
     void nastav_text1(const QString& t) override { text = t; }
     void zobraz_priebeh(const QString& cesta) override { priebeh << "zobraz " + cesta; }
     void skry_priebeh() override { priebeh << "skry"; }

@@ -36,15 +36,11 @@ using okno::tw;
 void sirka_druhov(Grid& g, const QWidget* pohlad) {
     for (int c = 0; c < g.Cols(); ++c) {
         if (g.TextMatrix(2, c) != QStringLiteral("Druh") || g.TextMatrix(3, c) != QStringLiteral("pozemku")) continue;
-        int najviac = 0;
-        for (int r = 4; r < g.Rows(); ++r) {
-            // A text that runs across the row (a heading or note line) is no land type.
+        // A text that runs across the row (a heading or note line) is no land type.
+        rozsir_stlpec(g, c, *pohlad, 4, [&g, c](int r) {
             const QString t = g.TextMatrix(r, c);
-            if ((c > 0 && g.TextMatrix(r, c - 1) == t) || (c + 1 < g.Cols() && g.TextMatrix(r, c + 1) == t)) continue;
-            najviac = std::max(najviac, pohlad->fontMetrics().horizontalAdvance(t));
-        }
-        const int twipy = (najviac + 12) * 15;
-        if (twipy > g.ColWidth(c)) g.setColWidth(c, twipy);
+            return (c > 0 && g.TextMatrix(r, c - 1) == t) || (c + 1 < g.Cols() && g.TextMatrix(r, c + 1) == t);
+        });
     }
 }
 
@@ -482,11 +478,11 @@ void Form06::obnova_tabulky() {
     BusyCursor kurzor;
     ::obnova_tabulky(ctx, tlacivo_e(), zostava_);
     zostavena_ = true;
+    sirka_druhov(zostava_.grid, MSFlexGrid1);
     po_pocte_stran();
 }
 
 void Form06::po_pocte_stran() {
-    sirka_druhov(zostava_.grid, MSFlexGrid1);
     Panel[6]->setText(text_panela_stran(zostava_));
     if (tabulka_gp_povolena(zostava_)) {
         Check[4]->setEnabled(true);
@@ -517,6 +513,7 @@ void Form06::Legenda_Kodov() {
     legenda_hotova = true;
     if (zostavena) {
         zostavena_ = true;
+        sirka_druhov(zostava_.grid, MSFlexGrid1);
         po_pocte_stran();
     }
 }

@@ -140,23 +140,14 @@ Form39::Form39(AppContext& c, FormRegistry& f) : Form(c, f) {
 
 void Form39::Form_Load() { zoznam_.nacitaj(ctx); }
 
-namespace {
-// The column is widened to the longest kind of marking, so that none shows
-// cut: the list then scrolls sideways.
-void sirka_zoznamu(Grid& g, const QWidget* pohlad) {
-    int najviac = 0;
-    for (int r = 1; r < g.Rows(); ++r) najviac = std::max(najviac, pohlad->fontMetrics().horizontalAdvance(g.TextMatrix(r, 0)));
-    const int twipy = (najviac + 12) * 15;
-    if (twipy > g.ColWidth(0)) g.setColWidth(0, twipy);
-}
-}  // namespace
-
 void Form39::Form_Activate() {
     const bool gp = oznacenie_typ_tabulky == QStringLiteral("G");
     const QString tab = gp ? QStringLiteral("GP") : QStringLiteral("ZPMZ");
     Command2->setToolTip(QStringLiteral(" Návrat do tabuľky ") + tab + QStringLiteral(" bez prevzatia údajov stabilizácie "));
     Command3->setToolTip(QStringLiteral(" Návrat do tabuľky ") + tab + QStringLiteral(" s prevzatím údajov stabilizácie "));
-    sirka_zoznamu(zoznam_.grid(), FG1);
+    // The column is widened to the longest kind of marking, so that none
+    // shows cut: the list then scrolls sideways.
+    rozsir_stlpec(zoznam_.grid(), 0, *FG1, 1);
     fokus(Text2);
 }
 
@@ -194,7 +185,7 @@ void Form39::Command1_Click() {
         return;
     }
     ofarbi();
-    sirka_zoznamu(zoznam_.grid(), FG1);
+    rozsir_stlpec(zoznam_.grid(), 0, *FG1, 1);
     Text1->clear();
     fokus(Text1);
 }

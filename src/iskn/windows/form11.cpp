@@ -318,10 +318,8 @@ void Form11::MSFlexGrid10_Click() {
     const int riadok = vysledky_.Row();
     if (vysledky_.TextMatrix(riadok, 1).isEmpty()) return;
     const int n = static_cast<int>(rt::Val(vysledky_.TextMatrix(riadok, 1)));
-    vysledky_.setRedraw(false);
-    for (int r = 0; r < vysledky_.Rows(); ++r) vysledky_.setCellBackColor(r, 0, farby::kBiela);
+    odznac_vysledky();
     vysledky_.setCellBackColor(riadok, 0, ctx.nastavenia.nast_farba_podklad);
-    vysledky_.setRedraw(true);
     const UdajeKu u = udaje_ku(ctx.ku, n);
     Text8->setText(u.nazov);
     Text9->setText(u.cislo);
@@ -428,6 +426,10 @@ void Form11::Command21_Click() {
     // territory's name only, so the choice in the search list is undone.
     for (QLineEdit* t : {Text5, Text6, Text7, Text9}) t->clear();
     Text8->setText(rt::Trim(v.nazov_ku));
+    odznac_vysledky();
+}
+
+void Form11::odznac_vysledky() {
     vysledky_.setRedraw(false);
     for (int r = 0; r < vysledky_.Rows(); ++r) vysledky_.setCellBackColor(r, 0, farby::kBiela);
     vysledky_.setRedraw(true);

@@ -43,6 +43,8 @@ public:
     // Handlers, public for the tests.
     void Command5_Click();
     void MSFlexGrid10_Click();
+    // Takes the highlight off every territory of the search results.
+    void odznac_vysledky();
     void Command6_Click();
     void Command18_Click();
     void Command21_Click();

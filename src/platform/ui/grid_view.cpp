@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QFontMetrics>
 #include <algorithm>
 
 namespace {
@@ -371,4 +372,13 @@ void GridView::pouzi_aktualnu() {
         if (x < od || x >= viewport()->width()) scrollTo(horny, QAbstractItemView::PositionAtTop);
     }
     synchronizujem_ = false;
+}
+
+void rozsir_stlpec(Grid& g, int c, const QWidget& pohlad, int od, const std::function<bool(int riadok)>& preskoc) {
+    const QFontMetrics miera = pohlad.fontMetrics();
+    int najviac = 0;
+    for (int r = od; r < g.Rows(); ++r)
+        if (!preskoc || !preskoc(r)) najviac = std::max(najviac, miera.horizontalAdvance(g.TextMatrix(r, c)));
+    const int twipy = (najviac + 12) * 15;
+    if (twipy > g.ColWidth(c)) g.setColWidth(c, twipy);
 }

@@ -8,6 +8,7 @@
 #include "platform/grid.h"
 
 #include <QEvent>
+#include <functional>
 #include <QTableView>
 
 class GridViewPevne;
@@ -77,3 +78,10 @@ private:
     GridViewPevne* vlavo_ = nullptr;   // the fixed columns, scrolled up and down with it
     GridViewPevne* roh_ = nullptr;     // where both meet, never scrolled
 };
+
+// Widens column c of the grid to the longest text of its rows from `od` on,
+// measured in the font of `pohlad`, with a small margin, so that none shows
+// cut; a column already that wide stays. Rows for which `preskoc` says so
+// are not measured.
+void rozsir_stlpec(Grid& g, int c, const QWidget& pohlad, int od,
+                   const std::function<bool(int riadok)>& preskoc = nullptr);

@@ -271,8 +271,6 @@ bool Form01::je_povolene(int cislo) const {
     return cislo >= 1 && cislo < static_cast<int>(Command.size()) && Command[cislo] && Command[cislo]->isEnabled();
 }
 
-QString Form01::text1() const { return Text1->text(); }
-
 void Form01::nastav_text1(const QString& text) { Text1->setText(text); }
 
 void Form01::Form_Load() { setWindowTitle(QStringLiteral("Tarvix")); }

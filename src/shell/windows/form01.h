@@ -54,7 +54,6 @@ public:
     // opens exists in this build.
     void povol_tlacidlo(int cislo, bool povol) override;
     bool je_povolene(int cislo) const override;
-    QString text1() const override;
     void nastav_text1(const QString& text) override;
     void zobraz_priebeh(const QString& cesta) override;
     void skry_priebeh() override;

@@ -71,7 +71,7 @@ TEST(Form33, ReadConvertAndReturnToTheMainWindow) {
     o.t.dialogy.odpovedz(cesta);
     f.Command2->click();
     EXPECT_EQ(o.t.spravy.texty(), QStringList{s("Zvolený súbor bol načítaný.")});
-    EXPECT_EQ(o.hlavne->text1(), o.t.cesta(QStringLiteral("GP12.ZQ")));
+    EXPECT_EQ(o.hlavne->Text1->text(), o.t.cesta(QStringLiteral("GP12.ZQ")));
     EXPECT_EQ(f.riadky_txv().size(), subor_txv().size());
 
     o.t.spravy.vymaz();
@@ -110,7 +110,7 @@ TEST(Form33, FailedReadKeepsStatementAndShownPath) {
     o.t.ctx().vykaz.nastav_subor(QStringLiteral("/STARY/VYKAZ.ZQ"));
     o.t.dialogy.odpovedz(o.t.cesta(QStringLiteral("chyba.txv")));
     o.okno->Command2->click();
-    EXPECT_EQ(o.hlavne->text1(), QStringLiteral("/STARY/VYKAZ.ZQ"));
+    EXPECT_EQ(o.hlavne->Text1->text(), QStringLiteral("/STARY/VYKAZ.ZQ"));
     EXPECT_EQ(o.t.ctx().vykaz.vykaz_cesta, QStringLiteral("/STARY/VYKAZ.ZQ"));
     o.t.spravy.vymaz();
     o.okno->Command3->click();

@@ -71,7 +71,7 @@ TEST(Form43, ReadRunAndAMissingLandType) {
                                   "x;S;Spolu"}));
     f.Command1->click();
     EXPECT_EQ(f.Text1->text(), QStringLiteral("3"));
-    EXPECT_EQ(o.hlavne->text1(), o.t.cesta(QStringLiteral("PLAN.ZQ")));
+    EXPECT_EQ(o.hlavne->Text1->text(), o.t.cesta(QStringLiteral("PLAN.ZQ")));
     ASSERT_TRUE(f.Command3->isEnabled());
     f.Command3->click();
     EXPECT_EQ(f.Text2->text(), QStringLiteral("lúka"));
