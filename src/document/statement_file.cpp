@@ -258,10 +258,8 @@ template <class Hlasenie>
 bool zapis(AppContext& ctx, const QString& cesta, Priebeh& priebeh, Hlasenie hlas) {
     try {
         subory::ZapisSuboru subor(cesta);
-        QByteArray kus;
-        VystupVykazu vystup(kus, subor);
+        VystupVykazu vystup(subor);
         pis_vykaz(ctx, vystup, priebeh);
-        vystup.dokonci();
         subor.dokonci();
         return true;
     } catch (const rt::RuntimeError& e) {

@@ -17,9 +17,9 @@ class ZapisSuboru;
 class VystupVykazu {
 public:
     explicit VystupVykazu(QStringList& riadky) : riadky_(&riadky) {}
-    // Bytes handed to the file a piece at a time through `kus`, so the file
-    // is never held whole; dokonci() hands over the rest.
-    VystupVykazu(QByteArray& kus, subory::ZapisSuboru& subor) : bajty_(&kus), subor_(&subor) {}
+    // Lines handed to the file's writer, which passes them on a piece at a
+    // time, so the file is never held whole.
+    explicit VystupVykazu(subory::ZapisSuboru& subor) : subor_(&subor) {}
 
     // A line as it stands.
     void pis(QStringView riadok);
@@ -29,11 +29,9 @@ public:
         if (sifruj) pis_zasifrovany(riadok, nahoda);
         else pis(riadok);
     }
-    void dokonci();
 
 private:
     QStringList* riadky_ = nullptr;
-    QByteArray* bajty_ = nullptr;
     subory::ZapisSuboru* subor_ = nullptr;
-    void odovzdaj();
+    QByteArray zasifrovany_;  // the bytes of one scrambled line
 };

@@ -257,15 +257,18 @@ ZapisSuboru::ZapisSuboru(const QString& cesta) : cesta_(cesta) {
 ZapisSuboru::~ZapisSuboru() = default;
 
 void ZapisSuboru::pridaj(const char* bajty, qsizetype dlzka) {
-    odovzdaj_kus();
-    if (subor_->write(bajty, dlzka) != dlzka) {
-        subor_->cancelWriting();
-        throw rt::RuntimeError(rt::kChybaCestaSubor);
+    if (dlzka >= kKus) {
+        // A large block goes to the file at once, after what was gathered.
+        odovzdaj_kus();
+        zapis_bajty(bajty, dlzka);
+        return;
     }
+    if (kus_.capacity() < kKus) kus_.reserve(kKus);
+    kus_.append(bajty, dlzka);
+    if (kus_.size() >= kKus) odovzdaj_kus();
 }
 
 void ZapisSuboru::zapis_riadok(QStringView riadok) {
-    constexpr qsizetype kKus = 64 * 1024;
     const qsizetype od = kus_.size();
     if (kus_.capacity() < kKus) kus_.reserve(kKus);
     kus_.resize(od + riadok.size() + 2);
@@ -283,11 +286,15 @@ void ZapisSuboru::zapis(const QStringList& riadky) {
 
 void ZapisSuboru::odovzdaj_kus() {
     if (kus_.isEmpty()) return;
-    if (subor_->write(kus_.constData(), kus_.size()) != kus_.size()) {
+    zapis_bajty(kus_.constData(), kus_.size());
+    kus_.resize(0);
+}
+
+void ZapisSuboru::zapis_bajty(const char* bajty, qsizetype dlzka) {
+    if (subor_->write(bajty, dlzka) != dlzka) {
         subor_->cancelWriting();
         throw rt::RuntimeError(rt::kChybaCestaSubor);
     }
-    kus_.resize(0);
 }
 
 void ZapisSuboru::dokonci() {

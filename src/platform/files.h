@@ -60,17 +60,20 @@ public:
     ~ZapisSuboru();
     ZapisSuboru(const ZapisSuboru&) = delete;
     ZapisSuboru& operator=(const ZapisSuboru&) = delete;
+    // Appends bytes as they stand. What is appended is gathered into pieces
+    // of a fixed size before it reaches the file, so that a file of any
+    // length is written with the same memory.
     void pridaj(const char* bajty, qsizetype dlzka);
-    // Appends one line and CR LF, in code page 1250. Lines are gathered into
-    // pieces of a fixed size before they reach the file, so that a file of
-    // any length is written with the same memory.
+    // Appends one line and CR LF, in code page 1250.
     void zapis_riadok(QStringView riadok);
     // Appends the lines, each followed by CR LF, in code page 1250.
     void zapis(const QStringList& riadky);
     void dokonci();
 
 private:
+    static constexpr qsizetype kKus = 64 * 1024;
     void odovzdaj_kus();
+    void zapis_bajty(const char* bajty, qsizetype dlzka);
     QString cesta_;
     std::unique_ptr<QSaveFile> subor_;
     QByteArray kus_;
