@@ -74,6 +74,7 @@ private:
             v_.vykaz_parametre[vykaz_par_vb_pod_domom] != 0 && v_.vykaz_parametre[vykaz_par_len_dom] != 0;
 
         for (int i = 1; i <= pocet; ++i) {
+            v_.kn.predcitaj(i + 3);
             const KnRiadok& k = v_.kn[i];
             if (ctx_.nastavenia.nast_oddelenie_kn == 1) ++riadok();
             const int r = riadok();
@@ -181,6 +182,8 @@ private:
 
             int64_t dot = 0, nov = 0;
             for (int i = 1; i <= v_.kn.pocet(); ++i) {
+                v_.kn.predcitaj(i + 16, &KnRiadok::kn_vymera_dot, &KnRiadok::kn_vymera_nov);
+                v_.kn.predcitaj_texty(i + 8, &KnRiadok::kn_vymera_dot, &KnRiadok::kn_vymera_nov);
                 dot = pripocitaj_vymeru(dot, v_.kn[i].kn_vymera_dot);
                 nov = pripocitaj_vymeru(nov, v_.kn[i].kn_vymera_nov);
             }

@@ -36,14 +36,20 @@ public:
 
     void zostav() {
         zaciatok();
-        for (int i = 1; i <= v_.ps.pocet(); ++i) zaznam(i);
+        for (int i = 1; i <= v_.ps.pocet(); ++i) {
+            v_.ps.predcitaj(i + 3);
+            zaznam(i);
+        }
 
         z_.vykaz_riadok_ps_koniec = riadok();
         z_.ps_blok_koniec = riadok() - 3;
         if (oznacenie_kn() != 4) {
             if (ctx_.nastavenia.nast_oddelenie == 1) ++riadok();
             if (vb_pod_domom() == 0)
-                for (int k = 1; k <= v_.kn.pocet(); ++k) zostavena_parcela(k);
+                for (int k = 1; k <= v_.kn.pocet(); ++k) {
+                    v_.kn.predcitaj(k + 8, &KnRiadok::kn_v_pravnom_stave, &KnRiadok::kn_parcela_nov);
+                    zostavena_parcela(k);
+                }
         }
         ciara_a_sucty();
     }
@@ -318,6 +324,8 @@ private:
             if (vb_pod_domom() != 1) {
                 int64_t f = 0, rz = 0;
                 for (int i = 1; i <= v_.ps.pocet(); ++i) {
+                    v_.ps.predcitaj(i + 16, &PsRiadok::ps_vymera_dot, &PsRiadok::ps_vymera_nov);
+                    v_.ps.predcitaj_texty(i + 8, &PsRiadok::ps_vymera_dot, &PsRiadok::ps_vymera_nov);
                     f = pripocitaj_vymeru(f, v_.ps[i].ps_vymera_dot);
                     rz = pripocitaj_vymeru(rz, v_.ps[i].ps_vymera_nov);
                 }
@@ -326,6 +334,7 @@ private:
                 int64_t n = rz;
                 if (oznacenie_kn() != 4 && h_.ma_ciele_pravne()) {
                     for (int k = 1; k <= v_.kn.pocet(); ++k) {
+                        v_.kn.predcitaj(k + 8, &KnRiadok::kn_v_pravnom_stave);
                         const KnRiadok& kn = v_.kn[k];
                         if (h_.je_ciel_pravny(h_.kn_nov(k)) || kn.kn_v_pravnom_stave)
                             n = pripocitaj_vymeru(n, kn.kn_vymera_nov);

@@ -56,6 +56,8 @@ const QString* najdi(const QStringList& riadky, int stlpce, const QString& kod) 
 std::vector<PouzityKod> pouzite_kody(const Statement& v) {
     std::vector<PouzityKod> kody;
     for (int i = 1; i <= v.kn.pocet(); ++i) {
+        v.kn.predcitaj(i + 16, &KnRiadok::kn_vyuzitie_dot, &KnRiadok::kn_vyuzitie_nov);
+        v.kn.predcitaj_texty(i + 8, &KnRiadok::kn_vyuzitie_dot, &KnRiadok::kn_vyuzitie_nov);
         pridaj_hodnotu(kody, v.kn[i].kn_vyuzitie_dot);
         pridaj_hodnotu(kody, v.kn[i].kn_vyuzitie_nov);
     }

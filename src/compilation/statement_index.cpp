@@ -10,6 +10,7 @@ bool IndexVykazu::prejdi(const Statement& v, Text&& text, Stav&& stav) {
     const int ps = std::max(v.ps.pocet(), 0);
     if (!stav(kn) || !stav(diely) || !stav(ps)) return false;
     for (int k = 1; k <= kn; ++k) {
+        v.kn.predcitaj(k + 8, &KnRiadok::kn_parcela_dot, &KnRiadok::kn_parcela_nov, &KnRiadok::kn_v_pravnom_stave);
         const KnRiadok& r = v.kn[k];
         if (!text(r.kn_parcela_dot) || !text(r.kn_parcela_nov) || !stav(r.kn_v_pravnom_stave ? 1 : 0)) return false;
     }
@@ -18,6 +19,7 @@ bool IndexVykazu::prejdi(const Statement& v, Text&& text, Stav&& stav) {
         if (!text(r.diel_od_parcely) || !text(r.diel_k_parcele) || !stav(r.diel_stav)) return false;
     }
     for (int i = 1; i <= ps; ++i) {
+        v.ps.predcitaj(i + 8, &PsRiadok::ps_parcela_dot, &PsRiadok::ps_parcela_nov);
         const PsRiadok& r = v.ps[i];
         if (!text(r.ps_parcela_dot) || !text(r.ps_parcela_nov)) return false;
     }

@@ -6,6 +6,7 @@
 
 #include "platform/runtime.h"
 
+#include <cstdint>
 #include <vector>
 
 template <class Row>
@@ -61,6 +62,32 @@ public:
     auto end() { return riadky_.begin() + (pocet_ > 0 ? pocet_ : 0); }
     auto begin() const { return riadky_.begin(); }
     auto end() const { return riadky_.begin() + (pocet_ > 0 ? pocet_ : 0); }
+
+    // Asks the processor to bring row i (whole, or only the members named)
+    // into its cache ahead of its use: a pass along a table larger than the
+    // cache otherwise waits on every row it reaches. A row the table does
+    // not hold is left alone.
+    void predcitaj(int i) const {
+        if (i < 1 || static_cast<size_t>(i) > riadky_.size()) return;
+        const char* p = reinterpret_cast<const char*>(&riadky_[static_cast<size_t>(i) - 1]);
+        const char* koniec = p + sizeof(Row);
+        for (p = reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(p) & ~uintptr_t{63}); p < koniec; p += 64)
+            __builtin_prefetch(p);
+    }
+    template <typename... Clen>
+    void predcitaj(int i, Clen Row::*... clenovia) const {
+        if (i < 1 || static_cast<size_t>(i) > riadky_.size()) return;
+        const Row& r = riadky_[static_cast<size_t>(i) - 1];
+        (__builtin_prefetch(&(r.*clenovia)), ...);
+    }
+    // The characters of row i's texts named; the row itself should be in the
+    // cache by then (asked for some rows before).
+    template <typename... Clen>
+    void predcitaj_texty(int i, Clen Row::*... clenovia) const {
+        if (i < 1 || static_cast<size_t>(i) > riadky_.size()) return;
+        const Row& r = riadky_[static_cast<size_t>(i) - 1];
+        (__builtin_prefetch((r.*clenovia).constData()), ...);
+    }
 
     int aktualny = 0;
 

@@ -106,6 +106,16 @@ TEST(Statement, CapacitiesRefuseAppendsAndOutOfRangeRows) {
     EXPECT_THROW(v.ps.nastav_pocet(1502), rt::RuntimeError);
     EXPECT_EQ(v.diely.kapacita(), 3001);
     EXPECT_EQ(v.ps.kapacita(), 1501);
+
+    // The passes along a table ask for rows ahead of their own, past the
+    // count and past the capacity: no error, and the table stays as it is.
+    v.diely.nastav_pocet(2);
+    for (int i : {-1, 0, 3, 3001, 3017}) {
+        EXPECT_NO_THROW(v.diely.predcitaj(i)) << i;
+        EXPECT_NO_THROW(v.diely.predcitaj(i, &DielRiadok::diel_vymera, &DielRiadok::diel_stav)) << i;
+        EXPECT_NO_THROW(v.diely.predcitaj_texty(i, &DielRiadok::diel_cislo)) << i;
+    }
+    EXPECT_EQ(v.diely.pocet(), 2);
 }
 
 TEST(Statement, DefaultPageStarts) {
