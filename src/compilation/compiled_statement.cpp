@@ -98,6 +98,18 @@ private:
     bool predtym_;
 };
 
+// The index fits the statement for the rest of the build, however it ends.
+class IndexOvereny {
+public:
+    explicit IndexOvereny(ZostavenyVykaz& z) : z_(z) { z_.index_overeny = true; }
+    ~IndexOvereny() { z_.index_overeny = false; }
+    IndexOvereny(const IndexOvereny&) = delete;
+    IndexOvereny& operator=(const IndexOvereny&) = delete;
+
+private:
+    ZostavenyVykaz& z_;
+};
+
 }  // namespace
 
 ZostavenyVykaz::ZostavenyVykaz() {
@@ -187,6 +199,10 @@ void obnova_tabulky(AppContext& ctx, bool tlacivo_e, ZostavenyVykaz& z) {
     z.vynuluj_znacky();
     if (tlacivo_e) definicia_tabulky_E(z);
     else definicia_tabulky_C(z);
+
+    // One look whether the parcel index fits the statement serves both blocks.
+    z.index.aktualizuj(ctx.vykaz);
+    const IndexOvereny overeny(z);
 
     bool dokoncene = true;
     switch (ctx.vykaz.vykaz_typ) {

@@ -89,8 +89,14 @@ public:
     int pozn_riadky_navyse = 0;
     // What the blocks look up by parcel number; each block makes it fit the
     // statement first, so it is made again only after a change of the parcel
-    // numbers, marks or part states.
+    // numbers, marks or part states. While obnova_tabulky builds,
+    // `index_overeny` says that it fits already: the build made it fit at its
+    // start, and no block changes the statement.
     IndexVykazu index;
+    bool index_overeny = false;
+    void over_index(const Statement& v) {
+        if (!index_overeny) index.aktualizuj(v);
+    }
 
     // The last column: 15 on form C, 17 on form E.
     int posledny_stlpec() const { return tlacivo_e ? kStlpceE - 1 : kStlpceC - 1; }

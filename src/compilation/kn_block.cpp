@@ -25,7 +25,7 @@ bool je_pokracovanie(const KnRiadok& k) { return rt::Val(k.kn_diel) > 1; }
 class BlokKn {
 public:
     BlokKn(AppContext& ctx, ZostavenyVykaz& z) : ctx_(ctx), v_(ctx.vykaz), z_(z), h_(z.index) {
-        h_.aktualizuj(v_);
+        z.over_index(v_);
     }
 
     void zostav() {

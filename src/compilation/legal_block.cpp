@@ -31,7 +31,7 @@ bool je_vlozka_alebo_lv_e(int typ) { return typ >= ps_typ_zeleznicna_vlozka && t
 class BlokPravny {
 public:
     BlokPravny(AppContext& ctx, ZostavenyVykaz& z) : ctx_(ctx), v_(ctx.vykaz), z_(z), h_(z.index) {
-        h_.aktualizuj(v_);
+        z.over_index(v_);
     }
 
     void zostav() {
