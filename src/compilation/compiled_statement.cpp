@@ -98,13 +98,17 @@ private:
     bool predtym_;
 };
 
-// The index fits the statement for the rest of the build, however it ends.
-class IndexOvereny {
+// A build runs: the index is checked once, and no more after the build,
+// however it ends.
+class Zostavovanie {
 public:
-    explicit IndexOvereny(ZostavenyVykaz& z) : z_(z) { z_.index_overeny = true; }
-    ~IndexOvereny() { z_.index_overeny = false; }
-    IndexOvereny(const IndexOvereny&) = delete;
-    IndexOvereny& operator=(const IndexOvereny&) = delete;
+    explicit Zostavovanie(ZostavenyVykaz& z) : z_(z) {
+        z_.v_zostave = true;
+        z_.index_overeny = false;
+    }
+    ~Zostavovanie() { z_.v_zostave = z_.index_overeny = false; }
+    Zostavovanie(const Zostavovanie&) = delete;
+    Zostavovanie& operator=(const Zostavovanie&) = delete;
 
 private:
     ZostavenyVykaz& z_;
@@ -201,8 +205,7 @@ void obnova_tabulky(AppContext& ctx, bool tlacivo_e, ZostavenyVykaz& z) {
     else definicia_tabulky_C(z);
 
     // One look whether the parcel index fits the statement serves both blocks.
-    z.index.aktualizuj(ctx.vykaz);
-    const IndexOvereny overeny(z);
+    const Zostavovanie zostavovanie(z);
 
     bool dokoncene = true;
     switch (ctx.vykaz.vykaz_typ) {

@@ -89,13 +89,17 @@ public:
     int pozn_riadky_navyse = 0;
     // What the blocks look up by parcel number; each block makes it fit the
     // statement first, so it is made again only after a change of the parcel
-    // numbers, marks or part states. While obnova_tabulky builds,
-    // `index_overeny` says that it fits already: the build made it fit at its
-    // start, and no block changes the statement.
+    // numbers, marks or part states. While obnova_tabulky builds
+    // (`v_zostave`), the first block that makes it fit marks it so
+    // (`index_overeny`) and the next one relies on that: no block changes
+    // the statement.
     IndexVykazu index;
+    bool v_zostave = false;
     bool index_overeny = false;
     void over_index(const Statement& v) {
-        if (!index_overeny) index.aktualizuj(v);
+        if (index_overeny) return;
+        index.aktualizuj(v);
+        index_overeny = v_zostave;
     }
 
     // The last column: 15 on form C, 17 on form E.
