@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <QFontMetrics>
 #include <algorithm>
 
 namespace {

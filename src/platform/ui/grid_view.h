@@ -8,8 +8,8 @@
 #include "platform/grid.h"
 
 #include <QEvent>
-#include <functional>
 #include <QTableView>
+#include <functional>
 
 class GridViewPevne;
 
