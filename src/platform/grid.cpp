@@ -143,13 +143,19 @@ QString Grid::TextMatrix(int r, int c) const {
 }
 
 void Grid::setTextMatrix(int r, int c, const QString& text) {
-    // An emptied cell gives up its old text only as the new one replaces it:
-    // when both are one shared text, its count is touched while still at
-    // hand.
+    // An emptied cell gives up its old text only as the new one replaces it.
+    // A grid built again mostly gets the very texts it held, shared with the
+    // statement: the cell then keeps its own and neither count is touched.
+    // Each count is an atomic step that makes the processor wait for the
+    // memory before it goes on; the characters are only asked for, as the
+    // texts near them are read soon after.
     bool vyprazdnena = false;
     Bunka& b = bunka(r, c, &vyprazdnena);
     if (vyprazdnena) {
-        b.text = text;
+        if (b.text.constData() == text.constData() && b.text.size() == text.size())
+            __builtin_prefetch(text.constData());
+        else
+            b.text = text;
         if (text.isEmpty()) return;
     } else {
         if (b.text == text) return;

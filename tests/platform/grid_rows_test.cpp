@@ -154,6 +154,18 @@ TEST(GridRows, ARowEmptiedAndWrittenAgainShowsOnlyItsNewCells) {
         ASSERT_EQ(z.size(), 1u);
         EXPECT_EQ(z[0].stlpec, 1);
         EXPECT_EQ(z[0].stlpcov, 2);
+        // The very text a cell held, shared with its writer, and a text over
+        // the same characters but shorter: each reads as written.
+        const QString cislo = QString::number(12345);
+        g.setTextMatrix(1, 0, cislo);
+        g.setTextMatrix(1, 1, cislo);
+        g.Clear();
+        zmeny = 0;
+        g.setTextMatrix(1, 0, cislo);
+        g.setTextMatrix(1, 1, QString::fromRawData(cislo.constData(), 2));
+        EXPECT_EQ(zmeny, 2);
+        EXPECT_EQ(g.TextMatrix(1, 0), "12345");
+        EXPECT_EQ(g.TextMatrix(1, 1), "12");
         // Emptied once more, the row reads empty again.
         g.Clear();
         EXPECT_EQ(g.TextMatrix(2, 0), "");
