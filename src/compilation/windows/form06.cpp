@@ -478,6 +478,10 @@ void Form06::obnova_tabulky() {
     BusyCursor kurzor;
     ::obnova_tabulky(ctx, tlacivo_e(), zostava_);
     zostavena_ = true;
+    po_zostaveni();
+}
+
+void Form06::po_zostaveni() {
     sirka_druhov(zostava_.grid, MSFlexGrid1);
     po_pocte_stran();
 }
@@ -513,8 +517,7 @@ void Form06::Legenda_Kodov() {
     legenda_hotova = true;
     if (zostavena) {
         zostavena_ = true;
-        sirka_druhov(zostava_.grid, MSFlexGrid1);
-        po_pocte_stran();
+        po_zostaveni();
     }
 }
 
@@ -622,7 +625,7 @@ void Form06::posun_strany(bool hore) {
     Command[8]->setEnabled(false);
     Command[12]->setEnabled(false);
     zobraz_ramik(posun_zaciatku_strany(ctx, zostava_, hore));
-    po_pocte_stran();
+    po_zostaveni();
     Command[8]->setEnabled(true);
     Command[12]->setEnabled(true);
 }

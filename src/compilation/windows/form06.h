@@ -84,6 +84,9 @@ private:
     bool tlacivo_e() const;
     // Panel 6 and the GP-table box after a count of the pages.
     void po_pocte_stran();
+    // After every build of the grid: the land-type columns as wide as their
+    // texts (a build gives them the form's widths), then as after a count.
+    void po_zostaveni();
     void zobraz_ramik(const RamikStran& r);
     void nastav_check(int i, bool hodnota);
     void nastav_podla_typu();

@@ -406,8 +406,12 @@ TEST(Form06, SaveButtonSavesThroughTheMainWindow) {
 TEST(Form06, PageStartFrame) {
     Okno o(vykaz_typ_totozny_nedielovat);
     for (int i = 1; i <= 70; ++i) o.kn(QString::number(i), QString::number(i));
+    o.v().kn[1].kn_druh_dot = QStringLiteral("zastavaná plocha a nádvorie");
     Form06& f = o.otvor();
     const uint32_t podklad = static_cast<uint32_t>(o.ctx().nastavenia.nast_farba_podklad);
+    // The land-type column is as wide as its longest text after every build.
+    const int druh = f.zostava().stlpec(5);
+    const int sirka_druhu = o.g().ColWidth(druh);
     ASSERT_GT(o.g().Rows(), 60);
     EXPECT_EQ(f.Panel[6]->text(), QStringLiteral("1 / 2"));
 
@@ -427,6 +431,7 @@ TEST(Form06, PageStartFrame) {
     EXPECT_NE(o.g().CellBackColor(54, 0), podklad);
     EXPECT_EQ(o.v().strana_zac_c[2], 53);
     EXPECT_TRUE(f.Command[8]->isEnabled());
+    EXPECT_EQ(o.g().ColWidth(druh), sirka_druhu);
 
     Okno::klik(f, 10, 0);
     EXPECT_FALSE(f.Command[8]->isEnabled());
