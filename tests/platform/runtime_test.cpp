@@ -26,7 +26,7 @@ TEST(Runtime, ValTakesTheNumberAtTheStart) {
 
 // The quick reading of plain decimal numbers gives the general parse's value
 // to the last bit: for the texts it reads itself (signs, zeros, points, the longest
-// digit runs) and for those it hands to Val (blanks, commas, exponents,
+// digit runs) and for those it hands to the general parse (blanks, commas, exponents,
 // prefixes, digits of other scripts, runs too long to be exact).
 TEST(Runtime, QuickValOfPlainNumbersEqualsVal) {
     const char* const texty[] = {
