@@ -13,7 +13,7 @@
 #include <QStringList>
 
 struct AppContext;
-struct Statement;
+class Statement;
 
 // The predefined notes, one a line, in the program folder.
 inline const QString kSuborPoznamok = QStringLiteral("Poznamky.zqv");
