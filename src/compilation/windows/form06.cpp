@@ -94,7 +94,7 @@ void Form06::vytvor_ovladacie_prvky() {
     MSFlexGrid1->setTextElideMode(Qt::ElideNone);
 
     auto ikona = [this](QStyle::StandardPixmap o) { return style()->standardIcon(o); };
-    auto obrazkove = [this](QWidget* rodic, const QString& tip, const QIcon& i, QRect g) {
+    auto obrazkove = [](QWidget* rodic, const QString& tip, const QIcon& i, QRect g) {
         auto* b = new QToolButton(rodic);
         b->setToolTip(tip);
         b->setIcon(i);

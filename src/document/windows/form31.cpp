@@ -207,7 +207,7 @@ Form31::Form31(AppContext& c, FormRegistry& f) : Form(c, f) {
     udalosti::Change(Text2, [this] {
         if (Text2->hasFocus()) volne_znaky(kLimitDruhu, rt::Trim(Text2->text()));
     });
-    udalosti::LostFocus(Text2, [this] {
+    udalosti::LostFocus(Text2, [] {
         return true;
     });
     udalosti::KeyPress(Text2, [this](QKeyEvent* k) {
@@ -222,7 +222,7 @@ Form31::Form31(AppContext& c, FormRegistry& f) : Form(c, f) {
     udalosti::Change(Text3, [this] {
         if (Text3->hasFocus()) volne_znaky(kLimitCisla, Text3->text());
     });
-    udalosti::LostFocus(Text3, [this] {
+    udalosti::LostFocus(Text3, [] {
         return true;
     });
     udalosti::KeyPress(Text3, [this](QKeyEvent* k) {

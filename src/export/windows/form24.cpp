@@ -91,7 +91,7 @@ void Form24::vytvor_ovladacie_prvky() {
         udalosti::PodkladPriUprave(t, ctx.nastavenia.nast_farba_podklad);
         return t;
     };
-    auto cislo = [this](QWidget* ram, QLineEdit*& t, QSpinBox*& u) {
+    auto cislo = [](QWidget* ram, QLineEdit*& t, QSpinBox*& u) {
         t = new QLineEdit(ram);
         t->setGeometry(tw(120, 300, 480, 330));
         t->setReadOnly(true);

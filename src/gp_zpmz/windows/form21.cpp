@@ -308,7 +308,7 @@ void Form21::vytvor_ovladacie_prvky() {
 void Form21::nastav_pravidla_poli() {
     spravanie_ = new gp::SpravaniePoli(ctx, Panel5, gp::merac_tlace(), this);
     using gp::Meradlo;
-    auto sirka = [this](QWidget* p, double body, double delitel, int limit, QWidget* dalsi, QWidget* predosly,
+    auto sirka = [](QWidget* p, double body, double delitel, int limit, QWidget* dalsi, QWidget* predosly,
                         bool orezat, bool sprava) {
         gp::RiadokPola r;
         r.pole = p;

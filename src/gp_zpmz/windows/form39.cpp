@@ -33,7 +33,7 @@ Form39::Form39(AppContext& c, FormRegistry& f) : Form(c, f) {
 
     QFont f975(QStringLiteral("Tahoma"));
     f975.setPointSizeF(9.75);
-    auto ram = [this](const QString& titul, QWidget* r, QRect g) {
+    auto ram = [](const QString& titul, QWidget* r, QRect g) {
         auto* b = new QGroupBox(titul, r);
         b->setGeometry(g);
         b->setStyleSheet(
@@ -112,7 +112,7 @@ Form39::Form39(AppContext& c, FormRegistry& f) : Form(c, f) {
         r.titul_dlzky = kSprava;
         spravanie_->pridaj(r);
         // The caret goes after the last character.
-        udalosti::GotFocus(pole, [pole] { QTimer::singleShot(0, pole, [pole] { pole->end(false); }); });
+        udalosti::GotFocus(pole, [p = pole] { QTimer::singleShot(0, p, [p] { p->end(false); }); });
     }
 
     connect(FG1, &GridView::Click, this, [this] { FG1_Click(); });
