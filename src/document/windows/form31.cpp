@@ -207,9 +207,6 @@ Form31::Form31(AppContext& c, FormRegistry& f) : Form(c, f) {
     udalosti::Change(Text2, [this] {
         if (Text2->hasFocus()) volne_znaky(kLimitDruhu, rt::Trim(Text2->text()));
     });
-    udalosti::LostFocus(Text2, [] {
-        return true;
-    });
     udalosti::KeyPress(Text2, [this](QKeyEvent* k) {
         if (!je_enter(k)) return false;
         Text3->setFocus();
@@ -221,9 +218,6 @@ Form31::Form31(AppContext& c, FormRegistry& f) : Form(c, f) {
     });
     udalosti::Change(Text3, [this] {
         if (Text3->hasFocus()) volne_znaky(kLimitCisla, Text3->text());
-    });
-    udalosti::LostFocus(Text3, [] {
-        return true;
     });
     udalosti::KeyPress(Text3, [this](QKeyEvent* k) {
         if (je_enter(k)) {
