@@ -288,12 +288,14 @@ void Form06::vytvor_editor_vlastnikov() {
 
 void Form06::prepoj_udalosti() {
     connect(MSFlexGrid1, &GridView::MouseDown, this,
-            [this](Qt::MouseButton b, int r, int c) { MSFlexGrid1_MouseDown(b, r, c); });
+            udalosti::chranene(this, [this](Qt::MouseButton b, int r, int c) { MSFlexGrid1_MouseDown(b, r, c); }));
     connect(MSFlexGrid1, &GridView::MouseUp, this,
-            [this](Qt::MouseButton b, int r, int c) { MSFlexGrid1_MouseUp(b, r, c); });
-    connect(MSFlexGrid1, &GridView::MouseMove, this, [this](Qt::MouseButtons, int r, int c) { MSFlexGrid1_MouseMove(r, c); });
-    connect(MSFlexGrid1, &GridView::DblClick, this, [this] { MSFlexGrid1_DblClick(); });
-    connect(MSFlexGrid1, &GridView::Scroll, this, [this] { zostava_.zostava_horny_riadok = zostava_.grid.TopRow(); });
+            udalosti::chranene(this, [this](Qt::MouseButton b, int r, int c) { MSFlexGrid1_MouseUp(b, r, c); }));
+    connect(MSFlexGrid1, &GridView::MouseMove, this,
+            udalosti::chranene(this, [this](Qt::MouseButtons, int r, int c) { MSFlexGrid1_MouseMove(r, c); }));
+    connect(MSFlexGrid1, &GridView::DblClick, this, udalosti::chranene(this, [this] { MSFlexGrid1_DblClick(); }));
+    connect(MSFlexGrid1, &GridView::Scroll, this,
+            udalosti::chranene(this, [this] { zostava_.zostava_horny_riadok = zostava_.grid.TopRow(); }));
 
     for (int i = 1; i <= 5; ++i) udalosti::Click(Check[i], [this, i] { Check_Click(i); });
     for (int i = 1; i <= 4; ++i) {

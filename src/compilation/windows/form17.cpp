@@ -188,25 +188,26 @@ void Form17::vytvor_ovladacie_prvky() {
 }
 
 void Form17::prepoj_udalosti() {
-    connect(MSFlexGrid1, &GridView::MouseUp, this, [this](Qt::MouseButton, int r, int) { MSFlexGrid1_MouseUp(r); });
-    connect(MSFlexGrid2, &GridView::Click, this, [this] {
+    connect(MSFlexGrid1, &GridView::MouseUp, this,
+            udalosti::chranene(this, [this](Qt::MouseButton, int r, int) { MSFlexGrid1_MouseUp(r); }));
+    connect(MSFlexGrid2, &GridView::Click, this, udalosti::chranene(this, [this] {
         e_.pozn_preddef_aktualna = e_.MSFlexGrid2.Row();
         obnova_tabulky2(ctx, e_);
-    });
-    connect(MSFlexGrid2, &GridView::DblClick, this, [this] {
+    }));
+    connect(MSFlexGrid2, &GridView::DblClick, this, udalosti::chranene(this, [this] {
         const int r = e_.MSFlexGrid2.Row();
         if (r < 1) return;
         do_textu1(vyber_preddefinovanu(ctx, e_, r));
-    });
-    connect(MSFlexGrid3, &GridView::Click, this, [this] {
+    }));
+    connect(MSFlexGrid3, &GridView::Click, this, udalosti::chranene(this, [this] {
         e_.dielcia_aktualna = e_.MSFlexGrid3.Row();
         obnova_tabulky3(ctx, e_);
-    });
-    connect(MSFlexGrid3, &GridView::DblClick, this, [this] {
+    }));
+    connect(MSFlexGrid3, &GridView::DblClick, this, udalosti::chranene(this, [this] {
         const int r = e_.MSFlexGrid3.Row();
         if (r < 1) return;
         do_textu1(vyber_dielciu_parcelu(ctx, e_, r));
-    });
+    }));
 
     for (int i = 1; i <= 5; ++i) udalosti::Click(Option[i], [this, i] { Option_Click(i); });
     udalosti::Click(Command[1], [this] { Command1_Click(); });
@@ -222,16 +223,17 @@ void Form17::prepoj_udalosti() {
         po_obnove();
     });
     udalosti::Click(Command[9], [this] { zmaz_preddefinovanu(ctx, e_); });
-    connect(UpDown2, &UpDown::UpClick, this, [this] {
+    connect(UpDown2, &UpDown::UpClick, this, udalosti::chranene(this, [this] {
         posun_poznamku(ctx, e_, true);
         po_obnove();
-    });
-    connect(UpDown2, &UpDown::DownClick, this, [this] {
+    }));
+    connect(UpDown2, &UpDown::DownClick, this, udalosti::chranene(this, [this] {
         posun_poznamku(ctx, e_, false);
         po_obnove();
-    });
-    connect(UpDown1, &UpDown::UpClick, this, [this] { posun_preddefinovanu(ctx, e_, true); });
-    connect(UpDown1, &UpDown::DownClick, this, [this] { posun_preddefinovanu(ctx, e_, false); });
+    }));
+    connect(UpDown1, &UpDown::UpClick, this, udalosti::chranene(this, [this] { posun_preddefinovanu(ctx, e_, true); }));
+    connect(UpDown1, &UpDown::DownClick, this,
+            udalosti::chranene(this, [this] { posun_preddefinovanu(ctx, e_, false); }));
 
     // The note and a new predefined note are stored in "|"-separated lines.
     for (int i : {1, 2}) {

@@ -151,7 +151,7 @@ Form31::Form31(AppContext& c, FormRegistry& f) : Form(c, f) {
     udalosti::Click(Command4, [this] { Command4_Click(); });
     udalosti::Click(Command5, [this] { Command5_Click(); });
     udalosti::Click(Command6, [this] { Command6_Click(); });
-    connect(FG1_view, &GridView::Click, this, [this] { FG1_Click(); });
+    connect(FG1_view, &GridView::Click, this, udalosti::chranene(this, [this] { FG1_Click(); }));
 
     // Boxes: focus colour, characters still free, Enter and Esc.
     for (QLineEdit* t : {Text1, Text2, Text3, Text4}) udalosti::PodkladPriUprave(t, ctx.nastavenia.nast_farba_podklad);

@@ -90,8 +90,8 @@ Form37::Form37(AppContext& c, FormRegistry& f) : Form(c, f) {
     hlavny->addWidget(StatusBar1);
     hlavny->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(FG1_view, &GridView::Click, this, [this] { FG1_Click(); });
-    connect(FG3_view, &GridView::Click, this, [this] { FG3_Click(); });
+    connect(FG1_view, &GridView::Click, this, udalosti::chranene(this, [this] { FG1_Click(); }));
+    connect(FG3_view, &GridView::Click, this, udalosti::chranene(this, [this] { FG3_Click(); }));
     udalosti::Click(Command1, [this] { Command1_Click(); });
     udalosti::Click(Command5, [this] { Command5_Click(); });
 }

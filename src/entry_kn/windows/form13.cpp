@@ -61,9 +61,12 @@ Form13::Form13(AppContext& c, FormRegistry& f) : Form(c, f) {
         v->setToolTip(QString::fromUtf8(tipy[i]));
         MSFlexGrid_view[static_cast<size_t>(i)] = v;
     }
-    for (int i : {2, 4}) connect(MSFlexGrid_view[static_cast<size_t>(i)], &GridView::Click, this, [this] { vyber_parcelu(); });
+    for (int i : {2, 4})
+        connect(MSFlexGrid_view[static_cast<size_t>(i)], &GridView::Click, this,
+                udalosti::chranene(this, [this] { vyber_parcelu(); }));
     for (int i : {1, 3, 5, 6})
-        connect(MSFlexGrid_view[static_cast<size_t>(i)], &GridView::Click, this, [this] { Command2->setFocus(); });
+        connect(MSFlexGrid_view[static_cast<size_t>(i)], &GridView::Click, this,
+                udalosti::chranene(this, [this] { Command2->setFocus(); }));
     for (QFrame*& l : ciary) {
         l = new QFrame(this);
         l->setFrameShape(QFrame::HLine);

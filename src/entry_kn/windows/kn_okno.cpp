@@ -248,7 +248,7 @@ void KnOkno::vytvor_ovladacie_prvky() {
     f7.setPointSizeF(7.5);
     MSFlexGrid1_view->setFont(f7);
     MSFlexGrid1_view->setStyleSheet(QStringLiteral("QTableView { gridline-color: #d0d0d0; background: white; }"));
-    connect(MSFlexGrid1_view, &GridView::Click, this, [this] { MSFlexGrid1_Click(); });
+    connect(MSFlexGrid1_view, &GridView::Click, this, udalosti::chranene(this, [this] { MSFlexGrid1_Click(); }));
 
     UpDown1 = new QSpinBox(this);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
@@ -990,9 +990,9 @@ void KnOkno::prepoj_kody() {
         for (auto [c, limit] : {std::pair{vyuz, kZnakovVyuzitia}, std::pair{stavba, kZnakovStavby}}) {
             QComboBox* pole = c;
             const int l = limit;
-            QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [pole, l, zostava] {
+            QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, udalosti::chranene(c, [pole, l, zostava] {
                 zostava(l, pole->currentText());
-            });
+            }));
             // Form22's new use field has no click handling.
             if (!f04 && pole == Combo[4]) continue;
             udalosti::Click(c, [this, pole, l, zostava] {
@@ -1188,14 +1188,14 @@ void KnOkno::prepoj_tlacidla() {
     UpDown1->setRange(-1, 1);
     UpDown1->setValue(0);
     UpDown1->setEnabled(true);
-    connect(UpDown1, &QSpinBox::valueChanged, this, [this](int h) {
+    connect(UpDown1, &QSpinBox::valueChanged, this, udalosti::chranene(this, [this](int h) {
         if (h == 0) return;
         {
             const QSignalBlocker ticho(UpDown1);
             UpDown1->setValue(0);
         }
         UpDown1_Click(h < 0);
-    });
+    }));
 }
 
 PoliaZaznamu KnOkno::polia_zaznamu() const {
@@ -1406,7 +1406,7 @@ void KnOkno::prepoj_diely() {
     udalosti::Click(Command[7], [this] { Command7_Click(); });
     udalosti::Click(Command[11], [this] { Command11_Click(); });
     udalosti::Click(Command[12], [this] { Command12_Click(); });
-    connect(diely_view, &GridView::Click, this, [this] { MSFlexGrid2_Click(); });
+    connect(diely_view, &GridView::Click, this, udalosti::chranene(this, [this] { MSFlexGrid2_Click(); }));
 }
 
 void KnOkno::obnova_tab() {
@@ -1513,7 +1513,7 @@ void KnOkno::prepoj_iskn() {
     udalosti::Click(Command[prevziat], [this] { prevziat_iskn_Click(); });
     udalosti::Click(Command[vsetky], [this] { prevziat_vsetky_Click(); });
     udalosti::Click(Command[koniec], [this] { koniec_iskn_Click(); });
-    connect(zoznam_iskn_view, &GridView::Click, this, [this] { zoznam_iskn_Click(); });
+    connect(zoznam_iskn_view, &GridView::Click, this, udalosti::chranene(this, [this] { zoznam_iskn_Click(); }));
 }
 
 void KnOkno::otvor_iskn_Click() {

@@ -74,8 +74,8 @@ Form07::Form07(AppContext& c, FormRegistry& f) : Form(c, f) {
     Command4->setGeometry(tw(120, 7200, 8175, 375));
     udalosti::Click(Command4, [this] { Command4_Click(); });
 
-    connect(MSFlexGrid2_view, &GridView::Click, this, [this] { MSFlexGrid2_Click(); });
-    connect(MSFlexGrid3_view, &GridView::Click, this, [this] { Command4->setFocus(); });
+    connect(MSFlexGrid2_view, &GridView::Click, this, udalosti::chranene(this, [this] { MSFlexGrid2_Click(); }));
+    connect(MSFlexGrid3_view, &GridView::Click, this, udalosti::chranene(this, [this] { Command4->setFocus(); }));
     udalosti::GotFocus(MSFlexGrid1_view, [this] { Command4->setFocus(); });
 
     StatusBar1 = new StavovyRiadok(ctx.datum(), this);

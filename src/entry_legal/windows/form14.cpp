@@ -228,14 +228,15 @@ void Form14::vytvor_ovladacie_prvky() {
         o->setToolTip(QString::fromUtf8(m.tip));
         Option[m.cislo] = o;
         // A click on the option already chosen switches its kind again.
-        connect(o, &QRadioButton::clicked, this, [this, n = m.cislo] { Option_Click(n); });
+        connect(o, &QRadioButton::clicked, this, udalosti::chranene(this, [this, n = m.cislo] { Option_Click(n); }));
     }
     Option[3]->setChecked(true);
     Combo5 = zoznam(Frame1, QStringLiteral("Combo5"), tw(8900, 240, 1000, 315), QStringLiteral(" Vyberte typ mapovania "),
                     false);
     Combo5->setStyleSheet(QStringLiteral("color: black;"));
     Combo[5] = Combo5;
-    connect(Combo5, qOverload<int>(&QComboBox::activated), this, [this](int) { Combo5_Click(); });
+    connect(Combo5, qOverload<int>(&QComboBox::activated), this,
+            udalosti::chranene(this, [this](int) { Combo5_Click(); }));
     udalosti::GotFocus(Option[4], [this] { Combo5->setEnabled(true); });
     Text17 = pole(Frame1, QStringLiteral("Text17"), tw(10000, 240, 450, 315), QString());
     Text[17] = Text17;
@@ -442,7 +443,7 @@ void Form14::vytvor_tlacidla() {
                                      tw(o.x, o.y, male ? 255 : 360, male ? 315 : 360));
     }
     udalosti::Click(Command[5], [this] { Command5_Click(); });
-    connect(Command[4], &QPushButton::clicked, this, [this] { Unload(); });
+    connect(Command[4], &QPushButton::clicked, this, udalosti::chranene(this, [this] { Unload(); }));
     for (auto& [cislo, b] : Command) {
         // Enter presses the button that has the focus; an access key gives the
         // button the focus first, so the field left checks itself before.
@@ -895,13 +896,13 @@ void Form14::pripoj_riadky() {
     udalosti::Click(Command[46], [this] { Command46_Click(); });
     klavesy(Command[2], nullptr, [this] { return Text[14]; });
     klavesy(Command[3], nullptr, [this] { return Command[4]; });
-    connect(MSFlexGrid1_view, &GridView::Click, this, [this] { MSFlexGrid1_Click(); });
-    connect(MSFlexGrid1_view, &GridView::DblClick, this, [this] { MSFlexGrid1_DblClick(); });
+    connect(MSFlexGrid1_view, &GridView::Click, this, udalosti::chranene(this, [this] { MSFlexGrid1_Click(); }));
+    connect(MSFlexGrid1_view, &GridView::DblClick, this, udalosti::chranene(this, [this] { MSFlexGrid1_DblClick(); }));
     // The arrows only: the box shows no number and always returns to 0.
     UpDown1->setRange(-1, 1);
     UpDown1->setValue(0);
     UpDown1->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; }"));
-    connect(UpDown1, &QSpinBox::valueChanged, this, [this](int h) {
+    connect(UpDown1, &QSpinBox::valueChanged, this, udalosti::chranene(this, [this](int h) {
         if (h == 0) return;
         {
             const QSignalBlocker b(UpDown1);
@@ -909,7 +910,7 @@ void Form14::pripoj_riadky() {
         }
         if (h > 0) UpDown1_UpClick();
         else UpDown1_DownClick();
-    });
+    }));
 }
 
 bool Form14::Command2_Click() {
@@ -1383,7 +1384,7 @@ void Form14::pripoj_kody() {
             Panel[5]->setText(rt::CStr(limit - static_cast<int>(c->currentText().size())));
         };
         // A choice of the user's; the refills of the list leave the panel alone.
-        connect(c, &QComboBox::activated, this, panel);
+        connect(c, &QComboBox::activated, this, udalosti::chranene(this, panel));
         udalosti::Change(editor(c), [c, panel] {
             if (c->hasFocus()) panel();
         });
@@ -1420,12 +1421,12 @@ void Form14::pripoj_kody() {
         [this] { return Combo[4]; });
 
     // The house number.
-    connect(Combo[2], &QComboBox::activated, this, [this] {
+    connect(Combo[2], &QComboBox::activated, this, udalosti::chranene(this, [this] {
         if (Combo[2]->currentText() != kPolozkaSupisneCislo) return;
         Frame[12]->show();
         Frame[12]->raise();
         Text[20]->setFocus();
-    });
+    }));
     udalosti::Click(Command[43], [this] { Command43_Click(); });
 
     // Full texts, clipboard.

@@ -55,17 +55,17 @@ void Form14::pripoj_diely() {
         QPushButton* b = Command[i];
         udalosti::Click(b, [this, b] { klavesnica(b->text()); });
     }
-    connect(MSFlexGrid2_view, &GridView::Click, this, [this] { MSFlexGrid2_Click(); });
-    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
-    connect(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
-    connect(List3, &QListWidget::itemClicked, this, [this] { List3_Click(); });
+    connect(MSFlexGrid2_view, &GridView::Click, this, udalosti::chranene(this, [this] { MSFlexGrid2_Click(); }));
+    connect(List1, &QListWidget::itemClicked, this, udalosti::chranene(this, [this] { List1_Click(); }));
+    connect(List2, &QListWidget::itemClicked, this, udalosti::chranene(this, [this] { List2_Click(); }));
+    connect(List3, &QListWidget::itemClicked, this, udalosti::chranene(this, [this] { List3_Click(); }));
 
     // Take-over.
     udalosti::Click(Command[10], [this] { Command10_Click(); });
     udalosti::Click(Command[11], [this] { Command11_Click(); });
     udalosti::Click(Command[16], [this] { Command16_Click(); });
     udalosti::Click(Command[17], [this] { Command17_Click(); });
-    connect(MSFlexGrid3_view, &GridView::Click, this, [this] { MSFlexGrid3_Click(); });
+    connect(MSFlexGrid3_view, &GridView::Click, this, udalosti::chranene(this, [this] { MSFlexGrid3_Click(); }));
     Check1->setChecked(false);
 
     // Land-book frames.

@@ -32,7 +32,7 @@ Form27::Form27(AppContext& c, FormRegistry& f) : Form(c, f) {
     MSFlexGrid1_view->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1_view->setGrid(&MSFlexGrid1);
     MSFlexGrid1_view->setGeometry(tw(120, 240, 3375, 4935));
-    connect(MSFlexGrid1_view, &GridView::Click, this, [this] { MSFlexGrid1_Click(); });
+    connect(MSFlexGrid1_view, &GridView::Click, this, udalosti::chranene(this, [this] { MSFlexGrid1_Click(); }));
 
     Label1 = new QLabel(QStringLiteral("Označte farebne parcely ktoré sú predmetom usporiadania v právnom stave. "), this);
     Label1->setWordWrap(true);

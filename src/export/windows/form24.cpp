@@ -275,14 +275,16 @@ void Form24::vytvor_ovladacie_prvky() {
         return true;
     });
     for (QLineEdit* t : {Text5, Text6, Text7, Text8}) udalosti::Change(t, [this, t] { farba_adresy(t); });
-    connect(UpDown1, &QSpinBox::valueChanged, this, [this] {
+    connect(UpDown1, &QSpinBox::valueChanged, this, udalosti::chranene(this, [this] {
         if (!updown_z_programu_) UpDown1_Click();
-    });
-    connect(UpDown2, &QSpinBox::valueChanged, this, [this] {
+    }));
+    connect(UpDown2, &QSpinBox::valueChanged, this, udalosti::chranene(this, [this] {
         if (!updown_z_programu_) UpDown2_Click();
-    });
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { List1_Click(List1->row(i)); });
-    connect(FG1_view, &GridView::MouseUp, this, [this](Qt::MouseButton, int riadok, int) { FG1_Click(riadok); });
+    }));
+    connect(List1, &QListWidget::itemClicked, this,
+            udalosti::chranene(this, [this](QListWidgetItem* i) { List1_Click(List1->row(i)); }));
+    connect(FG1_view, &GridView::MouseUp, this,
+            udalosti::chranene(this, [this](Qt::MouseButton, int riadok, int) { FG1_Click(riadok); }));
     udalosti::KlikMysou(Image1, [this] { Command9_Click(); });
     udalosti::KlikMysou(Image2, [this] { Command10_Click(); });
     const std::pair<QPushButton*, void (Form24::*)()> kliky[] = {

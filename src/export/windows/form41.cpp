@@ -119,10 +119,10 @@ Form41::Form41(AppContext& c, FormRegistry& f) : Form(c, f) {
     udalosti::Click(List1, [this] {
         if (QListWidgetItem* i = List1->currentItem()) Text1->setText(i->text());
     });
-    connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] {
+    connect(Combo1, qOverload<int>(&QComboBox::activated), this, udalosti::chranene(this, [this] {
         Text4->setText(Combo1->currentText());
         fokus(Text4);
-    });
+    }));
     udalosti::Click(Command2, [this] {
         Text1->setText(QStringLiteral("0"));
         fokus(Text1);

@@ -79,14 +79,14 @@ void SpravaniePoli::pridaj(const RiadokPola& r) {
         // A text that would read as a section marker of the statement file
         // is refused: the field goes back to what it held before.
         auto pred = std::make_shared<QString>(t->text());
-        connect(t, &QLineEdit::textChanged, this, [this, t, pred](const QString& novy) {
+        connect(t, &QLineEdit::textChanged, this, udalosti::chranene(this, [this, t, pred](const QString& novy) {
             if (!novy.isEmpty() && novy != *pred && odmietni_znacku(ctx_, novy)) {
                 const QSignalBlocker b(t);
                 t->setText(*pred);
                 return;
             }
             *pred = novy;
-        });
+        }));
         if (r.meradlo != Meradlo::Ziadne) {
             udalosti::Change(t, [this, w] {
                 if (Stav* s = najdi(w)) zmena(*s);

@@ -182,7 +182,8 @@ void Form03::vytvor_ovladacie_prvky() {
         ctx.vykaz.gp_severka.uhol = gp::uhol_severky_gp(x, y);
         severka_GP();
     };
-    connect(Check1, &QCheckBox::clicked, this, [this](bool z) { ctx.vykaz.gp_severka.tlac = z ? 1 : 0; });
+    connect(Check1, &QCheckBox::clicked, this,
+            udalosti::chranene(this, [this](bool z) { ctx.vykaz.gp_severka.tlac = z ? 1 : 0; }));
     popis(severka, QStringLiteral("Uhol (g) :"), tw(1740, 1290, 840, 270));
     Text16 = text(severka, QString(), tw(2640, 1260, 960, 330));
     Text16->setReadOnly(true);
@@ -259,8 +260,8 @@ void Form03::vytvor_ovladacie_prvky() {
                               rt::Trim(QString::number(Check2->isChecked() ? 1 : 0)));
         return true;
     });
-    connect(MonthView1, &QCalendarWidget::clicked, this, [this] { datum_1(); });
-    connect(MonthView2, &QCalendarWidget::clicked, this, [this] { datum_2(); });
+    connect(MonthView1, &QCalendarWidget::clicked, this, udalosti::chranene(this, [this] { datum_1(); }));
+    connect(MonthView2, &QCalendarWidget::clicked, this, udalosti::chranene(this, [this] { datum_2(); }));
     auto klavesy_kalendara = [this](QCalendarWidget* k, std::function<void()> datum, QWidget* dalsi,
                                     QWidget* predosly) {
         // The calendar's day table has the focus and takes the keys.
@@ -276,11 +277,11 @@ void Form03::vytvor_ovladacie_prvky() {
     };
     klavesy_kalendara(MonthView1, [this] { datum_1(); }, Combo5, Text11);
     klavesy_kalendara(MonthView2, [this] { datum_2(); }, Combo6, Combo5);
-    connect(UpDown1, &QSpinBox::valueChanged, this, [this](int n) {
+    connect(UpDown1, &QSpinBox::valueChanged, this, udalosti::chranene(this, [this](int n) {
         Text17->setText(QString::number(n));
         if (!updown_z_programu_) UpDown1_Click();
         else zobraz_udaj_vyhotovitel(n);
-    });
+    }));
     udalosti::Click(Command12, [this] { Command12_Click(); });
     // The name lists.
     gp::zoznam_na_vyber(ctx, Combo5, profily::kZoznamOsob, [this](const QString& t, int) {

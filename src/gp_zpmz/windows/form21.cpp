@@ -91,7 +91,8 @@ void Form21::vytvor_ovladacie_prvky() {
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setGeometry(g);
         // A name chosen or filled in shows from its beginning.
-        QObject::connect(c, &QComboBox::currentIndexChanged, c, [c] { c->lineEdit()->setCursorPosition(0); });
+        QObject::connect(c, &QComboBox::currentIndexChanged, c,
+                udalosti::chranene(c, [c] { c->lineEdit()->setCursorPosition(0); }));
         return c;
     };
 
@@ -259,8 +260,8 @@ void Form21::vytvor_ovladacie_prvky() {
         fokus(DTPicker1);
         return true;
     });
-    connect(MonthView1, &QCalendarWidget::clicked, this, [this] { datum_1(); });
-    connect(MonthView2, &QCalendarWidget::clicked, this, [this] { datum_2(); });
+    connect(MonthView1, &QCalendarWidget::clicked, this, udalosti::chranene(this, [this] { datum_1(); }));
+    connect(MonthView2, &QCalendarWidget::clicked, this, udalosti::chranene(this, [this] { datum_2(); }));
     auto klavesy_kalendara = [this](QCalendarWidget* k, std::function<void()> datum, QWidget* dalsi,
                                     QWidget* predosly) {
         // The calendar's day table has the focus and takes the keys.
@@ -398,7 +399,7 @@ void Form21::nastav_pravidla_poli() {
         Combo3->setCurrentIndex(-1);
         Combo3->setEditText(text);
     });
-    connect(Combo3, &QComboBox::activated, this, [this](int) { Combo3_Click(); });
+    connect(Combo3, &QComboBox::activated, this, udalosti::chranene(this, [this](int) { Combo3_Click(); }));
     udalosti::LostFocus(Combo3, [this] {
         ctx.nastavenia.nastav(ctx.store(), kSekcia, QStringLiteral("Vyhotovitel_1"), rt::Trim(Text9->text()));
         ctx.nastavenia.nastav(ctx.store(), kSekcia, QStringLiteral("Vyhotovitel_2"), rt::Trim(Text10->text()));

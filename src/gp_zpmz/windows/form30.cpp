@@ -176,7 +176,8 @@ void Form30::vytvor_ovladacie_prvky() {
         Picture1->kresli([&o](Dc& dc) { gp::kresli_severku_zpmz(dc, o, true); });
     };
     Check4 = zaskrtavacie(Frame4, QStringLiteral("Tlačiť severku"), QString(), bod(2520, 900));
-    connect(Check4, &QCheckBox::clicked, this, [this](bool z) { ctx.vykaz.gp_severka_zpmz.tlac = z ? 1 : 0; });
+    connect(Check4, &QCheckBox::clicked, this,
+            udalosti::chranene(this, [this](bool z) { ctx.vykaz.gp_severka_zpmz.tlac = z ? 1 : 0; }));
     popis(Frame4, QStringLiteral("Uhol (g) :"), tw(2520, 1230, 900, 255));
     Text4 = new QLineEdit(Frame4);
     Text4->setFont(tucne);
@@ -187,7 +188,8 @@ void Form30::vytvor_ovladacie_prvky() {
     udalosti::GotFocus(Text4, [this] { fokus(Check4); });
     ciara(Frame4, tw(2520, 1550, 1800, 30));
     Check5 = zaskrtavacie(Frame4, QStringLiteral("Tlačiť mierku"), QString(), bod(2760, 1800));
-    connect(Check5, &QCheckBox::clicked, this, [this](bool z) { ctx.vykaz.gp_mierka_zpmz.tlac = z ? 1 : 0; });
+    connect(Check5, &QCheckBox::clicked, this,
+            udalosti::chranene(this, [this](bool z) { ctx.vykaz.gp_mierka_zpmz.tlac = z ? 1 : 0; }));
     popis(Frame4, QStringLiteral("1 :"), tw(2760, 2190, 330, 255));
     Combo1 = new QComboBox(Frame4);
     Combo1->setFont(tucne);
@@ -216,7 +218,8 @@ void Form30::vytvor_ovladacie_prvky() {
     // statement changed; its lines are taken when it is left.
     udalosti::ZakazaneZnaky(Text1, QStringLiteral("|"), ctx.spravy());
     udalosti::PodkladPriUprave(Text1, ctx.nastavenia.nast_farba_podklad);
-    connect(Text1, &QPlainTextEdit::textChanged, this, [this] { ctx.vykaz.vykaz_zmeneny = true; });
+    connect(Text1, &QPlainTextEdit::textChanged, this,
+            udalosti::chranene(this, [this] { ctx.vykaz.vykaz_zmeneny = true; }));
     udalosti::LostFocus(Text1, [this] { return vezmi_riadky(true); });
 
     // The signature text and the scale are stored in items: they refuse what

@@ -136,8 +136,8 @@ Form36::Form36(AppContext& c, FormRegistry& f) : Form(c, f), merac_(gp::merac_tl
     }
     for (int i = 1; i <= 4; ++i) spravanie_->len_zobrazenie(Text3[i], Command8);
 
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
-    connect(List2, &QListWidget::itemDoubleClicked, this, [this] { List2_DblClick(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, udalosti::chranene(this, [this] { List1_DblClick(); }));
+    connect(List2, &QListWidget::itemDoubleClicked, this, udalosti::chranene(this, [this] { List2_DblClick(); }));
     udalosti::Click(List2, [this] {
         if (List2->currentRow() >= 0) Text1->setText(List2->currentItem()->text());
     });

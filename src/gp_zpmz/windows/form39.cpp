@@ -115,8 +115,8 @@ Form39::Form39(AppContext& c, FormRegistry& f) : Form(c, f) {
         udalosti::GotFocus(pole, [p = pole] { QTimer::singleShot(0, p, [p] { p->end(false); }); });
     }
 
-    connect(FG1, &GridView::Click, this, [this] { FG1_Click(); });
-    connect(FG1, &GridView::DblClick, this, [this] { FG1_DblClick(); });
+    connect(FG1, &GridView::Click, this, udalosti::chranene(this, [this] { FG1_Click(); }));
+    connect(FG1, &GridView::DblClick, this, udalosti::chranene(this, [this] { FG1_DblClick(); }));
     udalosti::Click(Command1, [this] { Command1_Click(); });
     udalosti::Click(Command4, [this] { Command4_Click(); });
     udalosti::Click(Option1, [this] {

@@ -44,9 +44,9 @@ void siroky_zoznam(QComboBox* c) {
         const int text = v->sizeHintForColumn(0) + v->verticalScrollBar()->sizeHint().width() + 2 * v->frameWidth();
         v->setMinimumWidth(std::max(c->width(), text));
     };
-    QObject::connect(c->model(), &QAbstractItemModel::rowsInserted, c, sirka);
-    QObject::connect(c->model(), &QAbstractItemModel::dataChanged, c, sirka);
-    QObject::connect(c->model(), &QAbstractItemModel::modelReset, c, sirka);
+    QObject::connect(c->model(), &QAbstractItemModel::rowsInserted, c, udalosti::chranene(c, sirka));
+    QObject::connect(c->model(), &QAbstractItemModel::dataChanged, c, udalosti::chranene(c, sirka));
+    QObject::connect(c->model(), &QAbstractItemModel::modelReset, c, udalosti::chranene(c, sirka));
 }
 
 }  // namespace

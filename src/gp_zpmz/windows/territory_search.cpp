@@ -43,7 +43,8 @@ HladanieKu::HladanieKu(AppContext& ctx, const Ovladace& o, std::function<void(co
         fokus(o_.nazov);
         return true;
     });
-    connect(o_.zoznam, &GridView::Click, this, [this] { klik(grid_.Rows() > 0 ? grid_.Row() : -1); });
+    connect(o_.zoznam, &GridView::Click, this,
+            udalosti::chranene(this, [this] { klik(grid_.Rows() > 0 ? grid_.Row() : -1); }));
     udalosti::KeyPress(o_.zoznam, [this](QKeyEvent* e) {
         if (je_enter(e)) {
             fokus(o_.obec);

@@ -119,7 +119,7 @@ Form10::Form10(AppContext& c, FormRegistry& f) : Form(c, f), import_(c) {
     udalosti::GotFocus(Text2, [this] { zostava_znakov(); });
     udalosti::Change(Text2, [this] { zostava_znakov(); });
     udalosti::ZakazaneZnaky(Text2, udalosti::kZnakyZaznamu, ctx.spravy());
-    connect(MSFlexGrid1, &GridView::Click, this, [this] { fokus(Command1); });
+    connect(MSFlexGrid1, &GridView::Click, this, udalosti::chranene(this, [this] { fokus(Command1); }));
 }
 
 Form10::~Form10() = default;

@@ -174,7 +174,8 @@ Form28::Form28(AppContext& c, FormRegistry& f) : Form(c, f) {
     udalosti::Click(Command6, [this] { Command6_Click(); });
     udalosti::Click(Command10, [this] { Command10_Click(); });
     for (int i = 1; i <= 8; ++i)
-        connect(Option1[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+        connect(Option1[static_cast<size_t>(i)], &QRadioButton::clicked, this,
+                udalosti::chranene(this, [this, i] { Option1_Click(i); }));
     vycentruj();
 }
 

@@ -147,8 +147,8 @@ Form29::Form29(AppContext& c, FormRegistry& f) : Form(c, f) {
         udalosti::ZakazaneZnaky(t, udalosti::kZnakyZaznamu, ctx.spravy());
     udalosti::GotFocus(Text1, [this] { okno::fokus(Command1); });
     udalosti::GotFocus(Text18, [this] { okno::fokus(Command4); });
-    connect(UpDown1, &UpDown::UpClick, this, [this] { UpDown1_Click(1); });
-    connect(UpDown1, &UpDown::DownClick, this, [this] { UpDown1_Click(-1); });
+    connect(UpDown1, &UpDown::UpClick, this, udalosti::chranene(this, [this] { UpDown1_Click(1); }));
+    connect(UpDown1, &UpDown::DownClick, this, udalosti::chranene(this, [this] { UpDown1_Click(-1); }));
     udalosti::Click(Command1, [this] { Command1_Click(); });
     udalosti::Click(Command2, [this] { Command2_Click(); });
     udalosti::Click(Command3, [this] { Command3_Click(); });

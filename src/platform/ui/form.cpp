@@ -553,9 +553,9 @@ void strazca_znakov(QWidget* w, QWidget* plocha, MessageService& spravy, bool ri
         for (QAction* a : m->actions()) {
             if (a->objectName() != QStringLiteral("edit-paste")) continue;
             a->disconnect();
-            QObject::connect(a, &QAction::triggered, w, [&spravy, s, vloz] {
+            QObject::connect(a, &QAction::triggered, w, udalosti::chranene(w, [&spravy, s, vloz] {
                 if (!odmietni(s, spravy, text_schranky(QClipboard::Clipboard))) vloz();
-            });
+            }));
         }
         m->setAttribute(Qt::WA_DeleteOnClose);
         m->popup(static_cast<QContextMenuEvent*>(e)->globalPos());

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -175,10 +176,16 @@ int cislo_chyby(std::exception_ptr chyba);
 // Runs a handler under that defence.
 void spusti(QObject* kde, const std::function<void()>& f);
 // A handler for QObject::connect run under that defence, with the signal's
-// arguments: connect(x, &X::signal, this, udalosti::chranene(this, handler)).
+// arguments, or with none when it takes none:
+// connect(x, &X::signal, this, udalosti::chranene(this, handler)).
 template <class F>
 auto chranene(QObject* kde, F f) {
-    return [kde, f](auto&&... argumenty) { spusti(kde, [&] { f(argumenty...); }); };
+    return [kde, f](auto&&... argumenty) {
+        spusti(kde, [&] {
+            if constexpr (std::is_invocable_v<const F&, decltype(argumenty)...>) f(argumenty...);
+            else f();
+        });
+    };
 }
 
 // The handlers wired by the helpers below run under that defence.

@@ -1,6 +1,7 @@
 #include "platform/ui/grid_view.h"
 
 #include "platform/colors.h"
+#include "platform/ui/form.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -47,8 +48,10 @@ public:
         setFocusPolicy(Qt::NoFocus);
         viewport()->setMouseTracking(true);
         hide();
-        connect(this, &QTableView::clicked, zaklad, [zaklad](const QModelIndex& i) { zaklad->klik(i); });
-        connect(this, &QTableView::doubleClicked, zaklad, [zaklad] { Q_EMIT zaklad->DblClick(); });
+        connect(this, &QTableView::clicked, zaklad,
+                udalosti::chranene(zaklad, [zaklad](const QModelIndex& i) { zaklad->klik(i); }));
+        connect(this, &QTableView::doubleClicked, zaklad,
+                udalosti::chranene(zaklad, [zaklad] { Q_EMIT zaklad->DblClick(); }));
     }
 
     // Scrolled only with the grid under it.
@@ -113,10 +116,10 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
     hore_ = new GridViewPevne(this, true, false);
     vlavo_ = new GridViewPevne(this, false, true);
     roh_ = new GridViewPevne(this, false, false);
-    connect(this, &QTableView::clicked, this, &GridView::klik);
+    connect(this, &QTableView::clicked, this, udalosti::chranene(this, [this](const QModelIndex& i) { klik(i); }));
     // The user's scrolling moves the model's top row: the first row below
     // the fixed rows' lines (see pouzi_aktualnu).
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, udalosti::chranene(this, [this] {
         // A hidden view's scroll range catches up later: that is no scrolling.
         if (!grid_ || synchronizujem_ || !isVisible()) return;
         int r = rowAt(0);
@@ -127,16 +130,17 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
         grid_->setTopRow(r);
         synchronizujem_ = false;
         Q_EMIT Scroll();
-    });
+    }));
     for (QScrollBar* s : {horizontalScrollBar(), verticalScrollBar()}) {
-        connect(s, &QScrollBar::valueChanged, this, &GridView::posun_pevne);
-        connect(s, &QScrollBar::rangeChanged, this, &GridView::posun_pevne);
+        connect(s, &QScrollBar::valueChanged, this, udalosti::chranene(this, [this] { posun_pevne(); }));
+        connect(s, &QScrollBar::rangeChanged, this, udalosti::chranene(this, [this] { posun_pevne(); }));
     }
     // Widths set on this view (by the grid or by a window) hold for the fixed parts too.
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int sirka) {
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            udalosti::chranene(this, [this](int c, int, int sirka) {
         for (GridViewPevne* p : {hore_, vlavo_, roh_}) p->setColumnWidth(c, sirka);
         umiestni_pevne();
-    });
+    }));
 }
 
 void GridView::mousePressEvent(QMouseEvent* e) {
@@ -216,21 +220,22 @@ void GridView::setGrid(Grid* grid) {
         umiestni_pevne();
         return;
     }
-    connect(grid, &Grid::rozlozenie_zmenene, this, &GridView::pouzi_rozlozenie);
-    connect(grid, &QAbstractItemModel::modelReset, this, &GridView::pouzi_rozlozenie);
-    connect(grid, &Grid::aktualna_zmenena, this, &GridView::pouzi_aktualnu);
+    connect(grid, &Grid::rozlozenie_zmenene, this, udalosti::chranene(this, [this] { pouzi_rozlozenie(); }));
+    connect(grid, &QAbstractItemModel::modelReset, this, udalosti::chranene(this, [this] { pouzi_rozlozenie(); }));
+    connect(grid, &Grid::aktualna_zmenena, this, udalosti::chranene(this, [this] { pouzi_aktualnu(); }));
     // The number of fixed rows or columns changes with the cells' colours only.
-    connect(grid, &QAbstractItemModel::dataChanged, this, [this] {
+    connect(grid, &QAbstractItemModel::dataChanged, this, udalosti::chranene(this, [this] {
         if (grid_->FixedRows() != pevne_riadky_ || grid_->FixedCols() != pevne_stlpce_) pouzi_rozlozenie();
-    });
+    }));
     // Moving with the keys moves the model's current cell.
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            udalosti::chranene(this, [this](const QModelIndex& i) {
         if (!grid_ || synchronizujem_ || !i.isValid() || je_pevna(i)) return;
         synchronizujem_ = true;
         if (i.row() != grid_->Row()) grid_->setRow(i.row());
         if (i.column() != grid_->Col()) grid_->setCol(i.column());
         synchronizujem_ = false;
-    });
+    }));
     pouzi_rozlozenie();
 }
 

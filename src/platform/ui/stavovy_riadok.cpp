@@ -1,5 +1,7 @@
 #include "platform/ui/stavovy_riadok.h"
 
+#include "platform/ui/form.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -9,7 +11,7 @@ StavovyRiadok::StavovyRiadok(DateSource& datum, QWidget* rodic, Ramy ramy)
     setSizeGripEnabled(false);
     hodiny_ = new QTimer(this);
     hodiny_->setInterval(1000);
-    connect(hodiny_, &QTimer::timeout, this, &StavovyRiadok::obnov);
+    connect(hodiny_, &QTimer::timeout, this, udalosti::chranene(this, [this] { obnov(); }));
 }
 
 QLabel* StavovyRiadok::panel(const QString& text, const QString& tip, bool roztiahni) {

@@ -204,20 +204,20 @@ Form32::Form32(AppContext& c, FormRegistry& f) : Form(c, f) {
     StatusBar1->pridaj_num();
     StatusBar1->pridaj_text(QStringLiteral("Náhľad pred tlačou"), QString(), true);
 
-    connect(Command3, &QToolButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command4, &QToolButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
-    connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
-    connect(Command9, &QToolButton::clicked, this, [this] { Command9_Click(); });
-    connect(Command6, &QToolButton::clicked, this, [this] { Command6_Click(); });
-    connect(Command1, &QToolButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QToolButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
-    connect(Command5, &QToolButton::clicked, this, [this] { Command5_Click(); });
-    connect(Command7, &QToolButton::clicked, this, [this] { Command7_Click(); });
-    connect(Command8, &QToolButton::clicked, this, [this] { Command8_Click(); });
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+    connect(Command3, &QToolButton::clicked, this, udalosti::chranene(this, [this] { Command3_Click(); }));
+    connect(Command4, &QToolButton::clicked, this, udalosti::chranene(this, [this] { Command4_Click(); }));
+    connect(Command11, &QPushButton::clicked, this, udalosti::chranene(this, [this] { Command11_Click(); }));
+    connect(Command12, &QPushButton::clicked, this, udalosti::chranene(this, [this] { Command12_Click(); }));
+    connect(Command9, &QToolButton::clicked, this, udalosti::chranene(this, [this] { Command9_Click(); }));
+    connect(Command6, &QToolButton::clicked, this, udalosti::chranene(this, [this] { Command6_Click(); }));
+    connect(Command1, &QToolButton::clicked, this, udalosti::chranene(this, [this] { Command1_Click(); }));
+    connect(Command2, &QToolButton::clicked, this, udalosti::chranene(this, [this] { Command2_Click(); }));
+    connect(Command10, &QPushButton::clicked, this, udalosti::chranene(this, [this] { Command10_Click(); }));
+    connect(Command5, &QToolButton::clicked, this, udalosti::chranene(this, [this] { Command5_Click(); }));
+    connect(Command7, &QToolButton::clicked, this, udalosti::chranene(this, [this] { Command7_Click(); }));
+    connect(Command8, &QToolButton::clicked, this, udalosti::chranene(this, [this] { Command8_Click(); }));
+    connect(HScroll1, &QScrollBar::valueChanged, this, udalosti::chranene(this, [this] { HScroll1_Change(); }));
+    connect(VScroll1, &QScrollBar::valueChanged, this, udalosti::chranene(this, [this] { VScroll1_Change(); }));
     udalosti::GotFocus(Text1, [this] { Command6->setFocus(); });
 }
 

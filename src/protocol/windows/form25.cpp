@@ -372,7 +372,7 @@ void Form25::prepoj_udalosti() {
     udalosti::Change(Text4, [this] { vp::zmen_text(ctx.vykaz, &Statement::vp_vypocital, Text4->text()); });
     udalosti::Change(Text5, [this] { vp::zmen_text(ctx.vykaz, &Statement::vp_datum, Text5->text()); });
     connect(MonthView1, &QCalendarWidget::clicked, this,
-            [this] { Text5->setText(gp::text_datumu(MonthView1->selectedDate())); });
+            udalosti::chranene(this, [this] { Text5->setText(gp::text_datumu(MonthView1->selectedDate())); }));
     {
         QWidget* dni = MonthView1->focusProxy() ? MonthView1->focusProxy() : MonthView1;
         udalosti::KeyPress(dni, [this](QKeyEvent* e) {
@@ -403,17 +403,18 @@ void Form25::prepoj_udalosti() {
     udalosti::Click(Command1, [this] { Command1_Click(); });
     udalosti::Click(Command4, [this] { Command4_Click(); });
     udalosti::Click(Command14, [this] { Command14_Click(); });
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this, predosla = std::make_shared<int>(SSTab1->currentIndex())](int i) {
+    connect(SSTab1, &QTabWidget::currentChanged, this,
+            udalosti::chranene(this, [this, predosla = std::make_shared<int>(SSTab1->currentIndex())](int i) {
         const int bola = *predosla;
         *predosla = i;
         SSTab1_Click(bola);
-    });
+    }));
 
     // The calculation tab.
     udalosti::Click(Option3, [this] { vyber_pohlad(vp::Zoznam::Kn); });
     udalosti::Click(Option4, [this] { vyber_pohlad(vp::Zoznam::Diely); });
     udalosti::Click(Option5, [this] { vyber_pohlad(vp::Zoznam::Ps); });
-    connect(FG3, &GridView::Click, this, [this] { FG3_Click(); });
+    connect(FG3, &GridView::Click, this, udalosti::chranene(this, [this] { FG3_Click(); }));
     for (int i = 1; i <= 5; ++i)
         udalosti::Click(Option6[static_cast<size_t>(i)], [this, i] {
             vypocty_.metoda1 = static_cast<vp::Metoda>(i - 1);
@@ -433,7 +434,7 @@ void Form25::prepoj_udalosti() {
     udalosti::Click(Command15, [this] { Command15_Click(); });
 
     // The map-sheet tab.
-    connect(MSFlexGrid1, &GridView::Click, this, [this] { MSFlexGrid1_Click(); });
+    connect(MSFlexGrid1, &GridView::Click, this, udalosti::chranene(this, [this] { MSFlexGrid1_Click(); }));
     udalosti::Click(Command2, [this] { Command2_Click(); });
     udalosti::KeyPress(Command2, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Escape) return false;
@@ -449,7 +450,7 @@ void Form25::prepoj_udalosti() {
     udalosti::Click(Option11, [this] { vyber_sadu(vp::Zoznam::Kn); });
     udalosti::Click(Option12, [this] { vyber_sadu(vp::Zoznam::Diely); });
     udalosti::Click(Option13, [this] { vyber_sadu(vp::Zoznam::Ps); });
-    connect(FG2, &GridView::Click, this, [this] { FG2_Click(); });
+    connect(FG2, &GridView::Click, this, udalosti::chranene(this, [this] { FG2_Click(); }));
     udalosti::Change(Text13, [this] { listy_.skratka = Text13->text(); });
     udalosti::Click(Option14, [this] { listy_.rezim = vp::RezimPriradenia::Pridat; });
     udalosti::Click(Option15, [this] { listy_.rezim = vp::RezimPriradenia::Prepisat; });

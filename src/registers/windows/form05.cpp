@@ -96,10 +96,10 @@ void Form05::vytvor_ovladacie_prvky() {
     StatusBar1->setGeometry(0, height() - twips_na_pixely(360), width(), twips_na_pixely(360));
 
     udalosti::GotFocus(Text2, [this] { fokus(Command9); });
-    connect(UpDown1, &QSpinBox::valueChanged, this, [this](int n) {
+    connect(UpDown1, &QSpinBox::valueChanged, this, udalosti::chranene(this, [this](int n) {
         Text2->setText(QString::number(n));
         if (!updown_z_programu_) nacitaj_profil(n);
-    });
+    }));
     for (int i = 1; i <= 6; ++i) {
         QLineEdit* t = Text1[i];
         // The row text is stored in a line of fields separated by ";".

@@ -139,12 +139,12 @@ void Form09::vytvor_ovladacie_prvky() {
 
     udalosti::Click(List1, [this] { List1_Click(); });
     udalosti::Click(List2, [this] { List2_Click(); });
-    connect(FG1, &GridView::MouseUp, this, [this](Qt::MouseButton b, int r, int c) {
+    connect(FG1, &GridView::MouseUp, this, udalosti::chranene(this, [this](Qt::MouseButton b, int r, int c) {
         if (b == Qt::LeftButton) FG1_Click(r, c);
-    });
-    connect(FG2, &GridView::MouseUp, this, [this](Qt::MouseButton b, int r, int) {
+    }));
+    connect(FG2, &GridView::MouseUp, this, udalosti::chranene(this, [this](Qt::MouseButton b, int r, int) {
         if (b == Qt::LeftButton) FG2_Click(r);
-    });
+    }));
     udalosti::Click(Command1, [this] { Command1_Click(); });
     udalosti::Click(Command2, [this] { Command2_Click(); });
     udalosti::Click(Command3, [this] { Command3_Click(); });

@@ -158,8 +158,10 @@ void Form23::vytvor_ovladacie_prvky() {
     StatusBar1->setGeometry(0, height() - twips_na_pixely(360), width(), twips_na_pixely(360));
 
     for (QRadioButton* o : {Option1, Option2, Option3}) udalosti::Click(o, [this] { volba_rokov(); });
-    connect(UpDown1, &QSpinBox::valueChanged, this, [this](int r) { Text1->setText(QString::number(r)); });
-    connect(UpDown2, &QSpinBox::valueChanged, this, [this](int r) { Text2->setText(QString::number(r)); });
+    connect(UpDown1, &QSpinBox::valueChanged, this,
+            udalosti::chranene(this, [this](int r) { Text1->setText(QString::number(r)); }));
+    connect(UpDown2, &QSpinBox::valueChanged, this,
+            udalosti::chranene(this, [this](int r) { Text2->setText(QString::number(r)); }));
     // The year boxes and the location box do not keep the focus.
     for (QLineEdit* t : {Text1, Text2}) udalosti::GotFocus(t, [this] { fokus(Command1); });
     udalosti::GotFocus(Text6, [this] { fokus(Command3); });

@@ -170,12 +170,12 @@ void Form44::vytvor_ovladacie_prvky() {
             return true;
         });
 
-    connect(UpDown1, &QSpinBox::valueChanged, this, [this] {
+    connect(UpDown1, &QSpinBox::valueChanged, this, udalosti::chranene(this, [this] {
         if (!updown_z_programu_) UpDown1_Click();
-    });
-    connect(UpDown2, &QSpinBox::valueChanged, this, [this] {
+    }));
+    connect(UpDown2, &QSpinBox::valueChanged, this, udalosti::chranene(this, [this] {
         if (!updown_z_programu_) UpDown2_Click();
-    });
+    }));
     udalosti::Click(Command1, [this] { Command1_Click(); });
     udalosti::Click(Command2, [this] { Command2_Click(); });
     udalosti::Click(Command3, [this] { Command3_Click(); });

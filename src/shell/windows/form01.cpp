@@ -157,10 +157,11 @@ Form01::Form01(AppContext& c, FormRegistry& f) : Form(c, f) {
     // A failure no handler caught is reported like any other message.
     forms.spravy_chyb = &ctx.spravy();
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& relacia) {
+        connect(app, &QGuiApplication::commitDataRequest, this,
+                udalosti::chranene(this, [this](QSessionManager& relacia) {
             if (!koniec_relacie(relacia.allowsInteraction())) relacia.cancel();
             relacia.release();
-        });
+        }));
 }
 
 Form01::~Form01() {
@@ -254,7 +255,7 @@ void Form01::vytvor_ovladacie_prvky() {
         {19, &Form01::Command19_Click}, {21, &Form01::Command21_Click},
     };
     for (const auto& [c, f] : kliky) udalosti::Click(Command[c], [this, f = f] { (this->*f)(); });
-    connect(Picture1, &Banner::dvojklik, this, &Form01::Picture1_DblClick);
+    connect(Picture1, &Banner::dvojklik, this, udalosti::chranene(this, [this] { Picture1_DblClick(); }));
     udalosti::GotFocus(Text1, [this] {
         // The box never keeps the focus.
         QToolButton* ciel = Command[2]->isEnabled() ? Command[2] : Command[19];

@@ -51,7 +51,7 @@ Form15::Form15(AppContext& c, FormRegistry& f) : Form(c, f) {
     cele->addWidget(Frame1);
 
     udalosti::Click(Combo1, [this] { Combo1_Click(); });
-    connect(Command1, &QPushButton::clicked, this, &Form15::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, udalosti::chranene(this, [this] { Command1_Click(); }));
 
     navrat = [this] {
         if (auto* hlavne = forms.find<Form01>()) hlavne->Show();

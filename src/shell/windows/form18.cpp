@@ -117,9 +117,9 @@ Form18::Form18(AppContext& c, FormRegistry& f) : Form(c, f) {
     cele->addLayout(obsah);
     cele->addWidget(StatusBar1);
 
-    connect(Command1, &QPushButton::clicked, this, &Form18::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form18::Command2_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form18::Command4_Click);
+    connect(Command1, &QPushButton::clicked, this, udalosti::chranene(this, [this] { Command1_Click(); }));
+    connect(Command2, &QPushButton::clicked, this, udalosti::chranene(this, [this] { Command2_Click(); }));
+    connect(Command4, &QPushButton::clicked, this, udalosti::chranene(this, [this] { Command4_Click(); }));
     udalosti::KlikMysou(Label8, [this] { Label8_Click(); });
     udalosti::KlikMysou(Label10, [this] { Label10_Click(); });
     udalosti::GotFocus(Text1, [this] { Command1->setFocus(); });

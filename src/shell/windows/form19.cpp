@@ -26,8 +26,8 @@ Form19::Form19(AppContext& c, FormRegistry& f) : Form(c, f) {
     cele->addWidget(Command1, 0, Qt::AlignRight);
     setFixedSize(420, 320);
 
-    connect(Timer1, &QTimer::timeout, this, &Form19::Timer1_Timer);
-    connect(Command1, &QPushButton::clicked, this, &Form19::Command1_Click);
+    connect(Timer1, &QTimer::timeout, this, udalosti::chranene(this, [this] { Timer1_Timer(); }));
+    connect(Command1, &QPushButton::clicked, this, udalosti::chranene(this, [this] { Command1_Click(); }));
 }
 
 void Form19::Form_Load() {

@@ -58,7 +58,7 @@ Form20::Form20(AppContext& c, FormRegistry& f) : Form(c, f) {
         Command2->setText(QStringLiteral("Ukončiť program"));
         Command2->setToolTip(QStringLiteral("Ukončenie programu"));
     });
-    connect(Command2, &QPushButton::clicked, this, &Form20::Command2_Click);
+    connect(Command2, &QPushButton::clicked, this, udalosti::chranene(this, [this] { Command2_Click(); }));
     // A click into the text hands the focus to the button.
     udalosti::KlikMysou(Text1->viewport(), [this] { Command2->setFocus(); });
 

@@ -87,7 +87,7 @@ Form34::Form34(AppContext& c, FormRegistry& f) : Form(c, f) {
         Text5_LostFocus();
         return true;
     });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command1, &QPushButton::clicked, this, udalosti::chranene(this, [this] { Command1_Click(); }));
 }
 
 void Form34::Form_Load() {

@@ -36,8 +36,8 @@ Form40::Form40(AppContext& c, FormRegistry& f) : Form(c, f) {
     StatusBar1->pridaj_num(QStringLiteral(" Stav klávesy NumLock "));
     hlavny->addWidget(StatusBar1);
 
-    connect(FG1_view, &GridView::Click, this, [this] { FG1_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(FG1_view, &GridView::Click, this, udalosti::chranene(this, [this] { FG1_Click(); }));
+    connect(Command1, &QPushButton::clicked, this, udalosti::chranene(this, [this] { Command1_Click(); }));
 }
 
 void Form40::Form_Load() {

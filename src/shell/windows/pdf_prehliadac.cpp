@@ -1,5 +1,7 @@
 #include "shell/windows/pdf_prehliadac.h"
 
+#include "platform/ui/form.h"
+
 #include <QFileInfo>
 #include <QLabel>
 #include <QPdfDocument>
@@ -50,7 +52,8 @@ PdfPrehliadac::PdfPrehliadac(QWidget* rodic) : QWidget(rodic) {
     l->addWidget(pohlad_, 1);
     l->addWidget(chyba_, 1);
 
-    connect(pohlad_->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, [this] { obnov_panel(); });
+    connect(pohlad_->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this,
+            udalosti::chranene(this, [this] { obnov_panel(); }));
     obnov_panel();
 }
 

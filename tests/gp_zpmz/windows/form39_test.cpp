@@ -95,6 +95,24 @@ TEST(Form39, OverLongTextIsNotTakenOver) {
     EXPECT_NE(e.forms.find<Form39>(), nullptr);
 }
 
+// A failure in a handler of the list is reported as one no handler caught,
+// and the window goes on answering.
+TEST(Form39, AFailureInAListHandlerIsReportedAndTheWindowStillAnswers) {
+    Editor e;
+    e.forms.spravy_chyb = &e.t.spravy;
+    Grid& g = e.f->zoznam().grid();
+    ASSERT_GE(g.Rows(), 2);
+    g.setRow(1);
+    g.setCols(0);
+    Q_EMIT e.f->FG1->DblClick();
+    ASSERT_EQ(e.t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(e.t.spravy.spravy()[0],
+              (Sprava{QStringLiteral("Vznikla chyba č. : 381"), QStringLiteral("Správa"), Tlacidla::OK, Ikona::Kriticka}));
+    e.f->Text2->setText(QStringLiteral("múrmi "));
+    e.f->Command3->click();
+    EXPECT_EQ(e.t.ctx().vykaz.gp_tabulka[gp_oznacenie_hranic], QStringLiteral("múrmi "));
+}
+
 TEST(Form39, AddRemoveAndSortThroughTheButtons) {
     Editor e;
     const QString cesta = e.t.ctx().priecinok().subor(gp::kSuborStabilizacie);

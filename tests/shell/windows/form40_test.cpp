@@ -55,6 +55,26 @@ TEST(Form40, ClickOnARowChoosesItsFont) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A failure in the table's handler is reported as one no handler caught,
+// and the window goes on answering.
+TEST(Form40, AFailureInTheTableHandlerIsReportedAndTheWindowStillAnswers) {
+    TestContext t;
+    pouzi_tlaciaren(t.ctx(), std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), QStringList{"Courier New"}));
+    FormRegistry forms(t.ctx());
+    forms.spravy_chyb = &t.spravy;
+    Form40& f = forms.get<Form40>();
+    f.Show();
+    f.FG1.setRow(2);
+    f.FG1.setCols(1);
+    Q_EMIT f.FG1_view->Click();
+    ASSERT_EQ(t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(t.spravy.spravy()[0],
+              (Sprava{QStringLiteral("Vznikla chyba č. : 381"), QStringLiteral("Správa"), Tlacidla::OK, Ikona::Kriticka}));
+    f.Command1->click();
+    EXPECT_EQ(forms.find<Form40>(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(Form40, ThePdfPrinterOffersCourierNew) {
     // With the installed families the default row is found.
     TestContext t;
