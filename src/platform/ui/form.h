@@ -14,8 +14,10 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -175,15 +177,29 @@ void ohlas_neosetrenu_chybu(QObject* kde, std::exception_ptr chyba);
 int cislo_chyby(std::exception_ptr chyba);
 // Runs a handler under that defence.
 void spusti(QObject* kde, const std::function<void()>& f);
-// A handler for QObject::connect run under that defence, with the signal's
-// arguments, or with none when it takes none:
+namespace detail {
+// How many of the leading arguments `Argumenty` (a tuple of references) the
+// handler F takes: all it can, as a connection to a function does.
+template <class F, class Argumenty, size_t N = std::tuple_size_v<Argumenty>>
+constexpr size_t pocet_argumentov() {
+    constexpr bool vezme = []<size_t... I>(std::index_sequence<I...>) {
+        return std::is_invocable_v<const F&, std::tuple_element_t<I, Argumenty>...>;
+    }(std::make_index_sequence<N>{});
+    if constexpr (vezme) return N;
+    else if constexpr (N > 0) return pocet_argumentov<F, Argumenty, N - 1>();
+    else static_assert(vezme, "the handler takes none of the signal's arguments");
+}
+}  // namespace detail
+// A handler for QObject::connect run under that defence, with as many of the
+// signal's leading arguments as it takes:
 // connect(x, &X::signal, this, udalosti::chranene(this, handler)).
 template <class F>
 auto chranene(QObject* kde, F f) {
     return [kde, f](auto&&... argumenty) {
         spusti(kde, [&] {
-            if constexpr (std::is_invocable_v<const F&, decltype(argumenty)...>) f(argumenty...);
-            else f();
+            auto a = std::forward_as_tuple(argumenty...);
+            constexpr size_t n = detail::pocet_argumentov<F, decltype(a)>();
+            [&]<size_t... I>(std::index_sequence<I...>) { f(std::get<I>(a)...); }(std::make_index_sequence<n>{});
         });
     };
 }
