@@ -7,9 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstring>
 #include <memory>
 
@@ -167,90 +171,146 @@ void over_ciel(const QString& cesta) {
     if (ciel.exists() && !ciel.isFile()) throw rt::RuntimeError(rt::kChybaCestaSubor);
 }
 
-// A save writes the file complete under this name beside its target (through
-// a temporary file of its own, "<name>.tarvix-save.XXXXXX") and only then
-// renames it over the target. What an interrupted save leaves behind thus
-// bears its target's name with this ending, and nothing else does.
+// A save writes its file complete into a temporary file of its own beside
+// the target, "<name>.tarvix-save." and six random letters or digits, made
+// by the save itself and by nothing else (created exclusively, never through
+// a link), and only then renames it over the target. A name of that form, or
+// "<name>.tarvix-save" (what an interrupted save of an earlier release left),
+// found beside the target is no file of this save: it is never written,
+// followed or renamed, only removed as a leftover when it is an ordinary file
+// of the user's own.
 const QString kPriponaUkladania = QStringLiteral(".tarvix-save");
 
-QString medzisubor(const QString& ciel) { return ciel + kPriponaUkladania; }
-
-// The file a save replaces: a link is followed to the file it names (the
-// link stays a link).
+// The file a save replaces: a link given as the target is followed to the
+// file it names (the link stays a link).
 QString skutocny_ciel(const QString& cesta) {
     QFileInfo fi(cesta);
     for (int i = 0; i < 64 && fi.isSymLink(); ++i) fi.setFile(fi.symLinkTarget());
     return fi.isSymLink() ? cesta : fi.filePath();
 }
 
-// Removes what an interrupted save of `ciel` left beside it: the complete
-// copy "<name>.tarvix-save" and the temporary files of its writing
-// ("<name>.tarvix-save." and six letters or digits); ordinary files only.
+// Removes what an interrupted save of `ciel` left beside it: ordinary files
+// of the user's own with a single name, never a link, a folder or a device.
 void odstran_zvysky(const QString& ciel) {
-    const QFileInfo medzi(medzisubor(ciel));
-    const QDir dir = medzi.dir();
-    const QString meno = medzi.fileName();
+    const QFileInfo info(ciel + kPriponaUkladania);
+    const QDir dir = info.dir();
+    const QString meno = info.fileName();
     static const QRegularExpression kNahodne(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
-    for (const QString& m : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    const QDir::Filters vsetko = QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& m : dir.entryList(vsetko)) {
         if (!m.startsWith(meno)) continue;
         if (m.size() != meno.size() && !kNahodne.match(QStringView(m).mid(meno.size())).hasMatch()) continue;
-        const QFileInfo fi(dir.filePath(m));
-        if (fi.isFile() && !fi.isSymLink()) QFile::remove(fi.filePath());
+        const QByteArray cesta = QFile::encodeName(dir.filePath(m));
+        struct stat st {};
+        if (::lstat(cesta.constData(), &st) != 0) continue;
+        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1) ::unlink(cesta.constData());
     }
 }
 
-// The writing of `ciel` under its save name, opened.
-std::unique_ptr<QSaveFile> otvor_medzisubor(const QString& ciel) {
-    odstran_zvysky(ciel);
-    auto f = std::make_unique<QSaveFile>(medzisubor(ciel));
-    if (!f->open(QIODevice::WriteOnly)) throw rt::RuntimeError(chyba_zapisu(f->error(), ciel));
-    return f;
-}
+// Where the bytes of a save go in place of its temporary file, for tests.
+thread_local int t_presmerovanie = -1;
 
-void uzavri(QSaveFile& f, const QString& ciel) {
-    if (!f.commit()) throw rt::RuntimeError(chyba_zapisu(f.error(), ciel));
-}
-
-// The complete file renamed over its target, with the target's permissions.
-void premenuj(const QString& ciel) {
-    const QString medzi = medzisubor(ciel);
-    const QFileInfo stary(ciel);
-    if (stary.exists()) QFile::setPermissions(medzi, stary.permissions());
-    if (std::rename(QFile::encodeName(medzi).constData(), QFile::encodeName(ciel).constData()) != 0) {
-        QFile::remove(medzi);
-        throw rt::RuntimeError(rt::kChybaCestaSubor);
-    }
-}
+bool plny_disk(int chyba) { return chyba == ENOSPC || chyba == EDQUOT; }
 
 }  // namespace
+
+// The temporary file of a save of `ciel` (the file itself, no link to it),
+// open for writing; removed unless it was renamed over its target.
+class Medzisubor {
+public:
+    explicit Medzisubor(const QString& ciel) : ciel_(ciel) {
+        odstran_zvysky(ciel);
+        QRandomGenerator* nahoda = QRandomGenerator::system();
+        static const char kZnaky[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        for (int pokus = 0; pokus < 100; ++pokus) {
+            QString meno = ciel + kPriponaUkladania + u'.';
+            for (int i = 0; i < 6; ++i) meno += QLatin1Char(kZnaky[nahoda->bounded(62)]);
+            cesta_ = QFile::encodeName(meno);
+            // Exclusive creation fails on any name that is there, a link
+            // (also one that leads nowhere) included.
+            fd_ = ::open(cesta_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd_ >= 0) return;
+            if (errno != EEXIST) break;
+        }
+        const int chyba = errno;
+        if (plny_disk(chyba)) throw rt::RuntimeError(rt::kChybaDiskPlny);
+        throw rt::RuntimeError(chyba_zapisu(QFileDevice::OpenError, ciel_));
+    }
+    ~Medzisubor() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!premenovany_) ::unlink(cesta_.constData());
+    }
+    Medzisubor(const Medzisubor&) = delete;
+    Medzisubor& operator=(const Medzisubor&) = delete;
+
+    void zapis(const char* bajty, qsizetype dlzka) {
+        const int fd = t_presmerovanie >= 0 ? t_presmerovanie : fd_;
+        while (dlzka > 0) {
+            const ssize_t n = ::write(fd, bajty, static_cast<size_t>(dlzka));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) zlyhanie(n < 0 ? errno : 0);
+            bajty += n;
+            dlzka -= n;
+        }
+    }
+
+    // The file complete on the disk, with the permissions of the file it
+    // replaces, and closed.
+    void uzavri() {
+        struct stat st {};
+        if (::stat(QFile::encodeName(ciel_).constData(), &st) == 0) ::fchmod(fd_, st.st_mode & 0777);
+        if (::fsync(fd_) != 0) zlyhanie(errno);
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 && errno != EINTR) zlyhanie(errno);
+    }
+
+    // Renamed over the target, the folder's entry on the disk too.
+    void premenuj() {
+        const QByteArray ciel = QFile::encodeName(ciel_);
+        if (std::rename(cesta_.constData(), ciel.constData()) != 0) throw rt::RuntimeError(rt::kChybaCestaSubor);
+        premenovany_ = true;
+        const int dir = ::open(QFile::encodeName(QFileInfo(ciel_).absolutePath()).constData(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+
+private:
+    // A failed write: a full disk is told by its own number.
+    [[noreturn]] void zlyhanie(int chyba) {
+        throw rt::RuntimeError(plny_disk(chyba) ? rt::kChybaDiskPlny : rt::kChybaCestaSubor);
+    }
+
+    QString ciel_;
+    QByteArray cesta_;
+    int fd_ = -1;
+    bool premenovany_ = false;
+};
+
+PresmerovanieZapisu::PresmerovanieZapisu(int fd) : predtym_(t_presmerovanie) { t_presmerovanie = fd; }
+PresmerovanieZapisu::~PresmerovanieZapisu() { t_presmerovanie = predtym_; }
 
 void zapis_riadky(const QString& cesta, const QStringList& riadky) { zapis_subory({{cesta, spoj_riadky(riadky)}}); }
 
 void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
     for (const auto& [cesta, bajty] : subory) over_ciel(cesta);
-    std::vector<QString> ciele;
-    // Unfinished temporary files are removed when these go out of scope.
-    std::vector<std::unique_ptr<QSaveFile>> docasne;
+    // Temporary files not renamed go when these go out of scope.
+    std::vector<std::unique_ptr<Medzisubor>> docasne;
     for (const auto& [cesta, bajty] : subory) {
-        ciele.push_back(skutocny_ciel(cesta));
-        docasne.push_back(otvor_medzisubor(ciele.back()));
-        if (docasne.back()->write(bajty) != bajty.size()) throw rt::RuntimeError(rt::kChybaCestaSubor);
+        docasne.push_back(std::make_unique<Medzisubor>(skutocny_ciel(cesta)));
+        docasne.back()->zapis(bajty.constData(), bajty.size());
     }
-    // Complete copies not yet renamed go when a later one fails.
-    size_t uzavretych = 0, premenovanych = 0;
-    try {
-        for (; uzavretych < docasne.size(); ++uzavretych) uzavri(*docasne[uzavretych], ciele[uzavretych]);
-        for (; premenovanych < ciele.size(); ++premenovanych) premenuj(ciele[premenovanych]);
-    } catch (const rt::RuntimeError&) {
-        for (size_t i = premenovanych; i < uzavretych; ++i) QFile::remove(medzisubor(ciele[i]));
-        throw;
-    }
+    for (auto& d : docasne) d->uzavri();
+    for (auto& d : docasne) d->premenuj();
 }
 
 ZapisSuboru::ZapisSuboru(const QString& cesta) : cesta_(cesta) {
     over_ciel(cesta);
     cesta_ = skutocny_ciel(cesta);
-    subor_ = otvor_medzisubor(cesta_);
+    subor_ = std::make_unique<Medzisubor>(cesta_);
 }
 
 // An unfinished write leaves the target as it was (the temporary file goes).
@@ -290,17 +350,28 @@ void ZapisSuboru::odovzdaj_kus() {
     kus_.resize(0);
 }
 
+// After a failure the temporary file is gone at once, and the write stays failed.
 void ZapisSuboru::zapis_bajty(const char* bajty, qsizetype dlzka) {
-    if (subor_->write(bajty, dlzka) != dlzka) {
-        subor_->cancelWriting();
-        throw rt::RuntimeError(rt::kChybaCestaSubor);
+    if (!subor_) throw rt::RuntimeError(rt::kChybaCestaSubor);
+    try {
+        subor_->zapis(bajty, dlzka);
+    } catch (...) {
+        subor_.reset();
+        throw;
     }
 }
 
 void ZapisSuboru::dokonci() {
     odovzdaj_kus();
-    uzavri(*subor_, cesta_);
-    premenuj(cesta_);
+    if (!subor_) throw rt::RuntimeError(rt::kChybaCestaSubor);
+    try {
+        subor_->uzavri();
+        subor_->premenuj();
+    } catch (...) {
+        subor_.reset();
+        throw;
+    }
+    subor_.reset();
 }
 
 }  // namespace subory

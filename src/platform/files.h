@@ -1,20 +1,17 @@
 #pragma once
 // Text files of the program: code page 1250, read with CR LF or lone LF line
 // ends, written with CR LF. Failures raise rt::RuntimeError with the run
-// time's numbers (53 file not found, 75 access error, 76 path not found, 70
-// permission denied). Only ordinary files are read or replaced: a folder, a
-// pipe or a device in the file's place is an access error (75).
+// time's numbers (53 file not found, 61 disk full, 75 access error, 76 path
+// not found, 70 permission denied). Only ordinary files are read or replaced:
+// a folder, a pipe or a device in the file's place is an access error (75).
 
 #include <QFile>
 #include <QFileDevice>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <utility>
 #include <vector>
-
-class QSaveFile;
 
 
 namespace subory {
@@ -43,15 +40,24 @@ private:
 };
 // The first line of a file (empty for an empty file), with the same failures.
 QString citaj_prvy_riadok(const QString& cesta);
-// Writes the lines, each followed by CR LF, as "<target>.tarvix-save" renamed over the target after a complete write
-// (what an interrupted save left under that name goes at the next save); on failure the old file stays.
+// Writes the lines, each followed by CR LF. Every write of a file (here and
+// below) goes into a temporary file that the save itself creates beside the
+// target under a name nobody could have made ready for it
+// ("<target>.tarvix-save." and six random letters or digits, never opened
+// through a link), is synced to the disk and only then renamed over the
+// target, which keeps its permissions; on failure the old file stays and the
+// temporary file goes. A target given as a link is followed to the file it
+// names; nothing else beside the target is written or followed, and what an
+// interrupted save left there is removed at the next save only when it is an
+// ordinary file of the user's own. A full disk fails with 61.
 void zapis_riadky(const QString& cesta, const QStringList& riadky);
 // Writes several files that belong together (bytes as given), each through
 // its temporary file; the targets are replaced only after every one of them
 // was written completely, so a failed write leaves all of them as they were.
 void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory);
+class Medzisubor;
 // A file written in pieces, with the checks and failures of zapis_riadky:
-// the constructor checks the target and opens a temporary file beside it,
+// the constructor checks the target and creates its temporary file,
 // dokonci() renames it over the target. Without dokonci() (an object
 // destroyed unfinished, or a failed write) the target stays as it was.
 class ZapisSuboru {
@@ -75,8 +81,22 @@ private:
     void odovzdaj_kus();
     void zapis_bajty(const char* bajty, qsizetype dlzka);
     QString cesta_;
-    std::unique_ptr<QSaveFile> subor_;
+    std::unique_ptr<Medzisubor> subor_;
     QByteArray kus_;
+};
+// While an object of this class lives, the bytes that the writes above send
+// to their temporary files on this thread go to the open descriptor given
+// instead (for tests: a device that reports a full disk). The temporary
+// files are made, synced and renamed as always.
+class PresmerovanieZapisu {
+public:
+    explicit PresmerovanieZapisu(int deskriptor);
+    ~PresmerovanieZapisu();
+    PresmerovanieZapisu(const PresmerovanieZapisu&) = delete;
+    PresmerovanieZapisu& operator=(const PresmerovanieZapisu&) = delete;
+
+private:
+    int predtym_;
 };
 // Splits bytes of code page 1250 into lines (CR LF, LF or a lone CR at the end).
 QStringList rozdel_riadky(const QByteArray& bajty);

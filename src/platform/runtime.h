@@ -17,6 +17,7 @@ enum Chyba : int {
     kChybaIndex = 9,           // subscript out of range
     kChybaTyp = 13,            // type mismatch
     kChybaMenoSuboru = 52,     // bad file name or number
+    kChybaDiskPlny = 61,       // disk full
     kChybaSuborNenajdeny = 53, // file not found
     kChybaPristup = 70,        // permission denied
     kChybaCestaSubor = 75,     // path/file access error

@@ -7,8 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <fcntl.h>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -207,22 +210,34 @@ TEST(Saving, FailedWriteKeepsTheOldFileAndTheChangedFlag) {
     const QString windows = QStringLiteral(
         "Operačný systém hlási nasledujúcu chybu :  ''  Chyba v prístupe k súboru ! '' . \r\n"
         "Súbor používa iný program, alebo je určený iba na čítanie. ");
+    // A read-only file, or a disk that reports no space (a device that
+    // does so stands in for the temporary file's disk).
     const struct {
         int16_t typ;
         Sprava sprava;
         bool plny_priebeh;  // after the writers of types 2, 4 and 5 the full bar stays a moment
+        bool plny_disk;
     } pripady[] = {
-        {1, {windows, "Windows ERROR", Tlacidla::OK, Ikona::Kriticka}, false},
-        {3, {windows, "Windows ERROR", Tlacidla::OK, Ikona::Kriticka}, false},
-        {2, {"Súbor nemožno uložiť na zvolený disk !", "Správa", Tlacidla::OK, Ikona::Kriticka}, true},
-        {4, {"Súbor nemožno uložiť na zvolený disk !", "Správa", Tlacidla::OK, Ikona::Kriticka}, true},
+        {1, {windows, "Windows ERROR", Tlacidla::OK, Ikona::Kriticka}, false, false},
+        {3, {windows, "Windows ERROR", Tlacidla::OK, Ikona::Kriticka}, false, false},
+        {2, {"Súbor nemožno uložiť na zvolený disk !", "Správa", Tlacidla::OK, Ikona::Kriticka}, true, false},
+        {4, {"Súbor nemožno uložiť na zvolený disk !", "Správa", Tlacidla::OK, Ikona::Kriticka}, true, false},
+        {1, {"Nastala chyba č. :  61.", "Správa", Tlacidla::OK, Ikona::Kriticka}, false, true},
+        {2, {"V systéme Windows nastala chyba č. :  61.", "Správa", Tlacidla::OK, Ikona::Kriticka}, true, true},
     };
+    const int plny = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(plny, 0);
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.typ);
+        SCOPED_TRACE(p.plny_disk);
         Ulozenie u(p.typ);
         const QString cesta = u.t.ctx().vykaz.vykaz_cesta;
         zapis(cesta, "stary obsah\r\n");
-        ASSERT_TRUE(QFile::setPermissions(cesta, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        std::optional<subory::PresmerovanieZapisu> presmerovanie;
+        if (p.plny_disk)
+            presmerovanie.emplace(plny);
+        else
+            ASSERT_TRUE(QFile::setPermissions(cesta, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
 
         EXPECT_EQ(u.uloz(), VysledokUlozenia::Chyba);
         ASSERT_EQ(u.t.spravy.spravy().size(), 1u);
@@ -236,6 +251,55 @@ TEST(Saving, FailedWriteKeepsTheOldFileAndTheChangedFlag) {
             EXPECT_TRUE(u.priebeh.zaznam.last().startsWith(QStringLiteral("skry ")));
         EXPECT_EQ(u.priebeh.hodnota(), 0);
         EXPECT_EQ(QDir(u.cesta(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.ZQ"});
+    }
+    ::close(plny);
+}
+
+// What someone left beside a statement under the name of a save's leftover
+// is never written through nor followed: the save writes the statement, the
+// other file stays as it was, the statement stays an ordinary file that
+// opens, and what was left there stays as it was.
+TEST(Saving, WhatWasLeftBesideTheStatementIsNeitherWrittenNorFollowed) {
+    enum class Co { OdkazNaSubor, OdkazNikam, Priecinok };
+    const struct {
+        const char* meno;
+        Co co;
+    } pripady[] = {
+        {"plan.ZQ.tarvix-save", Co::OdkazNaSubor},
+        {"plan.ZQ.tarvix-save", Co::OdkazNikam},
+        {"plan.ZQ.tarvix-save", Co::Priecinok},
+        {"plan.ZQ.tarvix-save.AbC123", Co::OdkazNaSubor},
+        {"plan.ZQ.tarvix-save.AbC123", Co::OdkazNikam},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.meno);
+        SCOPED_TRACE(static_cast<int>(p.co));
+        Ulozenie u;
+        const QString cesta = u.t.ctx().vykaz.vykaz_cesta;
+        zapis(cesta, "stary obsah\r\n");
+        const QString cudzi = u.t.dir.filePath(QStringLiteral("cudzi.txt"));
+        zapis(cudzi, "cudzi obsah");
+        const QString nikde = u.t.dir.filePath(QStringLiteral("nikde.txt"));
+        const QString nastrazene = u.cesta(QString::fromLatin1(p.meno));
+        if (p.co == Co::Priecinok)
+            ASSERT_TRUE(QDir().mkdir(nastrazene));
+        else
+            ASSERT_TRUE(QFile::link(p.co == Co::OdkazNaSubor ? cudzi : nikde, nastrazene));
+
+        EXPECT_EQ(u.uloz(), VysledokUlozenia::Ulozeny);
+        EXPECT_TRUE(u.t.spravy.spravy().empty());
+        EXPECT_EQ(obsah(cudzi), "cudzi obsah");
+        EXPECT_FALSE(QFileInfo::exists(nikde));
+        EXPECT_TRUE(QFileInfo(cesta).isFile());
+        EXPECT_FALSE(QFileInfo(cesta).isSymLink());
+        EXPECT_EQ(p.co == Co::Priecinok, QFileInfo(nastrazene).isDir());
+        EXPECT_EQ(p.co != Co::Priecinok, QFileInfo(nastrazene).isSymLink());
+        EXPECT_EQ(QDir(u.cesta(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  (QStringList{QStringLiteral("plan.ZQ"), QString::fromLatin1(p.meno)}));
+        TestContext druhy;
+        Priebeh ticho;
+        EXPECT_EQ(otvor_vykaz(cesta, druhy.ctx(), ticho), VysledokOtvorenia::Nacitany);
+        EXPECT_EQ(druhy.ctx().vykaz.kn.pocet(), u.t.ctx().vykaz.kn.pocet());
     }
 }
 

@@ -9,9 +9,12 @@
 #include <QTemporaryDir>
 #include <bit>
 #include <cmath>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <string>
 #include <unistd.h>
 
 using namespace rt;
@@ -353,6 +356,92 @@ TEST(Files, ASaveRemovesWhatAnInterruptedSaveOfTheSameFileLeftAndNothingElse) {
     subory::zapis_riadky(d.filePath(QStringLiteral("odkaz.ZQ")), {QStringLiteral("cez odkaz")});
     EXPECT_TRUE(QFileInfo(d.filePath(QStringLiteral("odkaz.ZQ"))).isSymLink());
     EXPECT_EQ(subory::citaj_riadky(d.filePath(QStringLiteral("s.ZQ"))), QStringList{QStringLiteral("cez odkaz")});
+}
+
+// Each way of writing a file: the lines at once, several files together,
+// and in pieces (a piece larger than the gathering reaches the file at once,
+// the rest when the write is finished).
+const std::pair<const char*, std::function<void(const QString&)>> kZapisy[] = {
+    {"lines", [](const QString& p) { subory::zapis_riadky(p, {QStringLiteral("novy")}); }},
+    {"several files",
+     [](const QString& p) { subory::zapis_subory({{p + QStringLiteral(".druhy"), "b"}, {p, "novy\r\n"}}); }},
+    {"in pieces",
+     [](const QString& p) {
+         subory::ZapisSuboru z(p);
+         z.zapis_riadok(QString(100000, u'x'));
+         z.zapis_riadok(QStringLiteral("novy"));
+         z.dokonci();
+     }},
+    {"small pieces",
+     [](const QString& p) {
+         subory::ZapisSuboru z(p);
+         z.zapis_riadok(QStringLiteral("novy"));
+         z.dokonci();
+     }},
+};
+
+// What stands beside a target under the name of a save's leftover and is no
+// ordinary file of the user's is neither written through, followed nor
+// removed; the target is written and stays an ordinary file.
+TEST(Files, AWriteNeverGoesThroughWhatStandsBesideItsTarget) {
+    enum class Co { OdkazNaSubor, OdkazNikam, Priecinok };
+    const std::pair<const char*, Co> nastrazene[] = {
+        {"s.ZQ.tarvix-save", Co::OdkazNaSubor},        {"s.ZQ.tarvix-save", Co::OdkazNikam},
+        {"s.ZQ.tarvix-save", Co::Priecinok},           {"s.ZQ.tarvix-save.AbC123", Co::OdkazNaSubor},
+        {"s.ZQ.tarvix-save.AbC123", Co::OdkazNikam},   {"s.ZQ.druhy.tarvix-save", Co::OdkazNaSubor},
+    };
+    for (const auto& [ako, zapis] : kZapisy) {
+        for (const auto& [meno, co] : nastrazene) {
+            SCOPED_TRACE(std::string(ako) + " " + meno + " " + std::to_string(static_cast<int>(co)));
+            QTemporaryDir d;
+            const QString p = d.filePath(QStringLiteral("s.ZQ"));
+            subory::zapis_riadky(p, {QStringLiteral("stary")});
+            const QString cudzi = d.filePath(QStringLiteral("cudzi.txt"));
+            subory::zapis_riadky(cudzi, {QStringLiteral("cudzi")});
+            const QString nikde = d.filePath(QStringLiteral("nikde.txt"));
+            const QString n = d.filePath(QString::fromLatin1(meno));
+            if (co == Co::Priecinok)
+                ASSERT_TRUE(QDir().mkdir(n));
+            else
+                ASSERT_TRUE(QFile::link(co == Co::OdkazNaSubor ? cudzi : nikde, n));
+
+            zapis(p);
+            EXPECT_EQ(subory::citaj_riadky(p).last(), QStringLiteral("novy"));
+            EXPECT_TRUE(QFileInfo(p).isFile() && !QFileInfo(p).isSymLink());
+            EXPECT_EQ(subory::citaj_riadky(cudzi), QStringList{QStringLiteral("cudzi")});
+            EXPECT_FALSE(QFileInfo::exists(nikde));
+            EXPECT_EQ(co == Co::Priecinok, QFileInfo(n).isDir());
+            EXPECT_EQ(co != Co::Priecinok, QFileInfo(n).isSymLink());
+        }
+    }
+}
+
+// A disk that reports no space (a device that does so stands in for the
+// temporary file's) fails with 61, the run time's full disk; the old file
+// stays and nothing is left beside it.
+TEST(Files, AFullDiskFailsWithItsOwnNumberAndLeavesTheOldFile) {
+    const int plny = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(plny, 0);
+    for (const auto& [ako, zapis] : kZapisy) {
+        SCOPED_TRACE(ako);
+        QTemporaryDir d;
+        const QString p = d.filePath(QStringLiteral("s.ZQ"));
+        subory::zapis_riadky(p, {QStringLiteral("stary")});
+        int cislo = 0;
+        {
+            subory::PresmerovanieZapisu presmerovanie(plny);
+            try {
+                zapis(p);
+            } catch (const RuntimeError& e) {
+                cislo = e.cislo();
+            }
+        }
+        EXPECT_EQ(cislo, 61);
+        EXPECT_EQ(subory::citaj_riadky(p), QStringList{QStringLiteral("stary")});
+        EXPECT_EQ(QDir(d.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("s.ZQ")});
+    }
+    ::close(plny);
 }
 
 TEST(Files, FailuresMapToRunTimeNumbers) {
