@@ -180,7 +180,7 @@ VysledokOtvorenia otvor_vykaz(const QString& cesta, AppContext& ctx, Priebeh& pr
         }
 
         bool neznamy = false;
-        if (!citaj_sekcie(ctx, priebeh, neznamy)) vysledok = VysledokOtvorenia::NacitanyCiastocne;
+        if (!citaj_sekcie(ctx, priebeh, neznamy) || !uplny_koniec(ctx)) vysledok = VysledokOtvorenia::NacitanyCiastocne;
         if (neznamy) {
             vysledok = VysledokOtvorenia::NeznamyTyp;
             ctx.spravy().msgbox(QStringLiteral("Súbor nebol načítaný - neznámy typ súboru."), Ikona::Kriticka,

@@ -105,6 +105,12 @@ bool Nacitaj_kody1(AppContext& ctx);
 bool Nacitaj_kody2(AppContext& ctx);
 bool Nacitaj_Rstavby(AppContext& ctx);
 bool Nacitaj_Stavby(AppContext& ctx);
+// A file of the version this program writes holds every section of the
+// common tail, each with its end marker (the last line is "#StavbyXML#");
+// one that lacks any, as a file broken off does, is reported as damaged,
+// naming what was not read, and gives false. Files of older versions give
+// true: they may lack sections that came later.
+bool uplny_koniec(AppContext& ctx);
 
 // ---- Writing -------------------------------------------------------------
 

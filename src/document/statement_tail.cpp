@@ -290,3 +290,39 @@ void Uloz_Rstavby(const AppContext& ctx, VystupVykazu& out) {
 void Uloz_Stavby(const AppContext& ctx, VystupVykazu& out) {
     pis_zoznam(out, kStavby, ctx.vykaz.stavba_najdene, kStavbyKoniec);
 }
+
+bool uplny_koniec(AppContext& ctx) {
+    const Statement& v = ctx.vykaz;
+    if (v.vykaz_verzia_suboru < v.vykaz_verzia_zapisu) return true;
+    // The line of a section's end marker after its start marker; 0 when
+    // either is missing. The protocol's markers are lines that start with them.
+    const auto koniec = [&v](const QString& zac, const QString& kon) {
+        const int s = zq::najdi(v, zac);
+        return s == 0 ? 0 : zq::najdi(v, kon, s + 1);
+    };
+    const auto koniec_vp = [&v] {
+        int s = 0;
+        for (int i = 1; i <= v.vykaz_pocet_riadkov(); ++i) {
+            const QString& r = v.vykaz_riadky[i - 1];
+            if (s == 0 && r.startsWith(kVpStart)) s = i;
+            else if (s != 0 && r.startsWith(kVpCiel)) return i;
+        }
+        return 0;
+    };
+    const std::pair<int, const char*> sekcie[] = {
+        {koniec(kGp, kGpKoniec), "tabuľky GP"},
+        {koniec(kZpmz, kZpmzKoniec), "textovej časti ZPMZ"},
+        {koniec(kStrany, kStranyKoniec), "začiatkov strán"},
+        {koniec_vp(), "výpočtového protokolu"},
+        {koniec(kKody1, kKody1Koniec), "legendy kódov druhov pozemkov"},
+        {koniec(kKody2, kKody2Koniec), "legendy kódov druhov stavieb"},
+        {koniec(kRstavby, kRstavbyKoniec), "zoznamu rušených stavieb"},
+        {koniec(kStavby, kStavbyKoniec), "zoznamu stavieb"},
+    };
+    QStringList chyba;
+    for (const auto& [kon, co] : sekcie)
+        if (kon == 0) chyba << QString::fromUtf8(co);
+    if (chyba.isEmpty()) return true;
+    poskodene(ctx, chyba.join(QStringLiteral(", ")));
+    return false;
+}

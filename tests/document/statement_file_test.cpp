@@ -2,6 +2,7 @@
 // scrambled lines, failures of the opening, the common tail, the writers'
 // failures.
 
+#include "document/save_statement.h"
 #include "support/sample_statement.h"
 #include "zq_pomocky.h"
 
@@ -120,7 +121,7 @@ TEST(StatementFileHeader, HeaderFieldsAndLegacyHeader) {
     TestContext t;
     Statement& v = t.ctx().vykaz;
     // Carried values come back as their numeric values, an empty one as 0.
-    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(subor(t, QStringLiteral("1;45;0;7;;2.5;x;3abc;;;;;;;;;;"), telo_typ1()), t.ctx()));
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(subor(t, QStringLiteral("1;44;0;7;;2.5;x;3abc;;;;;;;;;;"), telo_typ1()), t.ctx()));
     EXPECT_EQ(v.vykaz_hlavicka[3], QStringLiteral("7"));
     EXPECT_EQ(v.vykaz_hlavicka[4], QStringLiteral("0"));
     EXPECT_EQ(v.vykaz_hlavicka[5], QStringLiteral("2.5"));
@@ -148,7 +149,7 @@ TEST(StatementFileHeader, ValuesAtTheEdgeOfTheNumberRangeSaveAndOpenAgain) {
     TestContext t;
     Statement& v = t.ctx().vykaz;
     const QString cesta =
-        subor(t, QStringLiteral("1;45;0;1.7976931348623157e308;-1.7976931348623157D308;4.9406564584124654e-324;"
+        subor(t, QStringLiteral("1;44;0;1.7976931348623157e308;-1.7976931348623157D308;4.9406564584124654e-324;"
                                 "2.2250738585072014e-308;&HFFFFFFFFFFFFFFFFFFFF;;;;;;;;;;"),
               telo_typ1());
     ASSERT_TRUE(nacitaj_vykaz_zo_suboru(cesta, t.ctx()));
@@ -308,7 +309,10 @@ TEST(StatementFile, EmptyTypeOneStatementWritesItsLayout) {
 namespace {
 
 // A type-1 file with the given tail after "#Koniec".
-QString s_chvostom(TestContext& t, const QStringList& chvost) { return subor(t, hlavicka(1), telo_typ1() + chvost); }
+// A file of the version before this program's, whose tail may lack sections.
+QString s_chvostom(TestContext& t, const QStringList& chvost) {
+    return subor(t, hlavicka(1, 44), telo_typ1() + chvost);
+}
 
 QStringList gp_blok(int pocet) {
     QStringList r{QStringLiteral("#Tabulka GP")};
@@ -364,6 +368,72 @@ TEST(StatementFileTail, DamagedSectionsAreReportedAndTheOpeningGoesOn) {
         EXPECT_TRUE(t.ctx().vykaz.vykaz_cesta.isEmpty());
         EXPECT_FALSE(t.ctx().vykaz.vykaz_zmeneny);
     }
+}
+
+// A file of this program's version broken off anywhere in its tail (at a
+// line's start, or inside the last line) is damaged: one message names what
+// was not read, and the file is not the target of the next save, which asks
+// for a name. The whole file, and one that lacks only the line end of its
+// last line, open complete; a file of an older version without its tail
+// opens without a message.
+TEST(StatementFileTail, AFileOfThisVersionBrokenOffInItsTailIsDamaged) {
+    TestContext zdroj;
+    napln_vzorovy_vykaz(zdroj.ctx().vykaz, 3, {4, 3, 3, 2});
+    const QString cely = zdroj.cesta(QStringLiteral("cely.ZQ"));
+    ASSERT_TRUE(zapis_vykaz_do_suboru(zdroj.ctx(), cely));
+    const QByteArray b = obsah(cely);
+    const qsizetype chvost = b.indexOf("#Koniec\r\n") + 9;
+    ASSERT_GT(chvost, 9);
+    std::vector<qsizetype> rezy;
+    for (qsizetype i = chvost; i < b.size(); i = b.indexOf('\n', i) + 1) rezy.push_back(i);
+    rezy.push_back(b.size() - 3);
+    const QString uvod = QStringLiteral("Súbor výkazu výmer je pravdepodobne poškodený. Údaje ");
+    const QString nacitanie = QStringLiteral("Súbor výkazu výmer je pravdepodobne poškodený. Údaje "
+                                             "legendy kódov druhov stavieb, zoznamu rušených stavieb, zoznamu "
+                                             "stavieb neboli načítané.");
+    // The first `dlzka` bytes of the file, opened.
+    Priebeh p;
+    const auto otvor_prvych = [&b, &p](TestContext& t, qsizetype dlzka) {
+        const QString cesta = t.cesta(QStringLiteral("rez.ZQ"));
+        QFile f(cesta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b.left(dlzka));
+        f.close();
+        return otvor_vykaz(cesta, t.ctx(), p);
+    };
+    bool po_legende = false;
+    for (const qsizetype rez : rezy) {
+        SCOPED_TRACE(rez);
+        TestContext t;
+        const QString cesta = t.cesta(QStringLiteral("rez.ZQ"));
+        EXPECT_EQ(otvor_prvych(t, rez), VysledokOtvorenia::NacitanyCiastocne);
+        ASSERT_EQ(t.spravy.spravy().size(), 1u);
+        EXPECT_TRUE(t.spravy.spravy()[0].text.startsWith(uvod)) << t.spravy.spravy()[0].text.toStdString();
+        EXPECT_TRUE(t.spravy.spravy()[0].text.endsWith(QStringLiteral(" neboli načítané.")));
+        // Cut right after the use-code legend: the sections after it are named.
+        if (b.left(rez).endsWith("#Kody druhov pozemkov - koniec\r\n")) {
+            po_legende = true;
+            EXPECT_EQ(t.spravy.spravy()[0].text, nacitanie);
+        }
+        EXPECT_TRUE(t.ctx().vykaz.vykaz_cesta.isEmpty());
+        int s_dialogom = 0;
+        QString text1 = cesta;
+        EXPECT_EQ(uloz_subor(t.ctx(), p, s_dialogom, text1), VysledokUlozenia::Zruseny);
+        EXPECT_EQ(t.dialogy.poziadavky().size(), 1u);
+        EXPECT_EQ(obsah(cesta), b.left(rez));
+    }
+    EXPECT_TRUE(po_legende);
+
+    for (const qsizetype koniec : {b.size(), b.size() - 2}) {
+        TestContext t;
+        EXPECT_EQ(otvor_prvych(t, koniec), VysledokOtvorenia::Nacitany) << koniec;
+        EXPECT_TRUE(t.spravy.spravy().empty());
+        porovnaj(zdroj.ctx().vykaz, t.ctx().vykaz);
+    }
+
+    TestContext t;
+    EXPECT_EQ(otvor_vykaz(subor(t, hlavicka(1, 44), telo_typ1()), t.ctx(), p), VysledokOtvorenia::Nacitany);
+    EXPECT_TRUE(t.spravy.spravy().empty());
 }
 
 TEST(StatementFileTail, GpItemsAndZpmzText) {

@@ -63,6 +63,13 @@ TEST(StatementMarkers, DamagedFilesOpenAndSaveIntoFilesThatOpenAgainOrAreRefused
         TestContext b;
         ASSERT_EQ(otvor_vykaz(kopia, b.ctx(), priebeh), VysledokOtvorenia::Nacitany) << texty(b).join(u' ').toStdString();
         porovnaj(a.ctx().vykaz, b.ctx().vykaz);
+        // The copy broken off before its last line is damaged.
+        ASSERT_TRUE(obsah(kopia).endsWith("\r\n#StavbyXML#\r\n"));
+        ASSERT_TRUE(QFile::resize(kopia, obsah(kopia).size() - 13));
+        TestContext c;
+        EXPECT_EQ(otvor_vykaz(kopia, c.ctx(), priebeh), VysledokOtvorenia::NacitanyCiastocne);
+        EXPECT_EQ(texty(c), QStringList{QStringLiteral("Súbor výkazu výmer je pravdepodobne poškodený. Údaje zoznamu "
+                                                       "stavieb neboli načítané.")});
     }
     // The first file's protocol header was read from its start line.
     TestContext t;

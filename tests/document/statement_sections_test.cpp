@@ -37,7 +37,7 @@ QStringList telo(int typ, const QStringList& parcely, const QStringList& poznamk
 }
 
 // Opens a file of type `typ` with the given body; the result of the opening.
-VysledokOtvorenia otvor(TestContext& t, int typ, const QStringList& body, int verzia = 45) {
+VysledokOtvorenia otvor(TestContext& t, int typ, const QStringList& body, int verzia = 44) {
     Priebeh p;
     return otvor_vykaz(subor(t, hlavicka(typ, verzia), body), t.ctx(), p);
 }

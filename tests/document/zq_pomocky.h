@@ -30,7 +30,10 @@ inline QString subor(TestContext& t, const QString& hlavicka, const QStringList&
 }
 
 // The plain header of a statement of type `typ`, version `verzia`, flag 0.
-inline QString hlavicka(int typ, int verzia = 45, int sifrovany = 0) {
+// The version before this program's by default: a file of this program's
+// version holds the whole common tail, and the small files of the tests
+// hold only the sections they are about.
+inline QString hlavicka(int typ, int verzia = 44, int sifrovany = 0) {
     return QStringLiteral("%1;%2;%3;0;0;0;0;0;;;;;;;;;;").arg(typ).arg(verzia).arg(sifrovany);
 }
 

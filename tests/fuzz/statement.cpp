@@ -8,7 +8,9 @@
 // the program: its notes are analysed and the statement window builds its
 // grid on form C and on form E. A build that meets a run-time error stops
 // with its own message, as in the program; a sanitizer report or a build
-// that does not end is a finding.
+// that does not end is a finding. The saved copy broken off before its last
+// line must not open completely: the program's own files always end with
+// their whole tail, and one that does not is reported as damaged.
 
 #include "fuzz_support.h"
 
@@ -19,6 +21,8 @@
 #include "platform/cp1250.h"
 #include "platform/runtime.h"
 #include "platform/sources.h"
+
+#include <QFile>
 
 namespace {
 
@@ -101,6 +105,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                               druhy.spravy.texty().join(u' '));
     const QString r = fuzz::rozdiel(prvy.ctx().vykaz, druhy.ctx().vykaz);
     if (!r.isEmpty()) fuzz::Kontext::zastav(QStringLiteral("the saved copy holds other tables: ") + r);
+    QFile f(kopia);
+    if (!f.open(QIODevice::ReadWrite)) fuzz::Kontext::zastav(QStringLiteral("the saved copy cannot be read"));
+    const QByteArray cela = f.readAll();
+    if (!cela.endsWith("\r\n#StavbyXML#\r\n"))
+        fuzz::Kontext::zastav(QStringLiteral("the saved copy does not end with its last tail line"));
+    if (!f.resize(cela.size() - 13)) fuzz::Kontext::zastav(QStringLiteral("the saved copy cannot be cut"));
+    f.close();
+    fuzz::nanovo({&druhy});
+    if (otvor_vykaz(kopia, druhy.ctx(), p) != VysledokOtvorenia::NacitanyCiastocne || druhy.spravy.texty().size() != 1)
+        fuzz::Kontext::zastav(QStringLiteral("the saved copy cut before its last line was not reported as damaged: ") +
+                              druhy.spravy.texty().join(u' '));
     zostav(prvy.ctx());
     return 0;
 }
