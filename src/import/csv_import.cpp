@@ -65,7 +65,7 @@ QStringList nacitaj_profily_csv(AppContext& ctx) {
         for (int n = 1; n <= kPocetProfilovCsv; ++n) predvolene << predvoleny_profil_csv(n);
         subory::zapis_riadky(cesta, predvolene);
     }
-    QStringList p = subory::citaj_riadky(cesta).mid(0, kPocetProfilovCsv + 1);
+    QStringList p = subory::citaj_riadky(cesta, subory::KonceRiadkov::AjSamotneCr).mid(0, kPocetProfilovCsv + 1);
     if (p.isEmpty()) p << QStringLiteral("1");
     p[0] = QString::number(vybrany_profil_csv(p));
     while (p.size() < kPocetProfilovCsv + 1) p << predvoleny_profil_csv(static_cast<int>(p.size()));
@@ -96,7 +96,7 @@ QString riadok_profilu_csv(int n, const TextyProfiluCsv& t) {
 }
 
 QStringList citaj_csv(const QString& cesta) {
-    QStringList r = subory::citaj_riadky(cesta);
+    QStringList r = subory::citaj_riadky(cesta, subory::KonceRiadkov::AjSamotneCr);
     if (r.isEmpty()) throw rt::RuntimeError(rt::kChybaIndex);
     if (r.size() > kMaxRiadkovCsv) throw rt::RuntimeError(rt::kChybaPretecenie);
     return r;
