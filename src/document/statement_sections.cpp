@@ -349,7 +349,7 @@ void pis_vykaz(AppContext& ctx, VystupVykazu& out, Priebeh& priebeh) {
     zq::Skladany z;
     const QString pravda = rt::CStr(true);
     const QString nepravda = rt::CStr(false);
-    for (int i = 1; i <= v.kn.pocet(); ++i) {
+    for (int i = 1, n = v.kn_pocet_zapisanych(); i <= n; ++i) {
         zq::krok(ctx, priebeh);
         const KnRiadok& k = v.kn[i];
         z.vymaz();
@@ -372,7 +372,7 @@ void pis_vykaz(AppContext& ctx, VystupVykazu& out, Priebeh& priebeh) {
     }
     if (pravny) {
         zq::pis(ctx, out, kPStav, s);
-        for (int i = 1; i <= v.ps.pocet(); ++i) {
+        for (int i = 1, n = v.ps_pocet_zapisanych(); i <= n; ++i) {
             zq::krok(ctx, priebeh);
             const PsRiadok& p = v.ps[i];
             z.vymaz();

@@ -1,10 +1,12 @@
 #include "document/code_lists.h"
+#include "document/statement_file.h"
 #include "entry_kn/windows/form04.h"
 #include "entry_kn/windows/form22.h"
 #include "entry_legal/windows/form14.h"
 #include "entry_legal/windows/form27.h"
 #include "platform/colors.h"
 #include "platform/files.h"
+#include "platform/runtime.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/stavovy_riadok.h"
 #include "program/app_context.h"
@@ -374,6 +376,39 @@ TEST(KnOkno, NewRowOnAFreshStatementLeavesNoEmptyRow) {
         g.Command[3]->click();
         g.close();
         EXPECT_EQ(prazdne.t.ctx().vykaz.kn.pocet(), 0);
+    }
+}
+
+// Saved while the window shows a new row still empty (appended, or the one
+// row of a fresh statement): the file holds the rows entered, and opened
+// again it gives the rows and totals the window shows.
+TEST(KnOkno, SavingWithTheWindowOpenWritesTheRowsEntered) {
+    for (int16_t typ : {1, 2}) {
+        for (int riadkov : {3, 0}) {
+            SCOPED_TRACE(std::to_string(typ) + " " + std::to_string(riadkov));
+            Okno o(typ, riadkov);
+            KnOkno& f = o.otvor();
+            Statement& v = o.t.ctx().vykaz;
+            if (riadkov > 0) f.Command[3]->click();
+            ASSERT_EQ(v.kn.pocet(), riadkov + 1);
+            const QString suma_dot = f.suma_dot->text();
+            const QString cesta = o.t.cesta(s("okno.ZQ"));
+            o.t.dialogy.odpovedz(QVariant(cesta));
+            v.zmena();
+            f.ulozit_subor()->click();
+            EXPECT_FALSE(v.vykaz_zmeneny);
+            EXPECT_EQ(v.kn.pocet(), riadkov + 1);  // the window's row stays to be filled
+            TestContext znova;
+            ASSERT_TRUE(nacitaj_vykaz_zo_suboru(cesta, znova.ctx()));
+            const Statement& n = znova.ctx().vykaz;
+            ASSERT_EQ(n.kn.pocet(), riadkov);
+            double spolu = 0;
+            for (int i = 1; i <= riadkov; ++i) {
+                EXPECT_EQ(n.kn[i], v.kn[i]) << i;
+                spolu += n.kn[i].kn_vymera_dot.toDouble();
+            }
+            EXPECT_EQ(rt::Val(suma_dot.remove(u' ')), spolu);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "entry_legal/windows/form14.h"
+#include "document/statement_file.h"
 #include "platform/files.h"
 #include "program/app_context.h"
 #include "program/quick_save.h"
@@ -514,6 +515,30 @@ TEST(Form14, SaveNewRowAndReturn) {
     g.Command[4]->click();
     EXPECT_EQ(w.ps.pocet(), 2);
     EXPECT_EQ(w.ps[2], povodny.ps[2]);
+}
+
+// Saved while the window shows a new row still empty: the file holds the
+// rows entered, and opened again it gives the rows the window shows.
+TEST(Form14, SavingWithANewEmptyRowWritesTheRowsEntered) {
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{2, "100"}, {2, "50"}});
+    v.kn.nastav_pocet(1);
+    v.kn[1].kn_parcela_dot = QStringLiteral("1");
+    Form14& f = o.otvor();
+    f.Command[3]->click();
+    ASSERT_EQ(v.ps.pocet(), 3);
+    const QString cesta = o.t.cesta(QStringLiteral("pravny.ZQ"));
+    o.t.dialogy.odpovedz(QVariant(cesta));
+    o.hlavne->uloz_subor();
+    EXPECT_FALSE(v.vykaz_zmeneny);
+    EXPECT_EQ(v.ps.pocet(), 3);  // the window's row stays to be filled
+    TestContext znova;
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(cesta, znova.ctx()));
+    const Statement& n = znova.ctx().vykaz;
+    ASSERT_EQ(n.ps.pocet(), 2);
+    EXPECT_EQ(n.ps[1].ps_vymera_dot, QStringLiteral("100"));
+    EXPECT_EQ(n.ps[2].ps_vymera_dot, QStringLiteral("50"));
 }
 
 TEST(Form14, AreaFieldsRefuseWhatTheyCannotHoldTypedPastedOrSaved) {
