@@ -407,7 +407,7 @@ TEST(KnOkno, SavingWithTheWindowOpenWritesTheRowsEntered) {
                 EXPECT_EQ(n.kn[i], v.kn[i]) << i;
                 spolu += n.kn[i].kn_vymera_dot.toDouble();
             }
-            EXPECT_EQ(rt::Val(suma_dot.remove(u' ')), spolu);
+            EXPECT_EQ(rt::Val(suma_dot), spolu);
         }
     }
 }
