@@ -69,5 +69,14 @@ QString cislo_v_skupinach(int64_t cislo);
 // typed but not stored; buttons Áno, Nie, Zrušiť, title "Správa".
 inline const QString kOtazkaNeulozenehoZaznamu =
     QStringLiteral("Záznam nie je uložený.\r\nUložiť ho pred zatvorením okna ?");
+// The same question when another row of the grid is chosen, and of the part
+// fields of the KN window with parts and the legal-state window (closing the
+// window, choosing another row).
+inline const QString kOtazkaNeulozenehoZaznamuPriVybere =
+    QStringLiteral("Záznam nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?");
+inline const QString kOtazkaNeulozenehoDielu =
+    QStringLiteral("Diel nie je uložený.\r\nUložiť ho pred zatvorením okna ?");
+inline const QString kOtazkaNeulozenehoDieluPriVybere =
+    QStringLiteral("Diel nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?");
 inline const QString kOtazkaNeulozenejPoznamky =
     QStringLiteral("Poznámka nie je uložená.\r\nUložiť ju pred zatvorením okna ?");

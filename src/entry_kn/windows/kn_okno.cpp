@@ -774,11 +774,24 @@ QStringList KnOkno::stav_poli() const {
                              Combo[4], Combo[6]});
 }
 
-bool KnOkno::odchod_zo_zaznamu() {
+bool KnOkno::odchod_zo_zaznamu(const QString& otazka) {
     const Statement& v = ctx.vykaz;
     const bool riadok = v.kn.aktualny >= 1 && v.kn.aktualny <= v.kn.pocet();
-    return okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane, kOtazkaNeulozenehoZaznamu,
+    return okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane, otazka,
                                   [this] { return Command2_Click(); });
+}
+
+QStringList KnOkno::stav_dielu() const { return okno::texty_poli({Text9, Text10, Text11}); }
+
+bool KnOkno::odchod_z_dielu(const QString& otazka) {
+    if (profil.je_form04()) return true;
+    return okno::odchod_s_otazkou(ctx.spravy(), stav_dielu() != diel_nacitany, otazka,
+                                  [this] { return Command6_Click(); });
+}
+
+bool KnOkno::opustenie_poli(bool vyber) {
+    return odchod_zo_zaznamu(vyber ? kOtazkaNeulozenehoZaznamuPriVybere : kOtazkaNeulozenehoZaznamu) &&
+           odchod_z_dielu(vyber ? kOtazkaNeulozenehoDieluPriVybere : kOtazkaNeulozenehoDielu);
 }
 
 void KnOkno::Form_Load() {
@@ -844,6 +857,7 @@ void KnOkno::aktivacia_form22() {
     Text9->clear();
     Text10->clear();
     Text11->clear();
+    diel_nacitany = stav_dielu();
     kn_horny_riadok = MSFlexGrid1.TopRow();
     if (v.vykaz_typ == 4) {
         Command[1]->setText(QStringLiteral("Stav p&rávny"));
@@ -871,6 +885,20 @@ void KnOkno::aktivacia_form22() {
 void KnOkno::MSFlexGrid1_Click() {
     bezpecne(QStringLiteral("click"), [this] {
         Statement& v = ctx.vykaz;
+        // A click that takes a row (another or the same again) first asks
+        // about what is typed in the fields and not saved; "Zrušiť" or a
+        // refused save keep the current row and the fields as they are.
+        const int klik = MSFlexGrid1.Row();
+        const int horny = MSFlexGrid1.TopRow();
+        if (profil.je_form04() ? klik != 1 : klik <= v.kn.pocet() + 1) {
+            if (!opustenie_poli(true)) {
+                if (v.kn.aktualny >= 1 && v.kn.aktualny + 1 < MSFlexGrid1.Rows()) MSFlexGrid1.setRow(v.kn.aktualny + 1);
+                return;
+            }
+            // A save in between refilled the grid.
+            MSFlexGrid1.setRow(klik);
+            if (horny < MSFlexGrid1.Rows()) MSFlexGrid1.setTopRow(horny);
+        }
         if (profil.je_form04()) {
             BusyCursor kurzor;
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -892,6 +920,7 @@ void KnOkno::MSFlexGrid1_Click() {
             Text9->clear();
             Text10->clear();
             Text11->clear();
+            diel_nacitany = stav_dielu();
         }
         vlozit_zaznam()->setEnabled(v.kn.aktualny != v.kn.pocet());
         Text1->setFocus();
@@ -901,9 +930,9 @@ void KnOkno::MSFlexGrid1_Click() {
 void KnOkno::Command1_Click() { Unload(); }
 
 void KnOkno::Form_QueryUnload(bool& cancel, int) {
-    // The return button and the close box alike: a row typed but not saved
-    // is saved, dropped or kept with the window as the user answers.
-    cancel = !odchod_zo_zaznamu();
+    // The return button and the close box alike: a row or a part typed but
+    // not saved is saved, dropped or kept with the window as the user answers.
+    cancel = !opustenie_poli(false);
 }
 
 void KnOkno::Form_Unload(bool&) {
@@ -1420,8 +1449,9 @@ PoliaDielu polia_dielu(const KnOkno& f) {
 }
 }  // namespace
 
-void KnOkno::Command6_Click() {
-    bezpecne(QStringLiteral("Command6"), [this] {
+bool KnOkno::Command6_Click() {
+    bool zapisany = false;
+    bezpecne(QStringLiteral("Command6"), [&] {
         Text9->setEnabled(true);
         PoliaDielu f = polia_dielu(*this);
         const VysledokDielu r = uloz_diel(ctx.vykaz, f, diel_vybrany, ctx.spravy());
@@ -1441,9 +1471,12 @@ void KnOkno::Command6_Click() {
         Text9->clear();
         Text10->clear();
         Text11->clear();
+        diel_nacitany = stav_dielu();
+        zapisany = true;
         Text9->setFocus();
         if (r.text5) Text5->setText(*r.text5);
     });
+    return zapisany;
 }
 
 void KnOkno::Command7_Click() {
@@ -1455,6 +1488,7 @@ void KnOkno::Command7_Click() {
         Text9->clear();
         Text10->clear();
         Text11->clear();
+        diel_nacitany = stav_dielu();
         Text9->setEnabled(true);
         Text9->setFocus();
     });
@@ -1468,6 +1502,7 @@ void KnOkno::Command12_Click() {
         Text9->setText(e.text9);
         Text10->setText(e.text10);
         Text11->setText(e.text11);
+        diel_nacitany = stav_dielu();
         if (e.kn_riadok) edituj_udaje();
         obnova_tabulky();
         const int a = ctx.vykaz.kn.aktualny;

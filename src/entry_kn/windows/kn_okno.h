@@ -144,7 +144,8 @@ public:
     // (Command7), edit (Command12), the new area from the parts (Command11),
     // a click in the list.
     void obnova_tab();
-    void Command6_Click();
+    // Saves the part fields as a part; true when the part was written.
+    bool Command6_Click();
     void Command7_Click();
     void Command12_Click();
     void Command11_Click();
@@ -157,14 +158,23 @@ public:
     void prevziat_iskn_Click();
     void prevziat_vsetky_Click();
     void koniec_iskn_Click();
-    // The texts of the row's fields as last loaded, appended or saved:
-    // closing the window asks while the fields differ from them.
+    // The texts of the row's fields as last loaded, appended or saved, and
+    // of the part fields (Form22) as last loaded, saved or emptied: closing
+    // the window or taking another row of the grid asks while the fields
+    // differ from them.
     QStringList polia_nacitane;
     QStringList stav_poli() const;
-    // Closing with a row typed but not saved: the question "Áno" (the row is
-    // saved; a refused save keeps the window), "Nie", "Zrušiť". True: the
-    // window may close.
-    bool odchod_zo_zaznamu();
+    QStringList diel_nacitany;
+    QStringList stav_dielu() const;
+    // Leaving a row typed but not saved (`otazka`: closing the window or
+    // choosing another row): "Áno" saves it (a refused save keeps the
+    // fields), "Nie" drops it, "Zrušiť" keeps it. True: the fields may go.
+    bool odchod_zo_zaznamu(const QString& otazka = kOtazkaNeulozenehoZaznamu);
+    // The same for a part typed but not saved, in Form22.
+    bool odchod_z_dielu(const QString& otazka);
+    // Both questions, the row's first, for closing the window (`vyber`
+    // false) or for choosing another row of the grid. True: go on.
+    bool opustenie_poli(bool vyber);
     // The field a refused save puts the focus on.
     QWidget* pole_fokusu(KnPole p) const;
 

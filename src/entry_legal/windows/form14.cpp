@@ -615,6 +615,7 @@ void Form14::Form_Activate() {
     } else {
         Text[10]->setEnabled(true);
     }
+    diel_nacitany = stav_dielu();
 }
 
 void Form14::Form_Unload(bool&) {
@@ -743,16 +744,28 @@ QStringList Form14::stav_poli() const {
                              Combo.at(7), Combo5, Option[1], Option[2], Option[3], Option[4], Option[5]});
 }
 
-bool Form14::odchod_zo_zaznamu() {
+bool Form14::odchod_zo_zaznamu(const QString& otazka) {
     const Statement& v = ctx.vykaz;
     const bool riadok = v.ps.aktualny >= 1 && v.ps.aktualny <= v.ps.pocet();
-    return okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane, kOtazkaNeulozenehoZaznamu,
+    return okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane, otazka,
                                   [this] { return Command2_Click(); });
+}
+
+QStringList Form14::stav_dielu() const { return okno::texty_poli({Text.at(9), Text.at(10), Text.at(11)}); }
+
+bool Form14::odchod_z_dielu(const QString& otazka) {
+    return okno::odchod_s_otazkou(ctx.spravy(), stav_dielu() != diel_nacitany, otazka,
+                                  [this] { return Command1_Click(); });
+}
+
+bool Form14::opustenie_poli(bool vyber) {
+    return odchod_zo_zaznamu(vyber ? kOtazkaNeulozenehoZaznamuPriVybere : kOtazkaNeulozenehoZaznamu) &&
+           odchod_z_dielu(vyber ? kOtazkaNeulozenehoDieluPriVybere : kOtazkaNeulozenehoDielu);
 }
 
 void Form14::Form_QueryUnload(bool& cancel, int) {
     // "&Návrat" and the close box alike.
-    cancel = !odchod_zo_zaznamu();
+    cancel = !opustenie_poli(false);
 }
 
 void Form14::Combo2_GotFocus() { vstup_do_kodu(true); }
@@ -1006,6 +1019,18 @@ void Form14::Command46_Click() {
 
 void Form14::MSFlexGrid1_Click() {
     Statement& v = ctx.vykaz;
+    // A click that takes a row (another or the same again) first asks about
+    // what is typed in the fields and not saved; "Zrušiť" or a refused save
+    // keep the current row and the fields as they are.
+    const int klik = MSFlexGrid1.Row();
+    const int horny = MSFlexGrid1.TopRow();
+    if (!opustenie_poli(true)) {
+        if (v.ps.aktualny >= 1 && v.ps.aktualny + 1 < MSFlexGrid1.Rows()) MSFlexGrid1.setRow(v.ps.aktualny + 1);
+        return;
+    }
+    // A save in between refilled the grid.
+    MSFlexGrid1.setRow(klik);
+    if (horny < MSFlexGrid1.Rows()) MSFlexGrid1.setTopRow(horny);
     diely.editacia_dielu = false;
     v.ps.aktualny = MSFlexGrid1.Row() - 1;
     ps_horny_riadok = static_cast<int16_t>(MSFlexGrid1.TopRow());
@@ -1022,6 +1047,7 @@ void Form14::MSFlexGrid1_Click() {
     } else {
         Text[9]->setEnabled(true);
     }
+    diel_nacitany = stav_dielu();
     if (ps_horny_riadok >= 0 && ps_horny_riadok < MSFlexGrid1.Rows()) MSFlexGrid1.setTopRow(ps_horny_riadok);
 }
 

@@ -3,6 +3,7 @@
 // current row, the kind of legal state with what it switches (lists, limits,
 // buttons), the parts entry line, the totals and the pop-up panels.
 
+#include "document/entry_fields.h"
 #include "entry_legal/legal_kinds.h"
 #include "entry_legal/legal_parts.h"
 #include "entry_legal/legal_takeover.h"
@@ -125,7 +126,8 @@ public:
     void spocitaj_diely();
     void odpocitaj_vymeru();
     void obnova_tab();
-    void Command1_Click();
+    // Saves the part fields as a part; true when the part was written.
+    bool Command1_Click();
     // "&Kontrola údajov": the check window, modally, when there are parts and legal rows.
     void Command5_Click();
     void Command12_Click();
@@ -157,14 +159,23 @@ public:
     void Command42_Click();
     void Command27_Click();
 
-    // The texts of the row's fields as last loaded or saved: closing the
-    // window asks while the fields differ from them.
+    // The texts of the row's fields as last loaded or saved, and of the part
+    // fields as last loaded, saved or emptied: closing the window or taking
+    // another row of the grid asks while the fields differ from them.
     QStringList polia_nacitane;
     QStringList stav_poli() const;
-    // Closing with a row typed but not saved: "Áno" saves it (a refused save
-    // keeps the window), "Nie" drops the typing, "Zrušiť" keeps the window.
-    // True: the window may close.
-    bool odchod_zo_zaznamu();
+    QStringList diel_nacitany;
+    QStringList stav_dielu() const;
+    // Leaving a row typed but not saved (`otazka`: closing the window or
+    // choosing another row): "Áno" saves it (a refused save keeps the
+    // fields), "Nie" drops the typing, "Zrušiť" keeps it. True: the fields
+    // may go.
+    bool odchod_zo_zaznamu(const QString& otazka = kOtazkaNeulozenehoZaznamu);
+    // The same for a part typed but not saved.
+    bool odchod_z_dielu(const QString& otazka);
+    // Both questions, the row's first, for closing the window (`vyber`
+    // false) or for choosing another row of the grid. True: go on.
+    bool opustenie_poli(bool vyber);
 
 protected:
     void Form_Load() override;
