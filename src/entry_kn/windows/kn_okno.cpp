@@ -627,7 +627,9 @@ void KnOkno::prepoj_polia() {
     if (!f04)
         udalosti::GotFocus(Text4, [this] {
             bezpecne(QStringLiteral("Text4"), [this] {
-                if (rt::Val(Text5->text()) != 0 && Text4->text().isEmpty()) Text4->setText(Text2->text());
+                vypln([this] {
+                    if (rt::Val(Text5->text()) != 0 && Text4->text().isEmpty()) Text4->setText(Text2->text());
+                });
             });
         });
 
@@ -641,24 +643,29 @@ void KnOkno::prepoj_polia() {
         return true;
     });
     udalosti::LostFocus(Text3, [this] {
-        bezpecne(QStringLiteral("Text3"), [this] { Text3->setText(pravidlo_vymery_dot(Text3->text())); });
+        bezpecne(QStringLiteral("Text3"),
+                 [this] { vypln([this] { Text3->setText(pravidlo_vymery_dot(Text3->text())); }); });
         return true;
     });
     udalosti::LostFocus(Text5, [this] {
         bezpecne(QStringLiteral("Text5"), [this] {
-            const PravidloVymeryNov p = pravidlo_vymery_nov(profil, Text5->text());
-            Text5->setText(p.text);
-            if (p.vymaz_nove) vymaz_novu_polovicu();
+            vypln([this] {
+                const PravidloVymeryNov p = pravidlo_vymery_nov(profil, Text5->text());
+                Text5->setText(p.text);
+                if (p.vymaz_nove) vymaz_novu_polovicu();
+            });
         });
         return true;
     });
     udalosti::LostFocus(Text8, [this] {
         bool ostan = false;
         bezpecne(QStringLiteral("Text8"), [&] {
-            const PravidloDielu p = pravidlo_dielu(profil, Text8->text());
-            Text8->setText(p.text);
-            if (p.vymaz_lv) Text1->clear();
-            if (p.vymaz_parcelu_nov) Text4->clear();
+            vypln([this] {
+                const PravidloDielu p = pravidlo_dielu(profil, Text8->text());
+                Text8->setText(p.text);
+                if (p.vymaz_lv) Text1->clear();
+                if (p.vymaz_parcelu_nov) Text4->clear();
+            });
             const QString parcela = rt::Trim(Text2->text());
             if (!parcela.isEmpty() && duplicita_dot(ctx.vykaz, parcela, Text8->text()) > 0) {
                 ctx.spravy().msgbox(profil.duplicita_dot, Ikona::Vykricnik, kTitulokSprava);
@@ -779,6 +786,10 @@ bool KnOkno::odchod_zo_zaznamu(const QString& otazka) {
     const bool riadok = v.kn.aktualny >= 1 && v.kn.aktualny <= v.kn.pocet();
     return okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane, otazka,
                                   [this] { return Command2_Click(); });
+}
+
+void KnOkno::vypln(const std::function<void()>& f) {
+    okno::vypln_programom(polia_nacitane, [this] { return stav_poli(); }, f);
 }
 
 QStringList KnOkno::stav_dielu() const { return okno::texty_poli({Text9, Text10, Text11}); }
@@ -970,7 +981,9 @@ void KnOkno::prepoj_kody() {
 
         // Land type.
         udalosti::GotFocus(druh, [this, druh, parcela] {
-            if (druh->currentText().isEmpty() && !parcela->text().isEmpty()) druh->setCurrentIndex(0);
+            vypln([druh, parcela] {
+                if (druh->currentText().isEmpty() && !parcela->text().isEmpty()) druh->setCurrentIndex(0);
+            });
             Panel[5]->setText(QStringLiteral("0"));
         });
         udalosti::KeyPress(druh, [=](QKeyEvent* e) {
@@ -1455,7 +1468,7 @@ bool KnOkno::Command6_Click() {
         Text9->setEnabled(true);
         PoliaDielu f = polia_dielu(*this);
         const VysledokDielu r = uloz_diel(ctx.vykaz, f, diel_vybrany, ctx.spravy());
-        Text2->setText(f.text2);
+        vypln([&] { Text2->setText(f.text2); });
         Text9->setText(f.text9);
         Text10->setText(f.text10);
         Text11->setText(f.text11);
@@ -1474,7 +1487,7 @@ bool KnOkno::Command6_Click() {
         diel_nacitany = stav_dielu();
         zapisany = true;
         Text9->setFocus();
-        if (r.text5) Text5->setText(*r.text5);
+        if (r.text5) vypln([&] { Text5->setText(*r.text5); });
     });
     return zapisany;
 }
@@ -1483,7 +1496,7 @@ void KnOkno::Command7_Click() {
     bezpecne(QStringLiteral("Command7"), [this] {
         const VysledokDielu r = zrus_diel(ctx.vykaz, polia_dielu(*this), diel_vybrany, ctx.spravy());
         if (!r.hotovo) return;
-        if (r.text5) Text5->setText(*r.text5);
+        if (r.text5) vypln([&] { Text5->setText(*r.text5); });
         obnova_tab();
         Text9->clear();
         Text10->clear();

@@ -175,6 +175,8 @@ public:
     // Both questions, the row's first, for closing the window (`vyber`
     // false) or for choosing another row of the grid. True: go on.
     bool opustenie_poli(bool vyber);
+    // A fill of the row's fields by the program (okno::vypln_programom).
+    void vypln(const std::function<void()>& f);
     // The field a refused save puts the focus on.
     QWidget* pole_fokusu(KnPole p) const;
 

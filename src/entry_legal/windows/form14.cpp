@@ -751,6 +751,10 @@ bool Form14::odchod_zo_zaznamu(const QString& otazka) {
                                   [this] { return Command2_Click(); });
 }
 
+void Form14::vypln(const std::function<void()>& f) {
+    okno::vypln_programom(polia_nacitane, [this] { return stav_poli(); }, f);
+}
+
 QStringList Form14::stav_dielu() const { return okno::texty_poli({Text.at(9), Text.at(10), Text.at(11)}); }
 
 bool Form14::odchod_z_dielu(const QString& otazka) {
@@ -1257,7 +1261,9 @@ void Form14::pripoj_polia() {
     for (int i : {20}) udalosti::ZakazaneZnaky(Text[i], udalosti::kZnakyZaznamu, ctx.spravy());
 }
 
-void Form14::Text5_GotFocus() {
+void Form14::Text5_GotFocus() { vypln([this] { navrh_noveho_stavu(); }); }
+
+void Form14::navrh_noveho_stavu() {
     Text[5]->setText(Text[2]->text());
     pocitadlo(Text[5], 9);
     if (Combo[4]->currentText().isEmpty()) Combo[4]->setEditText(Combo[2]->currentText());

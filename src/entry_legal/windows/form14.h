@@ -120,6 +120,9 @@ public:
     void Command15_Click();
     void Command43_Click();
     void Text5_GotFocus();
+    // What entering the new parcel proposes: the new half from the former
+    // and the remaining area.
+    void navrh_noveho_stavu();
 
     // Parts: totals, remaining area, grid, save, edit, delete, pick lists,
     // keypad.
@@ -176,6 +179,8 @@ public:
     // Both questions, the row's first, for closing the window (`vyber`
     // false) or for choosing another row of the grid. True: go on.
     bool opustenie_poli(bool vyber);
+    // A fill of the row's fields by the program (okno::vypln_programom).
+    void vypln(const std::function<void()>& f);
 
 protected:
     void Form_Load() override;

@@ -147,7 +147,7 @@ bool Form14::Command1_Click() {
         ctx.spravy().msgbox(QStringLiteral("Vznikla chyba č.: ") + rt::Str(e.cislo()), Ikona::Kriticka, kTitulokSprava);
         return false;
     }
-    Text[2]->setText(f.text2);
+    vypln([&] { Text[2]->setText(f.text2); });
     Text[9]->setText(f.text9);
     Text[10]->setText(f.text10);
     Text[11]->setText(f.text11);
@@ -156,7 +156,7 @@ bool Form14::Command1_Click() {
         return false;
     }
     obnova_tab();
-    odpocitaj_vymeru();
+    vypln([this] { odpocitaj_vymeru(); });
     spocitaj_diely();
     Text[9]->setText(v.vykaz_typ == 6 ? kCela : QString());
     Text[10]->clear();
@@ -195,7 +195,7 @@ void Form14::Command12_Click() {
 void Form14::Command7_Click() {
     Statement& v = ctx.vykaz;
     if (!zrus_diel_ps(v, diely, ctx.spravy())) return;
-    odpocitaj_vymeru();
+    vypln([this] { odpocitaj_vymeru(); });
     obnova_tab();
     for (int i : {9, 10, 11}) Text[i]->clear();
     // Type 6 parts have no number of their own to type.
