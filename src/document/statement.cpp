@@ -82,22 +82,3 @@ bool zaciatok_v_tabulke(const Statement& v, bool tlacivo_e, int p) {
 }
 
 int zaciatkov_v_tabulke(const Statement& v, bool tlacivo_e) { return dlzka_behu(v, tlacivo_e); }
-
-bool prazdny_riadok(const KnRiadok& r) { return r == KnRiadok{}; }
-
-bool prazdny_riadok(PsRiadok r) {
-    r.ps_typ = 0;
-    return r == PsRiadok{};
-}
-
-namespace {
-template <class Riadok>
-int pocet_zapisanych(const Tabulka<Riadok>& t) {
-    int n = t.pocet();
-    while (n >= 1 && prazdny_riadok(t[n])) --n;
-    return n;
-}
-}  // namespace
-
-int Statement::kn_pocet_zapisanych() const { return pocet_zapisanych(kn); }
-int Statement::ps_pocet_zapisanych() const { return pocet_zapisanych(ps); }

@@ -82,13 +82,6 @@ struct PsRiadok {
     bool operator==(const PsRiadok&) const = default;
 };
 
-// A KN or legal-state row that holds nothing: the row an entry window
-// appends or inserts, or keeps as the one row of an empty table, before it
-// is filled. A legal-state row's kind, taken over from the row before, does
-// not count.
-bool prazdny_riadok(const KnRiadok& r);
-bool prazdny_riadok(PsRiadok r);
-
 // Kinds of legal state (ps_typ, diel_typ_ps).
 enum PsTyp : int16_t {
     ps_typ_zeleznicna_vlozka = 0,
@@ -174,11 +167,6 @@ public:
     void nastav_subor(const QString& cesta);
     // True while a statement with rows is open.
     bool ma_riadky() const { return kn.pocet() > 0; }
-    // The KN and legal-state rows up to the last one that holds anything:
-    // the rows the statement file takes. An empty row an entry window keeps
-    // at the end of its table to be filled is not written.
-    int kn_pocet_zapisanych() const;
-    int ps_pocet_zapisanych() const;
 
     // Statement type and file.
     int16_t vykaz_typ = 0;

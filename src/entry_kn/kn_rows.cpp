@@ -201,7 +201,7 @@ bool posun_zaznam(Statement& v, bool dole, MessageService& spravy) {
 
 void navrat_z_okna(Statement& v) {
     v.vykaz_novy_zaznam = false;
-    const int n = v.kn_pocet_zapisanych();
+    const int n = kn_pocet_zapisanych(v);
     if (n == v.kn.pocet()) return;
     v.kn.nastav_pocet(n);
     v.kn.aktualny = n;

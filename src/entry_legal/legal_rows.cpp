@@ -323,7 +323,7 @@ bool posun_zaznam_ps(Statement& v, bool dole, MessageService& spravy) {
 
 void navrat_ps(Statement& v) {
     v.vykaz_novy_zaznam = false;
-    const int n = v.ps_pocet_zapisanych();
+    const int n = ps_pocet_zapisanych(v);
     if (n == v.ps.pocet()) return;
     v.ps.nastav_pocet(n);
     v.ps.aktualny = n;

@@ -127,25 +127,7 @@ bool CitacRiadkov::dalsi(const char*& zaciatok, qsizetype& dlzka) {
     }
 }
 
-QStringList citaj_riadky(const QString& cesta, KonceRiadkov konce) {
-    if (konce == KonceRiadkov::AjSamotneCr) {
-        QFile f(cesta);
-        otvor_na_citanie(f);
-        const QByteArray bajty = f.readAll();
-        if (f.error() != QFileDevice::NoError) throw rt::RuntimeError(rt::kChybaCestaSubor);
-        QStringList riadky;
-        const char* b = bajty.constData();
-        const qsizetype n = bajty.size();
-        qsizetype zac = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            if (b[i] != '\r' && b[i] != '\n') continue;
-            riadky.append(cp1250::dekoduj(b + zac, i - zac));
-            if (b[i] == '\r' && i + 1 < n && b[i + 1] == '\n') ++i;
-            zac = i + 1;
-        }
-        if (zac < n) riadky.append(cp1250::dekoduj(b + zac, n - zac));
-        return riadky;
-    }
+QStringList citaj_riadky(const QString& cesta) {
     CitacRiadkov citac(cesta);
     QStringList riadky;
     const char* z = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // Text files of the program: code page 1250, read with CR LF or lone LF line
-// ends (a reader may also take a lone CR, KonceRiadkov), written with CR LF. Failures raise rt::RuntimeError with the run
+// ends, written with CR LF. Failures raise rt::RuntimeError with the run
 // time's numbers (53 file not found, 75 access error, 76 path not found, 70
 // permission denied). Only ordinary files are read or replaced: a folder, a
 // pipe or a device in the file's place is an access error (75).
@@ -19,13 +19,9 @@ class QSaveFile;
 
 namespace subory {
 
-// Where a line of a text file ends: at CR LF or at LF (the program's own
-// files; a CR before the LF is not part of the line), or also at a CR alone
-// (files other programs write, which may end their lines so).
-enum class KonceRiadkov { CrLfAleboLf, AjSamotneCr };
 // All lines of a file. A last line without a line end is a line; a file that
 // ends with a line end has no empty line after it.
-QStringList citaj_riadky(const QString& cesta, KonceRiadkov konce = KonceRiadkov::CrLfAleboLf);
+QStringList citaj_riadky(const QString& cesta);
 // The lines of a file as bytes, read a piece at a time so that a large file
 // is never held whole. The constructor opens the file with the failures of
 // citaj_riadky; the lines follow the same rules.
