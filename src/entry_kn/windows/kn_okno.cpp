@@ -781,12 +781,6 @@ QStringList KnOkno::stav_poli() const {
                              Combo[4], Combo[6]});
 }
 
-bool KnOkno::odchod_zo_zaznamu(const QString& otazka) {
-    const Statement& v = ctx.vykaz;
-    const bool riadok = v.kn.aktualny >= 1 && v.kn.aktualny <= v.kn.pocet();
-    return okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane, otazka,
-                                  [this] { return Command2_Click(); });
-}
 
 void KnOkno::vypln(const std::function<void()>& f) {
     okno::vypln_programom(polia_nacitane, [this] { return stav_poli(); }, f);
@@ -794,15 +788,17 @@ void KnOkno::vypln(const std::function<void()>& f) {
 
 QStringList KnOkno::stav_dielu() const { return okno::texty_poli({Text9, Text10, Text11}); }
 
-bool KnOkno::odchod_z_dielu(const QString& otazka) {
-    if (profil.je_form04()) return true;
-    return okno::odchod_s_otazkou(ctx.spravy(), stav_dielu() != diel_nacitany, otazka,
-                                  [this] { return Command6_Click(); });
-}
-
 bool KnOkno::opustenie_poli(bool vyber) {
-    return odchod_zo_zaznamu(vyber ? kOtazkaNeulozenehoZaznamuPriVybere : kOtazkaNeulozenehoZaznamu) &&
-           odchod_z_dielu(vyber ? kOtazkaNeulozenehoDieluPriVybere : kOtazkaNeulozenehoDielu);
+    const Statement& v = ctx.vykaz;
+    const bool riadok = v.kn.aktualny >= 1 && v.kn.aktualny <= v.kn.pocet();
+    if (!okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane,
+                                vyber ? kOtazkaNeulozenehoZaznamuPriVybere : kOtazkaNeulozenehoZaznamu,
+                                [this] { return Command2_Click(); }))
+        return false;
+    return profil.je_form04() ||
+           okno::odchod_s_otazkou(ctx.spravy(), stav_dielu() != diel_nacitany,
+                                  vyber ? kOtazkaNeulozenehoDieluPriVybere : kOtazkaNeulozenehoDielu,
+                                  [this] { return Command6_Click(); });
 }
 
 void KnOkno::Form_Load() {

@@ -166,17 +166,11 @@ public:
     QStringList stav_poli() const;
     QStringList diel_nacitany;
     QStringList stav_dielu() const;
-    // Leaving a row typed but not saved (`otazka`: closing the window or
-    // choosing another row): "Áno" saves it (a refused save keeps the
-    // fields), "Nie" drops it, "Zrušiť" keeps it. True: the fields may go.
-    bool odchod_zo_zaznamu(const QString& otazka = kOtazkaNeulozenehoZaznamu);
-    // The same for a part typed but not saved, in Form22.
-    bool odchod_z_dielu(const QString& otazka);
-    // Both questions, the row's first, for closing the window (`vyber`
-    // false) or for choosing another row of the grid. True: go on.
+    // Closing the window (`vyber` false) or taking another row of the grid
+    // with a row, then with a part (Form22), typed but not saved: its
+    // question; "Áno" saves it (a refused save keeps the fields), "Nie"
+    // drops it, "Zrušiť" keeps it. True: the fields may go.
     bool opustenie_poli(bool vyber);
-    // A fill of the row's fields by the program (okno::vypln_programom).
-    void vypln(const std::function<void()>& f);
     // The field a refused save puts the focus on.
     QWidget* pole_fokusu(KnPole p) const;
 
@@ -202,6 +196,8 @@ private:
     void aktivacia_form22();
     // The new half of the fields emptied (an empty or zero new area).
     void vymaz_novu_polovicu();
+    // A fill of the row's fields by the program (okno::vypln_programom).
+    void vypln(const std::function<void()>& f);
     // The refusal of what a field may not hold: digits only in a number
     // field (`cislo`), else the record's separators.
     void ciselne_alebo_textove(QLineEdit* t, const CiselnePole* cislo);

@@ -744,12 +744,6 @@ QStringList Form14::stav_poli() const {
                              Combo.at(7), Combo5, Option[1], Option[2], Option[3], Option[4], Option[5]});
 }
 
-bool Form14::odchod_zo_zaznamu(const QString& otazka) {
-    const Statement& v = ctx.vykaz;
-    const bool riadok = v.ps.aktualny >= 1 && v.ps.aktualny <= v.ps.pocet();
-    return okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane, otazka,
-                                  [this] { return Command2_Click(); });
-}
 
 void Form14::vypln(const std::function<void()>& f) {
     okno::vypln_programom(polia_nacitane, [this] { return stav_poli(); }, f);
@@ -757,14 +751,15 @@ void Form14::vypln(const std::function<void()>& f) {
 
 QStringList Form14::stav_dielu() const { return okno::texty_poli({Text.at(9), Text.at(10), Text.at(11)}); }
 
-bool Form14::odchod_z_dielu(const QString& otazka) {
-    return okno::odchod_s_otazkou(ctx.spravy(), stav_dielu() != diel_nacitany, otazka,
-                                  [this] { return Command1_Click(); });
-}
-
 bool Form14::opustenie_poli(bool vyber) {
-    return odchod_zo_zaznamu(vyber ? kOtazkaNeulozenehoZaznamuPriVybere : kOtazkaNeulozenehoZaznamu) &&
-           odchod_z_dielu(vyber ? kOtazkaNeulozenehoDieluPriVybere : kOtazkaNeulozenehoDielu);
+    const Statement& v = ctx.vykaz;
+    const bool riadok = v.ps.aktualny >= 1 && v.ps.aktualny <= v.ps.pocet();
+    return okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane,
+                                  vyber ? kOtazkaNeulozenehoZaznamuPriVybere : kOtazkaNeulozenehoZaznamu,
+                                  [this] { return Command2_Click(); }) &&
+           okno::odchod_s_otazkou(ctx.spravy(), stav_dielu() != diel_nacitany,
+                                  vyber ? kOtazkaNeulozenehoDieluPriVybere : kOtazkaNeulozenehoDielu,
+                                  [this] { return Command1_Click(); });
 }
 
 void Form14::Form_QueryUnload(bool& cancel, int) {

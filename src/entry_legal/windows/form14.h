@@ -123,6 +123,8 @@ public:
     // What entering the new parcel proposes: the new half from the former
     // and the remaining area.
     void navrh_noveho_stavu();
+    // Runs a fill of the row's fields by the program (okno::vypln_programom).
+    void vypln(const std::function<void()>& f);
 
     // Parts: totals, remaining area, grid, save, edit, delete, pick lists,
     // keypad.
@@ -169,18 +171,12 @@ public:
     QStringList stav_poli() const;
     QStringList diel_nacitany;
     QStringList stav_dielu() const;
-    // Leaving a row typed but not saved (`otazka`: closing the window or
-    // choosing another row): "Áno" saves it (a refused save keeps the
-    // fields), "Nie" drops the typing, "Zrušiť" keeps it. True: the fields
-    // may go.
-    bool odchod_zo_zaznamu(const QString& otazka = kOtazkaNeulozenehoZaznamu);
-    // The same for a part typed but not saved.
-    bool odchod_z_dielu(const QString& otazka);
-    // Both questions, the row's first, for closing the window (`vyber`
-    // false) or for choosing another row of the grid. True: go on.
+    // Typing not saved in the row's fields, then in the part fields, when
+    // the window closes (`vyber` false) or another row of the grid is taken:
+    // each its question, "Áno" saving through the row's or the part's own
+    // save (a refused save keeps the fields), "Nie" dropping the typing,
+    // "Zrušiť" keeping it. True: the fields may go.
     bool opustenie_poli(bool vyber);
-    // A fill of the row's fields by the program (okno::vypln_programom).
-    void vypln(const std::function<void()>& f);
 
 protected:
     void Form_Load() override;
