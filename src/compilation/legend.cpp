@@ -53,6 +53,12 @@ const QString* najdi(const QStringList& riadky, int stlpce, const QString& kod) 
 
 }  // namespace
 
+QString riadok_legendy_kodu(const QString& kod, const QString& text) {
+    QString k = rt::Trim(kod);
+    if (k.size() == 1) k += u' ';
+    return rt::Trim(k + QStringLiteral(" - ") + text);
+}
+
 std::vector<PouzityKod> pouzite_kody(const Statement& v) {
     std::vector<PouzityKod> kody;
     for (int i = 1; i <= v.kn.pocet(); ++i) {
@@ -92,9 +98,8 @@ bool Legenda_Kodov(AppContext& ctx, bool tlacivo_e, ZostavenyVykaz& z) {
                                     Tlacidla::OK, Ikona::Vykricnik, QStringLiteral("Legenda druhov stavieb - chýbajúci kód"));
                 continue;
             }
-            QString kod = rt::Trim(rt::Left(*r, kStlpceKodyIskn4));
-            if (kod.size() == 1) kod += u' ';
-            if (!legenda_stavby.pridaj(rt::Trim(kod + QStringLiteral(" - ") + rt::Mid(*r, kStlpceKodyIskn4 + 2, 900))))
+            if (!legenda_stavby.pridaj(riadok_legendy_kodu(rt::Left(*r, kStlpceKodyIskn4),
+                                                           rt::Mid(*r, kStlpceKodyIskn4 + 2, 900))))
                 throw rt::RuntimeError(rt::kChybaIndex);
         }
 
@@ -112,8 +117,8 @@ bool Legenda_Kodov(AppContext& ctx, bool tlacivo_e, ZostavenyVykaz& z) {
                                     QStringLiteral("Legenda druhov pozemkov - chýbajúci kód"));
                 continue;
             }
-            if (!legenda_dp.pridaj(rt::Trim(rt::Left(*r, kStlpceKodyIskn1) + QStringLiteral(" - ") +
-                                            rt::Mid(*r, kStlpceKodyIskn1 + 2, 900))))
+            if (!legenda_dp.pridaj(riadok_legendy_kodu(rt::Left(*r, kStlpceKodyIskn1),
+                                                       rt::Mid(*r, kStlpceKodyIskn1 + 2, 900))))
                 throw rt::RuntimeError(rt::kChybaIndex);
         }
 

@@ -28,12 +28,17 @@ struct PouzityKod {
 // both without blanks at their ends. Each code is listed once per kind.
 std::vector<PouzityKod> pouzite_kody(const Statement& v);
 
-// Replaces both legend lists with the lines of the used codes ("10 - text";
-// a building code of one character gets a blank after it) and builds the
-// compiled statement again. A missing code list is reported by its path and
-// counts as empty; a code missing from its list is reported and gets no
-// line. Any other failure is reported ("Automatické vytváranie legendy kódov
-// DP a stavieb, vznikla chyba č.: "); both lists then stay as they were and
-// nothing is built. Returns whether the lists were replaced. The changed
+// A legend line: the code trimmed (a code of one character gets a blank
+// after it, so that its dash stands under that of a two-character code),
+// " - " and the text, the whole trimmed: "1  - text", "10 - text",
+// "13100 - text".
+QString riadok_legendy_kodu(const QString& kod, const QString& text);
+
+// Replaces both legend lists with the lines of the used codes
+// (riadok_legendy_kodu) and builds the compiled statement again. A missing
+// code list is reported by its path and counts as empty; a code missing from
+// its list is reported and gets no line. Any other failure is reported
+// ("Automatické vytváranie legendy kódov DP a stavieb, vznikla chyba č.: ");
+// both lists then stay as they were and nothing is built. Returns whether the lists were replaced. The changed
 // flag of the statement stays.
 bool Legenda_Kodov(AppContext& ctx, bool tlacivo_e, ZostavenyVykaz& z);

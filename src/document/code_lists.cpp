@@ -140,22 +140,26 @@ ZoznamOkna nacitaj_zoznam_okna(const AppContext& ctx, const QString& meno, int l
 }
 
 namespace {
-QString plny_text(const QStringList& zoznam, const QString& hlkod, int stlpce, const QString& nezadany) {
+// The lists are kept trimmed, so a line's code is its first word, however
+// many of the code columns it filled.
+QString plny_text(const QStringList& zoznam, const QString& hlkod, const QString& nezadany) {
     const double hodnota = rt::Val(hlkod);
     if (!(hodnota > 0)) return nezadany;
-    for (const QString& r : zoznam)
-        if (rt::Val(rozober_plny_riadok(r, stlpce).kod) == hodnota) return r;
+    for (const QString& r : zoznam) {
+        const QString t = rt::Trim(r);
+        if (rt::Val(t.left(t.indexOf(u' '))) == hodnota) return r;
+    }
     return QStringLiteral(
         "Zadaný kód nebol nájdený ! Opravte kód, alebo doplňte definíciu do zoznamu kódov ( Druhy pozemkov ).");
 }
 }  // namespace
 
 QString plny_text_vyuzitia(const QStringList& kod_plne_dp, const QString& hlkod) {
-    return plny_text(kod_plne_dp, hlkod, kStlpceKodyIskn1, QStringLiteral("Kód druhu pozemku nebol zadaný !"));
+    return plny_text(kod_plne_dp, hlkod, QStringLiteral("Kód druhu pozemku nebol zadaný !"));
 }
 
 QString plny_text_stavby(const QStringList& kod_plne_stavby, const QString& hlkod) {
-    return plny_text(kod_plne_stavby, hlkod, kStlpceKodyIskn4, QStringLiteral("Kód druhu stavby nebol zadaný !"));
+    return plny_text(kod_plne_stavby, hlkod, QStringLiteral("Kód druhu stavby nebol zadaný !"));
 }
 
 QString popis_schranky(const QString& druh, const QString& vyuzitie, const QString& stavba) {

@@ -132,8 +132,9 @@ QString sprava_zoznam_orezany(const QString& cesta, int limit);
 
 // Full texts of codes, as the entry windows show them for `hlkod` (the first
 // five characters of a use field, the first three of a building field): the
-// first line whose code columns have the same numeric value, or the message
-// why there is none.
+// first line whose code (its first word: the lists hold trimmed lines, codes
+// of one to five characters) has the same numeric value, or the message why
+// there is none.
 QString plny_text_vyuzitia(const QStringList& kod_plne_dp, const QString& hlkod);
 QString plny_text_stavby(const QStringList& kod_plne_stavby, const QString& hlkod);
 

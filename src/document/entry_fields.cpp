@@ -37,3 +37,22 @@ QString odmietnutie_suctu(const QString& nazov_suctu, double pred, double po) {
            QStringLiteral(" m2, výkaz výmer vytlačí najviac ") + cislo_v_skupinach(kNajvacsiaVymera) +
            QStringLiteral(" m2 !");
 }
+
+bool prazdny_riadok(const KnRiadok& r) { return r == KnRiadok{}; }
+
+bool prazdny_riadok(PsRiadok r) {
+    r.ps_typ = 0;
+    return r == PsRiadok{};
+}
+
+namespace {
+template <class Riadok>
+int pocet_zapisanych(const Tabulka<Riadok>& t) {
+    int n = t.pocet();
+    while (n >= 1 && prazdny_riadok(t[n])) --n;
+    return n;
+}
+}  // namespace
+
+int kn_pocet_zapisanych(const Statement& v) { return pocet_zapisanych(v.kn); }
+int ps_pocet_zapisanych(const Statement& v) { return pocet_zapisanych(v.ps); }

@@ -5,7 +5,10 @@
 // `odmietnutie_cisla`; the row and part saves refuse, with the same messages,
 // a text that reached a field in another way (a loaded row, a conversion, a
 // take-over). Every message names the field and says what is wrong.
+// Also the questions about a row or part typed and not saved, and the empty
+// rows the windows keep at the end of their tables.
 
+#include "document/statement.h"
 #include "platform/runtime.h"
 
 #include <QString>
@@ -69,5 +72,26 @@ QString cislo_v_skupinach(int64_t cislo);
 // typed but not stored; buttons Áno, Nie, Zrušiť, title "Správa".
 inline const QString kOtazkaNeulozenehoZaznamu =
     QStringLiteral("Záznam nie je uložený.\r\nUložiť ho pred zatvorením okna ?");
+// The same question when another row of the grid is chosen, and of the part
+// fields of the KN window with parts and the legal-state window (closing the
+// window, choosing another row).
+inline const QString kOtazkaNeulozenehoZaznamuPriVybere =
+    QStringLiteral("Záznam nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?");
+inline const QString kOtazkaNeulozenehoDielu =
+    QStringLiteral("Diel nie je uložený.\r\nUložiť ho pred zatvorením okna ?");
+inline const QString kOtazkaNeulozenehoDieluPriVybere =
+    QStringLiteral("Diel nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?");
+// A KN or legal-state row that holds nothing: the row an entry window
+// appends or inserts, or keeps as the one row of an empty table, before it
+// is filled. A legal-state row's kind, taken over from the row before, does
+// not count.
+bool prazdny_riadok(const KnRiadok& r);
+bool prazdny_riadok(PsRiadok r);
+// The KN and legal-state rows up to the last one that holds anything: the
+// rows the statement file takes. An empty row an entry window keeps at the
+// end of its table to be filled is not written.
+int kn_pocet_zapisanych(const Statement& v);
+int ps_pocet_zapisanych(const Statement& v);
+
 inline const QString kOtazkaNeulozenejPoznamky =
     QStringLiteral("Poznámka nie je uložená.\r\nUložiť ju pred zatvorením okna ?");

@@ -3,6 +3,7 @@
 // parcel fields and the part's state before its register kind; types 3, 4, 6
 // and 7 keep 31 parcel fields, a legal state and the kind before the state.
 
+#include "document/entry_fields.h"
 #include "document/statement_file.h"
 #include "document/statement_lines.h"
 
@@ -349,7 +350,7 @@ void pis_vykaz(AppContext& ctx, VystupVykazu& out, Priebeh& priebeh) {
     zq::Skladany z;
     const QString pravda = rt::CStr(true);
     const QString nepravda = rt::CStr(false);
-    for (int i = 1; i <= v.kn.pocet(); ++i) {
+    for (int i = 1, n = kn_pocet_zapisanych(v); i <= n; ++i) {
         zq::krok(ctx, priebeh);
         const KnRiadok& k = v.kn[i];
         z.vymaz();
@@ -372,7 +373,7 @@ void pis_vykaz(AppContext& ctx, VystupVykazu& out, Priebeh& priebeh) {
     }
     if (pravny) {
         zq::pis(ctx, out, kPStav, s);
-        for (int i = 1; i <= v.ps.pocet(); ++i) {
+        for (int i = 1, n = ps_pocet_zapisanych(v); i <= n; ++i) {
             zq::krok(ctx, priebeh);
             const PsRiadok& p = v.ps[i];
             z.vymaz();

@@ -121,7 +121,7 @@ bool pridaj_zaznam(Statement& v, const KnProfil& p, MessageService& spravy) {
     v.zmena();
     // The one empty row of a table without data (the row the window shows
     // for an empty table) becomes the new row: no empty row stays above it.
-    if (v.kn.pocet() == 1 && v.kn[1] == KnRiadok{}) {
+    if (v.kn.pocet() == 1 && prazdny_riadok(v.kn[1])) {
         v.vykaz_novy_zaznam = true;
         v.kn.aktualny = 1;
         return true;
@@ -201,8 +201,7 @@ bool posun_zaznam(Statement& v, bool dole, MessageService& spravy) {
 
 void navrat_z_okna(Statement& v) {
     v.vykaz_novy_zaznam = false;
-    int n = v.kn.pocet();
-    while (n >= 1 && v.kn[n] == KnRiadok{}) --n;
+    const int n = kn_pocet_zapisanych(v);
     if (n == v.kn.pocet()) return;
     v.kn.nastav_pocet(n);
     v.kn.aktualny = n;

@@ -241,18 +241,10 @@ bool kontrola_duplicity_ds(const Statement& v, const QString& text2, const QStri
     return false;
 }
 
-namespace {
-// A row empty in all its texts; the kind it took from the row before does not count.
-bool prazdny_ps(PsRiadok r) {
-    r.ps_typ = 0;
-    return r == PsRiadok{};
-}
-}  // namespace
-
 bool pridaj_zaznam_ps(Statement& v, MessageService& spravy) {
     // The one empty row of a table without data becomes the new row: no
     // empty row stays above it.
-    if (v.ps.pocet() == 1 && prazdny_ps(v.ps[1])) {
+    if (v.ps.pocet() == 1 && prazdny_riadok(v.ps[1])) {
         v.ps.aktualny = 1;
         v.vykaz_novy_zaznam = true;
         return true;
@@ -331,8 +323,7 @@ bool posun_zaznam_ps(Statement& v, bool dole, MessageService& spravy) {
 
 void navrat_ps(Statement& v) {
     v.vykaz_novy_zaznam = false;
-    int n = v.ps.pocet();
-    while (n >= 1 && prazdny_ps(v.ps[n])) --n;
+    const int n = ps_pocet_zapisanych(v);
     if (n == v.ps.pocet()) return;
     v.ps.nastav_pocet(n);
     v.ps.aktualny = n;

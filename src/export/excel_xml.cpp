@@ -211,14 +211,25 @@ const HarokVykazu& harok_e() {
     return h;
 }
 
-// The code cell of a legend line: the characters before its first "-" (at
-// 1-based position p) with that dash, trimmed. A dash among the first five
-// characters gives the first five, one at the sixth the first six.
-std::optional<QString> kod_legendy(const QString& t, int p) {
-    if (p == 0) return std::nullopt;
-    if (p <= 5) return rt::Trim(rt::Left(t, 5));
-    if (p == 6) return rt::Trim(rt::Left(t, 6));
-    return rt::Trim(rt::Mid(t, p - 6, 7));
+// A legend line cut into its code cell and its text cell. The code is the
+// word just before the line's first "-" (after the list's caption on the
+// first line of a list), one to five characters long, and its cell holds it
+// with " -"; the text cell holds what follows the dash. A line without a
+// dash, or whose dash follows no code (a long text continued on its next
+// row), has an empty code cell and the whole line in its text cell.
+struct RiadokLegendy {
+    std::optional<QString> kod;
+    QString text;
+};
+
+RiadokLegendy rozdel_riadok_legendy(const QString& t, bool s_nadpisom) {
+    const int p = rt::InStr(t, QStringLiteral("-"));
+    if (p == 0) return {std::nullopt, t};
+    const QString pred = rt::Trim(rt::Left(t, p - 1));
+    const qsizetype medzera = pred.lastIndexOf(u' ');
+    const QString kod = pred.mid(medzera + 1);
+    if (kod.isEmpty() || kod.size() > 5 || (medzera >= 0 && !s_nadpisom)) return {std::nullopt, t};
+    return {kod + QStringLiteral(" -"), rt::Trim(rt::Mid(t, p + 1, 500))};
 }
 
 void riadok_legendy(Zosit& b, const HarokVykazu& h, const QString& t) {
@@ -228,9 +239,9 @@ void riadok_legendy(Zosit& b, const HarokVykazu& h, const QString& t) {
     else if (t.startsWith(QStringLiteral("Kód d")))
         popis = QStringLiteral("Kód druhu stavby");
     b.pridaj(zlucena(2, h.styl_legendy, popis));
-    const int p = rt::InStr(t, QStringLiteral("-"));
-    b.pridaj(zlucena(1, h.styl_legendy, kod_legendy(t, p)));
-    b.pridaj(zlucena(h.zlucenie_textu_legendy, h.styl_textu_legendy, p == 0 ? t : rt::Trim(rt::Mid(t, p + 1, 500))));
+    const RiadokLegendy r = rozdel_riadok_legendy(t, popis.has_value());
+    b.pridaj(zlucena(1, h.styl_legendy, r.kod));
+    b.pridaj(zlucena(h.zlucenie_textu_legendy, h.styl_textu_legendy, r.text));
 }
 
 void obycajny_riadok(Zosit& b, const HarokVykazu& h, const Grid& g, int r) {

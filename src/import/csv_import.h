@@ -43,7 +43,8 @@ std::optional<TextyProfiluCsv> texty_profilu_csv(const QString& riadok);
 // The line of profile n built from the texts (31 fields).
 QString riadok_profilu_csv(int n, const TextyProfiluCsv& texty);
 
-// The lines of a CSV file (code page 1250). An empty file is error 9, more
+// The lines of a CSV file (code page 1250), each ended by CR LF, LF or a CR
+// alone, so that no CR stays in a line. An empty file is error 9, more
 // than 32767 lines the overflow error 6; other failures raise the file's
 // rt::RuntimeError.
 QStringList citaj_csv(const QString& cesta);

@@ -297,7 +297,7 @@ QString IsknPohlad::Podkult_ISKN(int32_t kod) {
         return {};
     }
     for (const QString& l : riadky)
-        if (rt::Val(rt::Mid(l, 1, 5)) == kod) return rt::CStr(kod) + QStringLiteral("  -  ") + rt::Mid(l, 6, 550);
+        if (rt::Val(rt::Mid(l, 1, 5)) == kod) return rt::CStr(kod) + QStringLiteral("  -  ") + rt::Trim(rt::Mid(l, 6, 550));
     ctx_.spravy().msgbox(QStringLiteral("V zozname podkultúr nebol nájdený druh pozemku s kódom  ") + rt::CStr(kod) +
                              QStringLiteral("  !!"),
                          Ikona::Kriticka, kTitulokSprava);

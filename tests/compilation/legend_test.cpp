@@ -91,14 +91,18 @@ TEST(Legend, UsedCodes) {
 }
 
 // Both lists replaced by the lines of the used codes, the statement built
-// again with them, no message, the changed flag as it was.
+// again with them, no message, the changed flag as it was. A code stands
+// before its dash whatever its columns in the list: right- or left-aligned,
+// one to five characters; one of one character takes a blank after it.
 TEST(Legend, LinesFromTheCodeLists) {
     Legenda l;
     l.kn(QStringLiteral("18"), QStringLiteral("18+10"));
     l.kn(QStringLiteral("16+5"), QStringLiteral("16"));
+    l.kn(QStringLiteral("5"), QStringLiteral("13100"));
     l.zoznam(kSuborKodyIskn4, {QStringLiteral("2   iný"), QStringLiteral("5   T"), QStringLiteral("10  garáž  "),
                                QStringLiteral("10  druhá garáž")});
-    l.zoznam(kSuborKodyIskn1, {QStringLiteral("16    záhrada"), QStringLiteral("18    zastavaná plocha")});
+    l.zoznam(kSuborKodyIskn1, {QStringLiteral("16    záhrada"), QStringLiteral("18    zastavaná plocha"),
+                               QStringLiteral("    5 sad"), QStringLiteral("13100 Pozemky")});
     l.v().kod_legenda_dp.pridaj(QStringLiteral("staré"));
     l.v().kod_legenda_stavby.pridaj(QStringLiteral("staré"));
     l.v().vykaz_zmeneny = false;
@@ -106,11 +110,12 @@ TEST(Legend, LinesFromTheCodeLists) {
     EXPECT_TRUE(Legenda_Kodov(l.ctx(), true, l.z));
     EXPECT_TRUE(l.t.spravy.spravy().empty());
     EXPECT_EQ(l.riadky(l.v().kod_legenda_stavby), (QStringList{"5  - T", "10 - garáž"}));
-    EXPECT_EQ(l.riadky(l.v().kod_legenda_dp), (QStringList{"16    - záhrada", "18    - zastavaná plocha"}));
+    EXPECT_EQ(l.riadky(l.v().kod_legenda_dp),
+              (QStringList{"5  - sad", "16 - záhrada", "18 - zastavaná plocha", "13100 - Pozemky"}));
     EXPECT_FALSE(l.v().vykaz_zmeneny);
     EXPECT_TRUE(l.z.tlacivo_e);
     EXPECT_EQ(l.z.grid.TextMatrix(l.z.vykaz_legenda_riadok, 0), kLegenda);
-    EXPECT_EQ(l.z.grid.TextMatrix(l.z.vykaz_legenda_riadok + 1, 0), kKodSposobuVyuzivania + "16    - záhrada");
+    EXPECT_EQ(l.z.grid.TextMatrix(l.z.vykaz_legenda_riadok + 1, 0), kKodSposobuVyuzivania + "5  - sad");
 }
 
 // A missing list: its message once, then each used code of its kind is
@@ -136,7 +141,7 @@ TEST(Legend, MissingListsAndCodes) {
             ocakavane.push_back(chyba_kodu_stavby(QStringLiteral("10"), l.cesta(kSuborKodyIskn4)));
             ocakavane.push_back(chyba_kodu_dp(QStringLiteral("19"), l.cesta(kSuborKodyIskn1)));
             EXPECT_TRUE(l.riadky(l.v().kod_legenda_stavby).isEmpty());
-            EXPECT_EQ(l.riadky(l.v().kod_legenda_dp), (QStringList{"16    - záhrada", "18    - dvor"}));
+            EXPECT_EQ(l.riadky(l.v().kod_legenda_dp), (QStringList{"16 - záhrada", "18 - dvor"}));
         } else {
             ocakavane.push_back({QStringLiteral(" Súbor  ''") + l.cesta(kSuborKodyIskn1) +
                                      QStringLiteral("''  nebol nájdený !  Nebude možné automaticky vytvoriť zoznam "
@@ -186,7 +191,7 @@ TEST(Legend, TwoHundredCodesAndLines) {
     EXPECT_TRUE(l.t.spravy.spravy().empty());
     ASSERT_EQ(l.v().kod_legenda_dp.pocet(), 200);
     ASSERT_EQ(l.v().kod_legenda_stavby.pocet(), 200);
-    EXPECT_EQ(l.v().kod_legenda_dp[200], QStringLiteral("200   - kód využitia 200"));
+    EXPECT_EQ(l.v().kod_legenda_dp[200], QStringLiteral("200 - kód využitia 200"));
     EXPECT_EQ(l.v().kod_legenda_stavby[1], QStringLiteral("201 - stavba 201"));
     EXPECT_EQ(l.z.vykaz_legenda_pocet, 402);  // caption, 200 lines, an empty row, 200 lines
     EXPECT_TRUE(l.z.dokoncene);
@@ -213,7 +218,7 @@ TEST(Legend, SampleStatementsHaveAFullLegend) {
             QStringList dp, st;
             for (const PouzityKod& k : pouzite_kody(v)) {
                 if (k.stavba) stavby.insert(k.kod);
-                (k.stavba ? st : dp) << k.kod + (k.stavba && k.kod.size() == 1 ? QStringLiteral("  - ") : QStringLiteral(" - "));
+                (k.stavba ? st : dp) << k.kod + (k.kod.size() == 1 ? QStringLiteral("  - ") : QStringLiteral(" - "));
             }
             ASSERT_FALSE(dp.isEmpty());
             ASSERT_EQ(v.kod_legenda_dp.pocet(), dp.size());

@@ -304,6 +304,35 @@ TEST(StatementFile, EmptyTypeOneStatementWritesItsLayout) {
     EXPECT_EQ(v.pozn_zoznam.pocet(), 0);
 }
 
+// The empty rows an entry window keeps at the end of the KN and legal-state
+// tables to be filled are not written; an empty row between rows with data
+// is, and a legal-state row that holds only its kind counts as empty.
+TEST(StatementFile, EmptyRowsAtTheEndOfATableAreNotWritten) {
+    TestContext t;
+    Statement& v = t.ctx().vykaz;
+    napln_vzorovy_vykaz(v, 4, {4, 3, 2, 1});
+    v.kn[2] = KnRiadok{};
+    v.ps[2] = PsRiadok{};
+    std::vector<KnRiadok> kn;
+    std::vector<PsRiadok> ps;
+    for (int i = 1; i <= 4; ++i) kn.push_back(v.kn[i]);
+    for (int i = 1; i <= 3; ++i) ps.push_back(v.ps[i]);
+    v.kn.nastav_pocet(6);
+    v.ps.nastav_pocet(5);
+    v.ps[4].ps_typ = ps_typ_lv_e;
+    const QString cesta = t.cesta(QStringLiteral("okno.ZQ"));
+    ASSERT_TRUE(zapis_vykaz_do_suboru(t.ctx(), cesta));
+    EXPECT_EQ(v.kn.pocet(), 6);  // the statement in memory keeps them
+    TestContext druhy;
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(cesta, druhy.ctx()));
+    const Statement& n = druhy.ctx().vykaz;
+    ASSERT_EQ(n.kn.pocet(), 4);
+    ASSERT_EQ(n.ps.pocet(), 3);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(n.kn[i], kn[static_cast<size_t>(i - 1)]) << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(n.ps[i], ps[static_cast<size_t>(i - 1)]) << i;
+    EXPECT_EQ(n.diely.pocet(), 2);
+}
+
 // ---- Common tail ----------------------------------------------------------
 
 namespace {

@@ -49,7 +49,10 @@ TEST(KnKody, UseListFollowsTheLandTypeAndTheSetting) {
 
 TEST(KnKody, FullTextMatchesTheNumericValueOfTheCodeColumns) {
     const QStringList stavby = {s("1   Priemyselná budova"), s("07  1 byt v dome"), s("71  Iná stavba")};
-    const QStringList vyuzitie = {s("16    Nádvorie"), s("3     Chmeľnica")};
+    // As the windows keep them: trimmed, so a short code no longer fills its
+    // columns and a text may begin with a number.
+    const QStringList vyuzitie = {s("16    Nádvorie"), s("3     Chmeľnica"), s("1 20 árov sadu"),
+                                  s("13100 Pozemky")};
     const QString nenajdeny =
         s("Zadaný kód nebol nájdený ! Opravte kód, alebo doplňte definíciu do zoznamu kódov ( Druhy pozemkov ).");
     struct Pripad {
@@ -68,6 +71,9 @@ TEST(KnKody, FullTextMatchesTheNumericValueOfTheCodeColumns) {
         {false, "", s("Kód druhu pozemku nebol zadaný !")},
         {false, "(s.č.", s("Kód druhu pozemku nebol zadaný !")},
         {false, "99", nenajdeny},
+        {false, "1", vyuzitie[2]},  // not the 120 of "1 20 á"
+        {false, "120", nenajdeny},
+        {false, "13100", vyuzitie[3]},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.kod);

@@ -1,6 +1,9 @@
 #include "export/excel_xml.h"
 
 #include "compilation/compiled_statement.h"
+#include "compilation/legend.h"
+#include "document/statement_file.h"
+#include "platform/runtime.h"
 #include "document/routines.h"
 #include "document/statement.h"
 #include "platform/cp1250.h"
@@ -136,7 +139,10 @@ public:
         napis(20, 0, 0, QStringLiteral(" riadok bez pomlčky "));
         napis(21, 0, 0, QStringLiteral("1-2 a"));
         napis(22, 0, 0, QStringLiteral("12345-x"));
-        z.grid.setRows(23);
+        napis(23, 0, 0, QStringLiteral("        pokračovanie textu - a ďalej"));
+        napis(24, 0, 0, QStringLiteral("Kód druhu stavby  5  - Budova letísk"));
+        napis(25, 0, 0, QStringLiteral("15 - Administratívna budova"));
+        z.grid.setRows(26);
         z.zostava_riadok_ciary = 13;
         z.vykaz_legenda_riadok = z.zostava_legenda_riadok = 17;
     }
@@ -175,7 +181,7 @@ TEST_F(ExcelXml, FormCGivesEveryRowKindItsCells) {
     EXPECT_EQ(w.riadky.mid(0, sablony.size()), sablony);
 
     const std::vector<QStringList> c = w.rady(zaciatok_c(), kRiadokC);
-    ASSERT_EQ(c.size(), 19u);  // grid rows 4 to 22
+    ASSERT_EQ(c.size(), 22u);  // grid rows 4 to 25
     EXPECT_EQ(c[0], prazdne(kObycajneC));
     QStringList a = prazdne({"s96", "s104", "s105", "s101", "s105", "s119"});
     a << m(4, "m22628242", QStringLiteral("Stav podľa registra C KN"))
@@ -213,14 +219,20 @@ TEST_F(ExcelXml, FormCGivesEveryRowKindItsCells) {
     EXPECT_EQ(c[11], QStringList{m(15, "s133", QStringLiteral("Poznámky:"))});
     EXPECT_EQ(c[12], QStringList{m(15, "s133", QStringLiteral("          odsadená poznámka"))});
     EXPECT_EQ(c[13], QStringList{m(15, "s133", QStringLiteral("Legenda: "))});
-    // Legend lines: label, code and text.
+    // Legend lines: label, code and text. The code cell holds the code
+    // before the first dash, of any length, and " -"; a row whose dash
+    // follows no code continues a text and has no code.
     const std::vector<QStringList> legenda = {
         {m(2, "s503", QStringLiteral("Kód spôsobu využívania")), m(1, "s503", QStringLiteral("13100 -")),
          m(10, "s502", QStringLiteral("Pozemky"))},
         {me(2, "s503"), m(1, "s503", QStringLiteral("13200 -")), m(10, "s502", QStringLiteral("Nádvorie"))},
         {me(2, "s503"), me(1, "s503"), m(10, "s502", QStringLiteral("riadok bez pomlčky"))},
-        {me(2, "s503"), m(1, "s503", QStringLiteral("1-2 a")), m(10, "s502", QStringLiteral("2 a"))},
-        {me(2, "s503"), m(1, "s503", QStringLiteral("12345-")), m(10, "s502", QStringLiteral("x"))},
+        {me(2, "s503"), m(1, "s503", QStringLiteral("1 -")), m(10, "s502", QStringLiteral("2 a"))},
+        {me(2, "s503"), m(1, "s503", QStringLiteral("12345 -")), m(10, "s502", QStringLiteral("x"))},
+        {me(2, "s503"), me(1, "s503"), m(10, "s502", QStringLiteral("pokračovanie textu - a ďalej"))},
+        {m(2, "s503", QStringLiteral("Kód druhu stavby")), m(1, "s503", QStringLiteral("5 -")),
+         m(10, "s502", QStringLiteral("Budova letísk"))},
+        {me(2, "s503"), m(1, "s503", QStringLiteral("15 -")), m(10, "s502", QStringLiteral("Administratívna budova"))},
     };
     for (size_t i = 0; i < legenda.size(); ++i) EXPECT_EQ(c[14 + i], legenda[i]) << "legend line " << i;
 
@@ -243,7 +255,7 @@ TEST_F(ExcelXml, FormEFillsSheetEAndBlanksSheetC) {
 
     const int e0 = w.najdi(QStringLiteral("    </Table>")) + 29 + riadkov_sablony(kSablonaE);
     const std::vector<QStringList> re = w.rady(e0, kRiadokE);
-    ASSERT_EQ(re.size(), 19u);
+    ASSERT_EQ(re.size(), 22u);
     const std::initializer_list<const char*> zaciatok = {"s210", "s214", "s212", "s213", "s214", "s212", "s214", "s215"};
     QStringList a = prazdne(zaciatok);
     a << e("s231") << m(2, "m22633458", QStringLiteral("Stav podľa registra C KN"))
@@ -335,6 +347,44 @@ TEST_F(ExcelXml, CompiledStatementExportsRowForRow) {
         EXPECT_GT(poznamky, 0);
         EXPECT_GT(legenda, 0);
     }
+}
+
+// The shipped samples with the legend built from the shipped code lists:
+// on both forms every legend line of the workbook that names a code holds
+// exactly that code and " -" in its code cell, and its text in the text cell.
+TEST_F(ExcelXml, SampleLegendsGiveEachCodeItsOwnCell) {
+    const QDir vzory(QStringLiteral(TARVIX_DATA_DIR "/vzory"));
+    const QStringList subory = vzory.entryList({QStringLiteral("*.zq")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(subory.size(), 25);
+    const QRegularExpression kod(QStringLiteral("^(?:Kód \\S+(?: \\S+)*  )?(\\d{1,5}) +- (.+)$"));
+    int bunky = 0;
+    for (const QString& s : subory) {
+        for (const bool form_e : {false, true}) {
+            SCOPED_TRACE(s.toStdString() + (form_e ? " E" : " C"));
+            ASSERT_TRUE(nacitaj_vykaz_zo_suboru(vzory.filePath(s), ctx()));
+            ASSERT_TRUE(Legenda_Kodov(ctx(), form_e, z));
+            ASSERT_EQ(exportuj().vysledok, VysledokExcel::Ulozeny);
+            const Zosit w = zosit();
+            const std::vector<QStringList> rady =
+                form_e ? w.rady(w.najdi(QStringLiteral("    </Table>")) + 29 + riadkov_sablony(kSablonaE), kRiadokE)
+                       : w.rady(zaciatok_c(), kRiadokC);
+            const char* styl = form_e ? "s501" : "s503";
+            for (int r = z.zostava_legenda_riadok + 1; r < z.grid.Rows(); ++r) {
+                const QString t = rt::Trim(z.grid.TextMatrix(r, 0));
+                const QStringList& cells = rady[static_cast<size_t>(r - kRiadkyHlavicky)];
+                ASSERT_EQ(cells.size(), 3) << r;
+                const QRegularExpressionMatch m1 = kod.match(t);
+                if (!m1.hasMatch()) {
+                    EXPECT_EQ(cells[1], me(1, styl)) << t.toStdString();
+                    continue;
+                }
+                EXPECT_EQ(cells[1], m(1, styl, m1.captured(1) + QStringLiteral(" -"))) << t.toStdString();
+                EXPECT_TRUE(cells[2].contains(rt::Left(m1.captured(2), 20))) << t.toStdString();
+                ++bunky;
+            }
+        }
+    }
+    EXPECT_GT(bunky, 400);
 }
 
 // The workbook is XML that reads back: every element closes, every style it

@@ -1,4 +1,5 @@
-// A CSV file as the CSV import reads it, taken over as the former state and
+// A CSV file as the CSV import reads it (no CR left in a line, whichever
+// way its lines end), taken over as the former state and
 // as parts with field positions drawn from the input's first bytes. The
 // tables never pass their limits, each line with a parcel adds three legal
 // rows, every part has its number and the kind of a legal-state part, and
@@ -30,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const rt::RuntimeError&) {
         return 0;
     }
+    for (const QString& r : riadky)
+        if (r.contains(u'\r')) fuzz::Kontext::zastav(QStringLiteral("a CR left in a line"));
     Statement& v = ctx.vykaz;
     v.vymaz_vykaz();
     v.kn.nastav_pocet(0);

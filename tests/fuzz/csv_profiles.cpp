@@ -1,5 +1,5 @@
 // The CSV import's profiles file: read as the window reads it, it always
-// gives the shown profile 1 to 9 and ten lines; written back it reads the
+// gives the shown profile 1 to 9 and ten lines without a CR; written back it reads the
 // same; a profile rebuilt from its boxes shows the same texts.
 
 #include "fuzz_support.h"
@@ -18,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (p.size() != 10) fuzz::Kontext::zastav(QStringLiteral("not ten profile lines"));
+    for (const QString& r : p)
+        if (r.contains(u'\r')) fuzz::Kontext::zastav(QStringLiteral("a CR left in a profile line"));
     const int n = vybrany_profil_csv(p);
     if (n < 1 || n > 9 || p[0] != QString::number(n)) fuzz::Kontext::zastav(QStringLiteral("no valid profile shown"));
     zapis_profily_csv(ctx, p);

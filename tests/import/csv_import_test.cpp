@@ -5,6 +5,7 @@
 #include "shell/main_window.h"
 #include "support/test_context.h"
 
+#include <QFile>
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <map>
@@ -110,6 +111,42 @@ TEST(CsvFile, EmptyOrMissingFileFails) {
     }
     subory::zapis_riadky(cesta, {"a;b", "", "c"});
     EXPECT_EQ(citaj_csv(cesta), (QStringList{"a;b", "", "c"}));
+}
+
+// A CSV file and the profiles file end a line at CR LF, at LF or at a CR
+// alone, mixed too: each reads as the same lines, no CR stays in a text, and
+// the CSV file takes over the same rows.
+TEST(CsvFile, LinesEndAtCrLfAtLfOrAtALoneCr) {
+    const QStringList csv = {QStringLiteral("152/3;1250;2;431"), QStringLiteral("153;88;7;76"),
+                             QStringLiteral("154;9;2;7")};
+    const QStringList profily = {QStringLiteral("2"), QStringLiteral("1|a"), QStringLiteral("2|b")};
+    auto bajty = [](const QStringList& riadky, const QList<QByteArray>& konce) {
+        QByteArray b;
+        for (qsizetype i = 0; i < riadky.size(); ++i) b += riadky[i].toLatin1() + konce[i % konce.size()];
+        return b;
+    };
+    const struct {
+        const char* nazov;
+        QList<QByteArray> konce;
+    } pripady[] = {{"CR LF", {"\r\n"}}, {"LF", {"\n"}}, {"CR", {"\r"}}, {"mixed", {"\r", "\r\n", ""}}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        Csv o;
+        const QString cesta = o.t.cesta(QStringLiteral("a.csv"));
+        for (const auto& [subor, riadky] : {std::pair{cesta, csv}, std::pair{o.profily(), profily}}) {
+            QFile f(subor);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bajty(riadky, p.konce));
+        }
+        ASSERT_EQ(citaj_csv(cesta), csv);
+        EXPECT_EQ(nacitaj_profily_csv(o.t.ctx()).mid(0, 3), profily);
+        ASSERT_TRUE(o.stav(citaj_csv(cesta)));
+        ASSERT_EQ(o.v().kn.pocet(), 3);
+        EXPECT_EQ(o.v().kn[1].kn_lv, QStringLiteral("431"));
+        EXPECT_EQ(o.v().kn[2].kn_lv, QStringLiteral("76"));
+        EXPECT_EQ(o.v().kn[3].kn_parcela_dot, QStringLiteral("154"));
+        EXPECT_EQ(o.v().ps.pocet(), 9);
+    }
 }
 
 // One line: a KN row and three legal rows, the first of kind 2; the closing

@@ -2,6 +2,7 @@
 
 #include "document/code_lists.h"
 #include "iskn/nacitanie_dbf.h"
+#include "platform/files.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/program_folder.h"
@@ -250,13 +251,19 @@ TEST_F(Pohlad, FullTextOfALandUseCode) {
     QStringList dlhy;
     for (int i = 1; i <= 120; ++i) dlhy << QStringLiteral("%1 text").arg(i, 5);
     const QString cesta = t.ctx().priecinok().subor(kSuborKodyIskn1);
+    const QStringList dodany = subory::citaj_riadky(QStringLiteral(TARVIX_DATA_DIR "/Kody_ISKN_1.zqv"));
+    ASSERT_TRUE(dodany[4].startsWith(QStringLiteral("    5 Pozemok v rámci")));
     const Pripad pripady[] = {
         {{}, 0, "", ""},
         {{}, 5, "", " Súbor  ''" + cesta + "''  nebol nájdený !"},
         {{"    1Orná pôda", "    5Trvalý trávny porast"}, 5, "5  -  Trvalý trávny porast", ""},
         {{"    5Trvalý trávny porast"}, 99, "", "V zozname podkultúr nebol nájdený druh pozemku s kódom  99  !!"},
         // The whole list is read, however long.
-        {dlhy, 110, "110  -   text", ""},
+        {dlhy, 110, "110  -  text", ""},
+        // The shipped list: one blank each side of the dash and two more,
+        // whatever the code's length; a five-character code the same way.
+        {dodany, 5, "5  -  " + dodany[4].mid(6), ""},
+        {{"   18 Pozemok, na ktorom je dvor", "13100 Pozemky pod stavbami"}, 13100, "13100  -  Pozemky pod stavbami", ""},
     };
     for (const Pripad& c : pripady) {
         t.spravy.vymaz();

@@ -627,7 +627,9 @@ void KnOkno::prepoj_polia() {
     if (!f04)
         udalosti::GotFocus(Text4, [this] {
             bezpecne(QStringLiteral("Text4"), [this] {
-                if (rt::Val(Text5->text()) != 0 && Text4->text().isEmpty()) Text4->setText(Text2->text());
+                vypln([this] {
+                    if (rt::Val(Text5->text()) != 0 && Text4->text().isEmpty()) Text4->setText(Text2->text());
+                });
             });
         });
 
@@ -641,24 +643,29 @@ void KnOkno::prepoj_polia() {
         return true;
     });
     udalosti::LostFocus(Text3, [this] {
-        bezpecne(QStringLiteral("Text3"), [this] { Text3->setText(pravidlo_vymery_dot(Text3->text())); });
+        bezpecne(QStringLiteral("Text3"),
+                 [this] { vypln([this] { Text3->setText(pravidlo_vymery_dot(Text3->text())); }); });
         return true;
     });
     udalosti::LostFocus(Text5, [this] {
         bezpecne(QStringLiteral("Text5"), [this] {
-            const PravidloVymeryNov p = pravidlo_vymery_nov(profil, Text5->text());
-            Text5->setText(p.text);
-            if (p.vymaz_nove) vymaz_novu_polovicu();
+            vypln([this] {
+                const PravidloVymeryNov p = pravidlo_vymery_nov(profil, Text5->text());
+                Text5->setText(p.text);
+                if (p.vymaz_nove) vymaz_novu_polovicu();
+            });
         });
         return true;
     });
     udalosti::LostFocus(Text8, [this] {
         bool ostan = false;
         bezpecne(QStringLiteral("Text8"), [&] {
-            const PravidloDielu p = pravidlo_dielu(profil, Text8->text());
-            Text8->setText(p.text);
-            if (p.vymaz_lv) Text1->clear();
-            if (p.vymaz_parcelu_nov) Text4->clear();
+            vypln([this] {
+                const PravidloDielu p = pravidlo_dielu(profil, Text8->text());
+                Text8->setText(p.text);
+                if (p.vymaz_lv) Text1->clear();
+                if (p.vymaz_parcelu_nov) Text4->clear();
+            });
             const QString parcela = rt::Trim(Text2->text());
             if (!parcela.isEmpty() && duplicita_dot(ctx.vykaz, parcela, Text8->text()) > 0) {
                 ctx.spravy().msgbox(profil.duplicita_dot, Ikona::Vykricnik, kTitulokSprava);
@@ -774,11 +781,24 @@ QStringList KnOkno::stav_poli() const {
                              Combo[4], Combo[6]});
 }
 
-bool KnOkno::odchod_zo_zaznamu() {
+
+void KnOkno::vypln(const std::function<void()>& f) {
+    okno::vypln_programom(polia_nacitane, [this] { return stav_poli(); }, f);
+}
+
+QStringList KnOkno::stav_dielu() const { return okno::texty_poli({Text9, Text10, Text11}); }
+
+bool KnOkno::opustenie_poli(bool vyber) {
     const Statement& v = ctx.vykaz;
     const bool riadok = v.kn.aktualny >= 1 && v.kn.aktualny <= v.kn.pocet();
-    return okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane, kOtazkaNeulozenehoZaznamu,
-                                  [this] { return Command2_Click(); });
+    if (!okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane,
+                                vyber ? kOtazkaNeulozenehoZaznamuPriVybere : kOtazkaNeulozenehoZaznamu,
+                                [this] { return Command2_Click(); }))
+        return false;
+    return profil.je_form04() ||
+           okno::odchod_s_otazkou(ctx.spravy(), stav_dielu() != diel_nacitany,
+                                  vyber ? kOtazkaNeulozenehoDieluPriVybere : kOtazkaNeulozenehoDielu,
+                                  [this] { return Command6_Click(); });
 }
 
 void KnOkno::Form_Load() {
@@ -844,6 +864,7 @@ void KnOkno::aktivacia_form22() {
     Text9->clear();
     Text10->clear();
     Text11->clear();
+    diel_nacitany = stav_dielu();
     kn_horny_riadok = MSFlexGrid1.TopRow();
     if (v.vykaz_typ == 4) {
         Command[1]->setText(QStringLiteral("Stav p&rávny"));
@@ -871,6 +892,20 @@ void KnOkno::aktivacia_form22() {
 void KnOkno::MSFlexGrid1_Click() {
     bezpecne(QStringLiteral("click"), [this] {
         Statement& v = ctx.vykaz;
+        // A click that takes a row (another or the same again) first asks
+        // about what is typed in the fields and not saved; "Zrušiť" or a
+        // refused save keep the current row and the fields as they are.
+        const int klik = MSFlexGrid1.Row();
+        const int horny = MSFlexGrid1.TopRow();
+        if (profil.je_form04() ? klik != 1 : klik <= v.kn.pocet() + 1) {
+            if (!opustenie_poli(true)) {
+                if (v.kn.aktualny >= 1 && v.kn.aktualny + 1 < MSFlexGrid1.Rows()) MSFlexGrid1.setRow(v.kn.aktualny + 1);
+                return;
+            }
+            // A save in between refilled the grid.
+            MSFlexGrid1.setRow(klik);
+            if (horny < MSFlexGrid1.Rows()) MSFlexGrid1.setTopRow(horny);
+        }
         if (profil.je_form04()) {
             BusyCursor kurzor;
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -892,6 +927,7 @@ void KnOkno::MSFlexGrid1_Click() {
             Text9->clear();
             Text10->clear();
             Text11->clear();
+            diel_nacitany = stav_dielu();
         }
         vlozit_zaznam()->setEnabled(v.kn.aktualny != v.kn.pocet());
         Text1->setFocus();
@@ -901,9 +937,9 @@ void KnOkno::MSFlexGrid1_Click() {
 void KnOkno::Command1_Click() { Unload(); }
 
 void KnOkno::Form_QueryUnload(bool& cancel, int) {
-    // The return button and the close box alike: a row typed but not saved
-    // is saved, dropped or kept with the window as the user answers.
-    cancel = !odchod_zo_zaznamu();
+    // The return button and the close box alike: a row or a part typed but
+    // not saved is saved, dropped or kept with the window as the user answers.
+    cancel = !opustenie_poli(false);
 }
 
 void KnOkno::Form_Unload(bool&) {
@@ -941,7 +977,9 @@ void KnOkno::prepoj_kody() {
 
         // Land type.
         udalosti::GotFocus(druh, [this, druh, parcela] {
-            if (druh->currentText().isEmpty() && !parcela->text().isEmpty()) druh->setCurrentIndex(0);
+            vypln([druh, parcela] {
+                if (druh->currentText().isEmpty() && !parcela->text().isEmpty()) druh->setCurrentIndex(0);
+            });
             Panel[5]->setText(QStringLiteral("0"));
         });
         udalosti::KeyPress(druh, [=](QKeyEvent* e) {
@@ -1420,12 +1458,13 @@ PoliaDielu polia_dielu(const KnOkno& f) {
 }
 }  // namespace
 
-void KnOkno::Command6_Click() {
-    bezpecne(QStringLiteral("Command6"), [this] {
+bool KnOkno::Command6_Click() {
+    bool zapisany = false;
+    bezpecne(QStringLiteral("Command6"), [&] {
         Text9->setEnabled(true);
         PoliaDielu f = polia_dielu(*this);
         const VysledokDielu r = uloz_diel(ctx.vykaz, f, diel_vybrany, ctx.spravy());
-        Text2->setText(f.text2);
+        vypln([&] { Text2->setText(f.text2); });
         Text9->setText(f.text9);
         Text10->setText(f.text10);
         Text11->setText(f.text11);
@@ -1441,20 +1480,24 @@ void KnOkno::Command6_Click() {
         Text9->clear();
         Text10->clear();
         Text11->clear();
+        diel_nacitany = stav_dielu();
+        zapisany = true;
         Text9->setFocus();
-        if (r.text5) Text5->setText(*r.text5);
+        if (r.text5) vypln([&] { Text5->setText(*r.text5); });
     });
+    return zapisany;
 }
 
 void KnOkno::Command7_Click() {
     bezpecne(QStringLiteral("Command7"), [this] {
         const VysledokDielu r = zrus_diel(ctx.vykaz, polia_dielu(*this), diel_vybrany, ctx.spravy());
         if (!r.hotovo) return;
-        if (r.text5) Text5->setText(*r.text5);
+        if (r.text5) vypln([&] { Text5->setText(*r.text5); });
         obnova_tab();
         Text9->clear();
         Text10->clear();
         Text11->clear();
+        diel_nacitany = stav_dielu();
         Text9->setEnabled(true);
         Text9->setFocus();
     });
@@ -1468,6 +1511,7 @@ void KnOkno::Command12_Click() {
         Text9->setText(e.text9);
         Text10->setText(e.text10);
         Text11->setText(e.text11);
+        diel_nacitany = stav_dielu();
         if (e.kn_riadok) edituj_udaje();
         obnova_tabulky();
         const int a = ctx.vykaz.kn.aktualny;

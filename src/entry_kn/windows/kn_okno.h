@@ -144,7 +144,8 @@ public:
     // (Command7), edit (Command12), the new area from the parts (Command11),
     // a click in the list.
     void obnova_tab();
-    void Command6_Click();
+    // Saves the part fields as a part; true when the part was written.
+    bool Command6_Click();
     void Command7_Click();
     void Command12_Click();
     void Command11_Click();
@@ -157,14 +158,19 @@ public:
     void prevziat_iskn_Click();
     void prevziat_vsetky_Click();
     void koniec_iskn_Click();
-    // The texts of the row's fields as last loaded, appended or saved:
-    // closing the window asks while the fields differ from them.
+    // The texts of the row's fields as last loaded, appended or saved, and
+    // of the part fields (Form22) as last loaded, saved or emptied: closing
+    // the window or taking another row of the grid asks while the fields
+    // differ from them.
     QStringList polia_nacitane;
     QStringList stav_poli() const;
-    // Closing with a row typed but not saved: the question "Áno" (the row is
-    // saved; a refused save keeps the window), "Nie", "Zrušiť". True: the
-    // window may close.
-    bool odchod_zo_zaznamu();
+    QStringList diel_nacitany;
+    QStringList stav_dielu() const;
+    // Closing the window (`vyber` false) or taking another row of the grid
+    // with a row, then with a part (Form22), typed but not saved: its
+    // question; "Áno" saves it (a refused save keeps the fields), "Nie"
+    // drops it, "Zrušiť" keeps it. True: the fields may go.
+    bool opustenie_poli(bool vyber);
     // The field a refused save puts the focus on.
     QWidget* pole_fokusu(KnPole p) const;
 
@@ -190,6 +196,8 @@ private:
     void aktivacia_form22();
     // The new half of the fields emptied (an empty or zero new area).
     void vymaz_novu_polovicu();
+    // A fill of the row's fields by the program (okno::vypln_programom).
+    void vypln(const std::function<void()>& f);
     // The refusal of what a field may not hold: digits only in a number
     // field (`cislo`), else the record's separators.
     void ciselne_alebo_textove(QLineEdit* t, const CiselnePole* cislo);

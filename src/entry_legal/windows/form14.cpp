@@ -616,6 +616,7 @@ void Form14::Form_Activate() {
     } else {
         Text[10]->setEnabled(true);
     }
+    diel_nacitany = stav_dielu();
 }
 
 void Form14::Form_Unload(bool&) {
@@ -744,16 +745,27 @@ QStringList Form14::stav_poli() const {
                              Combo.at(7), Combo5, Option[1], Option[2], Option[3], Option[4], Option[5]});
 }
 
-bool Form14::odchod_zo_zaznamu() {
+
+void Form14::vypln(const std::function<void()>& f) {
+    okno::vypln_programom(polia_nacitane, [this] { return stav_poli(); }, f);
+}
+
+QStringList Form14::stav_dielu() const { return okno::texty_poli({Text.at(9), Text.at(10), Text.at(11)}); }
+
+bool Form14::opustenie_poli(bool vyber) {
     const Statement& v = ctx.vykaz;
     const bool riadok = v.ps.aktualny >= 1 && v.ps.aktualny <= v.ps.pocet();
-    return okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane, kOtazkaNeulozenehoZaznamu,
-                                  [this] { return Command2_Click(); });
+    return okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane,
+                                  vyber ? kOtazkaNeulozenehoZaznamuPriVybere : kOtazkaNeulozenehoZaznamu,
+                                  [this] { return Command2_Click(); }) &&
+           okno::odchod_s_otazkou(ctx.spravy(), stav_dielu() != diel_nacitany,
+                                  vyber ? kOtazkaNeulozenehoDieluPriVybere : kOtazkaNeulozenehoDielu,
+                                  [this] { return Command1_Click(); });
 }
 
 void Form14::Form_QueryUnload(bool& cancel, int) {
     // "&Návrat" and the close box alike.
-    cancel = !odchod_zo_zaznamu();
+    cancel = !opustenie_poli(false);
 }
 
 void Form14::Combo2_GotFocus() { vstup_do_kodu(true); }
@@ -1007,6 +1019,18 @@ void Form14::Command46_Click() {
 
 void Form14::MSFlexGrid1_Click() {
     Statement& v = ctx.vykaz;
+    // A click that takes a row (another or the same again) first asks about
+    // what is typed in the fields and not saved; "Zrušiť" or a refused save
+    // keep the current row and the fields as they are.
+    const int klik = MSFlexGrid1.Row();
+    const int horny = MSFlexGrid1.TopRow();
+    if (!opustenie_poli(true)) {
+        if (v.ps.aktualny >= 1 && v.ps.aktualny + 1 < MSFlexGrid1.Rows()) MSFlexGrid1.setRow(v.ps.aktualny + 1);
+        return;
+    }
+    // A save in between refilled the grid.
+    MSFlexGrid1.setRow(klik);
+    if (horny < MSFlexGrid1.Rows()) MSFlexGrid1.setTopRow(horny);
     diely.editacia_dielu = false;
     v.ps.aktualny = MSFlexGrid1.Row() - 1;
     ps_horny_riadok = static_cast<int16_t>(MSFlexGrid1.TopRow());
@@ -1023,6 +1047,7 @@ void Form14::MSFlexGrid1_Click() {
     } else {
         Text[9]->setEnabled(true);
     }
+    diel_nacitany = stav_dielu();
     if (ps_horny_riadok >= 0 && ps_horny_riadok < MSFlexGrid1.Rows()) MSFlexGrid1.setTopRow(ps_horny_riadok);
 }
 
@@ -1232,7 +1257,9 @@ void Form14::pripoj_polia() {
     for (int i : {20}) udalosti::ZakazaneZnaky(Text[i], udalosti::kZnakyZaznamu, ctx.spravy());
 }
 
-void Form14::Text5_GotFocus() {
+void Form14::Text5_GotFocus() { vypln([this] { navrh_noveho_stavu(); }); }
+
+void Form14::navrh_noveho_stavu() {
     Text[5]->setText(Text[2]->text());
     pocitadlo(Text[5], 9);
     if (Combo[4]->currentText().isEmpty()) Combo[4]->setEditText(Combo[2]->currentText());

@@ -3,6 +3,7 @@
 // current row, the kind of legal state with what it switches (lists, limits,
 // buttons), the parts entry line, the totals and the pop-up panels.
 
+#include "document/entry_fields.h"
 #include "entry_legal/legal_kinds.h"
 #include "entry_legal/legal_parts.h"
 #include "entry_legal/legal_takeover.h"
@@ -119,13 +120,19 @@ public:
     void Command15_Click();
     void Command43_Click();
     void Text5_GotFocus();
+    // What entering the new parcel proposes: the new half from the former
+    // and the remaining area.
+    void navrh_noveho_stavu();
+    // Runs a fill of the row's fields by the program (okno::vypln_programom).
+    void vypln(const std::function<void()>& f);
 
     // Parts: totals, remaining area, grid, save, edit, delete, pick lists,
     // keypad.
     void spocitaj_diely();
     void odpocitaj_vymeru();
     void obnova_tab();
-    void Command1_Click();
+    // Saves the part fields as a part; true when the part was written.
+    bool Command1_Click();
     // "&Kontrola údajov": the check window, modally, when there are parts and legal rows.
     void Command5_Click();
     void Command12_Click();
@@ -157,14 +164,19 @@ public:
     void Command42_Click();
     void Command27_Click();
 
-    // The texts of the row's fields as last loaded or saved: closing the
-    // window asks while the fields differ from them.
+    // The texts of the row's fields as last loaded or saved, and of the part
+    // fields as last loaded, saved or emptied: closing the window or taking
+    // another row of the grid asks while the fields differ from them.
     QStringList polia_nacitane;
     QStringList stav_poli() const;
-    // Closing with a row typed but not saved: "Áno" saves it (a refused save
-    // keeps the window), "Nie" drops the typing, "Zrušiť" keeps the window.
-    // True: the window may close.
-    bool odchod_zo_zaznamu();
+    QStringList diel_nacitany;
+    QStringList stav_dielu() const;
+    // Typing not saved in the row's fields, then in the part fields, when
+    // the window closes (`vyber` false) or another row of the grid is taken:
+    // each its question, "Áno" saving through the row's or the part's own
+    // save (a refused save keeps the fields), "Nie" dropping the typing,
+    // "Zrušiť" keeping it. True: the fields may go.
+    bool opustenie_poli(bool vyber);
 
 protected:
     void Form_Load() override;

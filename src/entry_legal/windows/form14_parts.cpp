@@ -133,7 +133,7 @@ void Form14::obnova_tab() {
     }
 }
 
-void Form14::Command1_Click() {
+bool Form14::Command1_Click() {
     Statement& v = ctx.vykaz;
     Text[9]->setEnabled(v.vykaz_typ != 6);
     PoliaDieluPs f{Text[2]->text(), Text[9]->text(), Text[10]->text(), Text[11]->text()};
@@ -145,25 +145,27 @@ void Form14::Command1_Click() {
         r = uloz_diel_ps(v, f, diely, typ_dielu_z_moznosti(moznost, ctx.program.ps_typ_aktualny), ctx.spravy());
     } catch (const rt::RuntimeError& e) {
         ctx.spravy().msgbox(QStringLiteral("Vznikla chyba č.: ") + rt::Str(e.cislo()), Ikona::Kriticka, kTitulokSprava);
-        return;
+        return false;
     }
-    Text[2]->setText(f.text2);
+    vypln([&] { Text[2]->setText(f.text2); });
     Text[9]->setText(f.text9);
     Text[10]->setText(f.text10);
     Text[11]->setText(f.text11);
     if (!r.ulozene) {
         if (r.fokus) Text[*r.fokus == DielPsPole::Text9 ? 9 : *r.fokus == DielPsPole::Text10 ? 10 : 11]->setFocus();
-        return;
+        return false;
     }
     obnova_tab();
-    odpocitaj_vymeru();
+    vypln([this] { odpocitaj_vymeru(); });
     spocitaj_diely();
     Text[9]->setText(v.vykaz_typ == 6 ? kCela : QString());
     Text[10]->clear();
     Text[11]->clear();
+    diel_nacitany = stav_dielu();
     Frame[10]->hide();
     if (v.vykaz_typ == 6) Text[5]->setFocus();
     else Text[9]->setFocus();
+    return true;
 }
 
 void Form14::Command12_Click() {
@@ -176,6 +178,7 @@ void Form14::Command12_Click() {
     Text[9]->setText(e->text9);
     Text[10]->setText(e->text10);
     Text[11]->setText(e->text11);
+    diel_nacitany = stav_dielu();
     ctx.program.ps_typ_aktualny = e->typ;
     if (e->ps_riadok > 0) {
         v.ps.aktualny = e->ps_riadok;
@@ -192,11 +195,12 @@ void Form14::Command12_Click() {
 void Form14::Command7_Click() {
     Statement& v = ctx.vykaz;
     if (!zrus_diel_ps(v, diely, ctx.spravy())) return;
-    odpocitaj_vymeru();
+    vypln([this] { odpocitaj_vymeru(); });
     obnova_tab();
     for (int i : {9, 10, 11}) Text[i]->clear();
     // Type 6 parts have no number of their own to type.
     if (v.vykaz_typ == 6) Text[9]->setText(kCela);
+    diel_nacitany = stav_dielu();
     spocitaj_diely();
     obnova_tabulky();
     if (v.diely.pocet() > 0 && diely.diely_horny_riadok >= 2 && diely.diely_horny_riadok < MSFlexGrid2.Rows())
@@ -257,6 +261,7 @@ void Form14::MSFlexGrid2_Click() {
         Text[9]->setEnabled(false);
         Text[9]->setText(kCela);
     }
+    diel_nacitany = stav_dielu();
     if (diely.diely_horny_riadok >= 2 && diely.diely_horny_riadok < MSFlexGrid2.Rows())
         MSFlexGrid2.setTopRow(diely.diely_horny_riadok);
 }

@@ -704,6 +704,13 @@ bool odchod_s_otazkou(MessageService& spravy, bool zmenene, const QString& otazk
     }
 }
 
+void vypln_programom(QStringList& nacitane, const std::function<QStringList()>& texty,
+                     const std::function<void()>& vypln) {
+    const bool bez_zmien = texty() == nacitane;
+    vypln();
+    if (bez_zmien) nacitane = texty();
+}
+
 QStringList texty_poli(std::initializer_list<const QWidget*> polia) {
     QStringList texty;
     for (const QWidget* w : polia) {

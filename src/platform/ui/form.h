@@ -287,6 +287,12 @@ QCalendarWidget* kalendar(QWidget* rodic, const QString& tip, const QRect& g);
 // current text, a check or option button's state), to tell whether the user
 // changed them since they were loaded.
 QStringList texty_poli(std::initializer_list<const QWidget*> polia);
+// A fill of a row's fields by the program itself (a proposal, a value it
+// computed, a text it put into its form) is no typing: when the fields held
+// none before (`texty()` equal to `nacitane`), what the fill leaves becomes
+// `nacitane`; typing there was before stays typing.
+void vypln_programom(QStringList& nacitane, const std::function<QStringList()>& texty,
+                     const std::function<void()>& vypln);
 // Closing a window whose fields hold a row typed but not saved (`zmenene`):
 // the question `otazka` with Áno, Nie and Zrušiť ("Správa"). Áno runs `uloz`
 // and lets the window close when it saved; Nie lets it close; Zrušiť keeps

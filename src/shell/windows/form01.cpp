@@ -364,11 +364,12 @@ void Form01::Command1_Click() {
     if (je_nacitany(v)) {
         nastav_text1(ctx.vykaz.vykaz_cesta);
         povol_tlacidla(*this, kTlacidlaOtvorenehoVykazu);
-    } else if (zakaz_vstupne_udaje(v)) {
-        povol_tlacidlo(3, false);
-        // The statement was emptied: the box names the file of the unknown
-        // type, not the one opened before (the file variables stay empty).
-        if (v == VysledokOtvorenia::NeznamyTyp) nastav_text1(zvolena);
+    } else if (v != VysledokOtvorenia::Zruseny) {
+        if (zakaz_vstupne_udaje(v)) povol_tlacidlo(3, false);
+        // The statement was emptied: the box never names the file opened
+        // before; it names the file of an unknown type, and no file after
+        // any other failure (the file variables stay empty).
+        nastav_text1(v == VysledokOtvorenia::NeznamyTyp ? zvolena : QString());
     }
     skry_priebeh();
 }

@@ -153,6 +153,57 @@ TEST(KnDielyOkno, PartsAreSavedListedEditedAndDeleted) {
     EXPECT_EQ(o.t.spravy.texty(), QStringList{s("Zadajte číslo dielu !")});
 }
 
+// A part typed but not saved is asked about when the window closes and when
+// another row of the grid is taken (which empties the part fields): "Áno"
+// saves it through its checks, "Nie" drops it, "Zrušiť" and a refused save
+// keep it in its fields.
+TEST(KnDielyOkno, APartTypedButNotSavedIsAskedAbout) {
+    const struct {
+        bool vyber;  // taking row 1 of the grid, else closing the window
+        const char* cislo;
+        Odpoved odpoved;
+        int dielov;
+        bool ostava;  // the part stays in its fields (and the window open, the row current)
+        const char* sprava_ulozenia;
+    } pripady[] = {
+        {false, "3", Odpoved::Yes, 2, false, nullptr},
+        {false, "3", Odpoved::No, 1, false, nullptr},
+        {false, "3", Odpoved::Cancel, 1, true, nullptr},
+        {false, "", Odpoved::Yes, 1, true, "Zadajte číslo dielu !"},
+        {true, "3", Odpoved::Yes, 2, false, nullptr},
+        {true, "3", Odpoved::No, 1, false, nullptr},
+        {true, "3", Odpoved::Cancel, 1, true, nullptr},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::string(c.vyber ? "row " : "close ") + c.cislo + " " +
+                     std::to_string(static_cast<int>(c.odpoved)));
+        Okno o(2, {{"50", "50000", "60", "47000"}, {"51", "300", "51", "300"}}, {{"1", "50", "60", "1200"}});
+        KnOkno& f = o.otvor();
+        Statement& v = o.t.ctx().vykaz;
+        f.Text9->setText(s(c.cislo));
+        f.Text10->setText(s("61"));
+        f.Text11->setText(s("80"));
+        o.t.spravy.odpovedz(c.odpoved);
+        if (c.vyber) {
+            f.MSFlexGrid1.setRow(2);
+            f.MSFlexGrid1_Click();
+        } else {
+            f.Command[1]->click();
+        }
+        QStringList texty{c.vyber ? s("Diel nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?")
+                                  : s("Diel nie je uložený.\r\nUložiť ho pred zatvorením okna ?")};
+        if (c.sprava_ulozenia) texty << s(c.sprava_ulozenia);
+        EXPECT_EQ(o.t.spravy.texty(), texty);
+        EXPECT_EQ(v.diely.pocet(), c.dielov);
+        if (c.vyber) {
+            EXPECT_EQ(v.kn.aktualny, c.ostava ? 2 : 1);
+            EXPECT_EQ(f.Text10->text(), c.ostava ? s("61") : QString());
+        } else {
+            EXPECT_EQ(o.forms.find<Form22>() != nullptr, c.ostava);
+        }
+    }
+}
+
 TEST(KnDielyOkno, IsknListTakesOneOrAllInBothTwins) {
     for (int16_t typ : {1, 2}) {
         SCOPED_TRACE(typ);

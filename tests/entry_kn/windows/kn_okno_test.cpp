@@ -1,10 +1,12 @@
 #include "document/code_lists.h"
+#include "document/statement_file.h"
 #include "entry_kn/windows/form04.h"
 #include "entry_kn/windows/form22.h"
 #include "entry_legal/windows/form14.h"
 #include "entry_legal/windows/form27.h"
 #include "platform/colors.h"
 #include "platform/files.h"
+#include "platform/runtime.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/stavovy_riadok.h"
 #include "program/app_context.h"
@@ -351,6 +353,62 @@ TEST(KnOkno, ClosingWithARowTypedButNotSavedAsksWhatToDo) {
     }
 }
 
+// Taking another row of the grid while the row's fields hold typing not
+// saved asks first: "Áno" saves the row through its checks and takes the
+// clicked one, "Nie" drops the typing and takes it, "Zrušiť" and a refused
+// save stay on the row with the typing. What the program filled in asks
+// nothing.
+TEST(KnOkno, TakingAnotherRowWithARowTypedButNotSavedAsks) {
+    const QString otazka = s("Záznam nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?");
+    const struct {
+        const char* vymera;  // typed into the former area of row 2 (stored 307)
+        Odpoved odpoved;
+        int aktualny;        // the row then current
+        const char* ulozene;
+        const char* sprava_ulozenia;  // after the question, "Áno" refused
+    } pripady[] = {
+        {"999", Odpoved::Yes, 1, "999", nullptr},
+        {"999", Odpoved::No, 1, "307", nullptr},
+        {"999", Odpoved::Cancel, 2, "307", nullptr},
+        {"-1", Odpoved::Yes, 2, "307", "Výmera doterajšieho stavu: záporná hodnota nie je povolená !"},
+    };
+    for (int16_t typ : {1, 2}) {
+        for (const auto& c : pripady) {
+            SCOPED_TRACE(std::to_string(typ) + " " + c.vymera + " " + std::to_string(static_cast<int>(c.odpoved)));
+            Okno o(typ, 2);
+            KnOkno& f = o.otvor();
+            Statement& v = o.t.ctx().vykaz;
+            f.Text3->setText(s(c.vymera));
+            o.t.spravy.odpovedz(c.odpoved);
+            f.MSFlexGrid1.setRow(2);
+            f.MSFlexGrid1_Click();
+            QStringList texty{otazka};
+            if (c.sprava_ulozenia) texty << s(c.sprava_ulozenia);
+            EXPECT_EQ(o.t.spravy.texty(), texty);
+            EXPECT_EQ(o.t.spravy.spravy()[0].tlacidla, Tlacidla::YesNoCancel);
+            EXPECT_EQ(v.kn[2].kn_vymera_dot, s(c.ulozene));
+            EXPECT_EQ(v.kn.aktualny, c.aktualny);
+            EXPECT_EQ(f.Text3->text(), c.aktualny == 1 ? s("157") : s(c.vymera));
+            EXPECT_EQ(f.MSFlexGrid1.Row(), c.aktualny + 1);
+        }
+        // Fields as loaded, or as the program fills them on entering: no
+        // question, and the clicked row is taken.
+        Okno o(typ, 2);
+        o.t.ctx().vykaz.kn[2].kn_druh_nov.clear();
+        if (typ == 2) o.t.ctx().vykaz.kn[2].kn_parcela_nov.clear();
+        KnOkno& f = o.otvor();
+        QFocusEvent dnu(QEvent::FocusIn, Qt::TabFocusReason);
+        for (QWidget* w : {static_cast<QWidget*>(f.Text4), static_cast<QWidget*>(f.Combo[3])})
+            QCoreApplication::sendEvent(w, &dnu);
+        EXPECT_EQ(f.Text4->text(), typ == 2 ? s("100/3") : s("100/13"));  // Form22 proposes the former parcel
+        EXPECT_EQ(f.Combo[3]->currentIndex(), 0);
+        f.MSFlexGrid1.setRow(2);
+        f.MSFlexGrid1_Click();
+        EXPECT_TRUE(o.t.spravy.texty().isEmpty()) << o.t.spravy.texty().join(u'|').toStdString();
+        EXPECT_EQ(o.t.ctx().vykaz.kn.aktualny, 1);
+    }
+}
+
 TEST(KnOkno, NewRowOnAFreshStatementLeavesNoEmptyRow) {
     for (int16_t typ : {1, 2}) {
         SCOPED_TRACE(typ);
@@ -374,6 +432,39 @@ TEST(KnOkno, NewRowOnAFreshStatementLeavesNoEmptyRow) {
         g.Command[3]->click();
         g.close();
         EXPECT_EQ(prazdne.t.ctx().vykaz.kn.pocet(), 0);
+    }
+}
+
+// Saved while the window shows a new row still empty (appended, or the one
+// row of a fresh statement): the file holds the rows entered, and opened
+// again it gives the rows and totals the window shows.
+TEST(KnOkno, SavingWithTheWindowOpenWritesTheRowsEntered) {
+    for (int16_t typ : {1, 2}) {
+        for (int riadkov : {3, 0}) {
+            SCOPED_TRACE(std::to_string(typ) + " " + std::to_string(riadkov));
+            Okno o(typ, riadkov);
+            KnOkno& f = o.otvor();
+            Statement& v = o.t.ctx().vykaz;
+            if (riadkov > 0) f.Command[3]->click();
+            ASSERT_EQ(v.kn.pocet(), riadkov + 1);
+            const QString suma_dot = f.suma_dot->text();
+            const QString cesta = o.t.cesta(s("okno.ZQ"));
+            o.t.dialogy.odpovedz(QVariant(cesta));
+            v.zmena();
+            f.ulozit_subor()->click();
+            EXPECT_FALSE(v.vykaz_zmeneny);
+            EXPECT_EQ(v.kn.pocet(), riadkov + 1);  // the window's row stays to be filled
+            TestContext znova;
+            ASSERT_TRUE(nacitaj_vykaz_zo_suboru(cesta, znova.ctx()));
+            const Statement& n = znova.ctx().vykaz;
+            ASSERT_EQ(n.kn.pocet(), riadkov);
+            double spolu = 0;
+            for (int i = 1; i <= riadkov; ++i) {
+                EXPECT_EQ(n.kn[i], v.kn[i]) << i;
+                spolu += n.kn[i].kn_vymera_dot.toDouble();
+            }
+            EXPECT_EQ(rt::Val(suma_dot), spolu);
+        }
     }
 }
 

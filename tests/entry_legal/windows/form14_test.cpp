@@ -1,4 +1,5 @@
 #include "entry_legal/windows/form14.h"
+#include "document/statement_file.h"
 #include "platform/files.h"
 #include "program/app_context.h"
 #include "program/quick_save.h"
@@ -516,6 +517,30 @@ TEST(Form14, SaveNewRowAndReturn) {
     EXPECT_EQ(w.ps[2], povodny.ps[2]);
 }
 
+// Saved while the window shows a new row still empty: the file holds the
+// rows entered, and opened again it gives the rows the window shows.
+TEST(Form14, SavingWithANewEmptyRowWritesTheRowsEntered) {
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{2, "100"}, {2, "50"}});
+    v.kn.nastav_pocet(1);
+    v.kn[1].kn_parcela_dot = QStringLiteral("1");
+    Form14& f = o.otvor();
+    f.Command[3]->click();
+    ASSERT_EQ(v.ps.pocet(), 3);
+    const QString cesta = o.t.cesta(QStringLiteral("pravny.ZQ"));
+    o.t.dialogy.odpovedz(QVariant(cesta));
+    o.hlavne->uloz_subor();
+    EXPECT_FALSE(v.vykaz_zmeneny);
+    EXPECT_EQ(v.ps.pocet(), 3);  // the window's row stays to be filled
+    TestContext znova;
+    ASSERT_TRUE(nacitaj_vykaz_zo_suboru(cesta, znova.ctx()));
+    const Statement& n = znova.ctx().vykaz;
+    ASSERT_EQ(n.ps.pocet(), 2);
+    EXPECT_EQ(n.ps[1].ps_vymera_dot, QStringLiteral("100"));
+    EXPECT_EQ(n.ps[2].ps_vymera_dot, QStringLiteral("50"));
+}
+
 TEST(Form14, AreaFieldsRefuseWhatTheyCannotHoldTypedPastedOrSaved) {
     Okno o(3);
     Statement& v = o.t.ctx().vykaz;
@@ -962,4 +987,91 @@ TEST(Form14PkUdaje, FramesWriteTheLandBookDataOfTheCurrentRow) {
     f.List3_Click();
     EXPECT_EQ(f.Text[1]->text(), QStringLiteral("Neknih."));
     EXPECT_TRUE(f.Frame[9]->isHidden());
+}
+
+// Taking another row of the grid while the row's fields hold typing not
+// saved asks first; so does a part typed but not saved, when another row is
+// taken and when the window closes. "Áno" saves through the row's or the
+// part's checks, "Nie" drops the typing, "Zrušiť" and a refused save keep it.
+TEST(Form14, TakingAnotherRowOrClosingWithTypingNotSavedAsks) {
+    const QString zaznam = QStringLiteral("Záznam nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?");
+    const struct {
+        const char* vymera;  // typed into the former area of row 2 (stored 50)
+        Odpoved odpoved;
+        int aktualny;
+        const char* ulozene;
+        const char* sprava_ulozenia;
+    } pripady[] = {
+        {"999", Odpoved::Yes, 1, "999", nullptr},
+        {"999", Odpoved::No, 1, "50", nullptr},
+        {"999", Odpoved::Cancel, 2, "50", nullptr},
+        {"-1", Odpoved::Yes, 2, "50", "Výmera doterajšieho stavu: záporná hodnota nie je povolená !"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::string(c.vymera) + " " + std::to_string(static_cast<int>(c.odpoved)));
+        Okno o(3);
+        Statement& v = o.t.ctx().vykaz;
+        riadky(v, {{2, "100"}, {2, "50"}});
+        Form14& f = o.otvor();
+        f.Text[4]->setText(QString::fromLatin1(c.vymera));
+        o.t.spravy.odpovedz(c.odpoved);
+        klikni_riadok(f, 1);
+        QStringList texty{zaznam};
+        if (c.sprava_ulozenia) texty << QString::fromUtf8(c.sprava_ulozenia);
+        EXPECT_EQ(o.t.spravy.texty(), texty);
+        EXPECT_EQ(v.ps[2].ps_vymera_dot, QString::fromLatin1(c.ulozene));
+        EXPECT_EQ(v.ps.aktualny, c.aktualny);
+        EXPECT_EQ(f.Text[4]->text(), c.aktualny == 1 ? QStringLiteral("100") : QString::fromLatin1(c.vymera));
+    }
+    // A part typed, not saved: asked about on taking a row and on closing.
+    const struct {
+        bool vyber;
+        Odpoved odpoved;
+        bool ostava;
+        const char* sprava_ulozenia;
+    } diely[] = {
+        {true, Odpoved::No, false, nullptr},
+        {true, Odpoved::Cancel, true, nullptr},
+        {true, Odpoved::Yes, true, "Zadajte číslo dielu !"},
+        {false, Odpoved::No, false, nullptr},
+        {false, Odpoved::Cancel, true, nullptr},
+        {false, Odpoved::Yes, true, "Zadajte číslo dielu !"},
+    };
+    for (const auto& c : diely) {
+        SCOPED_TRACE(std::string(c.vyber ? "row " : "close ") + std::to_string(static_cast<int>(c.odpoved)));
+        Okno o(3);
+        Statement& v = o.t.ctx().vykaz;
+        riadky(v, {{2, "100"}, {2, "50"}});
+        Form14& f = o.otvor();
+        f.Text[10]->setText(QStringLiteral("7"));
+        f.Text[11]->setText(QStringLiteral("20"));
+        o.t.spravy.odpovedz(c.odpoved);
+        if (c.vyber) klikni_riadok(f, 1);
+        else f.Command[4]->click();
+        QStringList texty{c.vyber ? QStringLiteral("Diel nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?")
+                                  : QStringLiteral("Diel nie je uložený.\r\nUložiť ho pred zatvorením okna ?")};
+        if (c.sprava_ulozenia) texty << QString::fromUtf8(c.sprava_ulozenia);
+        EXPECT_EQ(o.t.spravy.texty(), texty);
+        EXPECT_EQ(v.diely.pocet(), 0);
+        if (c.vyber) EXPECT_EQ(v.ps.aktualny, c.ostava ? 2 : 1);
+        else EXPECT_EQ(o.forms.find<Form14>() != nullptr, c.ostava);
+        if (c.ostava) EXPECT_EQ(f.Text[10]->text(), QStringLiteral("7"));
+    }
+    // A part typed and saved: "Áno" on closing saves it and the window goes.
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{3, "100"}});
+    kn_riadky(v, {"12", "13"});
+    Form14& f = o.otvor();
+    klikni_riadok(f, 1);
+    f.Text[9]->setText(QStringLiteral("4"));
+    f.Text[10]->setText(QStringLiteral("12"));
+    f.Text[11]->setText(QStringLiteral("30"));
+    o.t.spravy.vymaz();
+    o.t.spravy.odpovedz(Odpoved::Yes);
+    f.Command[4]->click();
+    EXPECT_EQ(o.t.spravy.texty(), QStringList{QStringLiteral("Diel nie je uložený.\r\nUložiť ho pred zatvorením okna ?")});
+    ASSERT_EQ(v.diely.pocet(), 1);
+    EXPECT_EQ(v.diely[1].diel_vymera, QStringLiteral("30"));
+    EXPECT_EQ(o.forms.find<Form14>(), nullptr);
 }

@@ -241,6 +241,47 @@ TEST(Form01, LoadButtonOpensTheChosenStatementAndTheWindowStays) {
     EXPECT_TRUE(ctx.vykaz.vykaz_zmeneny);
 }
 
+// An opening that fails or is refused empties the statement; the text box
+// then no longer names the file opened before.
+TEST(Form01, AFailedOpeningLeavesNoPreviousPathBesideTheEmptiedStatement) {
+    Hlavne h;
+    h.f.Show();
+    AppContext& ctx = h.t.ctx();
+    napln_vzorovy_vykaz(ctx.vykaz, 1, {3, 0, 0, 1});
+    const QString dobry = h.t.cesta(QStringLiteral("Plán.ZQ"));
+    ASSERT_TRUE(zapis_vykaz_do_suboru(ctx, dobry));
+    const struct {
+        const char* meno;
+        QByteArray obsah;  // none: no file
+        const char* sprava;
+    } pripady[] = {
+        {"Obrázok.ZQ", zasifruj_riadok(QStringLiteral("PNG;45;0;0;0;0;0;0;;;;;;;;;;"), h.t.nahoda).toLatin1(),
+         "Nastala chyba č. : 13."},
+        {"Nový.ZQ", zasifruj_riadok(QStringLiteral("1;46;0;0;0;0;0;0;;;;;;;;;;"), h.t.nahoda).toLatin1(), nullptr},
+        {"Prázdny.ZQ", QByteArray(""), "Neznámy typ súboru !"},
+        {"Chýba.ZQ", QByteArray(), "Zadaný súbor nebol nájdený !!!"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.meno);
+        h.t.dialogy.odpovedz(QVariant(dobry));
+        h.f.Command[1]->click();
+        ASSERT_EQ(h.f.Text1->text(), dobry);
+        const QString zly = h.t.cesta(QString::fromUtf8(p.meno));
+        if (!p.obsah.isNull()) {
+            QFile f(zly);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(p.obsah);
+        }
+        h.t.spravy.vymaz();
+        h.t.dialogy.odpovedz(QVariant(zly));
+        h.f.Command[1]->click();
+        ASSERT_FALSE(h.t.spravy.texty().isEmpty());
+        if (p.sprava) EXPECT_EQ(h.t.spravy.texty().last(), QString::fromUtf8(p.sprava));
+        EXPECT_EQ(ctx.vykaz.kn.pocet(), 0);
+        EXPECT_EQ(h.f.Text1->text(), QString());
+    }
+}
+
 TEST(Form01, ActivationOpensTheCommandLineFileOnce) {
     Hlavne h;
     AppContext& ctx = h.t.ctx();
