@@ -82,7 +82,9 @@ inline void over(std::initializer_list<Pripad> pripady) {
         const QWidget* f = QApplication::focusWidget();
         EXPECT_EQ(f, p.fokus) << (f ? f->objectName().toStdString() : std::string("none")) << " instead of "
                               << p.fokus->objectName().toStdString();
-        if (p.po) EXPECT_EQ(text_pola(p.pole), QString::fromUtf8(p.po));
+        if (p.po) {
+            EXPECT_EQ(text_pola(p.pole), QString::fromUtf8(p.po));
+        }
     }
 }
 

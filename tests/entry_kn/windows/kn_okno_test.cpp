@@ -202,7 +202,8 @@ TEST(KnOkno, EnterInTheFormerParcelAndEntryToTheNewParcelByTwin) {
 }
 
 // Enter and Esc of the row fields, the code fields and the parts line, with
-// the focus where the user has it: field, key, where the focus goes.
+// the focus where the user has it: field, key, where the focus goes. No
+// access key belongs to two buttons.
 TEST(KnOkno, KeysOfTheRowFieldsFollowTheirTable) {
     const int E = Qt::Key_Return, X = Qt::Key_Escape;
     for (int16_t typ : {1, 2}) {
@@ -211,6 +212,7 @@ TEST(KnOkno, KeysOfTheRowFieldsFollowTheirTable) {
         KnRiadok& r = o.t.ctx().vykaz.kn[1];
         r.kn_druh_dot = r.kn_druh_nov = o.t.ctx().kody.kod_nazvy_druhov_pozemkov[9];  // built-up land
         KnOkno& f = o.otvor();
+        EXPECT_EQ(klavesy::dvojite_pristupove_klavesy(&f), QStringList{});
         klavesy::aktivuj(&f);
         auto* C = &f.Combo;
         // Leaving the land type opens the building code of built-up land.

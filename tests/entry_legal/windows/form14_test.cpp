@@ -253,6 +253,7 @@ TEST(Form14, UseCodesOfKindThreeFollowTheLandTypeAndTheSetting) {
     AppContext& ctx = o.t.ctx();
     ctx.nastavenia.nast_kodydp_kody = false;
     Form14& f = o.otvor();
+    QCoreApplication::processEvents();  // the activation comes first
     ASSERT_TRUE(f.Option[3]->isChecked());
     f.Combo[2]->setEditText(QStringLiteral("020"));
     Okno::vstup(f.Combo[2]);
@@ -851,10 +852,12 @@ TEST(Form14, RowTypedWithTheKeyboardAlone) {
 
 // The kind of legal state with the keyboard: Shift+Tab from the document
 // field reaches the options (the narrow box beside them is passed), and each
-// option has an access key that chooses its kind and returns to the field.
+// option has an access key of its own that chooses its kind and returns to
+// the field.
 TEST(Form14, KindIsChosenWithTheKeyboard) {
     Okno o(3);
     Form14& f = aktivne(o);
+    EXPECT_EQ(klavesy::dvojite_pristupove_klavesy(&f), QStringList{});
     ASSERT_EQ(QApplication::focusWidget(), f.Text[1]);
     klavesy::stlac(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), f.Option[5]);
@@ -919,7 +922,9 @@ TEST(Form14, BounceLeavesOnlyTheFieldWithTheFocusColoured) {
         klavesy::stlac(Qt::Key_Return);
         EXPECT_EQ(o.t.spravy.texty(), QStringList{QString::fromUtf8(p.sprava)});
         EXPECT_EQ(QApplication::focusWidget(), odkial);
-        if (p.farebne) EXPECT_EQ(odkial->palette().color(QPalette::Base), QColor(255, 255, 0));
+        if (p.farebne) {
+            EXPECT_EQ(odkial->palette().color(QPalette::Base), QColor(255, 255, 0));
+        }
         EXPECT_EQ(odrazene->palette().color(QPalette::Base), biela);
     }
 }
