@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -757,78 +758,60 @@ Form14& riadok_na_klavesy(Okno& o, int16_t typ) {
 // goes and what the field holds afterwards.
 TEST(Form14, KeysOfTheRowFieldsFollowTheirTable) {
     using klavesy::over;
-    // Only the refusals of "+" are told.
-    auto len_plus = [](Okno& o) {
+    // One window per statement type and kind; only the refusals of "+" are told.
+    auto skupina = [](const char* nazov, int16_t typ, int16_t druh, const std::function<void(Form14&)>& pripady) {
+        SCOPED_TRACE(nazov);
+        Okno o(typ);
+        pripady(riadok_na_klavesy(o, druh));
         for (const QString& t : o.t.spravy.texty()) EXPECT_EQ(t, QStringLiteral("Nepovolený znak ''+'' !"));
     };
     const int E = Qt::Key_Return, X = Qt::Key_Escape, P = Qt::Key_Plus;
-    {
-        SCOPED_TRACE("kind 3, land type without building code");
-        Okno o(3);
-        Form14& f = riadok_na_klavesy(o, 3);
+    skupina("kind 3, land type without building code", 3, 3, [&](Form14& f) {
         auto* T = &f.Text;
         auto* C = &f.Combo;
         over({
-                    {T->at(1), E, T->at(2)},   {T->at(1), X, T->at(1)},       {T->at(2), E, T->at(3)},
-                    {T->at(2), X, T->at(1)},   {T->at(3), E, T->at(4)},       {T->at(3), X, T->at(2)},
-                    {T->at(4), E, (*C)[1], nullptr, "100"},                     {T->at(4), X, T->at(3)},
-                    {(*C)[1], E, (*C)[2]},     {(*C)[1], X, T->at(4)},
-                    // Entering the use code closes the building code of "orná pôda".
-                    {(*C)[2], E, T->at(9), "02001", "02001"},                   {(*C)[2], X, (*C)[1]},
-                    {(*C)[2], P, (*C)[2], "02", ""},
-                    {T->at(9), E, T->at(5)},   {T->at(9), X, (*C)[2]},        {T->at(9), E, T->at(10), "7", "7"},
-                    {T->at(10), E, T->at(11)}, {T->at(10), X, T->at(9)},       {T->at(11), E, f.Command[1]},
-                    {T->at(11), X, T->at(10)}, {T->at(5), E, T->at(6), nullptr, "1"},
-                    {T->at(5), X, T->at(9)},   {T->at(6), E, (*C)[3]},        {T->at(6), X, T->at(5)},
-                    {(*C)[3], E, (*C)[4]},     {(*C)[3], X, T->at(6)},        {(*C)[4], E, f.Command[2]},
-                    {(*C)[4], X, (*C)[3]},     {(*C)[4], P, (*C)[4], "0200", ""},
-                    {T->at(14), E, f.Command[2]}, {T->at(14), X, T->at(14)},
-                    // Esc on the buttons the Enter chains end on.
-                    {f.Command[2], X, T->at(14)}, {f.Command[3], X, f.Command[4]}, {f.Command[1], X, T->at(11)},
-                });
-        len_plus(o);
-    }
-    {
-        SCOPED_TRACE("kind 0, building codes open; the small frames");
-        Okno o(3);
-        Form14& f = riadok_na_klavesy(o, 0);
+            {T->at(1), E, T->at(2)},   {T->at(1), X, T->at(1)},       {T->at(2), E, T->at(3)},
+            {T->at(2), X, T->at(1)},   {T->at(3), E, T->at(4)},       {T->at(3), X, T->at(2)},
+            {T->at(4), E, (*C)[1], nullptr, "100"},                     {T->at(4), X, T->at(3)},
+            {(*C)[1], E, (*C)[2]},     {(*C)[1], X, T->at(4)},
+            // Entering the use code closes the building code of "orná pôda".
+            {(*C)[2], E, T->at(9), "02001", "02001"},                   {(*C)[2], X, (*C)[1]},
+            {(*C)[2], P, (*C)[2], "02", ""},
+            {T->at(9), E, T->at(5)},   {T->at(9), X, (*C)[2]},        {T->at(9), E, T->at(10), "7", "7"},
+            {T->at(10), E, T->at(11)}, {T->at(10), X, T->at(9)},       {T->at(11), E, f.Command[1]},
+            {T->at(11), X, T->at(10)}, {T->at(5), E, T->at(6), nullptr, "1"},
+            {T->at(5), X, T->at(9)},   {T->at(6), E, (*C)[3]},        {T->at(6), X, T->at(5)},
+            {(*C)[3], E, (*C)[4]},     {(*C)[3], X, T->at(6)},        {(*C)[4], E, f.Command[2]},
+            {(*C)[4], X, (*C)[3]},     {(*C)[4], P, (*C)[4], "0200", ""},
+            {T->at(14), E, f.Command[2]}, {T->at(14), X, T->at(14)},
+            // Esc on the buttons the Enter chains end on.
+            {f.Command[2], X, T->at(14)}, {f.Command[3], X, f.Command[4]}, {f.Command[1], X, T->at(11)},
+        });
+    });
+    skupina("kind 0, building codes open; the small frames", 3, 0, [&](Form14& f) {
         for (int i : {2, 3}) f.Frame[i]->show();
         auto* T = &f.Text;
         auto* C = &f.Combo;
         over({
-                    {(*C)[2], E, (*C)[6], "ab", "ab"}, {(*C)[6], E, T->at(9), "cd", "cd"},
-                    {(*C)[6], X, (*C)[2]},             {(*C)[6], P, (*C)[6], "18", ""},
-                    {(*C)[4], E, (*C)[7]},             {(*C)[7], E, f.Command[2]},
-                    {(*C)[7], X, (*C)[4]},             {(*C)[7], P, (*C)[7], "18", ""},
-                    {T->at(14), X, (*C)[7]},
-                    {T->at(7), E, T->at(13)},          {T->at(7), X, f.Command[14]},
-                    {T->at(13), E, f.Command[14]},     {T->at(13), X, T->at(13)},
-                    {T->at(15), E, T->at(16)},         {T->at(15), X, T->at(15)},
-                    {T->at(16), E, f.Command[15]},     {T->at(16), X, T->at(15)},
-                    {f.Command[15], X, T->at(16)},
-                });
-        len_plus(o);
-    }
-    {
-        SCOPED_TRACE("statement type 6: the part is the whole parcel");
-        Okno o(6);
-        Form14& f = riadok_na_klavesy(o, 3);
-        auto* T = &f.Text;
-        auto* C = &f.Combo;
-        over({
-                    {(*C)[2], E, T->at(10)}, {T->at(5), X, T->at(10)}, {T->at(10), X, (*C)[2]},
-                    {T->at(11), X, T->at(10)},
-                });
-        len_plus(o);
-    }
-    {
-        SCOPED_TRACE("statement type 7: no target parcel");
-        Okno o(7);
-        Form14& f = riadok_na_klavesy(o, 3);
-        auto* T = &f.Text;
-        over({{T->at(9), E, T->at(11), "8"}, {T->at(11), X, T->at(9)}});
-        len_plus(o);
-    }
+            {(*C)[2], E, (*C)[6], "ab", "ab"}, {(*C)[6], E, T->at(9), "cd", "cd"},
+            {(*C)[6], X, (*C)[2]},             {(*C)[6], P, (*C)[6], "18", ""},
+            {(*C)[4], E, (*C)[7]},             {(*C)[7], E, f.Command[2]},
+            {(*C)[7], X, (*C)[4]},             {(*C)[7], P, (*C)[7], "18", ""},
+            {T->at(14), X, (*C)[7]},
+            {T->at(7), E, T->at(13)},          {T->at(7), X, f.Command[14]},
+            {T->at(13), E, f.Command[14]},     {T->at(13), X, T->at(13)},
+            {T->at(15), E, T->at(16)},         {T->at(15), X, T->at(15)},
+            {T->at(16), E, f.Command[15]},     {T->at(16), X, T->at(15)},
+            {f.Command[15], X, T->at(16)},
+        });
+    });
+    skupina("statement type 6: the part is the whole parcel", 6, 3, [&](Form14& f) {
+        over({{f.Combo[2], E, f.Text[10]}, {f.Text[5], X, f.Text[10]}, {f.Text[10], X, f.Combo[2]},
+              {f.Text[11], X, f.Text[10]}});
+    });
+    skupina("statement type 7: no target parcel", 7, 3, [&](Form14& f) {
+        over({{f.Text[9], E, f.Text[11], "8"}, {f.Text[11], X, f.Text[9]}});
+    });
 }
 
 // A row typed with the keyboard alone: Enter walks the fields as their table
