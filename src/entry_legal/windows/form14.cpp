@@ -61,11 +61,12 @@ QLabel* popis(QWidget* rodic, const QString& text, QRect r, bool tucne = false) 
     return l;
 }
 
-// The typing limit of a field or an editable list, read by one key filter;
-// text put in by the program is never cut.
+// The typing limit of a field or an editable list, read by one key filter
+// on the control that receives the keys; text put in by the program is
+// never cut.
 void nastav_limit(QWidget* w, int limit) { w->setProperty("limit_pisania", limit); }
-void filter_limitu(QLineEdit* t, QWidget* nositel) {
-    udalosti::KeyPress(t, [t, nositel](QKeyEvent* k) {
+void filter_limitu(QWidget* prijemca, QLineEdit* t, QWidget* nositel) {
+    udalosti::KeyPress(prijemca, [t, nositel](QKeyEvent* k) {
         const int limit = nositel->property("limit_pisania").toInt();
         if (limit <= 0 || k->text().isEmpty() || !k->text().at(0).isPrint()) return false;
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
@@ -80,7 +81,7 @@ QLineEdit* pole(QWidget* rodic, const QString& meno, QRect r, const QString& tip
     if (!tip.isEmpty()) t->setToolTip(tip);
     if (limit > 0) {
         nastav_limit(t, limit);
-        filter_limitu(t, t);
+        filter_limitu(t, t, t);
     }
     return t;
 }
@@ -103,7 +104,9 @@ QComboBox* zoznam(QWidget* rodic, const QString& meno, QRect r, const QString& t
     c->setEditable(editovatelny);
     if (editovatelny) {
         c->setInsertPolicy(QComboBox::NoInsert);
-        filter_limitu(c->lineEdit(), c);
+        // The combo hands the keys it receives to its line edit directly,
+        // past the line edit's filters.
+        filter_limitu(c, c->lineEdit(), c);
     }
     return c;
 }
@@ -211,11 +214,13 @@ void Form14::vytvor_ovladacie_prvky() {
         int x, w;
     };
     const Moznost moznosti[] = {
-        {5, "Železničná vložka", " Železničná vložka ", 120, 1750},
-        {1, "Pozemnoknižná vložka", " Pozemnoknižná vložka ", 1900, 2000},
-        {2, "List vlastn. \" E \"", " List vlastníctva register  \" E \" KN ", 3950, 1500},
-        {3, "List vlastn. \" C \"", " List vlastníctva register  \" C \" KN ", 5500, 1500},
-        {4, "List vlastn. pred...", " List vlastníctva pred THM, ZMVM, OKO ", 7050, 1800},
+        // Access keys on letters no other control of the window uses (E and C
+        // belong to the take-over panel's buttons, which cover the options).
+        {5, "Že&lezničná vložka", " Železničná vložka ", 120, 1750},
+        {1, "Poze&mnoknižná vložka", " Pozemnoknižná vložka ", 1900, 2000},
+        {2, "Li&st vlastn. \" E \"", " List vlastníctva register  \" E \" KN ", 3950, 1500},
+        {3, "List vl&astn. \" C \"", " List vlastníctva register  \" C \" KN ", 5500, 1500},
+        {4, "List vlastn. p&red...", " List vlastníctva pred THM, ZMVM, OKO ", 7050, 1800},
     };
     for (const Moznost& m : moznosti) {
         auto* o = new QRadioButton(QString::fromUtf8(m.text), Frame1);
@@ -240,6 +245,9 @@ void Form14::vytvor_ovladacie_prvky() {
     udalosti::GotFocus(Option[4], [this] { Combo5->setEnabled(true); });
     Text17 = pole(Frame1, QStringLiteral("Text17"), tw(10000, 240, 450, 315), QString());
     Text[17] = Text17;
+    // A click still lands in it (and hands the focus on); Tab and Shift+Tab
+    // pass it, so that the options lie next to the document field.
+    Text17->setFocusPolicy(Qt::ClickFocus);
     int x = twips_na_pixely(100);
     for (int i : {5, 1, 2, 3, 4}) {
         Option[i]->move(x, Option[i]->y());
@@ -642,6 +650,8 @@ void Form14::prepni_druh(int moznost) {
     const VlastnostiDruhu* d = vlastnosti_druhu(typ);
     if (!d) return;
     Option[moznost]->setChecked(true);
+    // Tab and Shift+Tab stop at the chosen option; the arrows walk the others.
+    for (int i = 1; i <= 5; ++i) Option[i]->setFocusPolicy(i == moznost ? Qt::StrongFocus : Qt::ClickFocus);
     // 1 to 7.
     for (int i : {2, 4}) nastav_limit(Combo[i], d->limit_vyuzitie);
     for (int i : {6, 7}) nastav_limit(Combo[i], d->limit_stavby);
@@ -788,7 +798,8 @@ void Form14::vstup_do_kodu(bool dot) {
                                     kTitulokSprava);
             else
                 ctx.spravy().msgbox(QStringLiteral("Vyberte druh pozemku."), Ikona::Kriticka, kTitulokSprava);
-            druh->setFocus();
+            // Once this arrival is done, so that the field loses its colour.
+            okno::fokus(druh);
             return;
         }
         stavba->setEnabled(false);
@@ -1081,7 +1092,7 @@ void Form14::pripoj_polia() {
     }
 
     // Text1: the document number; its limit follows the kind and the text.
-    filter_limitu(Text[1], Text[1]);
+    filter_limitu(Text[1], Text[1], Text[1]);
     auto limit_text1 = [this, &typ](bool pri_vstupe) {
         const int m = max_dlzka_text1(typ, Text[1]->text());
         nastav_limit(Text[1], m);
@@ -1105,7 +1116,9 @@ void Form14::pripoj_polia() {
     udalosti::GotFocusOdPouzivatela(Text[2], [this, &typ] {
         if (!Text[1]->text().isEmpty()) return;
         ctx.spravy().msgbox(sprava_doklad(typ), Ikona::Vykricnik, kTitulokSprava);
-        Text[1]->setFocus();
+        // Once this arrival is done: the field then loses the focus (and its
+        // colour) as any field left does.
+        okno::fokus(Text[1]);
     });
     udalosti::LostFocus(Text[2], [this, &typ] {
         Text[2]->setText(rt::Trim(Text[2]->text()));
@@ -1415,7 +1428,9 @@ void Form14::pripoj_kody() {
         udalosti::Change(editor(c), [c, panel] {
             if (c->hasFocus()) panel();
         });
-        udalosti::KeyPress(editor(c), [this, c](QKeyEvent* k) {
+        // The keys of an editable list reach the list, which hands them to
+        // its line edit directly.
+        udalosti::KeyPress(c, [this, c](QKeyEvent* k) {
             if (k->text() != QStringLiteral("+")) return false;
             ctx.spravy().msgbox(QStringLiteral("Nepovolený znak ''+'' !"), Ikona::Informacia, kTitulokSprava);
             c->setEditText(QString());
@@ -1429,18 +1444,18 @@ void Form14::pripoj_kody() {
         return Text[5];
     };
     klavesy(
-        editor(Combo[2]), [this, za_kodmi]() -> QWidget* { return Combo[6]->isEnabled() ? Combo[6] : za_kodmi(); },
+        Combo[2], [this, za_kodmi]() -> QWidget* { return Combo[6]->isEnabled() ? Combo[6] : za_kodmi(); },
         [this] { return Combo[1]; });
-    klavesy(editor(Combo[6]), za_kodmi, [this] { return Combo[2]; });
+    klavesy(Combo[6], za_kodmi, [this] { return Combo[2]; });
     klavesy(
-        editor(Combo[4]),
+        Combo[4],
         [this]() -> QWidget* {
             Combo[4]->lineEdit()->deselect();
             return Combo[7]->isEnabled() ? static_cast<QWidget*>(Combo[7]) : Command[2];
         },
         [this] { return Combo[3]; });
     klavesy(
-        editor(Combo[7]),
+        Combo[7],
         [this] {
             Combo[7]->lineEdit()->deselect();
             return Command[2];

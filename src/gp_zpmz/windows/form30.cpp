@@ -161,7 +161,8 @@ void Form30::vytvor_ovladacie_prvky() {
     Frame3 = ram(QStringLiteral(" Zostavenie nového stavu "), tw(7320, 4800, 4455, 1100));
     Command1 = tlacidlo(Frame3, QStringLiteral("&Zostaviť nový stav z výkazu výmer"),
                         QStringLiteral("Zostaviť nový stav z údajov zadaných vo výkaze výmer"), tw(360, 280, 3855, 375));
-    Check3 = zaskrtavacie(Frame3, QStringLiteral("Skr&acovať parcelné čísla"),
+    // S: the printing of the text above has A.
+    Check3 = zaskrtavacie(Frame3, QStringLiteral("&Skracovať parcelné čísla"),
                           QStringLiteral("Skracovať parcelné čísla s totožným kmeňovým číslom"), bod(360, 720));
     Check3->setChecked(true);
 

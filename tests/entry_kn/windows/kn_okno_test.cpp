@@ -12,6 +12,7 @@
 #include "program/app_context.h"
 #include "shell/windows/form01.h"
 #include "support/ciselne_polia.h"
+#include "support/klavesy.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -199,6 +200,51 @@ TEST(KnOkno, EnterInTheFormerParcelAndEntryToTheNewParcelByTwin) {
         QTest::keyClick(f.Text4, Qt::Key_Return);
         EXPECT_TRUE(f.Text5->text().isEmpty());
         EXPECT_EQ(f.Combo[3]->currentIndex(), -1);
+    }
+}
+
+// Enter and Esc of the row fields, the code fields and the parts line, with
+// the focus where the user has it: field, key, where the focus goes. No
+// access key belongs to two buttons.
+TEST(KnOkno, KeysOfTheRowFieldsFollowTheirTable) {
+    const int E = Qt::Key_Return, X = Qt::Key_Escape;
+    for (int16_t typ : {1, 2}) {
+        SCOPED_TRACE(typ);
+        Okno o(typ, 1);
+        KnRiadok& r = o.t.ctx().vykaz.kn[1];
+        r.kn_druh_dot = r.kn_druh_nov = o.t.ctx().kody.kod_nazvy_druhov_pozemkov[9];  // built-up land
+        KnOkno& f = o.otvor();
+        EXPECT_EQ(klavesy::dvojite_pristupove_klavesy(&f), QStringList{});
+        klavesy::aktivuj(&f);
+        auto* C = &f.Combo;
+        // Leaving the land type opens the building code of built-up land.
+        klavesy::over({
+            {f.Text1, E, f.Text2},      {f.Text1, X, f.Text1},   {f.Text2, E, f.Text8},
+            {f.Text2, X, f.Text1},      {f.Text8, E, f.Text3},   {f.Text8, X, f.Text2},
+            {f.Text3, E, (*C)[1]},      {f.Text3, X, f.Text8},   {(*C)[1], E, (*C)[2]},
+            {(*C)[1], X, f.Text3},      {(*C)[2], E, (*C)[5]},   {(*C)[2], X, (*C)[1]},
+            {(*C)[5], X, (*C)[2]},      {f.Text4, E, f.Text5},   {f.Text5, E, (*C)[3]},
+            {f.Text5, X, f.Text4},      {(*C)[3], E, (*C)[4]},   {(*C)[3], X, f.Text5},
+            {(*C)[4], E, (*C)[6]},      {(*C)[4], X, (*C)[3]},   {(*C)[6], E, f.Command[2]},
+            {(*C)[6], X, (*C)[4]},
+        });
+        if (typ == 1) {
+            klavesy::over({{(*C)[5], E, f.Text4}, {f.Text4, X, (*C)[5]}});
+        } else {
+            // The parts line comes between the former codes and the new parcel.
+            klavesy::over({
+                {(*C)[5], E, f.Text9},       {f.Text4, X, f.Text9},      {f.Text9, E, f.Text4},
+                {f.Text9, E, f.Text10, "7"}, {f.Text9, X, (*C)[2]},      {f.Text10, E, f.Text11},
+                {f.Text10, X, f.Text9},      {f.Text11, E, f.Command[6]}, {f.Text11, X, f.Text10},
+                {f.Command[6], X, f.Text11},
+            });
+            f.Text9->setEnabled(false);
+            klavesy::over({{(*C)[2], E, (*C)[5]}, {(*C)[5], E, f.Text4}, {f.Text10, X, f.Command[6]}});
+        }
+        // Without a former parcel the part digit goes on to the new parcel.
+        f.Text2->clear();
+        klavesy::over({{f.Text8, E, f.Text4}});
+        EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'\n').toStdString();
     }
 }
 

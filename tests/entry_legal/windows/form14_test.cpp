@@ -5,6 +5,7 @@
 #include "program/quick_save.h"
 #include "shell/windows/form01.h"
 #include "support/ciselne_polia.h"
+#include "support/klavesy.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,10 +80,13 @@ struct Okno {
         QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(w, &e);
     }
-    // Typing as many characters as a field takes.
-    static int napis(QLineEdit* t, int kolko = 20) {
+    // Typing as many characters as a field takes, the keys going where the
+    // window system sends them (to an editable list, not to its line edit).
+    static int napis(QWidget* w, int kolko = 20) {
+        auto* c = qobject_cast<QComboBox*>(w);
+        QLineEdit* t = c ? c->lineEdit() : qobject_cast<QLineEdit*>(w);
         t->clear();
-        QTest::keyClicks(t, QString(kolko, u'7'));
+        QTest::keyClicks(w, QString(kolko, u'7'));
         return static_cast<int>(t->text().size());
     }
     TestContext t;
@@ -223,10 +228,10 @@ TEST(Form14, WhatEachOptionSwitches) {
         EXPECT_EQ(f.Combo[1]->count(), p.druhov);
         EXPECT_EQ(f.Combo[3]->count(), p.druhov);
         EXPECT_EQ(f.Combo[1]->itemText(p.druhov - 1).isEmpty(), p.posledny_prazdny);
-        EXPECT_EQ(Okno::napis(f.Combo[2]->lineEdit()), p.kod);
-        EXPECT_EQ(Okno::napis(f.Combo[4]->lineEdit()), p.kod);
-        EXPECT_EQ(Okno::napis(f.Combo[6]->lineEdit()), p.stavba);
-        EXPECT_EQ(Okno::napis(f.Combo[7]->lineEdit()), p.stavba);
+        EXPECT_EQ(Okno::napis(f.Combo[2]), p.kod);
+        EXPECT_EQ(Okno::napis(f.Combo[4]), p.kod);
+        EXPECT_EQ(Okno::napis(f.Combo[6]), p.stavba);
+        EXPECT_EQ(Okno::napis(f.Combo[7]), p.stavba);
         EXPECT_EQ(Okno::napis(f.Text[2]), p.parcela);
         EXPECT_EQ(Okno::napis(f.Text[5]), p.parcela);
         EXPECT_EQ(f.Label2->text(), QString::fromUtf8(p.label2));
@@ -250,6 +255,7 @@ TEST(Form14, UseCodesOfKindThreeFollowTheLandTypeAndTheSetting) {
     AppContext& ctx = o.t.ctx();
     ctx.nastavenia.nast_kodydp_kody = false;
     Form14& f = o.otvor();
+    QCoreApplication::processEvents();  // the activation comes first
     ASSERT_TRUE(f.Option[3]->isChecked());
     f.Combo[2]->setEditText(QStringLiteral("020"));
     Okno::vstup(f.Combo[2]);
@@ -286,6 +292,7 @@ TEST(Form14, UseCodesOfKindThreeFollowTheLandTypeAndTheSetting) {
     EXPECT_EQ(o.t.spravy.spravy()[0].text, QStringLiteral("Vyberte druh pozemku."));
     EXPECT_EQ(o.t.spravy.spravy()[0].ikona, Ikona::Kriticka);
     EXPECT_EQ(o.t.spravy.spravy()[0].titulok, QStringLiteral("Správa"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(f.focusWidget(), f.Combo[3]);
 }
 
@@ -402,7 +409,7 @@ TEST(Form14, Sample) {
     Form14& f = o.otvor();
     EXPECT_EQ(f.Frame1->title(), QStringLiteral(" Typ právneho stavu "));
     EXPECT_EQ(f.Command[2]->text(), QStringLiteral("&Uložiť záznam"));
-    EXPECT_EQ(f.Option[2]->text(), QStringLiteral("List vlastn. \" E \""));
+    EXPECT_EQ(f.Option[2]->text(), QStringLiteral("Li&st vlastn. \" E \""));
     EXPECT_EQ(f.MSFlexGrid1.TextMatrix(1, 4), QStringLiteral("KN-C"));
     for (int i : {2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13}) EXPECT_TRUE(f.Frame[i]->isHidden()) << i;
     const QByteArray priecinok = qgetenv("TARVIX_SNIMKY");
@@ -705,7 +712,7 @@ TEST(Form14, FathomsPlusRefusalAndLandTypeConversion) {
     o.t.spravy.vymaz();
 
     f.Combo[7]->setEditText(QStringLiteral("12"));
-    QTest::keyClick(f.Combo[7]->lineEdit(), Qt::Key_Plus);
+    QTest::keyClick(f.Combo[7], Qt::Key_Plus);
     EXPECT_EQ(o.t.spravy.texty(), QStringList{QStringLiteral("Nepovolený znak ''+'' !")});
     EXPECT_EQ(f.Combo[7]->currentText(), QString());
 }
@@ -750,6 +757,184 @@ TEST(Form14, EnterMovesTheFocusAndPressesAFocusedButton) {
     QTest::keyClick(f.Command[3], Qt::Key_Escape);
     EXPECT_TRUE(f.Command[4]->hasFocus());
     EXPECT_EQ(v.ps.pocet(), 1);
+}
+
+namespace {
+Form14& aktivne(Okno& o) {
+    Form14& f = o.otvor();
+    klavesy::aktivuj(&f);
+    return f;
+}
+// One complete row of the given kind: document 5, parcel 1 of 100 m2, both
+// halves "orná pôda", the new parcel 1 of 100 m2.
+Form14& riadok_na_klavesy(Okno& o, int16_t typ) {
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{typ, "100"}});
+    PsRiadok& r = v.ps[1];
+    r.ps_druh_dot = r.ps_druh_nov = QStringLiteral("orná pôda");
+    r.ps_parcela_nov = QStringLiteral("1");
+    r.ps_vymera_nov = QStringLiteral("100");
+    return aktivne(o);
+}
+}  // namespace
+
+// Enter, Esc and "+" of every field of the row, the parts line and the small
+// frames, with the focus where the user has it: field, key, where the focus
+// goes and what the field holds afterwards.
+TEST(Form14, KeysOfTheRowFieldsFollowTheirTable) {
+    using klavesy::over;
+    // One window per statement type and kind; only the refusals of "+" are told.
+    auto skupina = [](const char* nazov, int16_t typ, int16_t druh, const std::function<void(Form14&)>& pripady) {
+        SCOPED_TRACE(nazov);
+        Okno o(typ);
+        pripady(riadok_na_klavesy(o, druh));
+        for (const QString& t : o.t.spravy.texty()) EXPECT_EQ(t, QStringLiteral("Nepovolený znak ''+'' !"));
+    };
+    const int E = Qt::Key_Return, X = Qt::Key_Escape, P = Qt::Key_Plus;
+    skupina("kind 3, land type without building code", 3, 3, [&](Form14& f) {
+        auto* T = &f.Text;
+        auto* C = &f.Combo;
+        over({
+            {T->at(1), E, T->at(2)},   {T->at(1), X, T->at(1)},       {T->at(2), E, T->at(3)},
+            {T->at(2), X, T->at(1)},   {T->at(3), E, T->at(4)},       {T->at(3), X, T->at(2)},
+            {T->at(4), E, (*C)[1], nullptr, "100"},                     {T->at(4), X, T->at(3)},
+            {(*C)[1], E, (*C)[2]},     {(*C)[1], X, T->at(4)},
+            // Entering the use code closes the building code of "orná pôda".
+            {(*C)[2], E, T->at(9), "02001", "02001"},                   {(*C)[2], X, (*C)[1]},
+            {(*C)[2], P, (*C)[2], "02", ""},
+            {T->at(9), E, T->at(5)},   {T->at(9), X, (*C)[2]},        {T->at(9), E, T->at(10), "7", "7"},
+            {T->at(10), E, T->at(11)}, {T->at(10), X, T->at(9)},       {T->at(11), E, f.Command[1]},
+            {T->at(11), X, T->at(10)}, {T->at(5), E, T->at(6), nullptr, "1"},
+            {T->at(5), X, T->at(9)},   {T->at(6), E, (*C)[3]},        {T->at(6), X, T->at(5)},
+            {(*C)[3], E, (*C)[4]},     {(*C)[3], X, T->at(6)},        {(*C)[4], E, f.Command[2]},
+            {(*C)[4], X, (*C)[3]},     {(*C)[4], P, (*C)[4], "0200", ""},
+            {T->at(14), E, f.Command[2]}, {T->at(14), X, T->at(14)},
+            // Esc on the buttons the Enter chains end on.
+            {f.Command[2], X, T->at(14)}, {f.Command[3], X, f.Command[4]}, {f.Command[1], X, T->at(11)},
+        });
+    });
+    skupina("kind 0, building codes open; the small frames", 3, 0, [&](Form14& f) {
+        for (int i : {2, 3}) f.Frame[i]->show();
+        auto* T = &f.Text;
+        auto* C = &f.Combo;
+        over({
+            {(*C)[2], E, (*C)[6], "ab", "ab"}, {(*C)[6], E, T->at(9), "cd", "cd"},
+            {(*C)[6], X, (*C)[2]},             {(*C)[6], P, (*C)[6], "18", ""},
+            {(*C)[4], E, (*C)[7]},             {(*C)[7], E, f.Command[2]},
+            {(*C)[7], X, (*C)[4]},             {(*C)[7], P, (*C)[7], "18", ""},
+            {T->at(14), X, (*C)[7]},
+            {T->at(7), E, T->at(13)},          {T->at(7), X, f.Command[14]},
+            {T->at(13), E, f.Command[14]},     {T->at(13), X, T->at(13)},
+            {T->at(15), E, T->at(16)},         {T->at(15), X, T->at(15)},
+            {T->at(16), E, f.Command[15]},     {T->at(16), X, T->at(15)},
+            {f.Command[15], X, T->at(16)},
+        });
+    });
+    skupina("statement type 6: the part is the whole parcel", 6, 3, [&](Form14& f) {
+        over({{f.Combo[2], E, f.Text[10]}, {f.Text[5], X, f.Text[10]}, {f.Text[10], X, f.Combo[2]},
+              {f.Text[11], X, f.Text[10]}});
+    });
+    skupina("statement type 7: no target parcel", 7, 3, [&](Form14& f) {
+        over({{f.Text[9], E, f.Text[11], "8"}, {f.Text[11], X, f.Text[9]}});
+    });
+}
+
+// A row typed with the keyboard alone: Enter walks the fields as their table
+// says, and the codes land each in its own field.
+TEST(Form14, RowTypedWithTheKeyboardAlone) {
+    Okno o(3);
+    Form14& f = aktivne(o);
+    ASSERT_TRUE(f.Option[5]->isChecked());
+    ASSERT_EQ(QApplication::focusWidget(), f.Text[1]);
+    klavesy::pis(QStringLiteral("55⏎200/1⏎⏎1000⏎⏎2⏎200/5⏎300⏎"));
+    EXPECT_EQ(f.Text[1]->text(), QStringLiteral("55"));
+    EXPECT_EQ(f.Text[2]->text(), QStringLiteral("200/1"));
+    EXPECT_EQ(f.Text[4]->text(), QStringLiteral("1000"));
+    EXPECT_EQ(f.Combo[1]->currentIndex(), 0);
+    EXPECT_EQ(f.Combo[2]->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(f.Combo[6]->currentText(), QStringLiteral("200/5"));
+    EXPECT_EQ(f.Text[9]->text(), QStringLiteral("300"));
+    EXPECT_EQ(QApplication::focusWidget(), f.Text[10]);
+    EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'\n').toStdString();
+}
+
+// The kind of legal state with the keyboard: Shift+Tab from the document
+// field reaches the options (the narrow box beside them is passed), and each
+// option has an access key of its own that chooses its kind and returns to
+// the field.
+TEST(Form14, KindIsChosenWithTheKeyboard) {
+    Okno o(3);
+    Form14& f = aktivne(o);
+    EXPECT_EQ(klavesy::dvojite_pristupove_klavesy(&f), QStringList{});
+    ASSERT_EQ(QApplication::focusWidget(), f.Text[1]);
+    klavesy::stlac(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.Option[5]);
+    klavesy::stlac(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.Text[1]);
+    struct Pripad {
+        int klaves;
+        int moznost;
+        int16_t druh;
+    } pripady[] = {{Qt::Key_S, 2, 2}, {Qt::Key_M, 1, 1}, {Qt::Key_A, 3, 3}, {Qt::Key_R, 4, 40}, {Qt::Key_L, 5, 0}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.moznost);
+        klavesy::stlac(p.klaves, Qt::AltModifier);
+        QTRY_VERIFY(f.Option[p.moznost]->isChecked());
+        EXPECT_EQ(o.t.ctx().program.ps_typ_aktualny, p.druh);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Text[1]));
+    }
+    // With the mapping list open (kind 40 on), Shift+Tab comes to it first.
+    klavesy::stlac(Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(f.Option[4]->isChecked());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Text[1]));
+    klavesy::stlac(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.Combo5);
+    klavesy::stlac(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.Option[4]);
+    // The narrow box hands a click's focus on to "&Návrat".
+    QTest::mouseClick(f.Text17, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.Command[4]);
+    EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'\n').toStdString();
+}
+
+// Enter into a field that sends the user back (an empty document number, a
+// code without its land type): the request, the focus back, and only the
+// field that has the focus shows the focus colour.
+TEST(Form14, BounceLeavesOnlyTheFieldWithTheFocusColoured) {
+    struct Pripad {
+        int16_t druh;
+        const char* odkial;  // Enter is pressed here
+        const char* odrazene;
+        const char* sprava;
+        bool farebne;  // the field sent back to shows the focus colour (the land types do not)
+    } pripady[] = {
+        {0, "Text1", "Text2", " Zadajte číslo železničnej vložky ", true},
+        {3, "Combo1", "Combo2", "Vyberte druh pozemku pre doterajší stav.", false},
+        {3, "Combo3", "Combo4", "Vyberte druh pozemku.", false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.odkial);
+        Okno o(3);
+        Statement& v = o.t.ctx().vykaz;
+        riadky(v, {{p.druh, ""}});
+        v.ps[1].ps_parcela_dot.clear();
+        Form14& f = aktivne(o);
+        if (p.druh == 0) f.Text[1]->clear();
+        auto* odkial = f.findChild<QWidget*>(QString::fromLatin1(p.odkial));
+        auto* odrazene = f.findChild<QWidget*>(QString::fromLatin1(p.odrazene));
+        const QColor biela = odrazene->palette().color(QPalette::Base);
+        odkial->setFocus();
+        QCoreApplication::processEvents();
+        o.t.spravy.vymaz();
+        klavesy::stlac(Qt::Key_Return);
+        EXPECT_EQ(o.t.spravy.texty(), QStringList{QString::fromUtf8(p.sprava)});
+        EXPECT_EQ(QApplication::focusWidget(), odkial);
+        if (p.farebne) {
+            EXPECT_EQ(odkial->palette().color(QPalette::Base), QColor(255, 255, 0));
+        }
+        EXPECT_EQ(odrazene->palette().color(QPalette::Base), biela);
+    }
 }
 
 namespace {

@@ -2,10 +2,12 @@
 #include "document/new_statement.h"
 #include "gp_zpmz/windows/form03.h"
 #include "platform/files.h"
+#include "platform/ui/grid_view.h"
 #include "platform/ui/stavovy_riadok.h"
 #include "program/app_context.h"
 #include "registers/profile_files.h"
 #include "shell/windows/form01.h"
+#include "support/klavesy.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -175,25 +177,25 @@ TEST(Form03, RedFieldHoldsTheFocusAndLeftFieldsAreTidied) {
 TEST(Form03, EnterAndEscFollowTheFieldTable) {
     Okno o;
     Form03& f = o.otvor();
-    f.show();
-    QApplication::setActiveWindow(&f);
-    struct Pripad {
-        QWidget* z;
-        Qt::Key k;
-        QWidget* kam;
-    };
-    const Pripad pripady[] = {
-        {f.Text15, Qt::Key_Escape, f.Command12}, {f.Combo1, Qt::Key_Return, f.Command12},
-        {f.Text12, Qt::Key_Return, f.Text13},    {f.Text8, Qt::Key_Escape, f.Text14},
-        {f.Text6, Qt::Key_Return, f.Text1},      {f.Text3, Qt::Key_Return, f.Combo1},
-    };
-    for (const auto& p : pripady) {
-        SCOPED_TRACE(p.z->toolTip().toStdString());
-        fokus(p.z);
-        QTest::keyClick(QApplication::focusWidget(), p.k);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), p.kam);
-    }
+    klavesy::aktivuj(&f);
+    EXPECT_EQ(klavesy::dvojite_pristupove_klavesy(&f), QStringList{});
+    // A calendar takes the focus in its table of days.
+    auto dni = [](QWidget* k) { return k->focusProxy() ? k->focusProxy() : k; };
+    const int E = Qt::Key_Return, X = Qt::Key_Escape;
+    klavesy::over({
+        {f.Text15, E, f.Command9},  {f.Text15, X, f.Command12}, {f.Text12, E, f.Text13},
+        {f.Text12, X, f.MSFlexGrid1}, {f.Text13, E, f.Text14},  {f.Text13, X, f.Text12},
+        {f.Text14, E, f.Text8},     {f.Text14, X, f.Text13},    {f.Text8, E, f.Text9},
+        {f.Text8, X, f.Text14},     {f.Text9, E, f.Text10},     {f.Text9, X, f.Text8},
+        {f.Text10, E, f.Text11},    {f.Text10, X, f.Text9},     {f.Text11, E, dni(f.MonthView1)},
+        {f.Text11, X, f.Text10},    {dni(f.MonthView1), E, f.Combo5}, {dni(f.MonthView1), X, f.Text11},
+        {f.Combo5, E, dni(f.MonthView2)}, {f.Combo5, X, dni(f.MonthView1)}, {dni(f.MonthView2), E, f.Combo6},
+        {dni(f.MonthView2), X, f.Combo5}, {f.Combo6, E, f.Text6}, {f.Combo6, X, dni(f.MonthView2)},
+        {f.Text6, E, f.Text1},      {f.Text6, X, f.Combo6},     {f.Text1, E, f.Text7},
+        {f.Text1, X, f.Text6},      {f.Text7, E, f.Text2},      {f.Text7, X, f.Text1},
+        {f.Text2, E, f.Text3},      {f.Text2, X, f.Text7},      {f.Text3, E, f.Combo1},
+        {f.Text3, X, f.Text2},      {f.Combo1, E, f.Command12}, {f.Combo1, X, f.Text3},
+    });
 }
 
 TEST(Form03, QuickSaveKeyStoresAlwaysAndSavesOnlyWithItsOwnKey) {

@@ -5,6 +5,7 @@
 #include "platform/ui/grid_view.h"
 #include "program/app_context.h"
 #include "shell/windows/form01.h"
+#include "support/klavesy.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -410,6 +411,32 @@ TEST(Form21, KeysOfTheSearch) {
     fokus(f.MSFlexGrid1);
     QTest::keyClick(f.MSFlexGrid1, Qt::Key_Return);
     EXPECT_EQ(f.Text2->text(), "");
+}
+
+// Enter and Esc of every text field of the ZPMZ table, as its field table
+// gives them: field, key, where the focus goes.
+TEST(Form21, KeysOfTheFieldsFollowTheirTable) {
+    Okno o;
+    Form21& f = o.otvor();
+    klavesy::aktivuj(&f);
+    EXPECT_EQ(klavesy::dvojite_pristupove_klavesy(&f), QStringList{});
+    // A calendar takes the focus in its table of days.
+    auto dni = [](QWidget* k) { return k->focusProxy() ? k->focusProxy() : k; };
+    const int E = Qt::Key_Return, X = Qt::Key_Escape;
+    klavesy::over({
+        {f.Text1, X, f.Command9},   {f.Text2, E, f.Text3},   {f.Text3, E, f.Text4},
+        {f.Text3, X, f.Text2},      {f.Text4, E, f.Text12},  {f.Text4, X, f.Text3},
+        {f.Text12, E, dni(f.MonthView1)}, {f.Text12, X, f.Text4}, {f.Text8, E, f.Text13},
+        {f.Text8, X, f.Combo1},     {f.Text13, E, dni(f.MonthView2)}, {f.Text13, X, f.Text8},
+        {f.Text9, E, f.Text10},     {f.Text9, X, f.Combo3},  {f.Text10, E, f.Text11},
+        {f.Text10, X, f.Text9},     {f.Text11, E, f.Combo4}, {f.Text11, X, f.Text10},
+        {f.Text7, E, f.Text16},     {f.Text7, X, f.Combo4},  {f.Text16, E, f.Text17},
+        {f.Text16, X, f.Text7},     {f.Text17, E, f.Text14}, {f.Text17, X, f.Text16},
+        {f.Text14, E, f.Text15, "", "0"}, {f.Text14, X, f.Text17}, {f.Text15, E, f.Text18, "", "0"},
+        {f.Text15, X, f.Text14},    {f.Text18, E, f.Text19, "", "žiadne"}, {f.Text18, X, f.Text15},
+        {f.Text19, X, f.Text18, "", "žiadne"},
+    });
+    EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'\n').toStdString();
 }
 
 TEST(Form21, GpTableTakesItemsTwentyTwoToTwentyFourOnlyFromTheGrid) {

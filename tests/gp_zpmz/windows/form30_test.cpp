@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "program/app_context.h"
 #include "shell/windows/form01.h"
+#include "support/klavesy.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -382,4 +383,24 @@ TEST(Form30, Screenshot) {
     f.show();
     QCoreApplication::processEvents();
     f.grab().save(QDir(QString::fromLocal8Bit(priecinok)).filePath("form30.png"));
+}
+
+// Every access key of the ZPMZ windows belongs to one control, and the two
+// check boxes of printing and shortening each answer their own.
+TEST(Form30, AccessKeysAreDistinctAndTickTheirBoxes) {
+    Okno o;
+    Form30& f = o.otvor();
+    EXPECT_EQ(klavesy::dvojite_pristupove_klavesy(o.tabulka), QStringList{});
+    EXPECT_EQ(klavesy::dvojite_pristupove_klavesy(&f), QStringList{});
+    klavesy::aktivuj(&f);
+    struct Pripad {
+        int klaves;
+        QCheckBox* pole;
+    };
+    for (const Pripad& p : {Pripad{Qt::Key_A, f.Check2}, Pripad{Qt::Key_S, f.Check3}, Pripad{Qt::Key_T, f.Check1}}) {
+        SCOPED_TRACE(p.pole->text().toStdString());
+        const bool bolo = p.pole->isChecked();
+        klavesy::stlac(p.klaves, Qt::AltModifier);
+        QTRY_COMPARE(p.pole->isChecked(), !bolo);
+    }
 }

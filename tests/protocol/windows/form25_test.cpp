@@ -6,6 +6,7 @@
 
 #include "platform/ui/grid_view.h"
 #include "shell/windows/form01.h"
+#include "support/klavesy.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -197,6 +198,30 @@ TEST(Form25, HeaderTakesDefaultsFromTheItemsAndWritesTheProtocol) {
     f.Check1->click();
     EXPECT_EQ(o.t.ctx().program.vp_tlac_zpmz, 0);
     EXPECT_EQ(o.t.store->citaj("VP", "TlacZPMZ", "?"), "0");
+}
+
+// Enter and Esc of the header fields, the calendar and the map-sheet fields:
+// field, key, where the focus goes.
+TEST(Form25, KeysOfTheFieldsFollowTheirTable) {
+    Okno o;
+    Form25& f = o.otvor();
+    klavesy::aktivuj(&f);
+    f.SSTab1->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    const int E = Qt::Key_Return, X = Qt::Key_Escape;
+    klavesy::over({
+        {f.Text1, E, f.Text2},  {f.Text1, X, f.Command1}, {f.Text2, E, f.Text3},  {f.Text2, X, f.Text1},
+        {f.Text3, E, f.Text8},  {f.Text3, X, f.Text2},    {f.Text8, E, f.Text4},  {f.Text8, X, f.Text3},
+        {f.Text4, E, f.Text1},  {f.Text4, X, f.Text8},    {f.Text6, E, f.Text12}, {f.Text6, X, f.Text4},
+        {f.Text12, E, f.Text7}, {f.Text12, X, f.Text6},   {f.Text7, E, f.Command2}, {f.Text7, X, f.Text12},
+        {f.Command2, X, f.Text7},
+    });
+    // The calendar: Enter takes the day chosen and goes on, Esc goes back.
+    QWidget* dni = f.MonthView1->focusProxy() ? f.MonthView1->focusProxy() : f.MonthView1;
+    f.MonthView1->setSelectedDate(QDate(2026, 3, 7));
+    klavesy::over({{dni, X, f.Text4}, {dni, E, f.Command1}});
+    EXPECT_EQ(f.Text5->text(), QStringLiteral("7.3.2026"));
+    EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'\n').toStdString();
 }
 
 TEST(Form25, ItemFieldsTakeDigitsUpTo32767AndTextsRefuseSeparators) {
