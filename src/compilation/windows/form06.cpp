@@ -31,19 +31,6 @@ namespace {
 
 using okno::tw;
 
-// The land-type columns ("Druh" over "pozemku") are widened to their longest
-// land type, so that none shows cut: the grid then scrolls sideways.
-void sirka_druhov(Grid& g, const QWidget* pohlad) {
-    for (int c = 0; c < g.Cols(); ++c) {
-        if (g.TextMatrix(2, c) != QStringLiteral("Druh") || g.TextMatrix(3, c) != QStringLiteral("pozemku")) continue;
-        // A text that runs across the row (a heading or note line) is no land type.
-        rozsir_stlpec(g, c, *pohlad, 4, [&g, c](int r) {
-            const QString t = g.TextMatrix(r, c);
-            return (c > 0 && g.TextMatrix(r, c - 1) == t) || (c + 1 < g.Cols() && g.TextMatrix(r, c + 1) == t);
-        });
-    }
-}
-
 using okno::fokus;
 
 // The legend banner stays at least this long on screen.
@@ -484,7 +471,6 @@ void Form06::obnova_tabulky() {
 }
 
 void Form06::po_zostaveni() {
-    sirka_druhov(zostava_.grid, MSFlexGrid1);
     po_pocte_stran();
 }
 

@@ -53,7 +53,8 @@ Form36::Form36(AppContext& c, FormRegistry& f) : Form(c, f), merac_(gp::merac_tl
     };
 
     auto* popis = new QLabel(QStringLiteral("Zoznam parciel :"), this);
-    popis->setGeometry(tw(120, 240, 1575, 255));
+    // It ends short of the frame beside it, so that the two captions do not run together.
+    popis->setGeometry(tw(120, 240, 1500, 255));
     popis->setFont(tahoma(9.75));
     popis->setStyleSheet(QStringLiteral("color: #000080;"));
     List1 = new QListWidget(this);

@@ -145,9 +145,6 @@ void Form39::Form_Activate() {
     const QString tab = gp ? QStringLiteral("GP") : QStringLiteral("ZPMZ");
     Command2->setToolTip(QStringLiteral(" Návrat do tabuľky ") + tab + QStringLiteral(" bez prevzatia údajov stabilizácie "));
     Command3->setToolTip(QStringLiteral(" Návrat do tabuľky ") + tab + QStringLiteral(" s prevzatím údajov stabilizácie "));
-    // The column is widened to the longest kind of marking, so that none
-    // shows cut: the list then scrolls sideways.
-    rozsir_stlpec(zoznam_.grid(), 0, *FG1, 1);
     fokus(Text2);
 }
 
@@ -185,7 +182,6 @@ void Form39::Command1_Click() {
         return;
     }
     ofarbi();
-    rozsir_stlpec(zoznam_.grid(), 0, *FG1, 1);
     Text1->clear();
     fokus(Text1);
 }

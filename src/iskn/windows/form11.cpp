@@ -159,6 +159,10 @@ Form11::Form11(AppContext& c, FormRegistry& f) : Form(c, f), pohlad_(c, data_) {
     umiestni(Frame10, 11640, 3720, 3500, 1800);
     {
         auto* l = new QVBoxLayout(Frame10);
+        // The two captions wrap to three lines each: the frame holds them
+        // only with narrow margins.
+        l->setContentsMargins(6, 2, 6, 2);
+        l->setSpacing(2);
         Check1 = new QCheckBox(QStringLiteral("Pri vyhľadávaní textov v databázach ISKN nepoužívať národné znaky"), Frame10);
         Check1->setToolTip(QStringLiteral("Odstránenie národnej diakritiky pri vyhľadávaní údajov "));
         Check3 = new QCheckBox(QStringLiteral("Vymazať číslo LV v KN stave u parcely s právnym vzťahom \"7\""), Frame10);

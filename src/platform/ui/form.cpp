@@ -19,6 +19,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,25 +41,37 @@ namespace {
 // Marks a window whose destruction has begun.
 constexpr const char* kZanika = "tarvix_zanika";
 
-// The width a label, check box or option button needs to show its text whole
-// (blanks at its ends may be cut), or 0 for another control or one whose
-// parent lays it out.
+// The width a label, check box, option button or combo box (its current
+// text) needs to show its text whole (blanks at its ends may be cut), or 0
+// for another control or one whose parent lays it out.
 int potrebna_sirka(const QWidget* w) {
     if (!w->parentWidget() || w->parentWidget()->layout()) return 0;
     const QFontMetrics fm = w->fontMetrics();
-    auto sirka = [&fm](const QString& t) { return fm.size(Qt::TextShowMnemonic, t.trimmed()).width(); };
+    auto sirka = [&fm](const QString& t) { return okno::sirka_textu(fm, t.trimmed(), Qt::TextShowMnemonic); };
     if (const auto* l = qobject_cast<const QLabel*>(w)) {
         if (l->wordWrap() || l->textFormat() == Qt::RichText || l->text().trimmed().isEmpty()) return 0;
         return sirka(l->text()) + l->width() - l->contentsRect().width() + 2 * l->margin();
     }
     if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))) {
         if (b->text().trimmed().isEmpty()) return 0;
-        return b->sizeHint().width() - fm.size(Qt::TextShowMnemonic, b->text()).width() + sirka(b->text());
+        return b->sizeHint().width() - okno::sirka_textu(fm, b->text(), Qt::TextShowMnemonic) + sirka(b->text());
+    }
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+        if (c->currentText().trimmed().isEmpty()) return 0;
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        o.editable = c->isEditable();
+        const QRect pole = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+        // The text keeps two pixels from either side of its field.
+        return c->width() - pole.width() + 4 + okno::sirka_textu(fm, c->currentText().trimmed());
     }
     return 0;
 }
 
-// Widens the labels, check boxes and option buttons of a window whose texts
+// The gap in pixels a widened control keeps to its neighbours.
+constexpr int kMedzera = 3;
+
+// Widens the labels, check boxes, option buttons and combo boxes of a window whose texts
 // are cut at the font in use, where the wider control stays inside its parent
 // and covers no other shown control (a right-aligned label grows to its left);
 // elsewhere their font is made a little smaller.
@@ -71,9 +85,12 @@ void rozsir_orezane(QWidget* okno) {
         else r.setWidth(treba);
         QWidget* rodic = w->parentWidget();
         bool volne = rodic->rect().contains(r);
+        // A widened control keeps a small gap to its neighbours: a text that
+        // runs up to another control reads as one with it.
+        const QRect s_medzerou = r.adjusted(-kMedzera, 0, kMedzera, 0);
         for (const QObject* o : volne ? rodic->children() : QObjectList()) {
             const auto* s = qobject_cast<const QWidget*>(o);
-            if (s && s != w && !s->isHidden() && !s->isWindow() && s->geometry().intersects(r) &&
+            if (s && s != w && !s->isHidden() && !s->isWindow() && s->geometry().intersects(s_medzerou) &&
                 !s->geometry().intersects(w->geometry())) {
                 volne = false;
                 break;
@@ -91,6 +108,23 @@ void rozsir_orezane(QWidget* okno) {
             w->setFont(f);
         }
     }
+}
+
+// A field shows the start of its text: the line edits of a window (an
+// editable combo's too) whose text code sets while the user is elsewhere, or
+// that the user leaves, go back to their first character (a line edit keeps
+// its cursor where the text was set or typed, and shows the text up to it).
+void ukaz_zaciatky(QWidget* okno) {
+    for (QLineEdit* t : okno->findChildren<QLineEdit*>())
+        udalosti::Change(t, [t] {
+            if (!t->hasFocus()) t->setCursorPosition(0);
+        });
+}
+
+void na_zaciatok_po_odchode(QLineEdit* t) {
+    QTimer::singleShot(0, t, udalosti::chranene(t, [t] {
+                           if (!t->hasFocus()) t->setCursorPosition(0);
+                       }));
 }
 }  // namespace
 
@@ -138,7 +172,10 @@ void Form::umiestni_na_obrazovku() {
     // other is put in the middle at its first showing. Every showing keeps
     // the whole frame on the screen.
     const bool do_stredu = !umiestnene_ && (do_stredu_ || !testAttribute(Qt::WA_Moved));
-    if (!umiestnene_) rozsir_orezane(this);
+    if (!umiestnene_) {
+        rozsir_orezane(this);
+        ukaz_zaciatky(this);
+    }
     umiestnene_ = true;
     // The window system's frame is known once the window exists.
     if (!testAttribute(Qt::WA_WState_Created)) create();
@@ -230,6 +267,13 @@ bool Form::eventFilter(QObject* o, QEvent* e) {
                     Form_KeyDown(k);
         });
         if (vzate) return true;
+    }
+    // A field the user leaves for another control shows the start of its text.
+    if (e->type() == QEvent::FocusOut) {
+        const auto d = static_cast<QFocusEvent*>(e)->reason();
+        auto* t = qobject_cast<QLineEdit*>(o);
+        if (t && t->window() == this && d != Qt::PopupFocusReason && d != Qt::ActiveWindowFocusReason)
+            na_zaciatok_po_odchode(t);
     }
     return QWidget::eventFilter(o, e);
 }
@@ -622,6 +666,10 @@ namespace okno {
 
 QRect tw(int x, int y, int w, int h) {
     return QRect(twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h));
+}
+
+int sirka_textu(const QFontMetrics& miera, const QString& text, int priznaky) {
+    return miera.size(priznaky, text).width();
 }
 
 void fokus(QWidget* w) {

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+class QFontMetrics;
 class QAbstractButton;
 class QCalendarWidget;
 class QCheckBox;
@@ -260,6 +261,10 @@ void ZakazaneZnaky(QLineEdit* t, MessageService& spravy, KontrolaTextu kontrola)
 namespace okno {
 // A control's rectangle given in twips, as the layouts are written.
 QRect tw(int x, int y, int w, int h);
+// The width in pixels `text` takes in the font of `miera`; with
+// Qt::TextShowMnemonic an "&" marks the next letter, as on a label. Every
+// window measures a text it must show whole with this.
+int sirka_textu(const QFontMetrics& miera, const QString& text, int priznaky = 0);
 // Gives `w` the focus once the event being handled is done.
 void fokus(QWidget* w);
 // Enter of the main keyboard or of the keypad.

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QFontMetrics>
+#include <QHash>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -242,10 +243,13 @@ void GridView::setGrid(Grid* grid) {
 void GridView::pouzi_rozlozenie() {
     if (!grid_) return;
     clearSpans();
-    for (int c = 0; c < grid_->Cols(); ++c) setColumnWidth(c, twips_na_pixely(grid_->ColWidth(c)));
+    const std::vector<Grid::Spojenie> bloky = zlucene_bloky();
+    // The grid's widths, each widened where it would cut a text of its column.
+    const std::vector<int> texty = sirky_textov(bloky);
+    for (int c = 0; c < grid_->Cols(); ++c)
+        setColumnWidth(c, std::max(twips_na_pixely(grid_->ColWidth(c)), texty[static_cast<size_t>(c)]));
     // Row heights: one default for the whole grid keeps large grids fast.
     verticalHeader()->setDefaultSectionSize(twips_na_pixely(grid_->Rows() > 0 ? grid_->RowHeight(0) : 240) + 2);
-    const std::vector<Grid::Spojenie> bloky = zlucene_bloky();
     for (const auto& z : bloky) setSpan(z.riadok, z.stlpec, z.riadkov, z.stlpcov);
 
     // The fixed parts: the same widths, heights and those merges that start
@@ -287,6 +291,58 @@ std::vector<Grid::Spojenie> GridView::zlucene_bloky() const {
         if (!prekryva) v.push_back(z);
     }
     return v;
+}
+
+// The width in pixels each column needs to show every text of its own whole
+// (headings and cells, bold or sized as the cell is). A hidden column (no
+// width) and blank texts need none; a text shown across several columns (a
+// block or a run of equal texts) is left to the columns together.
+std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky) const {
+    // Beside its text a cell holds the grid line and the text's margins.
+    constexpr int kOkraj = 8;
+    const int riadkov = grid_->Rows();
+    const int stlpcov = grid_->Cols();
+    std::vector<int> treba(static_cast<size_t>(std::max(stlpcov, 0)), 0);
+    std::vector<bool> spolocne(static_cast<size_t>(std::max(riadkov, 0)) * treba.size(), false);
+    for (const auto& z : bloky) {
+        if (z.stlpcov < 2) continue;
+        for (int r = std::max(z.riadok, 0); r < std::min(z.riadok + z.riadkov, riadkov); ++r)
+            for (int c = std::max(z.stlpec, 0); c < std::min(z.stlpec + z.stlpcov, stlpcov); ++c)
+                spolocne[static_cast<size_t>(r) * treba.size() + static_cast<size_t>(c)] = true;
+    }
+    const QFontMetrics zakladna(font());
+    // Many cells of a grid repeat a text: each is measured once in the view's font.
+    QHash<QString, int> zmerane;
+    for (int c = 0; c < stlpcov; ++c) {
+        if (twips_na_pixely(grid_->ColWidth(c)) <= 0) continue;
+        int najviac = 0;
+        for (int r = 0; r < riadkov; ++r) {
+            if (spolocne[static_cast<size_t>(r) * treba.size() + static_cast<size_t>(c)]) continue;
+            QString text = grid_->TextMatrix(r, c);
+            // A text that runs across the row (a heading or note line) is no column's own.
+            if ((c > 0 && grid_->TextMatrix(r, c - 1) == text) || (c + 1 < stlpcov && grid_->TextMatrix(r, c + 1) == text))
+                continue;
+            while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+            if (text.isEmpty()) continue;
+            const bool tucne = grid_->CellFontBold(r, c);
+            const float body = grid_->CellFontSize(r, c);
+            int sirka = 0;
+            if (tucne || body > 0) {
+                QFont f = font();
+                f.setBold(tucne);
+                if (body > 0) f.setPointSizeF(body);
+                sirka = okno::sirka_textu(QFontMetrics(f), text);
+            } else if (const auto i = zmerane.constFind(text); i != zmerane.cend()) {
+                sirka = *i;
+            } else {
+                sirka = okno::sirka_textu(zakladna, text);
+                zmerane.insert(text, sirka);
+            }
+            najviac = std::max(najviac, sirka);
+        }
+        if (najviac > 0) treba[static_cast<size_t>(c)] = najviac + kOkraj;
+    }
+    return treba;
 }
 
 int GridView::pevne_riadky() const { return grid_ ? std::clamp(grid_->FixedRows(), 0, grid_->Rows()) : 0; }
@@ -379,11 +435,3 @@ void GridView::pouzi_aktualnu() {
     synchronizujem_ = false;
 }
 
-void rozsir_stlpec(Grid& g, int c, const QWidget& pohlad, int od, const std::function<bool(int riadok)>& preskoc) {
-    const QFontMetrics miera = pohlad.fontMetrics();
-    int najviac = 0;
-    for (int r = od; r < g.Rows(); ++r)
-        if (!preskoc || !preskoc(r)) najviac = std::max(najviac, miera.horizontalAdvance(g.TextMatrix(r, c)));
-    const int twipy = (najviac + 12) * 15;
-    if (twipy > g.ColWidth(c)) g.setColWidth(c, twipy);
-}

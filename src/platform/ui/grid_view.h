@@ -1,5 +1,6 @@
 #pragma once
-// Shows a Grid: column widths and row heights in twips, merged cells (blocks
+// Shows a Grid: column widths and row heights in twips (a column shown at
+// least as wide as its texts need), merged cells (blocks
 // and free merging), bold and sized fonts, fixed rows and columns in grey, the
 // current cell and the top row follow the model and the model follows the
 // user's scrolling and keys. The fixed rows and columns stay in place while
@@ -59,6 +60,7 @@ private:
     void mys(QEvent::Type typ, QMouseEvent* e, const QModelIndex& i);
     void pouzi_rozlozenie();
     std::vector<Grid::Spojenie> zlucene_bloky() const;
+    std::vector<int> sirky_textov(const std::vector<Grid::Spojenie>& bloky) const;
     void pouzi_aktualnu();
     // The fixed rows and columns are drawn by views laid over the top and the
     // left of this one: their place, sizes and scrolling follow this view.
@@ -79,9 +81,3 @@ private:
     GridViewPevne* roh_ = nullptr;     // where both meet, never scrolled
 };
 
-// Widens column c of the grid to the longest text of its rows from `od` on,
-// measured in the font of `pohlad`, with a small margin, so that none shows
-// cut; a column already that wide stays. Rows for which `preskoc` says so
-// are not measured.
-void rozsir_stlpec(Grid& g, int c, const QWidget& pohlad, int od,
-                   const std::function<bool(int riadok)>& preskoc = nullptr);

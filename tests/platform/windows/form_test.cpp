@@ -20,6 +20,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <new>
 #include <stdexcept>
@@ -169,6 +170,64 @@ TEST(Form, CutTextsAreWidenedOrTakeASmallerFont) {
     EXPECT_EQ(stiesneny->width(), potrebna - 4);
     EXPECT_LT(stiesneny->font().pointSizeF(), pismo);
     EXPECT_LE(stiesneny->sizeHint().width(), stiesneny->width());
+    forms.unload_all();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A field longer than its text box shows the start of its text: after code
+// set it while the user was elsewhere, and once the user leaves it; while the
+// user is in it, the cursor stays where the text ends.
+TEST(Form, AFieldShowsTheStartOfItsText) {
+    TestContext t;
+    FormRegistry forms(t.ctx());
+    auto& a = forms.get<DruhaForm>();
+    a.setFixedSize(400, 100);
+    auto* pole = new QLineEdit(&a);
+    pole->setGeometry(10, 10, 60, 20);
+    auto* combo = new QComboBox(&a);
+    combo->setEditable(true);
+    combo->setGeometry(80, 10, 60, 20);
+    auto* iny = new QLineEdit(&a);
+    iny->setGeometry(150, 10, 60, 20);
+    a.Show();
+    QApplication::setActiveWindow(&a);
+    QCoreApplication::processEvents();
+    const QString dlhy = QStringLiteral("Pozemok, na ktorom je postavená bytová budova");
+    struct Pripad {
+        const char* nazov;
+        QLineEdit* t;
+        std::function<void()> krok;
+        int kurzor;  // -1: at the end of the text
+    };
+    const Pripad pripady[] = {
+        {"set by code elsewhere", pole, [&] { pole->setText(dlhy); }, 0},
+        {"set by code in a combo", combo->lineEdit(), [&] { combo->setEditText(dlhy); }, 0},
+        {"set by code while the user is in it", pole, [&] {
+             pole->setFocus();
+             pole->setText(dlhy);
+         }, -1},
+        {"typed, then left", pole, [&] {
+             pole->setFocus();
+             pole->clear();
+             QTest::keyClicks(pole, dlhy);
+             iny->setFocus();
+         }, 0},
+        {"typed in a combo, then left", combo->lineEdit(), [&] {
+             combo->setFocus();
+             combo->clearEditText();
+             QTest::keyClicks(combo->lineEdit(), dlhy);
+             iny->setFocus();
+         }, 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        iny->setFocus();
+        QCoreApplication::processEvents();
+        p.krok();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(p.t->text(), dlhy);
+        EXPECT_EQ(p.t->cursorPosition(), p.kurzor < 0 ? dlhy.size() : p.kurzor);
+    }
     forms.unload_all();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,14 +1,18 @@
 // The grid model and its view: what the windows read back from a grid after
 // the user or the code moved it.
 
+#include "platform/colors.h"
 #include "platform/grid.h"
 #include "platform/runtime.h"
+#include "platform/ui/form.h"
 #include "platform/ui/grid_view.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -597,5 +601,67 @@ TEST(GridView, TheCodeScrollsSidewaysOnlyToAColumnOutOfView) {
             EXPECT_GE(v.columnViewportPosition(19), 0);
             EXPECT_LE(v.columnViewportPosition(19) + v.columnWidth(19), v.viewport()->width());
         }
+    }
+}
+
+// The view shows a column at least as wide as its own texts need (headings
+// and cells, bold where the cell is), while the grid keeps the width it was
+// given, which also stays wherever the texts fit. A hidden column, a blank
+// separator and a text shown across several columns widen nothing.
+TEST(GridView, AColumnIsShownAsWideAsItsTextsNeed) {
+    struct Pripad {
+        const char* nazov;
+        std::function<void(Grid&)> napln;
+        int sirka;      // twips of every column
+        bool sirsi;     // column 0 is shown wider than the grid's width
+    };
+    const QString dlhy = QStringLiteral("Od parcely");
+    const Pripad pripady[] = {
+        {"heading cut", [&](Grid& g) { g.setTextMatrix(0, 0, dlhy); }, 500, true},
+        {"bold heading", [&](Grid& g) {
+             g.setTextMatrix(0, 0, QStringLiteral("Diel"));
+             g.setCellFontBold(0, 0, true);
+         }, 500, true},
+        {"cell of a data row", [](Grid& g) { g.setTextMatrix(3, 0, QStringLiteral("10000 00 00")); }, 900, true},
+        {"larger font of a cell", [](Grid& g) {
+             g.setTextMatrix(2, 0, QStringLiteral("0123"));
+             g.setCellFontSize(2, 0, 14);
+         }, 500, true},
+        {"text that fits", [](Grid& g) { g.setTextMatrix(0, 0, QStringLiteral("LV")); }, 500, false},
+        {"blanks after a text that fits", [](Grid& g) { g.setTextMatrix(0, 0, QStringLiteral("LV            ")); }, 500, false},
+        {"hidden column", [&](Grid& g) { g.setTextMatrix(1, 0, dlhy); }, 0, false},
+        {"blank separator", [](Grid& g) { g.setTextMatrix(1, 0, QStringLiteral("  ")); }, 50, false},
+        {"text run across the row", [&](Grid& g) {
+             for (int c = 0; c < 3; ++c) g.setTextMatrix(2, c, dlhy + dlhy);
+         }, 500, false},
+        {"block over two columns", [&](Grid& g) {
+             g.setTextMatrix(0, 0, dlhy + dlhy);
+             g.zluc(0, 0, 1, 2);
+         }, 500, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        Grid g;
+        g.setCols(3);
+        g.setRows(4);
+        g.setFixedRows(1);
+        g.setFixedCols(0);
+        for (int c = 0; c < 3; ++c) g.setColWidth(c, p.sirka);
+        GridView v;
+        v.setGrid(&g);
+        g.setRedraw(false);
+        p.napln(g);
+        g.setRedraw(true);
+        EXPECT_EQ(g.ColWidth(0), p.sirka);
+        EXPECT_EQ(v.columnWidth(0) > twips_na_pixely(p.sirka), p.sirsi) << v.columnWidth(0);
+        // Whole: the text and the cell's margins and line lie within the column.
+        for (int r = 0; r < g.Rows() && p.sirsi; ++r) {
+            QFont f = v.font();
+            f.setBold(g.CellFontBold(r, 0));
+            if (g.CellFontSize(r, 0) > 0) f.setPointSizeF(g.CellFontSize(r, 0));
+            EXPECT_LE(okno::sirka_textu(QFontMetrics(f), g.TextMatrix(r, 0)) + 7, v.columnWidth(0)) << r;
+        }
+        // The fixed rows, drawn over the view, take the same width.
+        EXPECT_EQ(v.findChildren<QTableView*>().front()->columnWidth(0), v.columnWidth(0));
     }
 }

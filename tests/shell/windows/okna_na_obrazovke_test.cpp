@@ -43,6 +43,7 @@
 #include "shell/windows/form20.h"
 #include "shell/windows/form34.h"
 #include "shell/windows/form40.h"
+#include "platform/ui/grid_view.h"
 #include "support/sample_statement.h"
 #include "support/test_context.h"
 
@@ -51,6 +52,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -116,6 +118,40 @@ QStringList orezane(QWidget& f) {
     return r;
 }
 
+// The heading and cell texts of the window's grids (their first rows) that
+// their column shows cut: a text wider than the column less its line and
+// margins. A text shown across several columns is left out.
+QStringList orezane_bunky(QWidget& f) {
+    QStringList r;
+    for (GridView* v : f.findChildren<GridView*>()) {
+        const Grid* g = v->grid();
+        if (!g) continue;
+        for (int riadok = 0; riadok < std::min(g->Rows(), 60); ++riadok)
+            for (int c = 0; c < g->Cols(); ++c) {
+                const QString text = g->TextMatrix(riadok, c);
+                if (v->columnWidth(c) <= 0 || v->columnSpan(riadok, c) > 1 || text.trimmed().isEmpty() ||
+                    (c > 0 && g->TextMatrix(riadok, c - 1) == text) ||
+                    (c + 1 < g->Cols() && g->TextMatrix(riadok, c + 1) == text))
+                    continue;
+                QFont pismo = v->font();
+                pismo.setBold(g->CellFontBold(riadok, c));
+                if (g->CellFontSize(riadok, c) > 0) pismo.setPointSizeF(g->CellFontSize(riadok, c));
+                QString bez_medzier = text;
+                while (bez_medzier.back().isSpace()) bez_medzier.chop(1);
+                const int treba = okno::sirka_textu(QFontMetrics(pismo), bez_medzier) + 7;
+                if (treba > v->columnWidth(c))
+                    r << QStringLiteral("%1 (%2,%3) '%4' %5<%6")
+                             .arg(v->objectName())
+                             .arg(riadok)
+                             .arg(c)
+                             .arg(text)
+                             .arg(v->columnWidth(c))
+                             .arg(treba);
+            }
+    }
+    return r;
+}
+
 // A picture of the whole screen for the developer to look at.
 void snimka_obrazovky(const QString& meno) {
     const QByteArray priecinok = qgetenv("TARVIX_SNIMKY");
@@ -157,6 +193,8 @@ TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreenOf1366By768) {
         }
         // No label, check box or option button shows its text cut.
         EXPECT_EQ(orezane(f), QStringList());
+        // No grid shows a heading or a cell cut.
+        EXPECT_EQ(orezane_bunky(f), QStringList());
         snimka_obrazovky(QString::fromLatin1(o.meno));
         forms.unload_all();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
