@@ -169,10 +169,10 @@ Form31::Form31(AppContext& c, FormRegistry& f) : Form(c, f) {
             Text1->setFocus();
             return true;
         }
-        QTimer::singleShot(0, this, [this, limit_kodu] {
+        QTimer::singleShot(0, this, udalosti::chranene(this, [this, limit_kodu] {
             if (Text4->hasFocus() && (Option7->isChecked() || Option8->isChecked()))
                 volne_znaky(limit_kodu(), Text4->text());
-        });
+        }));
         return false;
     });
 
