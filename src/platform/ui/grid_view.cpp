@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QFontMetrics>
-#include <QHash>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -307,11 +306,30 @@ std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky
                 spolocne[static_cast<size_t>(r) * treba.size() + static_cast<size_t>(c)] = true;
     }
     const QFontMetrics zakladna(font());
-    // Many cells of a grid repeat a text: each is measured once in the view's font.
-    QHash<QString, int> zmerane;
+    // A large grid has many cells: a text in the view's font is first
+    // reckoned from its letters' widths (kept once measured); only the texts
+    // that come near the widest so reckoned are measured whole.
+    std::vector<int> pismena(0x300, -1);
+    auto odhad = [&](const QString& text) {
+        int w = 0;
+        for (const QChar z : text) {
+            const char16_t u = z.unicode();
+            if (u >= pismena.size()) {
+                w += zakladna.horizontalAdvance(z);
+                continue;
+            }
+            int& p = pismena[u];
+            if (p < 0) p = zakladna.horizontalAdvance(z);
+            w += p;
+        }
+        return w;
+    };
+    constexpr int kRozptyl = 4;  // pixels the reckoning may miss by
     for (int c = 0; c < stlpcov; ++c) {
         if (twips_na_pixely(grid_->ColWidth(c)) <= 0) continue;
         int najviac = 0;
+        std::vector<std::pair<int, QString>> kandidati;  // reckoned width, text
+        int najviac_odhad = 0;
         for (int r = 0; r < riadkov; ++r) {
             if (spolocne[static_cast<size_t>(r) * treba.size() + static_cast<size_t>(c)]) continue;
             QString text = grid_->TextMatrix(r, c);
@@ -322,20 +340,20 @@ std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky
             if (text.isEmpty()) continue;
             const bool tucne = grid_->CellFontBold(r, c);
             const float body = grid_->CellFontSize(r, c);
-            int sirka = 0;
             if (tucne || body > 0) {
                 QFont f = font();
                 f.setBold(tucne);
                 if (body > 0) f.setPointSizeF(body);
-                sirka = okno::sirka_textu(QFontMetrics(f), text);
-            } else if (const auto i = zmerane.constFind(text); i != zmerane.cend()) {
-                sirka = *i;
-            } else {
-                sirka = okno::sirka_textu(zakladna, text);
-                zmerane.insert(text, sirka);
+                najviac = std::max(najviac, okno::sirka_textu(QFontMetrics(f), text));
+                continue;
             }
-            najviac = std::max(najviac, sirka);
+            const int o = odhad(text);
+            if (o + kRozptyl < najviac_odhad) continue;
+            najviac_odhad = std::max(najviac_odhad, o);
+            kandidati.emplace_back(o, std::move(text));
         }
+        for (const auto& [o, text] : kandidati)
+            if (o + kRozptyl >= najviac_odhad) najviac = std::max(najviac, okno::sirka_textu(zakladna, text));
         if (najviac > 0) treba[static_cast<size_t>(c)] = najviac + kOkraj;
     }
     return treba;
