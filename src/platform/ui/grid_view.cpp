@@ -14,6 +14,23 @@
 
 namespace {
 
+// Beside its text a cell holds the grid line and the text's margins.
+constexpr int kOkrajBunky = 8;
+
+// The width one cell's text needs in its own font (the view's, bold or
+// sized as the cell is), with the cell's margins, or 0 for a blank text or
+// one that runs across the row (a heading or note line is no column's own).
+int sirka_bunky(const Grid& g, const QFont& pismo, int r, int c) {
+    QString text = g.TextMatrix(r, c);
+    if ((c > 0 && g.TextMatrix(r, c - 1) == text) || (c + 1 < g.Cols() && g.TextMatrix(r, c + 1) == text)) return 0;
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    if (text.isEmpty()) return 0;
+    QFont f = pismo;
+    f.setBold(g.CellFontBold(r, c));
+    if (g.CellFontSize(r, c) > 0) f.setPointSizeF(g.CellFontSize(r, c));
+    return okno::sirka_textu(QFontMetrics(f), text) + kOkrajBunky;
+}
+
 // Only the left button moves the current cell; another one is taken and
 // goes no further.
 bool iny_ako_lavy(QMouseEvent* e) {
@@ -221,8 +238,20 @@ void GridView::setGrid(Grid* grid) {
     connect(grid, &QAbstractItemModel::modelReset, this, &GridView::pouzi_rozlozenie);
     connect(grid, &Grid::aktualna_zmenena, this, &GridView::pouzi_aktualnu);
     // The number of fixed rows or columns changes with the cells' colours only.
-    connect(grid, &QAbstractItemModel::dataChanged, this, [this] {
-        if (grid_->FixedRows() != pevne_riadky_ || grid_->FixedCols() != pevne_stlpce_) pouzi_rozlozenie();
+    // A text written while the grid is shown widens its column where it is cut.
+    connect(grid, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& od, const QModelIndex& po) {
+        if (grid_->FixedRows() != pevne_riadky_ || grid_->FixedCols() != pevne_stlpce_) {
+            pouzi_rozlozenie();
+            return;
+        }
+        if (!od.isValid() || !po.isValid()) return;
+        for (int c = od.column(); c <= po.column(); ++c) {
+            if (twips_na_pixely(grid_->ColWidth(c)) <= 0) continue;
+            int treba = 0;
+            for (int r = od.row(); r <= po.row(); ++r)
+                if (columnSpan(r, c) == 1) treba = std::max(treba, sirka_bunky(*grid_, font(), r, c));
+            if (treba > columnWidth(c)) setColumnWidth(c, treba);
+        }
     });
     // Moving with the keys moves the model's current cell.
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
@@ -293,8 +322,6 @@ std::vector<Grid::Spojenie> GridView::zlucene_bloky() const {
 // width) and blank texts need none; a text shown across several columns (a
 // block or a run of equal texts) is left to the columns together.
 std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky) const {
-    // Beside its text a cell holds the grid line and the text's margins.
-    constexpr int kOkraj = 8;
     const int riadkov = grid_->Rows();
     const int stlpcov = grid_->Cols();
     std::vector<int> treba(static_cast<size_t>(std::max(stlpcov, 0)), 0);
@@ -338,13 +365,8 @@ std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky
                 continue;
             while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
             if (text.isEmpty()) continue;
-            const bool tucne = grid_->CellFontBold(r, c);
-            const float body = grid_->CellFontSize(r, c);
-            if (tucne || body > 0) {
-                QFont f = font();
-                f.setBold(tucne);
-                if (body > 0) f.setPointSizeF(body);
-                najviac = std::max(najviac, okno::sirka_textu(QFontMetrics(f), text));
+            if (grid_->CellFontBold(r, c) || grid_->CellFontSize(r, c) > 0) {
+                najviac = std::max(najviac, sirka_bunky(*grid_, font(), r, c) - kOkrajBunky);
                 continue;
             }
             const int o = odhad(text);
@@ -354,7 +376,7 @@ std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky
         }
         for (const auto& [o, text] : kandidati)
             if (o + kRozptyl >= najviac_odhad) najviac = std::max(najviac, okno::sirka_textu(zakladna, text));
-        if (najviac > 0) treba[static_cast<size_t>(c)] = najviac + kOkraj;
+        if (najviac > 0) treba[static_cast<size_t>(c)] = najviac + kOkrajBunky;
     }
     return treba;
 }
