@@ -271,7 +271,9 @@ bool Form::eventFilter(QObject* o, QEvent* e) {
     // A field the user leaves for another control shows the start of its text.
     if (e->type() == QEvent::FocusOut) {
         const auto d = static_cast<QFocusEvent*>(e)->reason();
-        auto* t = qobject_cast<QLineEdit*>(o);
+        // An editable combo keeps the focus itself and hands it to its line edit.
+        auto* c = qobject_cast<QComboBox*>(o);
+        auto* t = c ? c->lineEdit() : qobject_cast<QLineEdit*>(o);
         if (t && t->window() == this && d != Qt::PopupFocusReason && d != Qt::ActiveWindowFocusReason)
             na_zaciatok_po_odchode(t);
     }

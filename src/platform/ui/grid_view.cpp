@@ -7,13 +7,29 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QFontMetrics>
-#include <QHash>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
 
 namespace {
+
+// Beside its text a cell holds the grid line and the text's margins.
+constexpr int kOkrajBunky = 8;
+
+// The width one cell's text needs in its own font (the view's, bold or
+// sized as the cell is), with the cell's margins, or 0 for a blank text or
+// one that runs across the row (a heading or note line is no column's own).
+int sirka_bunky(const Grid& g, const QFont& pismo, int r, int c) {
+    QString text = g.TextMatrix(r, c);
+    if ((c > 0 && g.TextMatrix(r, c - 1) == text) || (c + 1 < g.Cols() && g.TextMatrix(r, c + 1) == text)) return 0;
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    if (text.isEmpty()) return 0;
+    QFont f = pismo;
+    f.setBold(g.CellFontBold(r, c));
+    if (g.CellFontSize(r, c) > 0) f.setPointSizeF(g.CellFontSize(r, c));
+    return okno::sirka_textu(QFontMetrics(f), text) + kOkrajBunky;
+}
 
 // Only the left button moves the current cell; another one is taken and
 // goes no further.
@@ -225,8 +241,21 @@ void GridView::setGrid(Grid* grid) {
     connect(grid, &QAbstractItemModel::modelReset, this, udalosti::chranene(this, [this] { pouzi_rozlozenie(); }));
     connect(grid, &Grid::aktualna_zmenena, this, udalosti::chranene(this, [this] { pouzi_aktualnu(); }));
     // The number of fixed rows or columns changes with the cells' colours only.
-    connect(grid, &QAbstractItemModel::dataChanged, this, udalosti::chranene(this, [this] {
-        if (grid_->FixedRows() != pevne_riadky_ || grid_->FixedCols() != pevne_stlpce_) pouzi_rozlozenie();
+    // A text written while the grid is shown widens its column where it is cut.
+    connect(grid, &QAbstractItemModel::dataChanged, this,
+            udalosti::chranene(this, [this](const QModelIndex& od, const QModelIndex& po) {
+        if (grid_->FixedRows() != pevne_riadky_ || grid_->FixedCols() != pevne_stlpce_) {
+            pouzi_rozlozenie();
+            return;
+        }
+        if (!od.isValid() || !po.isValid()) return;
+        for (int c = od.column(); c <= po.column(); ++c) {
+            if (twips_na_pixely(grid_->ColWidth(c)) <= 0) continue;
+            int treba = 0;
+            for (int r = od.row(); r <= po.row(); ++r)
+                if (columnSpan(r, c) == 1) treba = std::max(treba, sirka_bunky(*grid_, font(), r, c));
+            if (treba > columnWidth(c)) setColumnWidth(c, treba);
+        }
     }));
     // Moving with the keys moves the model's current cell.
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -298,8 +327,6 @@ std::vector<Grid::Spojenie> GridView::zlucene_bloky() const {
 // width) and blank texts need none; a text shown across several columns (a
 // block or a run of equal texts) is left to the columns together.
 std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky) const {
-    // Beside its text a cell holds the grid line and the text's margins.
-    constexpr int kOkraj = 8;
     const int riadkov = grid_->Rows();
     const int stlpcov = grid_->Cols();
     std::vector<int> treba(static_cast<size_t>(std::max(stlpcov, 0)), 0);
@@ -311,11 +338,30 @@ std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky
                 spolocne[static_cast<size_t>(r) * treba.size() + static_cast<size_t>(c)] = true;
     }
     const QFontMetrics zakladna(font());
-    // Many cells of a grid repeat a text: each is measured once in the view's font.
-    QHash<QString, int> zmerane;
+    // A large grid has many cells: a text in the view's font is first
+    // reckoned from its letters' widths (kept once measured); only the texts
+    // that come near the widest so reckoned are measured whole.
+    std::vector<int> pismena(0x300, -1);
+    auto odhad = [&](const QString& text) {
+        int w = 0;
+        for (const QChar z : text) {
+            const char16_t u = z.unicode();
+            if (u >= pismena.size()) {
+                w += zakladna.horizontalAdvance(z);
+                continue;
+            }
+            int& p = pismena[u];
+            if (p < 0) p = zakladna.horizontalAdvance(z);
+            w += p;
+        }
+        return w;
+    };
+    constexpr int kRozptyl = 4;  // pixels the reckoning may miss by
     for (int c = 0; c < stlpcov; ++c) {
         if (twips_na_pixely(grid_->ColWidth(c)) <= 0) continue;
         int najviac = 0;
+        std::vector<std::pair<int, QString>> kandidati;  // reckoned width, text
+        int najviac_odhad = 0;
         for (int r = 0; r < riadkov; ++r) {
             if (spolocne[static_cast<size_t>(r) * treba.size() + static_cast<size_t>(c)]) continue;
             QString text = grid_->TextMatrix(r, c);
@@ -324,23 +370,18 @@ std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky
                 continue;
             while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
             if (text.isEmpty()) continue;
-            const bool tucne = grid_->CellFontBold(r, c);
-            const float body = grid_->CellFontSize(r, c);
-            int sirka = 0;
-            if (tucne || body > 0) {
-                QFont f = font();
-                f.setBold(tucne);
-                if (body > 0) f.setPointSizeF(body);
-                sirka = okno::sirka_textu(QFontMetrics(f), text);
-            } else if (const auto i = zmerane.constFind(text); i != zmerane.cend()) {
-                sirka = *i;
-            } else {
-                sirka = okno::sirka_textu(zakladna, text);
-                zmerane.insert(text, sirka);
+            if (grid_->CellFontBold(r, c) || grid_->CellFontSize(r, c) > 0) {
+                najviac = std::max(najviac, sirka_bunky(*grid_, font(), r, c) - kOkrajBunky);
+                continue;
             }
-            najviac = std::max(najviac, sirka);
+            const int o = odhad(text);
+            if (o + kRozptyl < najviac_odhad) continue;
+            najviac_odhad = std::max(najviac_odhad, o);
+            kandidati.emplace_back(o, std::move(text));
         }
-        if (najviac > 0) treba[static_cast<size_t>(c)] = najviac + kOkraj;
+        for (const auto& [o, text] : kandidati)
+            if (o + kRozptyl >= najviac_odhad) najviac = std::max(najviac, okno::sirka_textu(zakladna, text));
+        if (najviac > 0) treba[static_cast<size_t>(c)] = najviac + kOkrajBunky;
     }
     return treba;
 }

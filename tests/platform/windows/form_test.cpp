@@ -192,7 +192,8 @@ TEST(Form, AFieldShowsTheStartOfItsText) {
     a.Show();
     QApplication::setActiveWindow(&a);
     QCoreApplication::processEvents();
-    const QString dlhy = QStringLiteral("Pozemok, na ktorom je postavená bytová budova");
+    // Typed by the test keyboard: letters without accents.
+    const QString dlhy = QStringLiteral("Pozemok, na ktorom je postavena bytova budova");
     struct Pripad {
         const char* nazov;
         QLineEdit* t;

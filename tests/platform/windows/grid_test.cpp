@@ -613,7 +613,7 @@ TEST(GridView, AColumnIsShownAsWideAsItsTextsNeed) {
         const char* nazov;
         std::function<void(Grid&)> napln;
         int sirka;      // twips of every column
-        bool sirsi;     // column 0 is shown wider than the grid's width
+        bool sirsi;     // column 0 is shown wider than the grid's width makes it
     };
     const QString dlhy = QStringLiteral("Od parcely");
     const Pripad pripady[] = {
@@ -653,7 +653,8 @@ TEST(GridView, AColumnIsShownAsWideAsItsTextsNeed) {
         p.napln(g);
         g.setRedraw(true);
         EXPECT_EQ(g.ColWidth(0), p.sirka);
-        EXPECT_EQ(v.columnWidth(0) > twips_na_pixely(p.sirka), p.sirsi) << v.columnWidth(0);
+        // Column 2 holds no text of its own (or one across the row).
+        EXPECT_EQ(v.columnWidth(0) > v.columnWidth(2), p.sirsi) << v.columnWidth(0);
         // Whole: the text and the cell's margins and line lie within the column.
         for (int r = 0; r < g.Rows() && p.sirsi; ++r) {
             QFont f = v.font();
