@@ -471,6 +471,32 @@ TEST(Form14, RowsMoveAndCountInTheGrid) {
     EXPECT_EQ(o.t.spravy.spravy().back().ikona, Ikona::Informacia);
 }
 
+// With the keyboard: the arrows move the legal grid's current row without
+// loading it; Enter loads it as a click does; Tab leaves the grid.
+TEST(Form14, ArrowsAndEnterChooseAGridRowAndTabLeavesIt) {
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{3, "10"}, {3, "20"}, {2, "30"}, {1, "40"}});
+    Form14& f = o.otvor();
+    QApplication::setActiveWindow(&f);
+    klikni_riadok(f, 1);
+    QApplication::processEvents();
+    f.MSFlexGrid1_view->setFocus();
+    QTest::keyClick(f.MSFlexGrid1_view, Qt::Key_Down);
+    QTest::keyClick(f.MSFlexGrid1_view, Qt::Key_Down);
+    EXPECT_EQ(f.MSFlexGrid1.Row(), 4);
+    EXPECT_EQ(v.ps.aktualny, 1);
+    EXPECT_EQ(f.Text[4]->text(), QStringLiteral("10"));
+    QTest::keyClick(f.MSFlexGrid1_view, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(v.ps.aktualny, 3);
+    EXPECT_EQ(f.Text[4]->text(), QStringLiteral("30"));
+    EXPECT_TRUE(f.Option[2]->isChecked());
+    f.MSFlexGrid1_view->setFocus();
+    QTest::keyClick(f.MSFlexGrid1_view, Qt::Key_Tab);
+    EXPECT_FALSE(f.MSFlexGrid1_view->hasFocus());
+    EXPECT_EQ(f.MSFlexGrid1.Row(), 4);
+}
+
 TEST(Form14, SaveNewRowAndReturn) {
     Okno o(3);
     Statement& v = o.t.ctx().vykaz;
