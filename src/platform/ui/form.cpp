@@ -254,6 +254,8 @@ bool Form::klavesa_okna(QWidget* prijemca, QKeyEvent* k) {
            k->text()[0].isPrint();
 }
 
+void Form::nastav_navrat(QAbstractButton* b) { navrat_ = b; }
+
 void Form::keyPressEvent(QKeyEvent* e) {
     // Esc that no control took: the window's way back.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && navrat_ && navrat_->isVisible() &&

@@ -81,7 +81,7 @@ protected:
     virtual bool Form_KeyDown(QKeyEvent* e) { return false; }
     // The button that Esc presses when no control of the window took the key
     // (the way back of a modal window); none by default.
-    void nastav_navrat(QAbstractButton* b) { navrat_ = b; }
+    void nastav_navrat(QAbstractButton* b);
 
     AppContext& ctx;
     FormRegistry& forms;

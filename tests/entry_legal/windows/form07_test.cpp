@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -184,7 +185,7 @@ TEST(Form07, KeyboardChoosesAParcelAndLeaves) {
         SCOPED_TRACE(p.ako);
         bool videl = false;
         QTimer::singleShot(0, [&] {
-            Form07* k = o.forms.find<Form07>();
+            QPointer<Form07> k = o.forms.find<Form07>();
             ASSERT_TRUE(k);
             QCoreApplication::processEvents();
             QApplication::setActiveWindow(k);
@@ -192,8 +193,10 @@ TEST(Form07, KeyboardChoosesAParcelAndLeaves) {
             videl = true;
             EXPECT_EQ(k->Command4->text(), s("&Ukončenie kontroly"));
             EXPECT_EQ(QApplication::focusWidget(), k->Command4);
+            k->MSFlexGrid2.setRow(1);
             k->MSFlexGrid2_view->setFocus();
             QTest::keyClick(k->MSFlexGrid2_view, Qt::Key_Down);
+            EXPECT_EQ(k->MSFlexGrid2.Row(), 2);
             EXPECT_EQ(o.t.ctx().program.kn_vybrana_parcela, s("120"));  // moving chooses nothing
             QTest::keyClick(k->MSFlexGrid2_view, Qt::Key_Return);
             EXPECT_EQ(o.t.ctx().program.kn_vybrana_parcela, s("130"));
@@ -202,7 +205,7 @@ TEST(Form07, KeyboardChoosesAParcelAndLeaves) {
             if (p.zo_zoznamu) k->MSFlexGrid2_view->setFocus();
             QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(p.klaves), p.mod);
             // The access key presses its button a moment later.
-            QTRY_VERIFY(!k->isVisible());
+            QTRY_VERIFY(!k || !k->isVisible());
         });
         QTest::mouseClick(f.Command[5], Qt::LeftButton);
         EXPECT_TRUE(videl);

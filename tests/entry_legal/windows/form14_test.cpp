@@ -1,5 +1,6 @@
 #include "entry_legal/windows/form14.h"
 #include "platform/files.h"
+#include "platform/ui/grid_view.h"
 #include "program/app_context.h"
 #include "program/quick_save.h"
 #include "shell/windows/form01.h"
@@ -479,9 +480,13 @@ TEST(Form14, ArrowsAndEnterChooseAGridRowAndTabLeavesIt) {
     riadky(v, {{3, "10"}, {3, "20"}, {2, "30"}, {1, "40"}});
     Form14& f = o.otvor();
     QApplication::setActiveWindow(&f);
-    klikni_riadok(f, 1);
-    QApplication::processEvents();
     f.MSFlexGrid1_view->setFocus();
+    QApplication::processEvents();
+    klikni_riadok(f, 1);
+    f.MSFlexGrid1_view->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(v.ps.aktualny, 1);
+    ASSERT_EQ(f.MSFlexGrid1.Row(), 2);
     QTest::keyClick(f.MSFlexGrid1_view, Qt::Key_Down);
     QTest::keyClick(f.MSFlexGrid1_view, Qt::Key_Down);
     EXPECT_EQ(f.MSFlexGrid1.Row(), 4);

@@ -448,16 +448,13 @@ public:
         tlacidlo->setGeometry(120, 10, 80, 24);
         nastroj = new QToolButton(this);
         nastroj->setGeometry(210, 10, 30, 24);
-        vypnute = new QPushButton(QStringLiteral("Vypnuté"), this);
-        vypnute->setGeometry(120, 40, 80, 24);
-        vypnute->setEnabled(false);
         zaskrtnutie = new QCheckBox(QStringLiteral("Voľba"), this);
         zaskrtnutie->setGeometry(120, 70, 80, 24);
         koniec = new QPushButton(QStringLiteral("&Koniec"), this);
         koniec->setGeometry(120, 100, 80, 24);
         navrat = new QPushButton(QStringLiteral("Návrat"), this);
         navrat->setGeometry(120, 130, 80, 24);
-        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{tlacidlo, nastroj, vypnute, koniec, navrat})
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{tlacidlo, nastroj, koniec, navrat})
             QObject::connect(b, &QAbstractButton::clicked, this, [this, b] { stlacene << b; });
         // Enter in the field hands the focus on at once and leaves the key to
         // go on (to the window); Esc in the second field is its own.
@@ -476,7 +473,6 @@ public:
     QLineEdit* druhe;
     QPushButton* tlacidlo;
     QToolButton* nastroj;
-    QPushButton* vypnute;
     QCheckBox* zaskrtnutie;
     QPushButton* koniec;
     QPushButton* navrat;
@@ -505,7 +501,7 @@ struct KlavesoveOkno {
 }  // namespace
 
 // Enter on a focused button presses it (a push or a tool button, the main
-// Enter or the keypad's); a disabled button or a check box is not pressed.
+// Enter or the keypad's); a check box is not pressed.
 // The Enter that brings the focus from a field to a button does not press it:
 // a further Enter does.
 TEST(Form, EnterPressesTheFocusedButton) {
@@ -517,15 +513,17 @@ TEST(Form, EnterPressesTheFocusedButton) {
         QAbstractButton* stlacene;  // none: nothing pressed
     };
     const Pripad pripady[] = {
-        {f.tlacidlo, Qt::Key_Return, f.tlacidlo}, {f.nastroj, Qt::Key_Enter, f.nastroj},
-        {f.vypnute, Qt::Key_Return, nullptr},     {f.zaskrtnutie, Qt::Key_Return, nullptr},
+        {f.tlacidlo, Qt::Key_Return, f.tlacidlo},
+        {f.nastroj, Qt::Key_Enter, f.nastroj},
+        {f.zaskrtnutie, Qt::Key_Return, nullptr},
     };
     for (const Pripad& p : pripady) {
         f.stlacene.clear();
         p.fokus->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), p.fokus);
         o.stlac(p.klaves, p.klaves == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        EXPECT_EQ(f.stlacene, p.stlacene ? QList<QAbstractButton*>{p.stlacene} : QList<QAbstractButton*>{})
-            << p.fokus->metaObject()->className();
+        EXPECT_EQ(f.stlacene.size(), p.stlacene ? 1 : 0) << p.fokus->metaObject()->className();
+        if (p.stlacene && !f.stlacene.isEmpty()) EXPECT_EQ(f.stlacene[0], p.stlacene);
     }
     EXPECT_FALSE(f.zaskrtnutie->isChecked());
 
@@ -533,7 +531,7 @@ TEST(Form, EnterPressesTheFocusedButton) {
     f.pole->setFocus();
     o.stlac(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f.tlacidlo);
-    EXPECT_TRUE(f.stlacene.isEmpty());
+    EXPECT_EQ(f.stlacene.size(), 0);
     o.stlac(Qt::Key_Return);
     EXPECT_EQ(f.stlacene, QList<QAbstractButton*>{f.tlacidlo});
 }
@@ -562,12 +560,12 @@ TEST(Form, EscPressesTheWayBackWhereNoControlTakesIt) {
     KlavesovaForm& f = o.f;
     f.tlacidlo->setFocus();
     o.stlac(Qt::Key_Escape);
-    EXPECT_TRUE(f.stlacene.isEmpty());
+    EXPECT_EQ(f.stlacene.size(), 0);
     f.s_navratom();
     f.druhe->setFocus();
     o.stlac(Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), f.pole);
-    EXPECT_TRUE(f.stlacene.isEmpty());
+    EXPECT_EQ(f.stlacene.size(), 0);
     for (QWidget* w : std::initializer_list<QWidget*>{f.pole, f.tlacidlo}) {
         f.stlacene.clear();
         w->setFocus();

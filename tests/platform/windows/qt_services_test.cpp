@@ -123,7 +123,8 @@ TEST(QtMessageService, QuestionButtonsHaveAccessKeys) {
         EXPECT_EQ(s.ukaz(Sprava{QStringLiteral("Uložiť zmeny ?"), QStringLiteral("Správa"), p.tlacidla, Ikona::Otaznik}),
                   p.odpoved);
         texty.sort();
-        EXPECT_EQ(texty, p.tlacidla == Tlacidla::YesNo ? QStringList{"&Nie", "&Áno"}
-                                                         : QStringList{"&Nie", "&Zrušiť", "&Áno"});
+        const QStringList ocakavane = p.tlacidla == Tlacidla::YesNo ? QStringList{"&Nie", "&Áno"}
+                                                                    : QStringList{"&Nie", "&Zrušiť", "&Áno"};
+        EXPECT_EQ(texty, ocakavane);
     }
 }
