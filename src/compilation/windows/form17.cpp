@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -190,6 +191,13 @@ void Form17::vytvor_ovladacie_prvky() {
 void Form17::prepoj_udalosti() {
     connect(MSFlexGrid1, &GridView::MouseUp, this,
             udalosti::chranene(this, [this](Qt::MouseButton, int r, int) { MSFlexGrid1_MouseUp(r); }));
+    // Enter chooses the current note as the mouse does.
+    udalosti::KeyPress(MSFlexGrid1, [this](QKeyEvent* e) {
+        if (!okno::je_enter(e)) return false;
+        const Grid& g = e_.MSFlexGrid1;
+        if (g.Row() >= g.FixedRows() && g.Row() < g.Rows()) MSFlexGrid1_MouseUp(g.Row());
+        return true;
+    });
     connect(MSFlexGrid2, &GridView::Click, this, udalosti::chranene(this, [this] {
         e_.pozn_preddef_aktualna = e_.MSFlexGrid2.Row();
         obnova_tabulky2(ctx, e_);

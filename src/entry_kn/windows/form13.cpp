@@ -76,6 +76,7 @@ Form13::Form13(AppContext& c, FormRegistry& f) : Form(c, f) {
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setToolTip(QStringLiteral("Návrat k zadávaniu údajov KN stavu."));
     udalosti::Click(Command2, [this] { Command2_Click(); });
+    nastav_navrat(Command2);
 
     StatusBar1 = new StavovyRiadok(ctx.datum(), this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

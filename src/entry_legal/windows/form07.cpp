@@ -64,7 +64,7 @@ Form07::Form07(AppContext& c, FormRegistry& f) : Form(c, f) {
         ciary[i]->setFrameShadow(QFrame::Sunken);
         ciary[i]->setGeometry(tw(60, ciary_y[i] - 30, 8310, 60));
     }
-    Command4 = new QPushButton(QStringLiteral("Ukončenie kontroly"), this);
+    Command4 = new QPushButton(QStringLiteral("&Ukončenie kontroly"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setToolTip(QStringLiteral("Návrat k zadávaniu - oprave údajov"));
     QFont f11(QStringLiteral("Tahoma"));
@@ -73,6 +73,8 @@ Form07::Form07(AppContext& c, FormRegistry& f) : Form(c, f) {
     Command4->setFont(f11);
     Command4->setGeometry(tw(120, 7200, 8175, 375));
     udalosti::Click(Command4, [this] { Command4_Click(); });
+    // The way out: Esc presses it too.
+    nastav_navrat(Command4);
 
     connect(MSFlexGrid2_view, &GridView::Click, this, udalosti::chranene(this, [this] { MSFlexGrid2_Click(); }));
     connect(MSFlexGrid3_view, &GridView::Click, this, udalosti::chranene(this, [this] { Command4->setFocus(); }));
@@ -95,6 +97,8 @@ void Form07::Form_Activate() {
     kontrola_ps(ctx.vykaz, text22, text23, ctx.program.kn_vybrana_parcela, {MSFlexGrid2, MSFlexGrid1, MSFlexGrid3},
                 ctx.spravy());
     for (GridView* v : {MSFlexGrid2_view, MSFlexGrid1_view}) v->show();
+    // The focus starts on the way out.
+    Command4->setFocus();
 }
 
 void Form07::vypln_tabulku() {

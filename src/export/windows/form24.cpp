@@ -296,6 +296,7 @@ void Form24::vytvor_ovladacie_prvky() {
         {Command13, &Form24::Command13_Click}, {Command14, &Form24::Command14_Click},
     };
     for (const auto& [b, f] : kliky) udalosti::Click(b, [this, f = f] { (this->*f)(); });
+    nastav_navrat(Command8);
 }
 
 void Form24::nastav_vysku(int twips) {

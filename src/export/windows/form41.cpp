@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -179,6 +180,12 @@ void Form41::Command1_Click() {
     ctx.program.stavba_popis = a.stavba_popis;
     potvrdene_ = true;
     Unload();
+}
+
+bool Form41::Form_KeyDown(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Escape || e->modifiers() != Qt::NoModifier) return false;
+    close();
+    return true;
 }
 
 // Closed by its close box, the dialog answers as it opened and stores

@@ -41,6 +41,8 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    // Esc closes the dialog as its close box does.
+    bool Form_KeyDown(QKeyEvent* e) override;
 
 private:
     OtazkaStavby otazka() const;

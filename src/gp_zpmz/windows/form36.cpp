@@ -150,6 +150,7 @@ Form36::Form36(AppContext& c, FormRegistry& f) : Form(c, f), merac_(gp::merac_tl
     udalosti::Click(Command6, [this] { Command6_Click(); });
     udalosti::Click(Command7, [this] { Command7_Click(); });
     udalosti::Click(Command8, [this] { Command8_Click(); });
+    nastav_navrat(Command8);
     udalosti::Click(Command9, [this] { Command9_Click(); });
 }
 

@@ -136,6 +136,7 @@ Form39::Form39(AppContext& c, FormRegistry& f) : Form(c, f) {
     });
     udalosti::Click(Command3, [this] { Command3_Click(); });
     udalosti::Click(Command2, [this] { Unload(); });
+    nastav_navrat(Command2);
 }
 
 void Form39::Form_Load() { zoznam_.nacitaj(ctx); }

@@ -264,7 +264,7 @@ bool Form::eventFilter(QObject* o, QEvent* e) {
         bool vzate = false;
         udalosti::spusti(this, [&] {
             vzate = (rychle_ulozenie_ && forms.rychle_ulozenie && forms.rychle_ulozenie(k->key(), k->modifiers())) ||
-                    Form_KeyDown(k);
+                    Form_KeyDown(k) || klavesa_okna(static_cast<QWidget*>(o), k);
         });
         if (vzate) return true;
     }
@@ -278,6 +278,39 @@ bool Form::eventFilter(QObject* o, QEvent* e) {
             na_zaciatok_po_odchode(t);
     }
     return QWidget::eventFilter(o, e);
+}
+
+bool Form::klavesa_okna(QWidget* prijemca, QKeyEvent* k) {
+    // A key an ancestor receives after its control left it is no longer the
+    // control's: only the control with the focus is judged.
+    if (prijemca != focusWidget()) return false;
+    const Qt::KeyboardModifiers mod = k->modifiers() & ~Qt::KeypadModifier;
+    // Enter presses a focused button as Space does (a check box or an option
+    // button is no button to press).
+    auto* b = qobject_cast<QAbstractButton*>(prijemca);
+    if (b && okno::je_enter(k) && mod == Qt::NoModifier && !qobject_cast<QCheckBox*>(b) &&
+        !qobject_cast<QRadioButton*>(b)) {
+        if (b->isEnabled()) b->click();
+        return true;
+    }
+    // An Alt+letter reaches a control only when it is no access key of the
+    // window (the access keys are taken before): it is typed nowhere.
+    // (Ctrl+Alt is AltGr on some keyboards and types its character.)
+    return (mod & Qt::AltModifier) && !(mod & (Qt::ControlModifier | Qt::MetaModifier)) && !k->text().isEmpty() &&
+           k->text()[0].isPrint();
+}
+
+void Form::nastav_navrat(QAbstractButton* b) { navrat_ = b; }
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    // Esc that no control took: the window's way back.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && navrat_ && navrat_->isVisible() &&
+        navrat_->isEnabled()) {
+        e->accept();
+        navrat_->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 FormRegistry::~FormRegistry() {

@@ -78,8 +78,14 @@ protected:
     virtual void Form_QueryUnload(bool& cancel, int unloadMode) {}
     virtual void Form_Unload(bool& cancel) {}
     // Key preview: every key of the window's controls comes here first; true
-    // consumes it.
+    // consumes it. The keys it leaves go on as the window's own keys do:
+    // Enter on a focused button (not a check box or an option button) presses
+    // it, an Alt+letter that is no access key of the window is typed nowhere,
+    // and Esc that no control took presses the way back (below).
     virtual bool Form_KeyDown(QKeyEvent* e) { return false; }
+    // The button that Esc presses when no control of the window took the key
+    // (the way back of a modal window); none by default.
+    void nastav_navrat(QAbstractButton* b);
 
     AppContext& ctx;
     FormRegistry& forms;
@@ -89,6 +95,7 @@ protected:
     void hideEvent(QHideEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     friend class FormRegistry;
@@ -101,6 +108,9 @@ private:
     // first showing unless it placed itself, and always with its whole frame
     // on the screen's free area.
     void umiestni_na_obrazovku();
+    // The keys the window takes after the preview, before the control does.
+    bool klavesa_okna(QWidget* prijemca, QKeyEvent* k);
+    QPointer<QAbstractButton> navrat_;
     bool rychle_ulozenie_ = false;
     bool vykladany_ = false;
     bool do_stredu_ = false;

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -129,6 +130,8 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    // Tab leaves the grid; the arrows move within it.
+    setTabKeyNavigation(false);
     viewport()->setMouseTracking(true);
     hore_ = new GridViewPevne(this, true, false);
     vlavo_ = new GridViewPevne(this, false, true);
@@ -181,6 +184,18 @@ void GridView::mouseReleaseEvent(QMouseEvent* e) {
 void GridView::mouseMoveEvent(QMouseEvent* e) {
     QTableView::mouseMoveEvent(e);
     mys(e->type(), e, indexAt(e->position().toPoint()));
+}
+
+void GridView::keyPressEvent(QKeyEvent* e) {
+    // Enter chooses the current cell as a click on it does.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const QModelIndex i = currentIndex();
+    if (!enter || !grid_ || !i.isValid() || (e->modifiers() & ~Qt::KeypadModifier)) {
+        QTableView::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    klik(i);
 }
 
 void GridView::mys(QEvent::Type typ, QMouseEvent* e, const QModelIndex& i) {

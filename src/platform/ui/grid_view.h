@@ -5,6 +5,9 @@
 // current cell and the top row follow the model and the model follows the
 // user's scrolling and keys. The fixed rows and columns stay in place while
 // the rest scrolls.
+// The keys: the arrows (and the page keys) move the current cell within the
+// grid; Tab and Shift+Tab leave it for the next or the previous control;
+// Enter chooses the current cell as a click on it does.
 
 #include "platform/grid.h"
 
@@ -20,15 +23,15 @@ public:
     explicit GridView(QWidget* parent = nullptr);
     void setGrid(Grid* grid);
     Grid* grid() const { return grid_; }
-    // The row and column of the cell last clicked, a fixed one too (-1
-    // before any click).
+    // The row and column of the cell last clicked (or chosen with Enter), a
+    // fixed one too (-1 before any click).
     int MouseRow() const { return mouse_row_; }
     int MouseCol() const { return mouse_col_; }
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 Q_SIGNALS:
     // Click on a cell (Row and Col of the model are already set; a click on a
-    // fixed cell leaves them as they were).
+    // fixed cell leaves them as they were), or Enter on the current cell.
     void Click();
     // A double click over a cell, also when a handler of its first click
     // refilled the grid.
@@ -50,6 +53,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void updateGeometries() override;
 
 private:

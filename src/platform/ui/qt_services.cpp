@@ -42,15 +42,16 @@ QMessageBox::StandardButton standard(Odpoved o) {
     return QMessageBox::Ok;
 }
 
+// The button's caption; the answers of a question have their access keys.
 QString popis(Odpoved o) {
     switch (o) {
         case Odpoved::OK: return QStringLiteral("OK");
-        case Odpoved::Cancel: return QStringLiteral("Zrušiť");
+        case Odpoved::Cancel: return QStringLiteral("&Zrušiť");
         case Odpoved::Abort: return QStringLiteral("Prerušiť");
         case Odpoved::Retry: return QStringLiteral("Opakovať");
         case Odpoved::Ignore: return QStringLiteral("Ignorovať");
-        case Odpoved::Yes: return QStringLiteral("Áno");
-        case Odpoved::No: return QStringLiteral("Nie");
+        case Odpoved::Yes: return QStringLiteral("&Áno");
+        case Odpoved::No: return QStringLiteral("&Nie");
     }
     return {};
 }

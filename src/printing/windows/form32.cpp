@@ -9,6 +9,7 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -110,6 +111,7 @@ Form32::Form32(AppContext& c, FormRegistry& f) : Form(c, f) {
     umiestni(Command3, 40, 2, 44);
     Text1 = new QLineEdit(QStringLiteral("1/1"), this);
     Text1->setReadOnly(true);
+    Text1->setFocusPolicy(Qt::NoFocus);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setToolTip(QStringLiteral("Aktuálna strana / Celkový počet strán"));
     QFont velke(rodina_pisma(QStringLiteral("Arial")));
@@ -131,7 +133,8 @@ Form32::Form32(AppContext& c, FormRegistry& f) : Form(c, f) {
     umiestni(Command12, 40, 50, 30);
     x = za_strankovanim;
 
-    Command5 = tlacidlo_s_obrazkom(this, QStringLiteral("Na&stavenia tlačiarne"),
+    // "Tlač výber &strán" has the S.
+    Command5 = tlacidlo_s_obrazkom(this, QStringLiteral("Nastav&enia tlačiarne"),
                                    QStringLiteral("Zmena tlačiarne, formátu papiera, orientácie ......"),
                                    QStyle::SP_ComputerIcon);
     umiestni(Command5, 110);
@@ -219,6 +222,7 @@ Form32::Form32(AppContext& c, FormRegistry& f) : Form(c, f) {
     connect(HScroll1, &QScrollBar::valueChanged, this, udalosti::chranene(this, [this] { HScroll1_Change(); }));
     connect(VScroll1, &QScrollBar::valueChanged, this, udalosti::chranene(this, [this] { VScroll1_Change(); }));
     udalosti::GotFocus(Text1, [this] { Command6->setFocus(); });
+    nastav_navrat(Command6);
 }
 
 Form32::~Form32() = default;
@@ -327,6 +331,31 @@ void Form32::listuj_na(int cislo) {
     zobraz_ovladace();
     obnov_obrazok();
     if (QAbstractButton* b = tlacidlo(nahlad_.ovladace.fokus)) b->setFocus();
+}
+
+bool Form32::Form_KeyDown(QKeyEvent* e) {
+    if (e->modifiers() & ~Qt::KeypadModifier) return false;
+    auto stlac = [](QAbstractButton* b) {
+        if (b->isEnabled()) b->click();
+        return true;
+    };
+    if (e->key() == Qt::Key_PageUp) return stlac(Command3);
+    if (e->key() == Qt::Key_PageDown) return stlac(Command4);
+    // The page selection's field and options keep their arrows, Home and End.
+    if (QWidget* f = focusWidget(); f && Frame2->isAncestorOf(f)) return false;
+    auto posun = [](QScrollBar* s, QAbstractSlider::SliderAction a) {
+        if (s->isEnabled()) s->triggerAction(a);
+        return true;
+    };
+    switch (e->key()) {
+    case Qt::Key_Up: return posun(VScroll1, QAbstractSlider::SliderSingleStepSub);
+    case Qt::Key_Down: return posun(VScroll1, QAbstractSlider::SliderSingleStepAdd);
+    case Qt::Key_Home: return posun(VScroll1, QAbstractSlider::SliderToMinimum);
+    case Qt::Key_End: return posun(VScroll1, QAbstractSlider::SliderToMaximum);
+    case Qt::Key_Left: return posun(HScroll1, QAbstractSlider::SliderSingleStepSub);
+    case Qt::Key_Right: return posun(HScroll1, QAbstractSlider::SliderSingleStepAdd);
+    default: return false;
+    }
 }
 
 void Form32::Command9_Click() {

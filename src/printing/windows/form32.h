@@ -73,6 +73,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    // PgUp and PgDn page; the arrows, Home and End scroll the page.
+    bool Form_KeyDown(QKeyEvent* e) override;
 
 private:
     void Command3_Click() { listuj_na(3); }

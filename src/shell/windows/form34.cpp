@@ -88,6 +88,7 @@ Form34::Form34(AppContext& c, FormRegistry& f) : Form(c, f) {
         return true;
     });
     connect(Command1, &QPushButton::clicked, this, udalosti::chranene(this, [this] { Command1_Click(); }));
+    nastav_navrat(Command1);
 }
 
 void Form34::Form_Load() {

@@ -38,6 +38,7 @@ Form40::Form40(AppContext& c, FormRegistry& f) : Form(c, f) {
 
     connect(FG1_view, &GridView::Click, this, udalosti::chranene(this, [this] { FG1_Click(); }));
     connect(Command1, &QPushButton::clicked, this, udalosti::chranene(this, [this] { Command1_Click(); }));
+    nastav_navrat(Command1);
 }
 
 void Form40::Form_Load() {

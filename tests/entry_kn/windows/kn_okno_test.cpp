@@ -182,6 +182,28 @@ TEST(KnOkno, GridClickLoadsTheRowAndEnablesInsertBelowTheLast) {
     }
 }
 
+// With the keyboard: the arrows move the grid's current row (from where the
+// code put it) without loading it; Enter loads it as a click does.
+TEST(KnOkno, ArrowsAndEnterChooseAGridRow) {
+    for (int16_t typ : {1, 2}) {
+        SCOPED_TRACE(typ);
+        Okno o(typ, 5);
+        KnOkno& f = o.otvor();
+        QApplication::setActiveWindow(&f);
+        f.MSFlexGrid1_view->setFocus();
+        QApplication::processEvents();
+        f.MSFlexGrid1.setRow(2);
+        QTest::keyClick(f.MSFlexGrid1_view, Qt::Key_Down);
+        EXPECT_EQ(f.MSFlexGrid1.Row(), 3);
+        EXPECT_EQ(o.t.ctx().vykaz.kn.aktualny, 5);
+        EXPECT_EQ(f.Text2->text(), QStringLiteral("101/3"));
+        QTest::keyClick(f.MSFlexGrid1_view, Qt::Key_Return);
+        EXPECT_EQ(o.t.ctx().vykaz.kn.aktualny, 2);
+        EXPECT_EQ(f.Text2->text(), QStringLiteral("100/3"));
+        EXPECT_EQ(f.Text8->text(), QStringLiteral("3"));
+    }
+}
+
 TEST(KnOkno, EnterInTheFormerParcelAndEntryToTheNewParcelByTwin) {
     for (int16_t typ : {1, 2}) {
         Okno o(typ);

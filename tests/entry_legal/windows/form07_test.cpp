@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -159,4 +160,55 @@ TEST(Form07, ChecksTheHandedOverTotalsAndReturnsToTheLastRow) {
     });
     QTest::mouseClick(f.Command[5], Qt::LeftButton);
     EXPECT_EQ(o.forms.find<Form07>(), nullptr);
+}
+
+// With the keyboard alone: the check opens with the focus on its way out;
+// the arrows and Enter choose a compiled parcel as a click does and hand
+// the focus back to the way out; Enter, Esc (also from a list) and its
+// access key close the check.
+TEST(Form07, KeyboardChoosesAParcelAndLeaves) {
+    Okno o;
+    Form14& f = o.otvor();
+    struct Pripad {
+        const char* ako;
+        int klaves;
+        Qt::KeyboardModifiers mod;
+        bool zo_zoznamu;  // the key pressed in the compiled-parcel list
+    };
+    const Pripad pripady[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, false},
+        {"Esc", Qt::Key_Escape, Qt::NoModifier, false},
+        {"Esc in the list", Qt::Key_Escape, Qt::NoModifier, true},
+        {"Alt+U", Qt::Key_U, Qt::AltModifier, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.ako);
+        bool videl = false;
+        QTimer::singleShot(0, [&] {
+            QPointer<Form07> k = o.forms.find<Form07>();
+            ASSERT_TRUE(k);
+            QCoreApplication::processEvents();
+            QApplication::setActiveWindow(k);
+            k->activate();
+            videl = true;
+            EXPECT_EQ(k->Command4->text(), s("&Ukončenie kontroly"));
+            EXPECT_EQ(QApplication::focusWidget(), k->Command4);
+            k->MSFlexGrid2.setRow(1);
+            k->MSFlexGrid2_view->setFocus();
+            QTest::keyClick(k->MSFlexGrid2_view, Qt::Key_Down);
+            EXPECT_EQ(k->MSFlexGrid2.Row(), 2);
+            EXPECT_EQ(o.t.ctx().program.kn_vybrana_parcela, s("120"));  // moving chooses nothing
+            QTest::keyClick(k->MSFlexGrid2_view, Qt::Key_Return);
+            EXPECT_EQ(o.t.ctx().program.kn_vybrana_parcela, s("130"));
+            EXPECT_EQ(stlpec(k->MSFlexGrid1, 0), (QStringList{"2", "4"}));
+            EXPECT_EQ(QApplication::focusWidget(), k->Command4);
+            if (p.zo_zoznamu) k->MSFlexGrid2_view->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(p.klaves), p.mod);
+            // The access key presses its button a moment later.
+            QTRY_VERIFY(!k || !k->isVisible());
+        });
+        QTest::mouseClick(f.Command[5], Qt::LeftButton);
+        EXPECT_TRUE(videl);
+        EXPECT_EQ(o.forms.find<Form07>(), nullptr);
+    }
 }

@@ -1,6 +1,7 @@
 #include "entry_legal/windows/form14.h"
 #include "document/statement_file.h"
 #include "platform/files.h"
+#include "platform/ui/grid_view.h"
 #include "program/app_context.h"
 #include "program/quick_save.h"
 #include "shell/windows/form01.h"
@@ -477,6 +478,36 @@ TEST(Form14, RowsMoveAndCountInTheGrid) {
     f.MSFlexGrid1_DblClick();
     EXPECT_EQ(o.t.spravy.texty().last(), QStringLiteral("Počet riadkov : 7 ."));
     EXPECT_EQ(o.t.spravy.spravy().back().ikona, Ikona::Informacia);
+}
+
+// With the keyboard: the arrows move the legal grid's current row without
+// loading it; Enter loads it as a click does; Tab leaves the grid.
+TEST(Form14, ArrowsAndEnterChooseAGridRowAndTabLeavesIt) {
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{3, "10"}, {3, "20"}, {2, "30"}, {1, "40"}});
+    Form14& f = o.otvor();
+    QApplication::setActiveWindow(&f);
+    f.MSFlexGrid1_view->setFocus();
+    QApplication::processEvents();
+    klikni_riadok(f, 1);
+    f.MSFlexGrid1_view->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(v.ps.aktualny, 1);
+    ASSERT_EQ(f.MSFlexGrid1.Row(), 2);
+    QTest::keyClick(f.MSFlexGrid1_view, Qt::Key_Down);
+    QTest::keyClick(f.MSFlexGrid1_view, Qt::Key_Down);
+    EXPECT_EQ(f.MSFlexGrid1.Row(), 4);
+    EXPECT_EQ(v.ps.aktualny, 1);
+    EXPECT_EQ(f.Text[4]->text(), QStringLiteral("10"));
+    QTest::keyClick(f.MSFlexGrid1_view, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(v.ps.aktualny, 3);
+    EXPECT_EQ(f.Text[4]->text(), QStringLiteral("30"));
+    EXPECT_TRUE(f.Option[2]->isChecked());
+    f.MSFlexGrid1_view->setFocus();
+    QTest::keyClick(f.MSFlexGrid1_view, Qt::Key_Tab);
+    EXPECT_FALSE(f.MSFlexGrid1_view->hasFocus());
+    EXPECT_EQ(f.MSFlexGrid1.Row(), 4);
 }
 
 TEST(Form14, SaveNewRowAndReturn) {

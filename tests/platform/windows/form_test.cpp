@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <functional>
+#include <QToolButton>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 #include <new>
 #include <stdexcept>
@@ -487,4 +489,147 @@ TEST(Form, AFailureNoHandlerCaughtIsReportedAndTheProgramGoesOn) {
     for (int i = 1; i <= pred.ps.pocet(); ++i) EXPECT_TRUE(po.ps[i] == pred.ps[i]) << i;
     EXPECT_EQ(po.vykaz_zmeneny, pred.vykaz_zmeneny);
     forms.unload_all();
+}
+
+namespace {
+
+// A window with the usual keyboard road: a field whose Enter hands the
+// focus to a button, buttons of each kind, a check box, a button with an
+// access key and a way back.
+class KlavesovaForm : public Form {
+public:
+    KlavesovaForm(AppContext& c, FormRegistry& f) : Form(c, f) {
+        setGeometry(100, 100, 400, 300);
+        pole = new QLineEdit(this);
+        pole->setGeometry(10, 10, 100, 20);
+        druhe = new QLineEdit(this);
+        druhe->setGeometry(10, 40, 100, 20);
+        tlacidlo = new QPushButton(QStringLiteral("Uložiť"), this);
+        tlacidlo->setGeometry(120, 10, 80, 24);
+        nastroj = new QToolButton(this);
+        nastroj->setGeometry(210, 10, 30, 24);
+        zaskrtnutie = new QCheckBox(QStringLiteral("Voľba"), this);
+        zaskrtnutie->setGeometry(120, 70, 80, 24);
+        koniec = new QPushButton(QStringLiteral("&Koniec"), this);
+        koniec->setGeometry(120, 100, 80, 24);
+        navrat = new QPushButton(QStringLiteral("Návrat"), this);
+        navrat->setGeometry(120, 130, 80, 24);
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{tlacidlo, nastroj, koniec, navrat})
+            QObject::connect(b, &QAbstractButton::clicked, this, [this, b] { stlacene << b; });
+        // Enter in the field hands the focus on at once and leaves the key to
+        // go on (to the window); Esc in the second field is its own.
+        udalosti::KeyPress(pole, [this](QKeyEvent* e) {
+            if (okno::je_enter(e)) tlacidlo->setFocus();
+            return false;
+        });
+        udalosti::KeyPress(druhe, [this](QKeyEvent* e) {
+            if (e->key() != Qt::Key_Escape) return false;
+            pole->setFocus();
+            return true;
+        });
+    }
+    void s_navratom() { nastav_navrat(navrat); }
+    QLineEdit* pole;
+    QLineEdit* druhe;
+    QPushButton* tlacidlo;
+    QToolButton* nastroj;
+    QCheckBox* zaskrtnutie;
+    QPushButton* koniec;
+    QPushButton* navrat;
+    QList<QAbstractButton*> stlacene;
+};
+
+struct KlavesoveOkno {
+    KlavesoveOkno() : f(forms.get<KlavesovaForm>()) {
+        f.Show();
+        QApplication::setActiveWindow(&f);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    }
+    ~KlavesoveOkno() {
+        forms.unload_all();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The key goes to the control with the focus, as the user's does.
+    void stlac(int klaves, Qt::KeyboardModifiers mod = {}) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(klaves), mod);
+    }
+    TestContext t;
+    FormRegistry forms{t.ctx()};
+    KlavesovaForm& f;
+};
+
+}  // namespace
+
+// Enter on a focused button presses it (a push or a tool button, the main
+// Enter or the keypad's); a check box is not pressed.
+// The Enter that brings the focus from a field to a button does not press it:
+// a further Enter does.
+TEST(Form, EnterPressesTheFocusedButton) {
+    KlavesoveOkno o;
+    KlavesovaForm& f = o.f;
+    struct Pripad {
+        QWidget* fokus;
+        int klaves;
+        QAbstractButton* stlacene;  // none: nothing pressed
+    };
+    const Pripad pripady[] = {
+        {f.tlacidlo, Qt::Key_Return, f.tlacidlo},
+        {f.nastroj, Qt::Key_Enter, f.nastroj},
+        {f.zaskrtnutie, Qt::Key_Return, nullptr},
+    };
+    for (const Pripad& p : pripady) {
+        f.stlacene.clear();
+        p.fokus->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), p.fokus);
+        o.stlac(p.klaves, p.klaves == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(f.stlacene.size(), p.stlacene ? 1 : 0) << p.fokus->metaObject()->className();
+        if (p.stlacene && !f.stlacene.isEmpty()) EXPECT_EQ(f.stlacene[0], p.stlacene);
+    }
+    EXPECT_FALSE(f.zaskrtnutie->isChecked());
+
+    f.stlacene.clear();
+    f.pole->setFocus();
+    o.stlac(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.tlacidlo);
+    EXPECT_EQ(f.stlacene.size(), 0);
+    o.stlac(Qt::Key_Return);
+    EXPECT_EQ(f.stlacene, QList<QAbstractButton*>{f.tlacidlo});
+}
+
+// An Alt+letter that is no access key of the window is typed nowhere; an
+// access key presses its button; a letter without Alt is typed.
+TEST(Form, AltLetterThatIsNoAccessKeyIsNotTyped) {
+    KlavesoveOkno o;
+    KlavesovaForm& f = o.f;
+    f.pole->setText(QStringLiteral("55"));
+    f.pole->setFocus();
+    o.stlac(Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(f.pole->text(), QStringLiteral("55"));
+    o.stlac(Qt::Key_K, Qt::AltModifier);
+    QTRY_COMPARE(f.stlacene, QList<QAbstractButton*>{f.koniec});
+    EXPECT_EQ(f.pole->text(), QStringLiteral("55"));
+    f.pole->setFocus();
+    o.stlac(Qt::Key_R);
+    EXPECT_EQ(f.pole->text(), QStringLiteral("55r"));
+}
+
+// Esc that no control takes presses the window's way back; a control's own
+// Esc comes first; a window without a way back ignores it.
+TEST(Form, EscPressesTheWayBackWhereNoControlTakesIt) {
+    KlavesoveOkno o;
+    KlavesovaForm& f = o.f;
+    f.tlacidlo->setFocus();
+    o.stlac(Qt::Key_Escape);
+    EXPECT_EQ(f.stlacene.size(), 0);
+    f.s_navratom();
+    f.druhe->setFocus();
+    o.stlac(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), f.pole);
+    EXPECT_EQ(f.stlacene.size(), 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.pole, f.tlacidlo}) {
+        f.stlacene.clear();
+        w->setFocus();
+        o.stlac(Qt::Key_Escape);
+        EXPECT_EQ(f.stlacene, QList<QAbstractButton*>{f.navrat}) << w->metaObject()->className();
+    }
 }

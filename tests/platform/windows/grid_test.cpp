@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -664,5 +665,62 @@ TEST(GridView, AColumnIsShownAsWideAsItsTextsNeed) {
         }
         // The fixed rows, drawn over the view, take the same width.
         EXPECT_EQ(v.findChildren<QTableView*>().front()->columnWidth(0), v.columnWidth(0));
+    }
+}
+
+// The keys inside a window: the arrows move the current cell within the grid,
+// Tab and Shift+Tab leave it for the next and the previous control (from any
+// cell, whatever its fixed rows and columns), and Enter chooses the current
+// cell as a click on it does.
+TEST(GridView, TabLeavesTheGridArrowsMoveWithinItEnterChooses) {
+    struct Pripad {
+        int pevne_riadky, pevne_stlpce;
+    };
+    const Pripad pripady[] = {{0, 0}, {1, 0}, {2, 1}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.pevne_riadky << " fixed rows, " << p.pevne_stlpce << " fixed columns");
+        QWidget okno;
+        auto* pred = new QLineEdit(&okno);
+        Grid g;
+        g.setCols(4);
+        g.setRows(8);
+        g.setFixedRows(p.pevne_riadky);
+        g.setFixedCols(p.pevne_stlpce);
+        auto* v = new GridView(&okno);
+        v->setGrid(&g);
+        auto* za = new QLineEdit(&okno);
+        pred->setGeometry(0, 0, 100, 20);
+        v->setGeometry(0, 30, 400, 200);
+        za->setGeometry(0, 240, 100, 20);
+        okno.show();
+        QApplication::setActiveWindow(&okno);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+        std::vector<std::pair<int, int>> kliky;
+        QObject::connect(v, &GridView::Click, [&] { kliky.push_back({g.Row(), g.Col()}); });
+        g.setRow(p.pevne_riadky + 1);
+        g.setCol(p.pevne_stlpce);
+        QApplication::processEvents();
+
+        v->setFocus();
+        QTest::keyClick(v, Qt::Key_Down);
+        QTest::keyClick(v, Qt::Key_Right);
+        EXPECT_EQ(g.Row(), p.pevne_riadky + 2);
+        EXPECT_EQ(g.Col(), p.pevne_stlpce + 1);
+        EXPECT_TRUE(kliky.empty());  // moving chooses nothing
+        QTest::keyClick(v, Qt::Key_Return);
+        QTest::keyClick(v, Qt::Key_Enter, Qt::KeypadModifier);
+        const std::vector<std::pair<int, int>> ocakavane(2, {p.pevne_riadky + 2, p.pevne_stlpce + 1});
+        EXPECT_EQ(kliky, ocakavane);
+        EXPECT_EQ(v->MouseRow(), p.pevne_riadky + 2);
+        EXPECT_EQ(v->MouseCol(), p.pevne_stlpce + 1);
+
+        QTest::keyClick(v, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), za);
+        v->setFocus();
+        QTest::keyClick(v, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), pred);
+        // The current cell stayed where the arrows left it.
+        EXPECT_EQ(g.Row(), p.pevne_riadky + 2);
+        EXPECT_EQ(g.Col(), p.pevne_stlpce + 1);
     }
 }

@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QFile>
 #include <QLibraryInfo>
@@ -89,5 +91,40 @@ TEST(QtDialogService, FontDialogGivesEffectsAndColour) {
         EXPECT_FALSE(v->kurziva);
         EXPECT_FALSE(v->tucne);
         EXPECT_EQ(v->meno, QStringLiteral("DejaVu Sans"));
+    }
+}
+
+// The answers of a question carry their access keys (the texts otherwise as
+// they are): Alt and the letter answer it; Esc cancels where Zrušiť is offered.
+TEST(QtMessageService, QuestionButtonsHaveAccessKeys) {
+    struct Pripad {
+        Tlacidla tlacidla;
+        int klaves;
+        Qt::KeyboardModifiers mod;
+        Odpoved odpoved;
+    };
+    const Pripad pripady[] = {
+        {Tlacidla::YesNoCancel, Qt::Key_N, Qt::AltModifier, Odpoved::No},
+        {Tlacidla::YesNoCancel, Qt::Key_Z, Qt::AltModifier, Odpoved::Cancel},
+        {Tlacidla::YesNoCancel, Qt::Key_Escape, Qt::NoModifier, Odpoved::Cancel},
+        {Tlacidla::YesNo, Qt::Key_Aacute, Qt::AltModifier, Odpoved::Yes},
+    };
+    QtMessageService s;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.klaves);
+        QStringList texty;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            for (QAbstractButton* b : box->buttons()) texty << b->text();
+            QApplication::setActiveWindow(box);
+            QTest::keyClick(box, static_cast<Qt::Key>(p.klaves), p.mod);
+        });
+        EXPECT_EQ(s.ukaz(Sprava{QStringLiteral("Uložiť zmeny ?"), QStringLiteral("Správa"), p.tlacidla, Ikona::Otaznik}),
+                  p.odpoved);
+        texty.sort();
+        const QStringList ocakavane = p.tlacidla == Tlacidla::YesNo ? QStringList{"&Nie", "&Áno"}
+                                                                    : QStringList{"&Nie", "&Zrušiť", "&Áno"};
+        EXPECT_EQ(texty, ocakavane);
     }
 }

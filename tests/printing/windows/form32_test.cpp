@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -33,6 +34,14 @@ struct Okno {
         QApplication::setActiveWindow(f);
         f->activate();
         return *f;
+    }
+    // A compiled statement of 12 pages.
+    void dvanast_stran() {
+        ZostavaNaTlac z;
+        z.strana_pocet = 12;
+        z.strana_pocet_tlac = 12;
+        z.zostava_posledny_riadok = 500;
+        t.ctx().program.zdroje_tlace.zostava = [z] { return z; };
     }
     ~Okno() {
         forms.unload_all();
@@ -69,7 +78,7 @@ TEST(Form32, ControlsCarryTheirCaptionsAndTips) {
         {f.Command4, "", " Nasledujúca strana  (+1) "},
         {f.Command11, "-5", "Posun o 5 strán vzad"},
         {f.Command12, "+5", "Posun o 5 strán vpred"},
-        {f.Command5, "Na&stavenia tlačiarne", "Zmena tlačiarne, formátu papiera, orientácie ......"},
+        {f.Command5, "Nastav&enia tlačiarne", "Zmena tlačiarne, formátu papiera, orientácie ......"},
         {f.Command7, "", " Uložiť stranu ako obrázok BMP "},
         {f.Command8, "", " Uložiť stranu ako obrázok JPG "},
         {f.Command6, "&Návrat", "Ukončenie náhľadu"},
@@ -145,11 +154,7 @@ TEST(Form32, LandscapeFormEStartsAtItsLeftEdge) {
 
 TEST(Form32, PagesThroughAStatement) {
     Okno o(QStringLiteral("ZQ1"));
-    ZostavaNaTlac z;
-    z.strana_pocet = 12;
-    z.strana_pocet_tlac = 12;
-    z.zostava_posledny_riadok = 500;
-    o.t.ctx().program.zdroje_tlace.zostava = [z] { return z; };
+    o.dvanast_stran();
     Form32& f = o.ukaz();
     EXPECT_EQ(f.Text1->text(), QStringLiteral("1/12"));
     EXPECT_FALSE(f.Command3->isEnabled());
@@ -319,3 +324,84 @@ TEST(Form32, ScreenshotOfThePageSelection) {
 }
 
 }  // namespace
+
+// The preview with the keyboard: PgUp and PgDn page as the arrow buttons do;
+// the arrows, Home and End scroll the page (sideways only where the page can
+// move sideways), except in the page selection's field; the page box is no
+// stop of Tab; no two buttons share an access key, so Alt+S presses
+// "Tlač výber strán" at once; Esc closes the window as "Návrat" does.
+TEST(Form32, KeyboardPagesScrollsAndCloses) {
+    auto stlac = [](int klaves, Qt::KeyboardModifiers mod = {}) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(klaves), mod);
+    };
+    {
+        Okno o(QStringLiteral("ZQ1"));
+        o.dvanast_stran();
+        Form32& f = o.ukaz();
+        const std::pair<int, const char*> strany[] = {
+            {Qt::Key_PageDown, "2/12"}, {Qt::Key_PageDown, "3/12"}, {Qt::Key_PageUp, "2/12"},
+            {Qt::Key_PageUp, "1/12"},   {Qt::Key_PageUp, "1/12"}};
+        for (const auto& [klaves, text] : strany) {
+            stlac(klaves);
+            EXPECT_EQ(f.Text1->text(), QString::fromLatin1(text));
+        }
+        for (int i = 0; i < 30; ++i) {
+            stlac(Qt::Key_Tab);
+            ASSERT_NE(QApplication::focusWidget(), f.Text1) << i;
+        }
+    }
+    {
+        Okno o(QStringLiteral("tlacivo"), 5);  // landscape: the page moves sideways too
+        Form32& f = o.ukaz();
+        f.VScroll1->setValue(0);
+        f.HScroll1->setValue(0);
+        struct Pripad {
+            int klaves, v, h;
+        };
+        const Pripad pripady[] = {{Qt::Key_Down, 5, 0},  {Qt::Key_Down, 10, 0}, {Qt::Key_Up, 5, 0},
+                                  {Qt::Key_End, 60, 0},  {Qt::Key_Home, 0, 0},  {Qt::Key_Up, 0, 0},
+                                  {Qt::Key_Right, 0, 1}, {Qt::Key_Right, 0, 2}, {Qt::Key_Left, 0, 1}};
+        for (const Pripad& p : pripady) {
+            stlac(p.klaves);
+            EXPECT_EQ(f.VScroll1->value(), p.v) << p.klaves;
+            EXPECT_EQ(f.HScroll1->value(), p.h) << p.klaves;
+        }
+        EXPECT_TRUE(f.Command6->hasFocus());
+
+        QStringList klavesy;
+        for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+            const QString k = QKeySequence::mnemonic(b->text()).toString();
+            if (k.isEmpty()) continue;
+            EXPECT_FALSE(klavesy.contains(k)) << k.toStdString();
+            klavesy << k;
+        }
+        stlac(Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(f.Frame2->isVisible());
+        EXPECT_TRUE(f.Text2->hasFocus());
+        f.Text2->setText(QStringLiteral("2-5"));
+        for (int klaves : {Qt::Key_Home, Qt::Key_Right, Qt::Key_End, Qt::Key_Down}) stlac(klaves);
+        EXPECT_EQ(f.Text2->cursorPosition(), 3);
+        EXPECT_EQ(f.VScroll1->value(), 0);
+        EXPECT_EQ(f.HScroll1->value(), 1);
+    }
+    TestContext t;
+    FormRegistry forms(t.ctx());
+    t.ctx().program.obrazovka_sirka = 1280;
+    t.ctx().program.obrazovka_vyska = 720;
+    for (bool z_vyberu : {false, true}) {
+        bool videl = false;
+        QTimer::singleShot(0, [&] {
+            Form32* f = forms.find<Form32>();
+            ASSERT_NE(f, nullptr);
+            QApplication::setActiveWindow(f);
+            f->activate();
+            videl = true;
+            if (z_vyberu) f->Command9->click();
+            stlac(Qt::Key_Escape);
+        });
+        zobraz_nahlad(t.ctx(), forms, QStringLiteral("tlacivo"), 6);
+        EXPECT_TRUE(videl);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(forms.find<Form32>(), nullptr) << z_vyberu;
+    }
+}
