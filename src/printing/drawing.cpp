@@ -89,3 +89,12 @@ QString vpravo(const QString& t, int sirka) { return t.size() < sirka ? QString(
 QString na_stred(const QString& t, int sirka) {
     return t.size() < sirka ? QString((sirka - t.size()) / 2, u' ') + t : t;
 }
+
+QString do_pola(const QString& t, int sirka, Zarovnanie z) {
+    switch (z) {
+    case Zarovnanie::Vpravo: return vpravo(t, sirka);
+    case Zarovnanie::NaStred: return na_stred(t, sirka);
+    case Zarovnanie::Druh: return t.size() == sirka - 1 ? u' ' + t : na_stred(t, sirka);
+    }
+    return t;
+}

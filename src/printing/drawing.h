@@ -122,3 +122,9 @@ void text_e(AppContext& ctx, StavStrany& s, double x, double y, const QString& t
 // long as its field or longer is given back whole, never cut.
 QString vpravo(const QString& t, int sirka);
 QString na_stred(const QString& t, int sirka);
+// How a column of a statement page widens its values: at the right end, in
+// the middle, or as a land type: in the middle, but a text one character
+// short of its field, which the middle would leave at the field's left end
+// against the rule, gets one blank in front.
+enum class Zarovnanie { Vpravo, NaStred, Druh };
+QString do_pola(const QString& t, int sirka, Zarovnanie z);

@@ -11,17 +11,17 @@
 
 namespace {
 
-// A value of a grid column: its x, its width in characters and whether it
-// stands in the middle of the width (else at its right end).
+// A value of a grid column: its x, its width in characters and how it is
+// widened to its field.
 struct StlpecC {
     int x;
     int sirka;
-    bool stred;
+    Zarovnanie zarovnanie = Zarovnanie::Vpravo;
 };
 constexpr StlpecC kStlpce[16] = {
-    {57, 6, false},    {156, 9, false},   {295, 9, false},   {432, 4, false},   {504, 4, false},  {572, 15, true},
-    {800, 4, false},   {866, 9, false},   {1005, 8, false},  {1130, 9, false},  {1268, 8, false}, {1399, 10, false},
-    {1554, 4, false},  {1620, 4, false},  {1688, 16, true},  {1930, 26, true},
+    {57, 6},    {156, 9},   {295, 9},   {432, 4},   {504, 4},   {572, 15, Zarovnanie::Druh},
+    {800, 4},   {866, 9},   {1005, 8},  {1130, 9},  {1268, 8},  {1399, 10},
+    {1554, 4},  {1620, 4},  {1688, 16, Zarovnanie::Druh},  {1930, 26, Zarovnanie::NaStred},
 };
 
 // Where a heading stands when the headings are centred over "Zmeny", by
@@ -65,7 +65,7 @@ protected:
             if (bremeno && (c == 7 || c == 8)) continue;
             const StlpecC& k = kStlpce[c];
             const QString t = g.TextMatrix(i, c);
-            napis(k.x, y(), k.stred ? na_stred(t, k.sirka) : vpravo(t, k.sirka));
+            napis(k.x, y(), do_pola(t, k.sirka, k.zarovnanie));
         }
     }
 

@@ -10,7 +10,6 @@
 namespace {
 
 // A value of a grid column: its x and how it is widened to its field.
-enum class Zarovnanie { Vpravo, NaStred, Druh };
 struct StlpecE {
     int x;
     int sirka;
@@ -18,21 +17,10 @@ struct StlpecE {
 };
 constexpr StlpecE kStlpce[18] = {
     {10, 6},   {130, 6},   {250, 9},    {420, 12},   {645, 9},   {815, 4},   {900, 4},
-    {985, 15, Zarovnanie::NaStred},      {1256, 4},   {1340, 9},  {1510, 8},  {1665, 12},
+    {985, 15, Zarovnanie::Druh},      {1256, 4},   {1340, 9},  {1510, 8},  {1665, 12},
     {1890, 8}, {2040, 13}, {2278, 4},   {2358, 4},   {2438, 16, Zarovnanie::Druh},
     {2723, 26, Zarovnanie::NaStred},
 };
-
-QString rozsir(const QString& t, const StlpecE& k) {
-    switch (k.zarovnanie) {
-    case Zarovnanie::Vpravo: return vpravo(t, k.sirka);
-    case Zarovnanie::NaStred: return na_stred(t, k.sirka);
-    case Zarovnanie::Druh:
-        // A land type one character short of the field would not move at all.
-        return t.size() == k.sirka - 1 ? u' ' + t : na_stred(t, k.sirka);
-    }
-    return t;
-}
 
 // Where a heading stands when the headings are centred over "Zmeny", by
 // Nadpis (an unknown heading stays at the left).
@@ -76,7 +64,7 @@ protected:
         for (int c = od; c <= po; ++c) {
             // The part columns stay empty under an easement heading.
             if (bremeno && (c == 9 || c == 10)) continue;
-            napis(kStlpce[c].x, y(), rozsir(g.TextMatrix(i, c), kStlpce[c]));
+            napis(kStlpce[c].x, y(), do_pola(g.TextMatrix(i, c), kStlpce[c].sirka, kStlpce[c].zarovnanie));
         }
     }
 

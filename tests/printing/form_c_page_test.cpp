@@ -219,6 +219,7 @@ TEST(FormCPage, RecordColumnsArePaddedUnderTheirHeadings) {
     t.z.zaznam(bunky({"123", "10", "1234/567", "1", "2345", "orná pôda", "3", "20/1", "120", "21", "130",
                       "1234/5678901", "12", "345", "zastavané plochy", "Novák Ján"}));
     t.z.zaznam(bunky({"1234567", "11", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}));
+    t.z.zaznam(bunky({"", "", "", "", "", "zastav. plocha", "", "", "", "", "", "", "", "", "trv.tráv.porast", ""}));
     t.z.koniec_zaznamov({});
     ASSERT_TRUE(t.kresli_vsetko());
     struct Stlpec {
@@ -247,6 +248,12 @@ TEST(FormCPage, RecordColumnsArePaddedUnderTheirHeadings) {
     EXPECT_EQ(dlhy[0].x, 156);
     EXPECT_EQ(dlhy[0].text, QStringLiteral("       11"));
     EXPECT_EQ(dlhy[14].text, QString(13, u' '));
+    // A land type one character short of its field stands a blank off the
+    // rule on its left, which the middle of the field would not give it.
+    const std::vector<NakreslenyText> druhy = t.riadok(6);
+    ASSERT_EQ(druhy.size(), 16u);
+    EXPECT_EQ(druhy[5].text, QStringLiteral(" zastav. plocha"));
+    EXPECT_EQ(druhy[14].text, QStringLiteral(" trv.tráv.porast"));
     EXPECT_TRUE(t.spravy().isEmpty());
 }
 

@@ -165,7 +165,7 @@ TEST(FormEPage, RecordColumnsArePaddedUnderTheirHeadings) {
                                     "Novák Ján"});
     const int r = t.z.riadok(cele);
     t.z.riadok(bunky({"1234567", "11", "7"}));
-    t.z.riadok(bunky({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "zastavaná ploch"}));
+    t.z.riadok(bunky({"", "", "", "", "", "", "", "zastav. plocha", "", "", "", "", "", "", "", "", "zastavaná ploch"}));
     t.z.koniec_zaznamov({});
     ASSERT_EQ(r, 7);
     ASSERT_TRUE(t.kresli_vsetko());
@@ -196,9 +196,11 @@ TEST(FormEPage, RecordColumnsArePaddedUnderTheirHeadings) {
     ASSERT_EQ(dlhy.size(), 16u);
     EXPECT_EQ(dlhy[0].x, 250);
     EXPECT_EQ(dlhy[0].text, QStringLiteral("        7"));
-    // A land type of 15 characters gets one blank in front.
+    // A land type one character short of its field gets one blank in front,
+    // off the rule on its left.
     const std::vector<NakreslenyText> druh = t.riadok(6);
     ASSERT_EQ(druh.size(), 18u);
+    EXPECT_EQ(druh[7].text, QStringLiteral(" zastav. plocha"));
     EXPECT_EQ(druh[16].text, QStringLiteral(" zastavaná ploch"));
     EXPECT_EQ(druh[17].text, QString(13, u' '));
     EXPECT_TRUE(t.spravy().isEmpty());

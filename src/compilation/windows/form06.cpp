@@ -208,7 +208,7 @@ void Form06::vytvor_ovladacie_prvky() {
     Panel[6]->setMinimumWidth(90);
     for (int i : {5, 6}) Panel[i]->setAlignment(Qt::AlignCenter);
 
-    resize(twips_na_pixely(14400), twips_na_pixely(10245));
+    setFixedSize(twips_na_pixely(14400), twips_na_pixely(10245));
 }
 
 void Form06::vytvor_editor_vlastnikov() {

@@ -748,7 +748,17 @@ void na_obrazovku(QWidget* w, bool do_stredu) {
     const QMargins m = ramcek(w);
     const QRect ram = w->geometry().marginsAdded(m);
     const QPoint roh = na_plochu(ram, p, do_stredu);
-    if (roh != ram.topLeft()) w->move(roh);
+    if (roh != ram.topLeft()) umiestni(w, roh);
+}
+
+void umiestni(QWidget* w, const QPoint& roh) {
+    // A window not made yet is framed where it is moved to.
+    if (!w->testAttribute(Qt::WA_WState_Created)) {
+        w->move(roh);
+        return;
+    }
+    const QMargins m = ramcek(w);
+    w->setGeometry(QRect(roh + QPoint(m.left(), m.top()), w->size()));
 }
 
 QSize vnutro_plochy(const QWidget* w) {

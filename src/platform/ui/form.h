@@ -289,6 +289,11 @@ QRect plocha(const QWidget* w);
 // The window system's frame around a top-level window; before the window is
 // first shown, the frame of another shown window of the program.
 QMargins ramcek(const QWidget* w);
+// Puts the top-left corner of the top-level window `w`'s frame at `roh`. A
+// window the toolkit has made is placed by its inside, below and right of
+// `roh` by the frame's margins (ramcek): moved by its frame before the window
+// system has framed it, its inside would go to `roh` and its title bar above.
+void umiestni(QWidget* w, const QPoint& roh);
 // Moves the top-level window `w` so that its frame lies on its screen's free
 // area, in the middle when `do_stredu`.
 void na_obrazovku(QWidget* w, bool do_stredu);

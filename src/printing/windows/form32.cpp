@@ -283,7 +283,7 @@ void Form32::Form_Activate() {
     umiestni_obrazok((ram_tw_.width() - obrazok_tw_.width()) / 2, 100);
 
     HScroll1->setGeometry(px(90), px(vyska - 1100), px(ram_tw_.width()), 17);
-    move(roh + QPoint(px(10), px(10)));
+    okno::umiestni(this, roh + QPoint(px(10), px(10)));
     setFixedSize(px(sirka), px(vyska));
     StatusBar1->setGeometry(0, height() - 24, width(), 24);
 

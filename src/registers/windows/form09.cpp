@@ -114,7 +114,7 @@ void Form09::vytvor_ovladacie_prvky() {
     Command3->setGeometry(tw(4560, 420, 600, 450));
     Image1 = new QToolButton(Frame3);
     Image1->setToolTip(QStringLiteral(" Zatvoriť "));
-    Image1->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    Image1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     Image1->setAutoRaise(true);
     Image1->setGeometry(tw(7200, 120, 360, 360));
     ProgressBar1 = new QProgressBar(Frame3);

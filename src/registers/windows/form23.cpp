@@ -53,7 +53,7 @@ Form23::Form23(AppContext& c, FormRegistry& f) : Form(c, f) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral(" Tarvix : Register zákaziek"));
-    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogStart));
+    setWindowIcon(style()->standardIcon(QStyle::SP_DirLinkIcon));
     QFont pismo(QStringLiteral("Tahoma"));
     pismo.setPointSizeF(9.75);
     setFont(pismo);

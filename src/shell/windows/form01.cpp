@@ -78,7 +78,7 @@ const Popis kTlacidla[] = {
     {14, "   XML    Export", " Export údajov do katastrálneho XML ", QStyle::SP_ArrowForward},
     {16, "Register užívateľov", nullptr, QStyle::SP_DirHomeIcon},
     {5, "&Register kat. území", " Register katastrálnych území ", QStyle::SP_DirOpenIcon},
-    {17, "Register zákaziek", " Zákazková kniha ", QStyle::SP_FileDialogStart},
+    {17, "Register zákaziek", " Zákazková kniha ", QStyle::SP_DirLinkIcon},
 };
 
 // Disabled in the layout until a statement is open.
@@ -291,7 +291,8 @@ VysledokStartu Form01::spusti() {
         // Layout units per pixel of this screen.
         const double twipy = 1440.0 / s->logicalDotsPerInch();
         const QPoint roh = umiestnenie_hlavneho_okna(s->size(), twipy);
-        move(s->geometry().topLeft() + QPoint(static_cast<int>(roh.x() / twipy), static_cast<int>(roh.y() / twipy)));
+        okno::umiestni(this, s->geometry().topLeft() +
+                                 QPoint(static_cast<int>(roh.x() / twipy), static_cast<int>(roh.y() / twipy)));
         Picture1->update();
     };
     return start_programu(ctx, kroky);
@@ -350,7 +351,7 @@ void Form01::Form_Unload(bool&) {
 void Form01::zmena_okna(Form& okno, QWidget& mriezka) {
     okno.Hide();
     if (const auto s = sirky_okna_vykazu(ctx.program.obrazovka_sirka, ctx.program.vykaz_tlacivo_e)) {
-        okno.resize(twips_na_pixely(s->okno), okno.height());
+        okno.setFixedSize(twips_na_pixely(s->okno), okno.height());
         mriezka.resize(twips_na_pixely(s->mriezka), mriezka.height());
     }
     okno.Show();

@@ -528,7 +528,7 @@ Form08::Form08(AppContext& c, FormRegistry& f) : Form(c, f) {
     hlavny->addLayout(spodok);
     StatusBar1 = new StavovyRiadok(ctx.datum());
     hlavny->addWidget(StatusBar1);
-    resize(1000, 640);
+    setFixedSize(1000, 640);
 
     zapoj_udalosti();
 }

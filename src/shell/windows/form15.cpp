@@ -70,8 +70,8 @@ void Form15::Form_Load() {
     }
     obrazovka = obrazovka.boundedTo(okno::vnutro_plochy(this));
     const RozlozenieDokumentacie r = rozloz_dokumentaciu(obrazovka.width(), obrazovka.height(), 15);
-    move(roh + QPoint(twips_na_pixely(r.x), twips_na_pixely(r.y)));
-    resize(twips_na_pixely(r.sirka), twips_na_pixely(r.vyska));
+    okno::umiestni(this, roh + QPoint(twips_na_pixely(r.x), twips_na_pixely(r.y)));
+    setFixedSize(twips_na_pixely(r.sirka), twips_na_pixely(r.vyska));
     Command1->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
 
     // Filling the empty list selects its first entry, which shows topic 1.

@@ -48,7 +48,7 @@ Form20::Form20(AppContext& c, FormRegistry& f) : Form(c, f) {
     auto* cele = new QVBoxLayout(this);
     cele->addWidget(Text1, 1);
     cele->addLayout(dole);
-    resize(640, 520);
+    setFixedSize(640, 520);
 
     udalosti::Click(Option1, [this] {
         Command2->setText(QStringLiteral("Návrat"));

@@ -54,9 +54,12 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QToolButton>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,6 +169,16 @@ void snimka_obrazovky(const QString& meno) {
 TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreenOf1366By768) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
     EXPECT_EQ(std::size(kOkna), 41u);
+    // A window opens while another window of the program stands on the
+    // screen, as the main window does; under a window manager its frame tells
+    // the frame the new window will get before that one is framed.
+    QWidget ine;
+    ine.resize(200, 100);
+    ine.show();
+    const auto oramovane = [](const QWidget& w) {
+        return QTest::qWaitFor([&w] { return w.windowHandle() && !w.windowHandle()->frameMargins().isNull(); }, 2000);
+    };
+    oramovane(ine);
     for (const Okno& o : kOkna) {
         SCOPED_TRACE(o.meno);
         TestContext t;
@@ -176,10 +189,16 @@ TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreenOf1366By768) {
         FormRegistry forms(t.ctx());
         Form& f = o.otvor(forms);
         f.Show();
+        oramovane(f);
         QCoreApplication::processEvents();
         const QRect obrazovka = f.screen()->availableGeometry();
         const QRect ram = f.frameGeometry();
-        EXPECT_TRUE(obrazovka.contains(ram)) << ram.x() << "," << ram.y() << " " << ram.width() << "x" << ram.height();
+        EXPECT_TRUE(obrazovka.contains(ram)) << ram.x() << "," << ram.y() << " " << ram.width() << "x" << ram.height()
+                                             << " inside " << f.width() << "x" << f.height();
+        // A fixed border: the window system adds no sizing strip below the window.
+        EXPECT_EQ(f.minimumSize(), f.maximumSize());
+        // That size leaves a laid-out window's controls the room they need.
+        if (f.layout()) EXPECT_EQ(f.size().expandedTo(f.layout()->minimumSize()), f.size());
         if (!o.vlastne_miesto) {
             EXPECT_LE(std::abs(ram.center().x() - obrazovka.center().x()), 4) << ram.center().x();
             EXPECT_LE(std::abs(ram.center().y() - obrazovka.center().y()), 4) << ram.center().y();
@@ -190,6 +209,15 @@ TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreenOf1366By768) {
             if (!n && !qobject_cast<const QPushButton*>(b)) continue;
             EXPECT_TRUE(!b->text().isEmpty() || !b->icon().isNull() || (n && n->arrowType() != Qt::NoArrow))
                 << b->objectName().toStdString();
+        }
+        // Every picture of a button (the toolkit's own buttons aside) fills
+        // the square of its button's icon size, drawn from a picture at least
+        // that large: buttons of one icon size show their pictures alike,
+        // none blurred by enlarging.
+        for (const QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+            if (b->icon().isNull() || b->objectName().startsWith(QLatin1String("qt_"))) continue;
+            const int strana = std::min(b->iconSize().width(), b->iconSize().height());
+            EXPECT_EQ(b->icon().actualSize(b->iconSize()), QSize(strana, strana)) << b->objectName().toStdString();
         }
         // No label, check box or option button shows its text cut.
         EXPECT_EQ(orezane(f), QStringList());
