@@ -534,23 +534,34 @@ std::vector<QPointF> body_na_papieri(const std::vector<Volanie>& strana, const U
 }
 
 TEST(PrintJobs, EveryPageLiesWithinThePrintableArea) {
-    // A4 at 600 dpi with 6.35 mm at the sides and 12.7 mm at top and bottom.
-    Geometria okraje = geometria_papiera({210, 297}, 600, 0, false);
-    okraje.posun = QPoint(150, 300);
-    okraje.tlacitelne = okraje.papier - QSize(300, 600);
+    // A4 at 600 dpi with 12.7 mm at two opposite edges and 6.35 mm at the
+    // other two: at top and bottom of a portrait sheet (and so at the sides
+    // of a landscape one), or the other way round.
+    const auto okraje = [](bool hore_dole) {
+        Geometria g = geometria_papiera({210, 297}, 600, 0, false);
+        g.posun = hore_dole ? QPoint(150, 300) : QPoint(300, 150);
+        g.tlacitelne = g.papier - QSize(2 * g.posun.x(), 2 * g.posun.y());
+        return g;
+    };
     struct Pripad {
         const char* typ;
         int16_t tlacivo;
+        bool hore_dole;
         bool zmensena;  // larger than that printable area
     };
     const Pripad pripady[] = {
-        {"ZQ1", 0, true}, {"ZQ2", 0, true}, {"tlacivo", 5, true}, {"tlacivo", 6, true},
-        {"tlacivo", 3, true}, {"tlacivo", 4, true}, {"tlacivo", 7, true},
+        // Form E (landscape) fits with the wide margins at its sides; with
+        // them at its top and bottom its 2255 units of height do not.
+        {"tlacivo", 5, true, false}, {"tlacivo", 5, false, true}, {"ZQ2", 0, true, true}, {"ZQ2", 0, false, true},
+        // Form C and the other portrait forms.
+        {"ZQ1", 0, true, true}, {"ZQ1", 0, false, true}, {"tlacivo", 6, true, false}, {"tlacivo", 6, false, true},
+        {"tlacivo", 3, true, false}, {"tlacivo", 4, true, false}, {"tlacivo", 7, true, false},
     };
     for (const Pripad& c : pripady) {
         const QString typ = QString::fromLatin1(c.typ);
         Tlac h(typ, c.tlacivo);
-        pouzi_tlaciaren(h.ctx(), h.tlaciaren = std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), QStringList{}, okraje));
+        pouzi_tlaciaren(h.ctx(), h.tlaciaren = std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), QStringList{},
+                                                                               okraje(c.hore_dole)));
         if (typ.startsWith(QLatin1String("ZQ"))) h.vykaz(2, typ == QLatin1String("ZQ2"));
         h.aktivuj();
         tlac_aktualnu_stranu(h.ctx(), h.n);
@@ -558,9 +569,9 @@ TEST(PrintJobs, EveryPageLiesWithinThePrintableArea) {
         const Uloha u = rozober(h.ulohy().at(0));
         ASSERT_EQ(u.strany.size(), 1u);
         const Umiestnenie m = h.tlaciaren->umiestnenia().back();
-        const bool na_sirku = h.ctx().program.nahlad_typ == QLatin1String("ZQ2") || c.tlacivo == 5;
-        const QSize plocha = na_sirku ? okraje.tlacitelne.transposed() : okraje.tlacitelne;
-        EXPECT_EQ(m.mierka < 1, c.zmensena) << c.typ << c.tlacivo << " " << m.mierka;
+        const bool na_sirku = typ == QLatin1String("ZQ2") || c.tlacivo == 5;
+        const QSize plocha = na_sirku ? okraje(c.hore_dole).tlacitelne.transposed() : okraje(c.hore_dole).tlacitelne;
+        EXPECT_EQ(m.mierka < 1, c.zmensena) << c.typ << c.tlacivo << " " << c.hore_dole << " " << m.mierka;
         const std::vector<QPointF> body = body_na_papieri(u.strany.at(0), m);
         ASSERT_GT(body.size(), 20u);
         double sirka = 0;
@@ -574,7 +585,9 @@ TEST(PrintJobs, EveryPageLiesWithinThePrintableArea) {
             vyska = std::max(vyska, b.y());
         }
         // Scaled only as far as needed: it reaches the area's edge.
-        if (m.mierka < 1) EXPECT_GE(std::max(sirka / plocha.width(), vyska / plocha.height()), 0.99) << c.typ;
+        if (m.mierka < 1) {
+            EXPECT_GE(std::max(sirka / plocha.width(), vyska / plocha.height()), 0.99) << c.typ;
+        }
     }
 }
 
@@ -613,7 +626,12 @@ TEST(PrintJobs, TheGpNorthArrowPrintsAtTheAngleOfItsItem) {
     for (const char* typ : {"GP", "ZQ1"}) {
         Tlac h(QString::fromLatin1(typ));
         if (std::string(typ) == "ZQ1") {
+            // A page of a few rows leaves the GP table its room.
             h.vykaz(1);
+            h.mriezka.setRows(10);
+            ZostavaNaTlac z = h.ctx().program.zdroje_tlace.zostava();
+            z.zostava_posledny_riadok = 9;
+            h.ctx().program.zdroje_tlace.zostava = [z] { return z; };
             h.ctx().program.zdroje_tlace.tabulka_gp_s_vykazom = [] { return int16_t{1}; };
         }
         h.ctx().vykaz.gp_tabulka[gp_severka_text] = QStringLiteral("1;150;1000;2000;;");
@@ -621,7 +639,7 @@ TEST(PrintJobs, TheGpNorthArrowPrintsAtTheAngleOfItsItem) {
         h.aktivuj();
         tlac_aktualnu_stranu(h.ctx(), h.n);
         ASSERT_EQ(h.ulohy().size(), 1u) << typ;
-        const std::vector<Volanie>& z = h.ulohy().at(0);
+        const std::vector<Volanie> z = h.ulohy().at(0);
         // The circle's centre; after the head, the axis from tail to tip.
         const auto kruh = std::find_if(z.begin(), z.end(), [](const Volanie& v) { return v.meno == QLatin1String("Ellipse"); });
         const auto hlava = std::find_if(kruh, z.end(), [](const Volanie& v) { return v.meno == QLatin1String("Polygon"); });
