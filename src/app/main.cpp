@@ -25,9 +25,10 @@ int main(int argc, char** argv) {
     Services sluzby{&spravy, &dialogy, &store, &priecinok, &datum, &nahoda, &pauza};
 
     AppContext ctx(sluzby);
-    // The print system's printers and the PDF printer, which asks where to
-    // save each document, proposing the statement's name and folder.
-    ctx.tlac.tlaciarne = std::make_shared<QtZoznamTlaciarni>(std::make_shared<PdfTlaciaren>([&dialogy, &ctx](const QString& dokument) {
+    // The print system's printers (asked for in the background) and the PDF
+    // printer, which asks where to save each document, proposing the
+    // statement's name and folder.
+    ctx.tlac.tlaciarne = std::make_shared<SystemovyZoznamTlaciarni>(std::make_shared<QtTlacovySystem>(), std::make_shared<PdfTlaciaren>([&dialogy, &ctx](const QString& dokument) {
         const NavrhPdf navrh = navrh_pdf(ctx, dokument);
         SuborovyDialog d;
         d.titulok = QStringLiteral("PDF");
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
         d.meno = navrh.meno;
         d.pytaj_prepisanie = true;
         return dialogy.uloz_subor(d);
-    }));
+    }), dialogy);
     ctx.program.prikazovy_riadok = cesta_z_prikazoveho_riadku(QCoreApplication::arguments());
     FormRegistry forms(ctx);
     Form01& hlavne = forms.get<Form01>();

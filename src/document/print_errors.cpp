@@ -1,6 +1,7 @@
 #include "document/print_errors.h"
 
 #include "platform/messages.h"
+#include "platform/print_device.h"
 #include "program/app_context.h"
 
 QString sprava_chyby_tlace(int cislo) {
@@ -16,4 +17,14 @@ QString sprava_chyby_tlace(int cislo) {
 
 void ohlas_chybu_tlace(AppContext& ctx, int cislo) {
     ctx.spravy().msgbox(sprava_chyby_tlace(cislo), Ikona::Kriticka, QStringLiteral("Chyba"));
+}
+
+int chyba_dokumentu(const Dc& dc) { return dc.zrusene() ? 0 : kChybaTlacTlaciaren; }
+
+void ohlas_zlyhane_ulohy(AppContext& ctx) {
+    if (!ctx.tlac.tlaciarne) return;
+    // The failures are taken before any is shown: a check while a message is
+    // open reports only later ones.
+    const int pocet = ctx.tlac.tlaciarne->zlyhane_ulohy();
+    for (int i = 0; i < pocet; ++i) ohlas_chybu_tlace(ctx, kChybaTlacTlaciaren);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 struct AppContext;
+class Dc;
 
 inline constexpr int kChybaTlacObrazok = 481;
 inline constexpr int kChybaTlacTlaciaren = 482;
@@ -16,3 +17,12 @@ inline constexpr int kChybaTlacNenajdena = 484;
 QString sprava_chyby_tlace(int cislo);
 // Shows the failure of a print job (error icon, title "Chyba").
 void ohlas_chybu_tlace(AppContext& ctx, int cislo);
+
+// The failure of a document the device did not take (its start or its end
+// refused): 0 when the user cancelled it, which is reported by nothing, else
+// 482.
+int chyba_dokumentu(const Dc& dc);
+
+// Reports, each with the 482 message, the jobs that the print system took
+// but that have ended in error since the last call.
+void ohlas_zlyhane_ulohy(AppContext& ctx);

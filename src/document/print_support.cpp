@@ -44,7 +44,7 @@ std::unique_ptr<Dc> zisti_dc_tlaciarne(AppContext& ctx) {
 int32_t zisti_okraj_tlaciarne(AppContext& ctx, int16_t strana) {
     if (strana < 1 || strana > 4) return -1;
     const std::unique_ptr<Dc> dc = zisti_dc_tlaciarne(ctx);
-    if (!dc) return 0;
+    if (!dc || dc->zrusene()) return 0;
     const int posun_x = dc->GetDeviceCaps(Schopnost::PHYSICALOFFSETX);
     const int posun_y = dc->GetDeviceCaps(Schopnost::PHYSICALOFFSETY);
     if (strana == 1) return posun_y;
@@ -54,7 +54,7 @@ int32_t zisti_okraj_tlaciarne(AppContext& ctx, int16_t strana) {
     // in units of 1/1440 inch, back to device pixels, less the offset.
     const std::shared_ptr<Tlaciaren> aktualna = ctx.tlac.aktualna_tlaciaren();
     const std::unique_ptr<Dc> a = aktualna ? aktualna->vytvor_dc(ctx.tlac.nastavenie) : nullptr;
-    if (!a) return 0;
+    if (!a || a->zrusene()) return 0;
     const Geometria& g = a->geometria();
     if (strana == 2) {
         const double twips_na_pixel = 1440.0 / g.dpi_y;

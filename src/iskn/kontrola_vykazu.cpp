@@ -374,7 +374,7 @@ bool tlac_zoznamu(AppContext& ctx, const Grid& FG1) {
     }
     if (!v_poriadku) {
         if (dc->v_dokumente()) dc->AbortDoc();
-        ohlas_chybu_tlace(ctx, kChybaTlacTlaciaren);
+        if (const int chyba = chyba_dokumentu(*dc)) ohlas_chybu_tlace(ctx, chyba);
     }
     DeleteObject(font);
     return v_poriadku;

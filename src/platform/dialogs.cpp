@@ -1,5 +1,34 @@
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Runs the events (or, without an application, sleeps) in short steps until
+// `hotovo` or, when `zrus_po` is given, until that many milliseconds passed.
+// True when `hotovo` ended it.
+bool cakaj_v_krokoch(const std::function<bool()>& hotovo, std::optional<int> zrus_po,
+                     QEventLoop::ProcessEventsFlags udalosti) {
+    QElapsedTimer cas;
+    cas.start();
+    while (!hotovo()) {
+        if (zrus_po && cas.elapsed() >= *zrus_po) return false;
+        if (QCoreApplication::instance()) QCoreApplication::processEvents(udalosti, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DialogService::cakaj(const QString&, const std::function<bool()>& hotovo) {
+    return cakaj_v_krokoch(hotovo, std::nullopt, QEventLoop::ExcludeUserInputEvents);
+}
+
 QString qt_filter(const QString& filter) {
     if (!filter.contains(u'|')) return filter;
     const QStringList casti = filter.split(u'|');
@@ -80,4 +109,14 @@ QString ScriptedDialogService::vstup(const QString& vyzva, const QString& titulo
     d.meno = vyzva;
     poziadavky_.push_back({.druh = QStringLiteral("vstup"), .titulok = titulok, .subor = d});
     return dalsia().toString();
+}
+
+bool ScriptedDialogService::cakaj(const QString& text, const std::function<bool()>& hotovo) {
+    poziadavky_.push_back({.druh = QStringLiteral("cakanie"), .titulok = text});
+    std::optional<int> zrus_po;
+    if (!cakania_.empty()) {
+        zrus_po = cakania_.front();
+        cakania_.pop_front();
+    }
+    return cakaj_v_krokoch(hotovo, zrus_po, QEventLoop::AllEvents);
 }

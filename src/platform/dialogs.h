@@ -55,6 +55,11 @@ public:
     virtual std::optional<VolbaTlaciarne> nastav_tlaciaren(const QStringList& tlaciarne, const VolbaTlaciarne& start) = 0;
     // InputBox: the typed text, or an empty text for Cancel.
     virtual QString vstup(const QString& vyzva, const QString& titulok, const QString& predvolene) = 0;
+    // Waits until `hotovo` gives true, the events going on meanwhile (the
+    // windows repaint, timers run); a wait that lasts shows `text` as the
+    // busy state with a way to cancel it. False when the user cancelled.
+    // This one cancels nothing and takes no user input.
+    virtual bool cakaj(const QString& text, const std::function<bool()>& hotovo);
 };
 
 // Turns the program's filter form "Text|*.ZQ|Text2|*.TXT" into Qt's
@@ -82,7 +87,7 @@ public:
 class ScriptedDialogService : public DialogService {
 public:
     struct Poziadavka {
-        QString druh;  // "otvor", "uloz", "priecinok", "farba", "font", "tlaciaren", "nastavenie", "vstup"
+        QString druh;  // "otvor", "uloz", "priecinok", "farba", "font", "tlaciaren", "nastavenie", "vstup", "cakanie"
         QString titulok{};
         SuborovyDialog subor{};
         // The printer set-up: the printers offered and the start values.
@@ -98,6 +103,10 @@ public:
     void odpovedz_tlaciaren(std::function<std::optional<VolbaTlaciarne>(const VolbaTlaciarne&)> f) {
         tlaciarne_.push_back(std::move(f));
     }
+    // The user's answer to the next wait, in its own queue: cancel once it has
+    // lasted `milisekundy` (nothing: wait to the end, also when the queue is
+    // empty). A wait is recorded as kind "cakanie" with its text as title.
+    void odpovedz_cakanie(std::optional<int> zrus_po_milisekundach) { cakania_.push_back(zrus_po_milisekundach); }
     const std::vector<Poziadavka>& poziadavky() const { return poziadavky_; }
 
     QString otvor_subor(const SuborovyDialog& d) override;
@@ -108,9 +117,11 @@ public:
     QString vyber_tlaciaren(const QStringList& tlaciarne, const QString& aktualna) override;
     std::optional<VolbaTlaciarne> nastav_tlaciaren(const QStringList& tlaciarne, const VolbaTlaciarne& start) override;
     QString vstup(const QString& vyzva, const QString& titulok, const QString& predvolene) override;
+    bool cakaj(const QString& text, const std::function<bool()>& hotovo) override;
 
 private:
     QVariant dalsia();
+    std::deque<std::optional<int>> cakania_;
     std::vector<Poziadavka> poziadavky_;
     std::deque<QVariant> odpovede_;
     std::deque<FontVolba> fonty_;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPolygon>
+#include <QTransform>
 #include <algorithm>
 #include <utility>
 #include <cmath>
@@ -110,6 +111,29 @@ void Dc::zapis(const QString& meno, std::vector<int> cisla, const QString& text)
     if (zaznam_zapnuty_) zaznam_.push_back(Volanie{meno, std::move(cisla), text});
 }
 
+void Dc::pridaj_hranice(const QRect& r) {
+    if (hranice_zapnute_) hranice_ = hranice_.united(r.normalized());
+}
+
+Umiestnenie umiestnenie_kresby(const QRect& kresba, const Geometria& g) {
+    Umiestnenie u;
+    if (kresba.isEmpty() || g.tlacitelne.isEmpty()) return u;
+    u.mierka = std::min({1.0, static_cast<double>(g.tlacitelne.width()) / kresba.width(),
+                         static_cast<double>(g.tlacitelne.height()) / kresba.height()});
+    // The scaled drawing's edges, and the least move that brings them in.
+    const auto posun = [&](int od, int po, int miesto) {
+        const double a = od * u.mierka;
+        const double b = po * u.mierka;
+        if (a < 0) return static_cast<int>(std::ceil(-a));
+        if (b > miesto) return -static_cast<int>(std::ceil(b - miesto));
+        return 0;
+    };
+    // A QRect's right and bottom are its last pixel: the edge lies one beyond.
+    u.posun = QPoint(posun(kresba.left(), kresba.right() + 1, g.tlacitelne.width()),
+                     posun(kresba.top(), kresba.bottom() + 1, g.tlacitelne.height()));
+    return u;
+}
+
 HGdi Dc::SelectObject(const HGdi& objekt) {
     if (!objekt) return nullptr;
     HGdi* miesto = nullptr;
@@ -176,10 +200,23 @@ QSize Dc::GetTextExtentPoint32(const QString& text) {
 
 bool Dc::TextOut(int x, int y, const QString& text) {
     const QString t = cp1250::dekoduj(cp1250::koduj(text));
-    // The text's size is measured for the call list only; drawing measures it below.
-    if (zaznam_zapnuty_) {
+    // The text's size is measured for the call list and the drawing's
+    // rectangle only; drawing measures it below.
+    if (zaznam_zapnuty_ || hranice_zapnute_) {
         const QSize r = rozmer_textu(t);
         zapis(QStringLiteral("TextOut"), {x, y, r.width(), r.height()}, t);
+        if (hranice_zapnute_) {
+            int x0 = 0;
+            if ((zarovnanie_ & 6) == TA_CENTER) x0 = -r.width() / 2;
+            else if ((zarovnanie_ & 6) == TA_RIGHT) x0 = -r.width();
+            int y0 = 0;
+            if ((zarovnanie_ & TA_BASELINE) == TA_BASELINE) y0 = -r.height() * 4 / 5;
+            else if (zarovnanie_ & TA_BOTTOM) y0 = -r.height();
+            QTransform miesto;
+            miesto.translate(x, y);
+            if (font_->font.lfEscapement != 0) miesto.rotate(-font_->font.lfEscapement / 10.0);
+            pridaj_hranice(miesto.mapRect(QRectF(x0, y0, r.width(), r.height())).toAlignedRect());
+        }
     }
     QPainter* p = malovanie();
     if (!p) return false;
@@ -248,6 +285,8 @@ bool Dc::LineTo(int x, int y) {
     const QPoint z = poloha_;
     poloha_ = QPoint(x, y);
     zapis(QStringLiteral("LineTo"), {x, y});
+    const int polovica = std::max(1, pero_->sirka) / 2;
+    pridaj_hranice(QRect(z, poloha_).normalized().adjusted(-polovica, -polovica, polovica, polovica));
     QPainter* p = malovanie();
     if (!p) return false;
     p->save();
@@ -261,6 +300,7 @@ bool Dc::Polygon(const std::vector<QPoint>& body) {
     std::vector<int> c;
     for (const QPoint& b : body) c.insert(c.end(), {b.x(), b.y()});
     zapis(QStringLiteral("Polygon"), c);
+    if (!body.empty()) pridaj_hranice(QPolygon(QList<QPoint>(body.begin(), body.end())).boundingRect());
     QPainter* p = malovanie();
     if (!p || body.size() < 2) return false;
     p->save();
@@ -273,6 +313,7 @@ bool Dc::Polygon(const std::vector<QPoint>& body) {
 
 bool Dc::Ellipse(int vlavo, int hore, int vpravo, int dole) {
     zapis(QStringLiteral("Ellipse"), {vlavo, hore, vpravo, dole});
+    pridaj_hranice(QRect(QPoint(vlavo, hore), QPoint(vpravo, dole)));
     QPainter* p = malovanie();
     if (!p) return false;
     p->save();
@@ -285,6 +326,7 @@ bool Dc::Ellipse(int vlavo, int hore, int vpravo, int dole) {
 
 bool Dc::Rectangle(int vlavo, int hore, int vpravo, int dole) {
     zapis(QStringLiteral("Rectangle"), {vlavo, hore, vpravo, dole});
+    pridaj_hranice(QRect(QPoint(vlavo, hore), QPoint(vpravo, dole)));
     QPainter* p = malovanie();
     if (!p) return false;
     p->save();
@@ -297,6 +339,7 @@ bool Dc::Rectangle(int vlavo, int hore, int vpravo, int dole) {
 
 bool Dc::StretchBlt(int x, int y, int sirka, int vyska, const QImage& obrazok) {
     zapis(QStringLiteral("StretchBlt"), {x, y, sirka, vyska, obrazok.width(), obrazok.height()});
+    pridaj_hranice(QRect(x, y, sirka, vyska));
     QPainter* p = malovanie();
     if (!p || obrazok.isNull()) return false;
     p->save();
@@ -368,6 +411,8 @@ int Dc::AbortDoc() {
 RecordingDc::RecordingDc(const Geometria& g) : Dc(g) { zapni_zaznam(); }
 
 // ---- QPainter back ends ----
+
+std::unique_ptr<Dc> PainterDc::merac() const { return std::make_unique<PainterDc>(g_); }
 
 PainterDc::~PainterDc() {
     if (painter_ && painter_->isActive()) painter_->end();
@@ -442,6 +487,8 @@ bool StrankovyDc::nova_strana(bool prva) {
     if (!painter_) return false;
     // The device's first page opens with the document.
     if (!prva && !zariadenie_->newPage()) return false;
+    const Umiestnenie& u = umiestnenie();
+    painter_->setWorldTransform(QTransform(u.mierka, 0, 0, u.mierka, u.posun.x(), u.posun.y()));
     kreslim_ = true;
     return true;
 }
@@ -477,7 +524,10 @@ Geometria geometria_papiera(QSizeF papier_mm, int dpi, int okraj, bool na_sirku)
 PdfDc::PdfDc(const Geometria& g, Cesta cesta)
     : StrankovyDc(g, [this, g, cesta = std::move(cesta)](const QString& nazov) -> std::unique_ptr<QPagedPaintDevice> {
           cesta_ = cesta ? cesta(nazov) : QString();
-          if (cesta_.isEmpty()) return nullptr;
+          if (cesta_.isEmpty()) {
+              oznac_zrusenie();
+              return nullptr;
+          }
           auto w = std::make_unique<QPdfWriter>(cesta_);
           w->setResolution(g.dpi_x);
           w->setTitle(nazov);

@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -107,6 +108,21 @@ struct Geometria {
     QSize tlacitelne;   // printable area
 };
 
+// Where a page's drawing lands on the paper: each device point p becomes
+// p x mierka + posun (device pixels from the printable area's corner).
+struct Umiestnenie {
+    double mierka = 1;
+    QPoint posun;
+    bool operator==(const Umiestnenie&) const = default;
+};
+
+// The placement that brings a drawing covering `kresba` (device pixels from
+// the printable area's corner) within the printable area of `g`: a drawing
+// that fits keeps its size and moves only as far as it lies outside; a
+// larger one is scaled down about the corner to fit, then moved in the
+// same way. An empty drawing stays where it is.
+Umiestnenie umiestnenie_kresby(const QRect& kresba, const Geometria& g);
+
 // One listed call: its name, numbers and text, e.g. TextOut 120 40 "Výkaz"
 // with the font's face, height and weight and the measured extent.
 struct Volanie {
@@ -164,6 +180,24 @@ public:
     int AbortDoc();
     bool v_dokumente() const { return dokument_; }
     int strany() const { return strany_; }
+    // The placement of the pages started from now on (the listed calls keep
+    // the drawing's own coordinates).
+    void nastav_umiestnenie(const Umiestnenie& u) { umiestnenie_ = u; }
+    const Umiestnenie& umiestnenie() const { return umiestnenie_; }
+    // The rectangle of everything drawn since `sleduj_hranice` (device
+    // pixels, texts by their measured extent, lines with their pen).
+    void sleduj_hranice() {
+        hranice_zapnute_ = true;
+        hranice_ = QRect();
+    }
+    QRect hranice() const { return hranice_; }
+    // A device of this one's geometry and measure of texts that shows
+    // nothing (to learn where a page's drawing lies before it is drawn).
+    virtual std::unique_ptr<Dc> merac() const { return std::make_unique<Dc>(g_); }
+
+    // Whether the user cancelled the document (a file dialog closed, a wait
+    // on the print system given up): a refusal that is no printer's fault.
+    bool zrusene() const { return zrusene_; }
 
     // The list of calls, kept while listing is on.
     void zapni_zaznam(bool zapni = true) { zaznam_zapnuty_ = zapni; }
@@ -184,11 +218,14 @@ protected:
     virtual bool ukonci_dokument(bool zrus) { return true; }
     // Text size in the font on this device; the recording device estimates.
     virtual QSize rozmer_textu(const QString& text);
+    // A back end marks the document cancelled by the user.
+    void oznac_zrusenie() { zrusene_ = true; }
 
     Geometria g_;
 
 private:
     void zapis(const QString& meno, std::vector<int> cisla, const QString& text = QString());
+    void pridaj_hranice(const QRect& r);
     void priprav_pero(QPainter& p) const;
     void priprav_stetec(QPainter& p) const;
 
@@ -201,6 +238,10 @@ private:
     uint32_t farba_pozadia_ = 0xFFFFFF;
     QPoint poloha_;
     bool dokument_ = false;
+    bool zrusene_ = false;
+    Umiestnenie umiestnenie_;
+    bool hranice_zapnute_ = false;
+    QRect hranice_;
     bool strana_ = false;
     int strany_ = 0;
     bool zaznam_zapnuty_ = false;
@@ -220,6 +261,7 @@ class PainterDc : public Dc {
 public:
     using Dc::Dc;
     ~PainterDc() override;
+    std::unique_ptr<Dc> merac() const override;
 
 protected:
     QPainter* malovanie() override;
@@ -273,7 +315,8 @@ Geometria geometria_papiera(QSizeF papier_mm, int dpi, int okraj, bool na_sirku)
 
 // A PDF file with the given geometry (its printable area is the drawing
 // surface). The file is named when the document starts: `cesta` gives the
-// path for the document's name, an empty path refuses the document. An
+// path for the document's name, an empty path (the file dialog cancelled)
+// refuses the document as cancelled by the user. An
 // aborted document, or one ended without a page, removes its file.
 class PdfDc : public StrankovyDc {
 public:

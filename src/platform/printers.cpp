@@ -3,8 +3,13 @@
 #include "platform/print_fonts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 
 QSizeF rozmer_papiera(int kod) {
     switch (kod) {
@@ -100,3 +105,222 @@ std::unique_ptr<Dc> PdfTlaciaren::vytvor_dc(const NastavenieTlace& n) {
         };
     return std::make_unique<PdfDc>(g, std::move(vystup));
 }
+
+// ---- the print system ----
+
+QString text_cakania_na_tlac() { return QStringLiteral("Čaká sa na tlačový systém ..."); }
+
+struct SledovanieUloh::Stav {
+    std::mutex m;
+    std::vector<std::pair<QString, int>> ulohy;
+    bool pozera = false;
+    int zlyhane = 0;
+};
+
+SledovanieUloh::SledovanieUloh(std::shared_ptr<TlacovySystem> system)
+    : system_(std::move(system)), stav_(std::make_shared<Stav>()) {}
+
+void SledovanieUloh::pridaj(const QString& tlaciaren, int uloha) {
+    std::lock_guard z(stav_->m);
+    stav_->ulohy.emplace_back(tlaciaren, uloha);
+}
+
+int SledovanieUloh::zlyhane() {
+    std::lock_guard z(stav_->m);
+    const int pocet = std::exchange(stav_->zlyhane, 0);
+    if (!stav_->pozera && !stav_->ulohy.empty()) {
+        stav_->pozera = true;
+        std::thread([s = stav_, system = system_, ulohy = stav_->ulohy] {
+            std::vector<std::pair<std::pair<QString, int>, StavUlohy>> stavy;
+            for (const auto& u : ulohy) {
+                StavUlohy st = StavUlohy::Bezi;
+                try {
+                    st = system->stav_ulohy(u.first, u.second);
+                } catch (...) {
+                    st = StavUlohy::Bezi;
+                }
+                stavy.emplace_back(u, st);
+            }
+            std::lock_guard z(s->m);
+            for (const auto& [u, st] : stavy) {
+                if (st == StavUlohy::Bezi) continue;
+                std::erase(s->ulohy, u);
+                if (st == StavUlohy::Chyba) ++s->zlyhane;
+            }
+            s->pozera = false;
+        }).detach();
+    }
+    return pocet;
+}
+
+namespace {
+
+// The PDF file of a job for the print system, handed over when the document
+// ends.
+class SystemovyDc : public PdfDc {
+public:
+    SystemovyDc(const Geometria& g, QString tlaciaren, NastavenieTlace n, std::shared_ptr<TlacovySystem> system,
+                DialogService& dialogy, std::shared_ptr<SledovanieUloh> sledovanie)
+        : PdfDc(g, Cesta([](const QString&) { return docasny_subor(); })),
+          tlaciaren_(std::move(tlaciaren)),
+          n_(n),
+          system_(std::move(system)),
+          dialogy_(dialogy),
+          sledovanie_(std::move(sledovanie)) {}
+    void zrus() { oznac_zrusenie(); }
+
+protected:
+    bool zacni_dokument(const QString& nazov) override {
+        if (zrusene()) return false;
+        nazov_ = nazov;
+        return PdfDc::zacni_dokument(nazov);
+    }
+
+    bool ukonci_dokument(bool zrus) override {
+        const bool so_stranami = strany() > 0;
+        const bool ok = PdfDc::ukonci_dokument(zrus);
+        // An aborted document, or one without a page, has left no file.
+        if (zrus || !so_stranami) return ok;
+        const QString subor = cesta();
+        if (!ok) {
+            QFile::remove(subor);
+            return false;
+        }
+        const auto cislo = na_pozadi<int>(
+            dialogy_, text_cakania_na_tlac(),
+            [system = system_, t = tlaciaren_, subor, nazov = nazov_, n = n_] {
+                const int c = system->odovzdaj(t, subor, nazov, n);
+                QFile::remove(subor);
+                return c;
+            },
+            [system = system_, t = tlaciaren_](const int& c) {
+                if (c > 0) system->zrus_ulohu(t, c);
+            });
+        if (!cislo) {
+            oznac_zrusenie();
+            return false;
+        }
+        if (*cislo <= 0) return false;
+        if (sledovanie_) sledovanie_->pridaj(tlaciaren_, *cislo);
+        return true;
+    }
+
+private:
+    static QString docasny_subor() {
+        QTemporaryFile f(QDir::tempPath() + QStringLiteral("/tarvix-XXXXXX.pdf"));
+        f.setAutoRemove(false);
+        return f.open() ? f.fileName() : QString();
+    }
+
+    QString tlaciaren_;
+    NastavenieTlace n_;
+    std::shared_ptr<TlacovySystem> system_;
+    DialogService& dialogy_;
+    std::shared_ptr<SledovanieUloh> sledovanie_;
+    QString nazov_;
+};
+
+}  // namespace
+
+SystemovaTlaciaren::SystemovaTlaciaren(QString nazov, std::shared_ptr<TlacovySystem> system, DialogService& dialogy,
+                                       std::shared_ptr<SledovanieUloh> sledovanie)
+    : nazov_(std::move(nazov)), system_(std::move(system)), dialogy_(dialogy), sledovanie_(std::move(sledovanie)) {}
+
+QStringList SystemovaTlaciaren::fonty() const { return pisma_tlaciarne(nainstalovane_pisma()); }
+
+std::unique_ptr<Dc> SystemovaTlaciaren::vytvor_dc(const NastavenieTlace& n) {
+    const std::pair<int, int> kluc(n.papier, n.orientacia);
+    auto znama = std::find_if(znama_.begin(), znama_.end(), [&](const auto& z) { return z.first == kluc; });
+    if (znama == znama_.end()) {
+        const auto v = na_pozadi<std::optional<VlastnostiTlaciarne>>(
+            dialogy_, text_cakania_na_tlac(), [system = system_, t = nazov_, n] { return system->vlastnosti(t, n); });
+        if (!v) {
+            // Cancelled: a device that refuses its document as the user's.
+            auto dc = std::make_unique<SystemovyDc>(
+                geometria_papiera(rozmer_papiera(n.papier), PdfTlaciaren::kDpi, PdfTlaciaren::kOkraj, n.orientacia == 2),
+                nazov_, n, system_, dialogy_, sledovanie_);
+            dc->zrus();
+            return dc;
+        }
+        if (!*v) return nullptr;
+        znama = znama_.insert(znama_.end(), {kluc, **v});
+    }
+    const VlastnostiTlaciarne& v = znama->second;
+    NastavenieTlace uloha = n;
+    // A bin the printer does not offer is left to the printer.
+    if (std::find(v.zasobniky.begin(), v.zasobniky.end(), n.zasobnik) == v.zasobniky.end()) uloha.zasobnik = 0;
+    return std::make_unique<SystemovyDc>(v.geometria, nazov_, uloha, system_, dialogy_, sledovanie_);
+}
+
+struct SystemovyZoznamTlaciarni::Hladanie {
+    std::mutex m;
+    std::condition_variable hotovo;
+    std::optional<Zoznam> vysledok;
+};
+
+SystemovyZoznamTlaciarni::SystemovyZoznamTlaciarni(std::shared_ptr<TlacovySystem> system,
+                                                   std::shared_ptr<PdfTlaciaren> pdf, DialogService& dialogy)
+    : system_(std::move(system)),
+      pdf_(std::move(pdf)),
+      dialogy_(dialogy),
+      sledovanie_(std::make_shared<SledovanieUloh>(system_)),
+      hladanie_(std::make_shared<Hladanie>()) {
+    std::thread([h = hladanie_, system = system_] {
+        Zoznam z;
+        try {
+            z.mena = system->tlaciarne();
+            z.predvolena = system->predvolena();
+        } catch (...) {
+            z = Zoznam{};
+        }
+        std::lock_guard zamok(h->m);
+        h->vysledok = z;
+        h->hotovo.notify_all();
+    }).detach();
+}
+
+void SystemovyZoznamTlaciarni::prevezmi(const Zoznam& z) {
+    zoznam_ = z;
+    hladanie_.reset();
+}
+
+std::shared_ptr<Tlaciaren> SystemovyZoznamTlaciarni::tlaciaren(const QString& meno) {
+    for (const auto& t : tlaciarne_)
+        if (t->nazov() == meno) return t;
+    tlaciarne_.push_back(std::make_shared<SystemovaTlaciaren>(meno, system_, dialogy_, sledovanie_));
+    return tlaciarne_.back();
+}
+
+std::shared_ptr<Tlaciaren> SystemovyZoznamTlaciarni::predvolena() {
+    if (hladanie_) {
+        std::unique_lock z(hladanie_->m);
+        // Only the first question waits, and that briefly.
+        if (!cakal_)
+            hladanie_->hotovo.wait_for(z, std::chrono::milliseconds(kCakanieNaPredvolenu),
+                                       [this] { return hladanie_->vysledok.has_value(); });
+        cakal_ = true;
+        const std::optional<Zoznam> v = hladanie_->vysledok;
+        z.unlock();
+        if (v) prevezmi(*v);
+    }
+    if (!zoznam_ || zoznam_->predvolena.isEmpty() || zoznam_->predvolena == pdf_->nazov()) return pdf_;
+    return tlaciaren(zoznam_->predvolena);
+}
+
+std::vector<std::shared_ptr<Tlaciaren>> SystemovyZoznamTlaciarni::tlaciarne() {
+    const std::optional<Zoznam> z = na_pozadi<Zoznam>(dialogy_, text_cakania_na_tlac(), [system = system_] {
+        Zoznam n;
+        n.mena = system->tlaciarne();
+        n.predvolena = system->predvolena();
+        return n;
+    });
+    if (z) prevezmi(*z);
+    std::vector<std::shared_ptr<Tlaciaren>> t;
+    if (zoznam_)
+        for (const QString& meno : zoznam_->mena)
+            if (meno != pdf_->nazov()) t.push_back(tlaciaren(meno));
+    t.push_back(pdf_);
+    return t;
+}
+
+int SystemovyZoznamTlaciarni::zlyhane_ulohy() { return sledovanie_->zlyhane(); }

@@ -2,15 +2,19 @@
 // Printers: the list of the machine's printers with a "PDF" printer that is
 // always in it, so the program always has a printer. A printer gives its
 // name, its font list and device contexts for a chosen paper, orientation and
-// number of copies. The printers of the print system (CUPS) come from
-// tarvix_ui (platform/ui/qt_printers.h); tests use their own.
+// number of copies. The printers of the print system (CUPS) are
+// `SystemovaTlaciaren` over a `TlacovySystem`, whose CUPS form comes from
+// tarvix_ui (platform/ui/qt_printers.h); tests script their own.
 
+#include "platform/dialogs.h"
 #include "platform/print_device.h"
 
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <optional>
 #include <memory>
 #include <vector>
@@ -20,7 +24,7 @@ struct NastavenieTlace {
     int papier = 9;       // paper size code, 9 is A4
     int orientacia = 1;   // 1 portrait, 2 landscape
     int kopie = 1;
-    int zasobnik = 0;     // paper bin
+    int zasobnik = 0;     // paper bin, the platform's code (0 the printer's choice)
 };
 
 // Paper size of a paper code in millimetres (A4 for a code without a size).
@@ -81,6 +85,9 @@ public:
     virtual std::vector<std::shared_ptr<Tlaciaren>> tlaciarne() = 0;
     // The system's default printer (null when there is no printer).
     virtual std::shared_ptr<Tlaciaren> predvolena() = 0;
+    // How many jobs the print system took that have ended in error since
+    // the last call; never waits on the print system.
+    virtual int zlyhane_ulohy() { return 0; }
 };
 
 // A fixed list; the first printer is the default.
@@ -93,3 +100,153 @@ public:
 private:
     std::vector<std::shared_ptr<Tlaciaren>> t_;
 };
+
+// ---- the print system ----
+
+// How a job the print system took stands.
+enum class StavUlohy { Bezi, Hotova, Chyba };
+
+// A printer's page for a job's settings and the paper bins it offers.
+struct VlastnostiTlaciarne {
+    Geometria geometria;
+    std::vector<int> zasobniky;  // the platform's bin codes
+};
+
+// The print system's calls. Any of them may wait on a print server that
+// does not answer, so the program makes them away from its own thread.
+class TlacovySystem {
+public:
+    virtual ~TlacovySystem() = default;
+    virtual QStringList tlaciarne() = 0;
+    // The default printer's name; empty when the system names none.
+    virtual QString predvolena() = 0;
+    // Nothing when the printer cannot be reached.
+    virtual std::optional<VlastnostiTlaciarne> vlastnosti(const QString& tlaciaren, const NastavenieTlace& n) = 0;
+    // Hands the PDF file `subor` over as a job named `nazov`: the job's
+    // number, or 0 when the system did not take it.
+    virtual int odovzdaj(const QString& tlaciaren, const QString& subor, const QString& nazov,
+                         const NastavenieTlace& n) = 0;
+    virtual StavUlohy stav_ulohy(const QString& tlaciaren, int uloha) = 0;
+    virtual void zrus_ulohu(const QString& tlaciaren, int uloha) = 0;
+};
+
+// The jobs a print system took, watched until they end. `zlyhane` never
+// waits: it takes the outcome of the last look and starts the next one.
+class SledovanieUloh {
+public:
+    explicit SledovanieUloh(std::shared_ptr<TlacovySystem> system);
+    void pridaj(const QString& tlaciaren, int uloha);
+    int zlyhane();
+
+private:
+    struct Stav;
+    std::shared_ptr<TlacovySystem> system_;
+    std::shared_ptr<Stav> stav_;
+};
+
+class SystemovyZoznamTlaciarni;
+
+// A printer of the print system. Its page comes from the system (kept for
+// each paper and orientation once known); a document is drawn into a
+// temporary PDF file and handed over at EndDoc, which fails when the system
+// does not take it. While the system does not answer, the busy state shows
+// and the user may cancel: the device is then cancelled (`Dc::zrusene`),
+// and a job the system takes after all is withdrawn.
+class SystemovaTlaciaren : public Tlaciaren {
+public:
+    SystemovaTlaciaren(QString nazov, std::shared_ptr<TlacovySystem> system, DialogService& dialogy,
+                       std::shared_ptr<SledovanieUloh> sledovanie);
+    QString nazov() const override { return nazov_; }
+    QStringList fonty() const override;
+    std::unique_ptr<Dc> vytvor_dc(const NastavenieTlace& n) override;
+
+private:
+    QString nazov_;
+    std::shared_ptr<TlacovySystem> system_;
+    DialogService& dialogy_;
+    std::shared_ptr<SledovanieUloh> sledovanie_;
+    std::vector<std::pair<std::pair<int, int>, VlastnostiTlaciarne>> znama_;
+};
+
+// The print system's printers and the PDF printer (a system printer of the
+// same name gives way to it). The system is asked for its printers in the
+// background from the start; the default printer waits for that answer a
+// short while only (`kCakanieNaPredvolenu`) and is the PDF printer until it
+// has come. The full list (the printer set-up) asks again and waits with
+// the busy state; cancelled, it keeps the printers known.
+class SystemovyZoznamTlaciarni : public ZoznamTlaciarni {
+public:
+    static constexpr int kCakanieNaPredvolenu = 250;  // milliseconds
+    SystemovyZoznamTlaciarni(std::shared_ptr<TlacovySystem> system, std::shared_ptr<PdfTlaciaren> pdf,
+                             DialogService& dialogy);
+    std::vector<std::shared_ptr<Tlaciaren>> tlaciarne() override;
+    std::shared_ptr<Tlaciaren> predvolena() override;
+    int zlyhane_ulohy() override;
+
+private:
+    struct Zoznam {
+        QStringList mena;
+        QString predvolena;
+    };
+    struct Hladanie;
+    void prevezmi(const Zoznam& z);
+    std::shared_ptr<Tlaciaren> tlaciaren(const QString& meno);
+
+    std::shared_ptr<TlacovySystem> system_;
+    std::shared_ptr<PdfTlaciaren> pdf_;
+    DialogService& dialogy_;
+    std::shared_ptr<SledovanieUloh> sledovanie_;
+    std::shared_ptr<Hladanie> hladanie_;
+    bool cakal_ = false;
+    std::optional<Zoznam> zoznam_;
+    std::vector<std::shared_ptr<Tlaciaren>> tlaciarne_;
+};
+
+// The text of that busy state for the print system.
+QString text_cakania_na_tlac();
+
+// Runs `praca` on a thread of its own and waits for it through
+// `dialogy.cakaj` with `text` as the busy state: its result (T{} when it
+// failed with an exception), or nothing when the user cancelled; the work
+// then goes on to its end and `po_zruseni` gets its result.
+template <class T>
+std::optional<T> na_pozadi(DialogService& dialogy, const QString& text, std::function<T()> praca,
+                           std::function<void(const T&)> po_zruseni = {}) {
+    struct Stav {
+        std::mutex m;
+        T vysledok{};
+        bool hotovo = false;
+        bool zrusene = false;
+    };
+    auto s = std::make_shared<Stav>();
+    std::thread([s, praca = std::move(praca), po_zruseni] {
+        T r{};
+        try {
+            r = praca();
+        } catch (...) {
+            r = T{};
+        }
+        std::unique_lock z(s->m);
+        s->hotovo = true;
+        if (s->zrusene) {
+            z.unlock();
+            if (po_zruseni) po_zruseni(r);
+            return;
+        }
+        s->vysledok = std::move(r);
+    }).detach();
+    const bool dockane = dialogy.cakaj(text, [s] {
+        std::lock_guard z(s->m);
+        return s->hotovo;
+    });
+    std::unique_lock z(s->m);
+    if (dockane) return std::move(s->vysledok);
+    if (!s->hotovo) {
+        s->zrusene = true;
+        return std::nullopt;
+    }
+    T r = std::move(s->vysledok);
+    z.unlock();
+    if (po_zruseni) po_zruseni(r);
+    return std::nullopt;
+}

@@ -98,3 +98,27 @@ QString do_pola(const QString& t, int sirka, Zarovnanie z) {
     }
     return t;
 }
+
+void umiestni_na_papier(AppContext& ctx, StavStrany& s, const std::function<bool()>& kresli) {
+    Dc* const tlaciaren = ctx.tlac.tlac_hdc;
+    const std::unique_ptr<Dc> merac = tlaciaren->merac();
+    Dc& meranie = *merac;
+    meranie.sleduj_hranice();
+    ScriptedMessageService bez_sprav;
+    MessageService* const spravy = ctx.sluzby.spravy;
+    const StavStrany povodny = s;
+    ctx.sluzby.spravy = &bez_sprav;
+    ctx.tlac.tlac_hdc = &meranie;
+    try {
+        if (meranie.StartDoc(QString()) > 0 && meranie.StartPage() > 0) kresli();
+    } catch (...) {
+        // The printer's drawing meets the failure again and reports it.
+    }
+    ctx.tlac.tlac_hdc = tlaciaren;
+    ctx.sluzby.spravy = spravy;
+    // The page picture read on the way is kept.
+    const QImage logo = s.logo_gp;
+    s = povodny;
+    if (s.logo_gp.isNull()) s.logo_gp = logo;
+    tlaciaren->nastav_umiestnenie(umiestnenie_kresby(meranie.hranice(), tlaciaren->geometria()));
+}

@@ -20,6 +20,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 struct AppContext;
@@ -128,3 +129,12 @@ QString na_stred(const QString& t, int sirka);
 // against the rule, gets one blank in front.
 enum class Zarovnanie { Vpravo, NaStred, Druh };
 QString do_pola(const QString& t, int sirka, Zarovnanie z);
+
+// Places the page that `kresli` draws on the printer's device
+// (ctx.tlac.tlac_hdc) within its printable area: the page is first drawn
+// on a device that only measures (the printer's geometry, no output, its
+// messages unseen, the page state `s` put back), and the printer's device
+// takes the placement that brings that drawing within its printable area
+// (`umiestnenie_kresby`). A failure of that drawing is left to the
+// printer's drawing, which meets it again and reports it.
+void umiestni_na_papier(AppContext& ctx, StavStrany& s, const std::function<bool()>& kresli);

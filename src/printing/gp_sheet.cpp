@@ -430,16 +430,22 @@ void tlac_GP(AppContext& ctx, StavStrany& s, const PodkladyTlace& p) {
         if (!dc) throw rt::RuntimeError(484);
         ctx.tlac.tlac_hdc = dc.get();
         ctx.tlac.tlac_mierka = dc->GetDeviceCaps(Schopnost::LOGPIXELSX) / 300.0;
-        if (dc->StartDoc(QStringLiteral("Tarvix")) <= 0 || dc->StartPage() <= 0) throw rt::RuntimeError(482);
+        if (dc->StartDoc(QStringLiteral("Tarvix")) <= 0) throw rt::RuntimeError(chyba_dokumentu(*dc));
+        umiestni_na_papier(ctx, s, [&] {
+            tlac_tabulkyGP(ctx, s, p);
+            return true;
+        });
+        if (dc->StartPage() <= 0) throw rt::RuntimeError(kChybaTlacTlaciaren);
         tlac_tabulkyGP(ctx, s, p);
         // The sheet reports its own failures and may have abandoned the
-        // document; what it drew is sent.
+        // document; what it drew is sent, and a printer that does not take
+        // it is reported.
         if (dc->v_dokumente()) {
             dc->EndPage();
-            dc->EndDoc();
+            if (dc->EndDoc() <= 0) throw rt::RuntimeError(chyba_dokumentu(*dc));
         }
     } catch (const rt::RuntimeError& e) {
-        ohlas_chybu_tlace(ctx, e.cislo());
+        if (e.cislo() != 0) ohlas_chybu_tlace(ctx, e.cislo());
     }
     // The printer's device lives only for the job.
     ctx.tlac.tlac_hdc = predosly;

@@ -1,5 +1,6 @@
 #include "printing/print_jobs.h"
 
+#include "printing/form_e.h"
 #include "printing/gp_sheet.h"
 #include "program/app_context.h"
 #include "program/print_font.h"
@@ -64,11 +65,13 @@ void vytlac(AppContext& ctx, Nahlad& n, const QString& nazov, const std::vector<
             n.stav.posun_x = static_cast<int16_t>(n.stav.okraj_tlaciarne + ctx.nastavenia.nast_posun_e);
         } else if (je(typ, "tlacivo") && ctx.program.tlacivo_typ == 5) {
             const double sirka_tw = dc->GetDeviceCaps(Schopnost::PHYSICALWIDTH) * 1440.0 / dpi;
-            n.stav.posun_x = static_cast<int16_t>(posun_prazdneho_e(sirka_tw, ctx.tlac.tlac_mierka));
+            n.stav.posun_x = static_cast<int16_t>(
+                posun_prazdneho_e(sirka_tw, ctx.tlac.tlac_mierka, dc->GetDeviceCaps(Schopnost::PHYSICALOFFSETX)));
         }
-        if (dc->StartDoc(nazov) <= 0) throw rt::RuntimeError(482);
+        if (dc->StartDoc(nazov) <= 0) throw rt::RuntimeError(chyba_dokumentu(*dc));
         for (int p : strany) {
             n.stav.aktualna_strana = static_cast<int16_t>(p);
+            umiestni_na_papier(ctx, n.stav, [&] { return kresli_stranu(ctx, n); });
             if (dc->StartPage() <= 0) throw rt::RuntimeError(482);
             // A page that failed (or gave up the document itself) has
             // reported it; the rest of the job is not printed.
@@ -78,7 +81,7 @@ void vytlac(AppContext& ctx, Nahlad& n, const QString& nazov, const std::vector<
             }
             if (dc->EndPage() <= 0) throw rt::RuntimeError(482);
         }
-        if (dc->v_dokumente() && dc->EndDoc() <= 0) throw rt::RuntimeError(482);
+        if (dc->v_dokumente() && dc->EndDoc() <= 0) throw rt::RuntimeError(chyba_dokumentu(*dc));
     } catch (const rt::RuntimeError& e) {
         chyba = e.cislo();
     } catch (const std::bad_alloc&) {
@@ -221,9 +224,10 @@ QString sprava_prazdneho_rozsahu(const QString& text, int pocet_stran) {
            QString::number(pocet_stran) + u' ' + strany + QStringLiteral(") !");
 }
 
-int posun_prazdneho_e(double sirka_papiera_tw, double mierka) {
-    const int posun = static_cast<int>(rt::zaokruhli_parne(sirka_papiera_tw / 4.8 * mierka - 2948 * mierka)) / 2;
-    return posun < 0 ? 4 : posun;
+int posun_prazdneho_e(double sirka_papiera_tw, double mierka, int okraj) {
+    const double sirka_formy = kStlpceE.back();
+    const int posun = static_cast<int>(rt::zaokruhli_parne(sirka_papiera_tw / 4.8 * mierka - sirka_formy * mierka)) / 2;
+    return posun < 0 ? 4 : std::max(0, posun - okraj);
 }
 
 QString nazov_ulohy(const AppContext& ctx, bool aktualna) {

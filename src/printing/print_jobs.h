@@ -57,10 +57,12 @@ std::optional<RozsahStran> citaj_rozsah(const QString& text, int pocet_stran);
 // page): the range as typed and the number of pages.
 QString sprava_prazdneho_rozsahu(const QString& text, int pocet_stran);
 
-// The left edge of the blank form E centred on the paper: (rnd(paper width
-// in 1/1440 inch / 4.8 x mierka - 2948 x mierka)) \ 2, or 4 when that is
-// negative.
-int posun_prazdneho_e(double sirka_papiera_tw, double mierka);
+// The device x of the blank form E's left edge that centres the form's 3175
+// sheet units on the paper: (rnd(paper width in 1/1440 inch / 4.8 x mierka
+// - 3175 x mierka)) \ 2 from the paper's edge, less `okraj`, the printable
+// area's left offset, where the drawing starts (not below 0); 4 when the
+// paper is narrower than the form.
+int posun_prazdneho_e(double sirka_papiera_tw, double mierka, int okraj);
 
 // The document name of a job of the print kind in force: the page shown or
 // a job of more pages.

@@ -1,5 +1,6 @@
 #include "printing/print_jobs.h"
 
+#include "document/gp_items.h"
 #include "printing/form_e_page.h"
 #include "sample_protocol.h"
 #include "sample_zpmz.h"
@@ -484,26 +485,175 @@ TEST(PrintJobs, FormEIsShiftedByThePrintersMarginAndTheUsersShift) {
 }
 
 TEST(PrintJobs, BlankFormEIsCentredOnThePaper) {
-    EXPECT_EQ(posun_prazdneho_e(3500 * 4.8, 2), 552);
-    // Paper narrower than the form.
-    EXPECT_EQ(posun_prazdneho_e(2000 * 4.8, 2), 4);
-    // On the job's A4 landscape at 600 dpi: (rnd(3508 - 5896) ...) is
-    // negative; on A3 landscape the form is centred.
-    Tlac h(QStringLiteral("tlacivo"), 5);
-    h.ctx().tlac.nastavenie.papier = 8;
-    h.ctx().tlac.nastavenie.orientacia = 2;
-    pouzi_tlaciaren(h.ctx(), h.tlaciaren = std::make_shared<FakeTlaciaren>(
-                                 QStringLiteral("A3"), QStringList{}, geometria_papiera({297, 420}, 600, 100, false)));
-    h.aktivuj();
-    tlac_aktualnu_stranu(h.ctx(), h.n);
-    const NakreslenaStrana s = precitaj_stranu(rozober(h.ulohy().at(0)).strany.at(0));
-    // 420 mm at 600 dpi is 9921 pixels: (9921 - 5896) \ 2 = 2012, the form's
-    // left ruling at x 0.
-    const int posun = posun_prazdneho_e(9921 * 1440.0 / 600, 2);
-    EXPECT_EQ(posun, 2012);
-    int najmenej = 1 << 30;
-    for (const NakreslenaCiara& c : s.ciary) najmenej = std::min({najmenej, c.x1, c.x2});
-    EXPECT_EQ(najmenej, posun);
+    // The form's 3175 sheet units centred on the paper, from the printable
+    // area's corner: at 600 dpi on paper 3500 units wide (7000 - 6350) \ 2.
+    EXPECT_EQ(posun_prazdneho_e(3500 * 4.8, 2, 0), 325);
+    EXPECT_EQ(posun_prazdneho_e(3500 * 4.8, 2, 100), 225);
+    // Paper narrower than the form; an offset past the centred edge.
+    EXPECT_EQ(posun_prazdneho_e(2000 * 4.8, 2, 100), 4);
+    EXPECT_EQ(posun_prazdneho_e(3500 * 4.8, 2, 400), 0);
+    // The job on A4 and A3 landscape at 600 dpi with a strip of 100 pixels:
+    // the form's left and right rulings lie as far from the paper's edges.
+    for (const auto& [papier, mm] : {std::pair{9, QSizeF(210, 297)}, std::pair{8, QSizeF(297, 420)}}) {
+        Tlac h(QStringLiteral("tlacivo"), 5);
+        h.ctx().tlac.nastavenie.papier = papier;
+        h.ctx().tlac.nastavenie.orientacia = 2;
+        pouzi_tlaciaren(h.ctx(), h.tlaciaren = std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), QStringList{},
+                                                                               geometria_papiera(mm, 600, 100, false)));
+        h.aktivuj();
+        tlac_aktualnu_stranu(h.ctx(), h.n);
+        const NakreslenaStrana s = precitaj_stranu(rozober(h.ulohy().at(0)).strany.at(0));
+        int vlavo = 1 << 30;
+        int vpravo = -(1 << 30);
+        for (const NakreslenaCiara& c : s.ciary) {
+            vlavo = std::min({vlavo, c.x1, c.x2});
+            vpravo = std::max({vpravo, c.x1, c.x2});
+        }
+        const int sirka = static_cast<int>(std::lround(mm.height() / 25.4 * 600));
+        EXPECT_EQ(vpravo - vlavo, 6350) << papier;
+        EXPECT_LE(std::abs((vlavo + 100) - (sirka - (vpravo + 100))), 1) << papier;
+        // The form fits: it is printed at its size where it was placed.
+        ASSERT_FALSE(h.tlaciaren->umiestnenia().empty());
+        EXPECT_EQ(h.tlaciaren->umiestnenia().back(), Umiestnenie{}) << papier;
+    }
+}
+
+// Every point a page drew (line ends, text boxes by their measured extent),
+// as the placement puts it on the device.
+std::vector<QPointF> body_na_papieri(const std::vector<Volanie>& strana, const Umiestnenie& u) {
+    std::vector<QPointF> body;
+    const auto pridaj = [&](double x, double y) { body.emplace_back(x * u.mierka + u.posun.x(), y * u.mierka + u.posun.y()); };
+    for (const Volanie& v : strana) {
+        if (v.meno == QLatin1String("MoveToEx") || v.meno == QLatin1String("LineTo")) pridaj(v.cisla.at(0), v.cisla.at(1));
+        if (v.meno == QLatin1String("TextOut")) {
+            pridaj(v.cisla.at(0), v.cisla.at(1));
+            pridaj(v.cisla.at(0) + v.cisla.at(2), v.cisla.at(1) + v.cisla.at(3));
+        }
+    }
+    return body;
+}
+
+TEST(PrintJobs, EveryPageLiesWithinThePrintableArea) {
+    // A4 at 600 dpi with 12.7 mm at two opposite edges and 6.35 mm at the
+    // other two: at top and bottom of a portrait sheet (and so at the sides
+    // of a landscape one), or the other way round.
+    const auto okraje = [](bool hore_dole) {
+        Geometria g = geometria_papiera({210, 297}, 600, 0, false);
+        g.posun = hore_dole ? QPoint(150, 300) : QPoint(300, 150);
+        g.tlacitelne = g.papier - QSize(2 * g.posun.x(), 2 * g.posun.y());
+        return g;
+    };
+    struct Pripad {
+        const char* typ;
+        int16_t tlacivo;
+        bool hore_dole;
+        bool zmensena;  // larger than that printable area
+    };
+    const Pripad pripady[] = {
+        // Form E (landscape) fits with the wide margins at its sides; with
+        // them at its top and bottom its 2255 units of height do not.
+        {"tlacivo", 5, true, false}, {"tlacivo", 5, false, true}, {"ZQ2", 0, true, true}, {"ZQ2", 0, false, true},
+        // Form C and the other portrait forms.
+        {"ZQ1", 0, true, true}, {"ZQ1", 0, false, true}, {"tlacivo", 6, true, false}, {"tlacivo", 6, false, true},
+        {"tlacivo", 3, true, false}, {"tlacivo", 4, true, false}, {"tlacivo", 7, true, false},
+    };
+    for (const Pripad& c : pripady) {
+        const QString typ = QString::fromLatin1(c.typ);
+        Tlac h(typ, c.tlacivo);
+        pouzi_tlaciaren(h.ctx(), h.tlaciaren = std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), QStringList{},
+                                                                               okraje(c.hore_dole)));
+        if (typ.startsWith(QLatin1String("ZQ"))) h.vykaz(2, typ == QLatin1String("ZQ2"));
+        h.aktivuj();
+        tlac_aktualnu_stranu(h.ctx(), h.n);
+        ASSERT_EQ(h.ulohy().size(), 1u) << c.typ << c.tlacivo;
+        const Uloha u = rozober(h.ulohy().at(0));
+        ASSERT_EQ(u.strany.size(), 1u);
+        const Umiestnenie m = h.tlaciaren->umiestnenia().back();
+        const bool na_sirku = typ == QLatin1String("ZQ2") || c.tlacivo == 5;
+        const QSize plocha = na_sirku ? okraje(c.hore_dole).tlacitelne.transposed() : okraje(c.hore_dole).tlacitelne;
+        EXPECT_EQ(m.mierka < 1, c.zmensena) << c.typ << c.tlacivo << " " << c.hore_dole << " " << m.mierka;
+        const std::vector<QPointF> body = body_na_papieri(u.strany.at(0), m);
+        ASSERT_GT(body.size(), 20u);
+        double sirka = 0;
+        double vyska = 0;
+        for (const QPointF& b : body) {
+            EXPECT_GE(b.x(), -1) << c.typ << c.tlacivo;
+            EXPECT_GE(b.y(), -1) << c.typ << c.tlacivo;
+            EXPECT_LE(b.x(), plocha.width() + 1) << c.typ << c.tlacivo;
+            EXPECT_LE(b.y(), plocha.height() + 1) << c.typ << c.tlacivo;
+            sirka = std::max(sirka, b.x());
+            vyska = std::max(vyska, b.y());
+        }
+        // Scaled only as far as needed: it reaches the area's edge.
+        if (m.mierka < 1) {
+            EXPECT_GE(std::max(sirka / plocha.width(), vyska / plocha.height()), 0.99) << c.typ;
+        }
+    }
+}
+
+TEST(PrintJobs, PlacementOfADrawingInThePrintableArea) {
+    Geometria g = geometria_papiera({210, 297}, 600, 0, false);
+    g.posun = QPoint(150, 300);
+    g.tlacitelne = QSize(4660, 6416);
+    struct Pripad {
+        QRect kresba;
+        Umiestnenie u;
+    };
+    const Pripad pripady[] = {
+        // Within: untouched.
+        {QRect(0, 0, 4660, 6416), {}},
+        {QRect(100, 200, 300, 400), {}},
+        // Out at one side: moved in as far as it stands out, no further.
+        {QRect(-50, 10, 1000, 1000), {1, QPoint(50, 0)}},
+        {QRect(4000, 6000, 1000, 1000), {1, QPoint(-340, -584)}},
+        // Larger: scaled down to fit, then moved in.
+        {QRect(0, 0, 4660, 6416 * 2), {0.5, QPoint(0, 0)}},
+        {QRect(-100, 0, 9320, 100), {0.5, QPoint(50, 0)}},
+        // Nothing drawn.
+        {QRect(), {}},
+    };
+    for (const Pripad& c : pripady) {
+        const Umiestnenie u = umiestnenie_kresby(c.kresba, g);
+        EXPECT_DOUBLE_EQ(u.mierka, c.u.mierka);
+        EXPECT_EQ(u.posun, c.u.posun) << c.kresba.x() << " " << c.kresba.y();
+    }
+}
+
+TEST(PrintJobs, TheGpNorthArrowPrintsAtTheAngleOfItsItem) {
+    // Angle 150 gons, stored with the statement: the tip points up and to
+    // the right (135 degrees from down the sheet), on the GP sheet's own
+    // route and under a one-page statement on form C alike.
+    for (const char* typ : {"GP", "ZQ1"}) {
+        Tlac h(QString::fromLatin1(typ));
+        if (std::string(typ) == "ZQ1") {
+            // A page of a few rows leaves the GP table its room.
+            h.vykaz(1);
+            h.mriezka.setRows(10);
+            ZostavaNaTlac z = h.ctx().program.zdroje_tlace.zostava();
+            z.zostava_posledny_riadok = 9;
+            h.ctx().program.zdroje_tlace.zostava = [z] { return z; };
+            h.ctx().program.zdroje_tlace.tabulka_gp_s_vykazom = [] { return int16_t{1}; };
+        }
+        h.ctx().vykaz.gp_tabulka[gp_severka_text] = QStringLiteral("1;150;1000;2000;;");
+        rozbal_zaznamy(h.ctx().vykaz);
+        h.aktivuj();
+        tlac_aktualnu_stranu(h.ctx(), h.n);
+        ASSERT_EQ(h.ulohy().size(), 1u) << typ;
+        const std::vector<Volanie> z = h.ulohy().at(0);
+        // The circle's centre; after the head, the axis from tail to tip.
+        const auto kruh = std::find_if(z.begin(), z.end(), [](const Volanie& v) { return v.meno == QLatin1String("Ellipse"); });
+        const auto hlava = std::find_if(kruh, z.end(), [](const Volanie& v) { return v.meno == QLatin1String("Polygon"); });
+        ASSERT_NE(hlava, z.end()) << typ;
+        const auto hrot = std::find_if(hlava, z.end(), [](const Volanie& v) { return v.meno == QLatin1String("LineTo"); });
+        ASSERT_NE(hrot, z.end());
+        const double stred_x = (kruh->cisla[0] + kruh->cisla[2]) / 2.0;
+        const double stred_y = (kruh->cisla[1] + kruh->cisla[3]) / 2.0;
+        const double dx = hrot->cisla[0] - stred_x;
+        const double dy = hrot->cisla[1] - stred_y;
+        EXPECT_GT(dx, 100) << typ;
+        EXPECT_LT(dy, -100) << typ;
+        EXPECT_NEAR(dx, -dy, 3) << typ;
+    }
 }
 
 }  // namespace

@@ -1,32 +1,47 @@
 #pragma once
 // A printer for tests: a given name, font list (or a failure to read it) and
-// geometry; its device contexts only list their calls.
+// geometry; its device contexts only list their calls (and the placement of
+// each page). A print system for tests below.
 
 #include "program/app_context.h"
 #include "document/print_support.h"
 #include "platform/runtime.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 // A listing device that hands its calls to `kam` when it goes (a job's
 // device lives only for the job) and can refuse to start a document.
 class ZaznamovyDc : public RecordingDc {
 public:
     using Zoznam = std::vector<std::vector<Volanie>>;
-    ZaznamovyDc(const Geometria& g, std::shared_ptr<Zoznam> kam, bool odmietni)
-        : RecordingDc(g), kam_(std::move(kam)), odmietni_(odmietni) {
+    ZaznamovyDc(const Geometria& g, std::shared_ptr<Zoznam> kam, bool odmietni,
+                std::shared_ptr<std::vector<Umiestnenie>> umiestnenia = nullptr)
+        : RecordingDc(g), kam_(std::move(kam)), odmietni_(odmietni), umiestnenia_(std::move(umiestnenia)) {
         zapni_zaznam();
     }
     ~ZaznamovyDc() override {
         if (kam_) kam_->push_back(zaznam());
     }
-
 protected:
     bool zacni_dokument(const QString&) override { return !odmietni_; }
+    bool nova_strana(bool) override {
+        if (umiestnenia_) umiestnenia_->push_back(umiestnenie());
+        return true;
+    }
 
 private:
     std::shared_ptr<Zoznam> kam_;
     bool odmietni_;
+    std::shared_ptr<std::vector<Umiestnenie>> umiestnenia_;
 };
 
 class FakeTlaciaren : public Tlaciaren {
@@ -48,7 +63,7 @@ public:
         }
         ++vytvorene;
         posledne_nastavenie = n;
-        return std::make_unique<ZaznamovyDc>(g, ulohy_, odmietni_dokument);
+        return std::make_unique<ZaznamovyDc>(g, ulohy_, odmietni_dokument, umiestnenia_);
     }
     void zlyhaj(int cislo) { chyba_ = cislo; }
 
@@ -56,6 +71,8 @@ public:
     // were made, with the settings of the last; whether documents are
     // refused.
     const ZaznamovyDc::Zoznam& ulohy() const { return *ulohy_; }
+    // The placement of every page started on the printer's devices.
+    const std::vector<Umiestnenie>& umiestnenia() const { return *umiestnenia_; }
     int vytvorene = 0;
     NastavenieTlace posledne_nastavenie;
     bool odmietni_dokument = false;
@@ -66,6 +83,7 @@ private:
     Geometria g_;
     std::optional<int> chyba_;
     std::shared_ptr<ZaznamovyDc::Zoznam> ulohy_ = std::make_shared<ZaznamovyDc::Zoznam>();
+    std::shared_ptr<std::vector<Umiestnenie>> umiestnenia_ = std::make_shared<std::vector<Umiestnenie>>();
 };
 
 // Makes `t` the only printer (and the default) of the context.
@@ -73,4 +91,106 @@ inline std::shared_ptr<FakeTlaciaren> pouzi_tlaciaren(AppContext& ctx, std::shar
     ctx.tlac.tlaciarne = std::make_shared<PevnyZoznamTlaciarni>(std::vector<std::shared_ptr<Tlaciaren>>{t});
     ctx.tlac.zvolena = nullptr;
     return t;
+}
+
+// A print system for tests: its printers, default and page are given; it
+// takes jobs (numbered from 1) or refuses them, tells the states the test
+// sets, and may stall every call until `pust` lets them go.
+class SkriptovanySystem : public TlacovySystem {
+public:
+    struct Odovzdana {
+        QString tlaciaren;
+        QString nazov;
+        NastavenieTlace nastavenie;
+        bool subor_bol = false;  // the PDF file existed when handed over
+    };
+    QStringList tlaciarne() override {
+        pockaj();
+        return mena;
+    }
+    QString predvolena() override {
+        pockaj();
+        return predvolena_tlaciaren;
+    }
+    std::optional<VlastnostiTlaciarne> vlastnosti(const QString& t, const NastavenieTlace& n) override {
+        pockaj();
+        if (!mena.contains(t)) return std::nullopt;
+        VlastnostiTlaciarne v{geometria, zasobniky};
+        if (n.orientacia == 2) {
+            v.geometria.papier.transpose();
+            v.geometria.tlacitelne.transpose();
+            v.geometria.posun = v.geometria.posun.transposed();
+        }
+        return v;
+    }
+    int odovzdaj(const QString& t, const QString& subor, const QString& nazov, const NastavenieTlace& n) override {
+        pockaj();
+        std::lock_guard z(m_);
+        if (odmietaj) return 0;
+        odovzdane_.push_back({t, nazov, n, QFileInfo::exists(subor)});
+        return static_cast<int>(odovzdane_.size());
+    }
+    StavUlohy stav_ulohy(const QString&, int uloha) override {
+        pockaj();
+        std::lock_guard z(m_);
+        const auto s = stavy_.find(uloha);
+        return s == stavy_.end() ? StavUlohy::Bezi : s->second;
+    }
+    void zrus_ulohu(const QString&, int uloha) override {
+        std::lock_guard z(m_);
+        zrusene_.push_back(uloha);
+    }
+
+    // Every call waits from now on until `pust`.
+    void zdrz() {
+        std::lock_guard z(m_);
+        zdrzane_ = true;
+    }
+    void pust() {
+        std::lock_guard z(m_);
+        zdrzane_ = false;
+        pustene_.notify_all();
+    }
+    void nastav_stav(int uloha, StavUlohy s) {
+        std::lock_guard z(m_);
+        stavy_[uloha] = s;
+    }
+    std::vector<Odovzdana> odovzdane() {
+        std::lock_guard z(m_);
+        return odovzdane_;
+    }
+    std::vector<int> zrusene() {
+        std::lock_guard z(m_);
+        return zrusene_;
+    }
+
+    QStringList mena{QStringLiteral("Laser")};
+    QString predvolena_tlaciaren = QStringLiteral("Laser");
+    Geometria geometria = geometria_papiera({210, 297}, 600, 100, false);
+    std::vector<int> zasobniky;
+    std::atomic<bool> odmietaj = false;
+
+private:
+    void pockaj() {
+        std::unique_lock z(m_);
+        pustene_.wait(z, [this] { return !zdrzane_; });
+    }
+    std::mutex m_;
+    std::condition_variable pustene_;
+    bool zdrzane_ = false;
+    std::vector<Odovzdana> odovzdane_;
+    std::map<int, StavUlohy> stavy_;
+    std::vector<int> zrusene_;
+};
+
+// Waits (the events going on) until `podmienka` holds or two seconds passed.
+inline bool dockaj(const std::function<bool()>& podmienka) {
+    QElapsedTimer cas;
+    cas.start();
+    while (!podmienka()) {
+        if (cas.elapsed() > 2000) return false;
+        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }

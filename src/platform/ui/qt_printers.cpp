@@ -1,9 +1,11 @@
 #include "platform/ui/qt_printers.h"
 
-#include "platform/print_fonts.h"
-
+#include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <dlfcn.h>
+#include <ctime>
 
 namespace {
 
@@ -14,43 +16,142 @@ void nastav_tlaciaren(QPrinter& p, const NastavenieTlace& n) {
     p.setFullPage(false);
 }
 
+// The platform's paper bins and the print system's names of them.
+struct Zasobnik {
+    int kod;
+    const char* zdroj;
+};
+constexpr Zasobnik kZasobniky[] = {
+    {1, "top"}, {2, "bottom"}, {3, "middle"}, {4, "manual"}, {5, "envelope"}, {7, "auto"}, {11, "large-capacity"}, {14, "main"},
+};
+
+// The few calls of the CUPS library the jobs need, with its structures as
+// the library lays them out.
+struct CupsVolba {
+    char* meno;
+    char* hodnota;
+};
+struct CupsUloha {
+    int id;
+    char* dest;
+    char* title;
+    char* user;
+    char* format;
+    int state;
+    int size;
+    int priority;
+    time_t completed_time;
+    time_t creation_time;
+    time_t processing_time;
+};
+constexpr int kUlohaZrusena = 7;
+constexpr int kUlohaPrerusena = 8;
+constexpr int kUlohaHotova = 9;
+
 }  // namespace
 
-QStringList QtTlaciaren::fonty() const { return pisma_tlaciarne(nainstalovane_pisma()); }
+void* QtTlacovySystem::funkcia(const char* meno) {
+    if (!cups_) cups_ = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    return cups_ ? dlsym(cups_, meno) : nullptr;
+}
 
-std::unique_ptr<Dc> QtTlaciaren::vytvor_dc(const NastavenieTlace& n) {
-    if (info_.isNull()) return nullptr;
-    QPrinter vzor(info_, QPrinter::HighResolution);
-    if (!vzor.isValid()) return nullptr;
+QStringList QtTlacovySystem::tlaciarne() {
+    std::lock_guard z(m_);
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString QtTlacovySystem::predvolena() {
+    std::lock_guard z(m_);
+    return QPrinterInfo::defaultPrinterName();
+}
+
+std::optional<VlastnostiTlaciarne> QtTlacovySystem::vlastnosti(const QString& tlaciaren, const NastavenieTlace& n) {
+    std::lock_guard z(m_);
+    const QPrinterInfo info = QPrinterInfo::printerInfo(tlaciaren);
+    if (info.isNull()) return std::nullopt;
+    QPrinter vzor(info, QPrinter::HighResolution);
+    if (!vzor.isValid()) return std::nullopt;
     nastav_tlaciaren(vzor, n);
     const QPageLayout rozlozenie = vzor.pageLayout();
     const int dpi = vzor.resolution();
     const QRect cela = rozlozenie.fullRectPixels(dpi);
     const QRect tlacitelna = rozlozenie.paintRectPixels(dpi);
-    Geometria g;
-    g.dpi_x = g.dpi_y = dpi;
-    g.papier = cela.size();
-    g.posun = tlacitelna.topLeft() - cela.topLeft();
-    g.tlacitelne = tlacitelna.size();
-    const QPrinterInfo info = info_;
-    return std::make_unique<StrankovyDc>(g, [info, n](const QString& nazov) -> std::unique_ptr<QPagedPaintDevice> {
-        auto p = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        nastav_tlaciaren(*p, n);
-        p->setDocName(nazov);
-        return p;
-    });
+    VlastnostiTlaciarne v;
+    v.geometria.dpi_x = v.geometria.dpi_y = dpi;
+    v.geometria.papier = cela.size();
+    v.geometria.posun = tlacitelna.topLeft() - cela.topLeft();
+    v.geometria.tlacitelne = tlacitelna.size();
+    const QStringList zdroje = zdroje_papiera(tlaciaren);
+    for (const Zasobnik& b : kZasobniky)
+        if (zdroje.contains(QLatin1String(b.zdroj))) v.zasobniky.push_back(b.kod);
+    return v;
 }
 
-std::vector<std::shared_ptr<Tlaciaren>> QtZoznamTlaciarni::tlaciarne() {
-    std::vector<std::shared_ptr<Tlaciaren>> t;
-    for (const QPrinterInfo& i : QPrinterInfo::availablePrinters())
-        if (i.printerName() != pdf_->nazov()) t.push_back(std::make_shared<QtTlaciaren>(i));
-    t.push_back(pdf_);
-    return t;
+QStringList QtTlacovySystem::zdroje_papiera(const QString& tlaciaren) {
+    using Ciel = void*;
+    const auto najdi = reinterpret_cast<Ciel (*)(void*, const char*, const char*)>(funkcia("cupsGetNamedDest"));
+    const auto uvolni = reinterpret_cast<void (*)(int, Ciel)>(funkcia("cupsFreeDests"));
+    const auto info = reinterpret_cast<void* (*)(void*, Ciel)>(funkcia("cupsCopyDestInfo"));
+    const auto uvolni_info = reinterpret_cast<void (*)(void*)>(funkcia("cupsFreeDestInfo"));
+    const auto podporovane =
+        reinterpret_cast<void* (*)(void*, Ciel, void*, const char*)>(funkcia("cupsFindDestSupported"));
+    const auto pocet = reinterpret_cast<int (*)(void*)>(funkcia("ippGetCount"));
+    const auto text = reinterpret_cast<const char* (*)(void*, int, const char**)>(funkcia("ippGetString"));
+    QStringList zdroje;
+    if (!najdi || !uvolni || !info || !uvolni_info || !podporovane || !pocet || !text) return zdroje;
+    Ciel ciel = najdi(nullptr, tlaciaren.toUtf8().constData(), nullptr);
+    if (!ciel) return zdroje;
+    if (void* i = info(nullptr, ciel)) {
+        if (void* a = podporovane(nullptr, ciel, i, "media-source"))
+            for (int k = 0; k < pocet(a); ++k)
+                if (const char* z = text(a, k, nullptr)) zdroje << QString::fromUtf8(z);
+        uvolni_info(i);
+    }
+    uvolni(1, ciel);
+    return zdroje;
 }
 
-std::shared_ptr<Tlaciaren> QtZoznamTlaciarni::predvolena() {
-    const QPrinterInfo i = QPrinterInfo::defaultPrinter();
-    if (i.isNull() || i.printerName() == pdf_->nazov()) return pdf_;
-    return std::make_shared<QtTlaciaren>(i);
+int QtTlacovySystem::odovzdaj(const QString& tlaciaren, const QString& subor, const QString& nazov,
+                              const NastavenieTlace& n) {
+    std::lock_guard z(m_);
+    const auto tlac_suboru =
+        reinterpret_cast<int (*)(const char*, const char*, const char*, int, CupsVolba*)>(funkcia("cupsPrintFile"));
+    if (!tlac_suboru) return 0;
+    std::vector<std::pair<QByteArray, QByteArray>> volby;
+    const QPageSize papier(rozmer_papiera(n.papier), QPageSize::Millimeter);
+    volby.emplace_back("media", papier.key().toUtf8());
+    if (n.kopie > 1) volby.emplace_back("copies", QByteArray::number(n.kopie));
+    for (const Zasobnik& b : kZasobniky)
+        if (b.kod == n.zasobnik) volby.emplace_back("media-source", QByteArray(b.zdroj));
+    std::vector<CupsVolba> v;
+    for (auto& [meno, hodnota] : volby) v.push_back({meno.data(), hodnota.data()});
+    return tlac_suboru(tlaciaren.toUtf8().constData(), QFile::encodeName(subor).constData(),
+                         nazov.toUtf8().constData(), static_cast<int>(v.size()), v.data());
+}
+
+StavUlohy QtTlacovySystem::stav_ulohy(const QString& tlaciaren, int uloha) {
+    std::lock_guard z(m_);
+    const auto citaj_ulohy = reinterpret_cast<int (*)(CupsUloha**, const char*, int, int)>(funkcia("cupsGetJobs"));
+    const auto uvolni_ulohy = reinterpret_cast<void (*)(int, CupsUloha*)>(funkcia("cupsFreeJobs"));
+    if (!citaj_ulohy || !uvolni_ulohy) return StavUlohy::Hotova;
+    CupsUloha* ulohy = nullptr;
+    // Every job of the printer, ended ones too (-1).
+    const int pocet = citaj_ulohy(&ulohy, tlaciaren.toUtf8().constData(), 0, -1);
+    // A job the system no longer knows has ended; a system that did not
+    // answer tells nothing yet.
+    StavUlohy stav = pocet < 0 ? StavUlohy::Bezi : StavUlohy::Hotova;
+    for (int i = 0; i < pocet; ++i) {
+        if (ulohy[i].id != uloha) continue;
+        if (ulohy[i].state == kUlohaPrerusena) stav = StavUlohy::Chyba;
+        else if (ulohy[i].state == kUlohaHotova || ulohy[i].state == kUlohaZrusena) stav = StavUlohy::Hotova;
+        else stav = StavUlohy::Bezi;
+    }
+    if (ulohy) uvolni_ulohy(pocet, ulohy);
+    return stav;
+}
+
+void QtTlacovySystem::zrus_ulohu(const QString& tlaciaren, int uloha) {
+    std::lock_guard z(m_);
+    const auto zrus = reinterpret_cast<int (*)(const char*, int)>(funkcia("cupsCancelJob"));
+    if (zrus) zrus(tlaciaren.toUtf8().constData(), uloha);
 }

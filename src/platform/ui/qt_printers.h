@@ -1,32 +1,30 @@
 #pragma once
-// The printers of the print system (CUPS through QPrinter) and the list of
-// the machine's printers with the "PDF" printer always in it.
+// The print system of the machine: CUPS, its printers and pages through
+// QPrinter, its paper sources and jobs through the CUPS library itself
+// (loaded when first needed), whose answer tells whether a job was taken. Every call may wait
+// on the print server; `SystemovyZoznamTlaciarni` makes them away from the
+// user-interface thread, one at a time.
 
 #include "platform/printers.h"
 
-#include <QPrinterInfo>
+#include <mutex>
 
-class QtTlaciaren : public Tlaciaren {
+class QtTlacovySystem : public TlacovySystem {
 public:
-    explicit QtTlaciaren(const QPrinterInfo& info) : info_(info) {}
-    QString nazov() const override { return info_.printerName(); }
-    QString ovladac() const override { return info_.makeAndModel(); }
-    QStringList fonty() const override;
-    std::unique_ptr<Dc> vytvor_dc(const NastavenieTlace& n) override;
+    QStringList tlaciarne() override;
+    QString predvolena() override;
+    std::optional<VlastnostiTlaciarne> vlastnosti(const QString& tlaciaren, const NastavenieTlace& n) override;
+    int odovzdaj(const QString& tlaciaren, const QString& subor, const QString& nazov,
+                 const NastavenieTlace& n) override;
+    StavUlohy stav_ulohy(const QString& tlaciaren, int uloha) override;
+    void zrus_ulohu(const QString& tlaciaren, int uloha) override;
 
 private:
-    QPrinterInfo info_;
-};
-
-// The print system's printers and the PDF printer (a print-system printer of
-// the same name gives way to it). The default printer is the system's
-// default, or the PDF printer when the system names none.
-class QtZoznamTlaciarni : public ZoznamTlaciarni {
-public:
-    explicit QtZoznamTlaciarni(std::shared_ptr<PdfTlaciaren> pdf) : pdf_(std::move(pdf)) {}
-    std::vector<std::shared_ptr<Tlaciaren>> tlaciarne() override;
-    std::shared_ptr<Tlaciaren> predvolena() override;
-
-private:
-    std::shared_ptr<PdfTlaciaren> pdf_;
+    // The printer's paper sources as the print system names them.
+    QStringList zdroje_papiera(const QString& tlaciaren);
+    // A function of the CUPS library, loaded at the first need; null
+    // without the library.
+    void* funkcia(const char* meno);
+    std::mutex m_;
+    void* cups_ = nullptr;
 };

@@ -23,7 +23,12 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProgressDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QPushButton>
+#include <QThread>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -273,6 +278,42 @@ std::optional<VolbaTlaciarne> QtDialogService::nastav_tlaciaren(const QStringLis
     v.orientacia = na_sirku->isChecked() ? 2 : 1;
     v.kopie = kopie->value();
     return v;
+}
+
+bool QtDialogService::cakaj(const QString& text, const std::function<bool()>& hotovo) {
+    if (hotovo()) return true;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    // A short wait shows nothing and takes no input; a longer one shows the
+    // busy state in a modal box whose button cancels the wait.
+    constexpr int kBezOkna = 400;
+    QElapsedTimer cas;
+    cas.start();
+    while (!hotovo() && cas.elapsed() < kBezOkna) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QThread::msleep(2);
+    }
+    bool dokoncene = hotovo();
+    if (!dokoncene) {
+        QProgressDialog okno(text, QStringLiteral("Zrušiť"), 0, 0, QApplication::activeWindow());
+        okno.setWindowTitle(QStringLiteral("Tarvix"));
+        okno.setWindowModality(Qt::ApplicationModal);
+        okno.setMinimumDuration(0);
+        okno.setAutoReset(false);
+        okno.setAutoClose(false);
+        QEventLoop slucka;
+        QTimer kontrola;
+        kontrola.setInterval(20);
+        QObject::connect(&kontrola, &QTimer::timeout, &slucka, [&] {
+            if (hotovo()) slucka.quit();
+        });
+        QObject::connect(&okno, &QProgressDialog::canceled, &slucka, &QEventLoop::quit);
+        okno.show();
+        kontrola.start();
+        slucka.exec();
+        dokoncene = hotovo() && !okno.wasCanceled();
+    }
+    QApplication::restoreOverrideCursor();
+    return dokoncene;
 }
 
 QString QtDialogService::vstup(const QString& vyzva, const QString& titulok, const QString& predvolene) {

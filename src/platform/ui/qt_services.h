@@ -21,6 +21,7 @@ public:
     QString vyber_tlaciaren(const QStringList& tlaciarne, const QString& aktualna) override;
     std::optional<VolbaTlaciarne> nastav_tlaciaren(const QStringList& tlaciarne, const VolbaTlaciarne& start) override;
     QString vstup(const QString& vyzva, const QString& titulok, const QString& predvolene) override;
+    bool cakaj(const QString& text, const std::function<bool()>& hotovo) override;
 };
 
 // The system clipboard.

@@ -2,6 +2,7 @@
 
 #include "compilation/windows/form06.h"
 #include "gp_zpmz/windows/form21.h"
+#include "document/print_errors.h"
 #include "document/print_support.h"
 #include "document/save_statement.h"
 #include "document/statement_file.h"
@@ -148,6 +149,12 @@ Form01::Form01(AppContext& c, FormRegistry& f) : Form(c, f) {
     f9.setPointSize(9);
     setFont(f9);
     vytvor_ovladacie_prvky();
+    // A job the print system took and then ended in error is reported when
+    // the program learns of it; the main window lives as long as the program.
+    auto* ulohy = new QTimer(this);
+    ulohy->setInterval(kKontrolaUlohTlace);
+    connect(ulohy, &QTimer::timeout, this, [this] { udalosti::spusti(this, [this] { ohlas_zlyhane_ulohy(ctx); }); });
+    ulohy->start();
     forms.rychle_ulozenie = [this](int klavesa, Qt::KeyboardModifiers mod) {
         if (!je_klavesa_rychleho_ulozenia(ctx.nastavenia, klavesa, mod)) return false;
         if (je_povolene(6)) uloz_subor();

@@ -44,6 +44,8 @@ protected:
 class Form01 : public Form, public HlavneOkno {
     Q_OBJECT
 public:
+    // How often the jobs handed to the print system are looked at, ms.
+    static constexpr int kKontrolaUlohTlace = 3000;
     // Saves the open statement (with the file dialog when it has no file yet);
     // the save-file buttons of every window and the quick-save key call it.
     void uloz_subor();

@@ -6,7 +6,8 @@ namespace {
 
 TEST(QtPrinters, ThePdfPrinterIsAlwaysListedAndADefaultExists) {
     auto pdf = std::make_shared<PdfTlaciaren>();
-    QtZoznamTlaciarni zoznam(pdf);
+    NullDialogService dialogy;
+    SystemovyZoznamTlaciarni zoznam(std::make_shared<QtTlacovySystem>(), pdf, dialogy);
     const auto t = zoznam.tlaciarne();
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(t.back(), pdf);

@@ -2,12 +2,15 @@
 
 #include "compilation/compiled_statement.h"
 #include "document/routines.h"
+#include "document/print_support.h"
+#include "support/fake_printer.h"
 #include "support/sample_statement.h"
 #include "support/statement_grid.h"
 #include "support/test_context.h"
 
 #include <QFile>
 #include <QPdfDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 // Jobs on the PDF printer, which needs the fonts of a running application.
@@ -188,6 +191,144 @@ TEST(PrintJobs, AnAbandonedPdfLeavesNoFile) {
     tlac_vsetky_strany(t.ctx(), n);
     EXPECT_EQ(t.spravy.texty(), QStringList{QStringLiteral("KN stav (LV C ) - Chyba č. :381")});
     EXPECT_FALSE(QFile::exists(subor));
+}
+
+TEST(PrintJobs, ClosingThePdfFileDialogCancelsTheJobQuietly) {
+    // The GP table prints by its own route, the blank protocol form and a
+    // statement page by the jobs of the preview.
+    const std::pair<const char*, int16_t> pripady[] = {{"ZQ1", 0}, {"tlacivo", 1}, {"tlacivo", 3}};
+    for (const auto& [typ, tlacivo] : pripady) {
+        TestContext t;
+        Grid mriezka;
+        dve_strany(t.ctx(), mriezka);
+        t.ctx().program.nahlad_typ = QString::fromLatin1(typ);
+        t.ctx().program.tlacivo_typ = tlacivo;
+        int opytane = 0;
+        t.ctx().tlac.tlaciarne = std::make_shared<PevnyZoznamTlaciarni>(
+            std::vector<std::shared_ptr<Tlaciaren>>{std::make_shared<PdfTlaciaren>([&](const QString&) {
+                ++opytane;
+                return QString();
+            })});
+        RecordingDc obrazok;
+        Nahlad n;
+        n.podklady.zober(t.ctx().program.zdroje_tlace);
+        aktivuj_nahlad(t.ctx(), n, obrazok);
+        tlac_aktualnu_stranu(t.ctx(), n);
+        EXPECT_EQ(opytane, 1) << typ << tlacivo;
+        EXPECT_EQ(t.spravy.texty(), QStringList{}) << typ << tlacivo;
+    }
+}
+
+// Page 1 of a statement on the default printer of a scripted print system.
+struct NaSysteme {
+    NaSysteme() {
+        dve_strany(t.ctx(), mriezka);
+        t.ctx().program.nahlad_typ = QStringLiteral("ZQ1");
+        t.ctx().tlac.tlaciarne =
+            std::make_shared<SystemovyZoznamTlaciarni>(system, std::make_shared<PdfTlaciaren>(), t.dialogy);
+        n.podklady.zober(t.ctx().program.zdroje_tlace);
+        aktivuj_nahlad(t.ctx(), n, obrazok);
+    }
+    void tlac() { tlac_aktualnu_stranu(t.ctx(), n); }
+    std::shared_ptr<SkriptovanySystem> system = std::make_shared<SkriptovanySystem>();
+    TestContext t;
+    Grid mriezka;
+    RecordingDc obrazok;
+    Nahlad n;
+};
+
+const QString kChyba482 = QStringLiteral("Operačný systém hlási chybu zvolenej tlačiarne !  Chybový kód : 482");
+
+TEST(PrintSystem, OnlyAJobTheSystemTakesPassesAsPrinted) {
+    struct Pripad {
+        bool odmietaj;
+        int zasobnik;
+        int zasobnik_ulohy;  // -1: no job
+    };
+    // The printer offers bins 1 and 2; bin 5 is left to the printer.
+    const Pripad pripady[] = {{false, 2, 2}, {false, 5, 0}, {true, 2, -1}};
+    for (const Pripad& c : pripady) {
+        NaSysteme h;
+        h.system->odmietaj = c.odmietaj;
+        h.system->zasobniky = {1, 2};
+        h.t.ctx().tlac.nastavenie.zasobnik = c.zasobnik;
+        h.t.ctx().tlac.nastavenie.kopie = 2;
+        h.tlac();
+        const auto odovzdane = h.system->odovzdane();
+        if (c.zasobnik_ulohy < 0) {
+            EXPECT_EQ(h.t.spravy.texty(), QStringList{kChyba482});
+            EXPECT_TRUE(odovzdane.empty());
+        } else {
+            EXPECT_EQ(h.t.spravy.texty(), QStringList{});
+            ASSERT_EQ(odovzdane.size(), 1u);
+            EXPECT_EQ(odovzdane[0].tlaciaren, QStringLiteral("Laser"));
+            EXPECT_EQ(odovzdane[0].nazov, QStringLiteral("Tarvix"));
+            EXPECT_EQ(odovzdane[0].nastavenie.zasobnik, c.zasobnik_ulohy);
+            EXPECT_EQ(odovzdane[0].nastavenie.kopie, 2);
+            EXPECT_TRUE(odovzdane[0].subor_bol);
+        }
+        // The preview stays on its page.
+        EXPECT_EQ(h.n.stav.aktualna_strana, 1);
+    }
+}
+
+TEST(PrintSystem, AJobEndingInErrorIsReportedOnceWhenLearnt) {
+    NaSysteme h;
+    h.tlac();
+    h.tlac();
+    ASSERT_EQ(h.system->odovzdane().size(), 2u);
+    ohlas_zlyhane_ulohy(h.t.ctx());
+    h.system->nastav_stav(1, StavUlohy::Hotova);
+    h.system->nastav_stav(2, StavUlohy::Chyba);
+    EXPECT_TRUE(dockaj([&] {
+        ohlas_zlyhane_ulohy(h.t.ctx());
+        return !h.t.spravy.texty().isEmpty();
+    }));
+    // Both jobs have ended: nothing more to report.
+    for (int i = 0; i < 20; ++i) {
+        ohlas_zlyhane_ulohy(h.t.ctx());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(h.t.spravy.texty(), QStringList{kChyba482});
+}
+
+TEST(PrintSystem, AStalledSystemKeepsTheEventsGoingAndTheUserMayCancel) {
+    NaSysteme h;
+    h.tlac();
+    ASSERT_EQ(h.system->odovzdane().size(), 1u);
+    h.system->zdrz();
+    h.t.dialogy.odpovedz_cakanie(150);
+    int tiknutia = 0;
+    QTimer hodiny;
+    QObject::connect(&hodiny, &QTimer::timeout, [&] { ++tiknutia; });
+    hodiny.start(10);
+    h.tlac();
+    hodiny.stop();
+    // The wait ran the events, showed itself and ended quietly.
+    EXPECT_GE(tiknutia, 5);
+    EXPECT_EQ(h.t.dialogy.poziadavky().back().druh, QStringLiteral("cakanie"));
+    EXPECT_EQ(h.t.dialogy.poziadavky().back().titulok, text_cakania_na_tlac());
+    EXPECT_EQ(h.t.spravy.texty(), QStringList{});
+    EXPECT_EQ(h.n.stav.aktualna_strana, 1);
+    // The job the system takes after all is withdrawn.
+    h.system->pust();
+    EXPECT_TRUE(dockaj([&] { return h.system->zrusene() == std::vector<int>{2}; }));
+}
+
+TEST(PrintSystem, TheStartUpDoesNotWaitForAStalledSystem) {
+    auto system = std::make_shared<SkriptovanySystem>();
+    system->zdrz();
+    TestContext t;
+    t.ctx().tlac.tlaciarne = std::make_shared<SystemovyZoznamTlaciarni>(system, std::make_shared<PdfTlaciaren>(), t.dialogy);
+    QElapsedTimer cas;
+    cas.start();
+    EXPECT_TRUE(kontrola_tlaciarne(t.ctx()));
+    EXPECT_LT(cas.elapsed(), 1000);
+    // Until the system answers, the PDF printer stands for the default.
+    EXPECT_EQ(t.ctx().tlac.aktualna_tlaciaren()->nazov(), QStringLiteral("PDF"));
+    system->pust();
+    EXPECT_TRUE(dockaj([&] { return t.ctx().tlac.aktualna_tlaciaren()->nazov() == QLatin1String("Laser"); }));
+    EXPECT_EQ(t.spravy.texty(), QStringList{});
 }
 
 }  // namespace
