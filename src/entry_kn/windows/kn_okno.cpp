@@ -817,6 +817,8 @@ void KnOkno::Form_Load() {
         const QSignalBlocker ticho(Combo[static_cast<size_t>(c)]);
         Combo[static_cast<size_t>(c)]->addItems(kody.stavby);
     }
+    // The part fields start empty, before any activation.
+    if (!f04) diel_nacitany = stav_dielu();
 }
 
 void KnOkno::Form_Activate() {

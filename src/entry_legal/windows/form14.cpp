@@ -577,6 +577,8 @@ void Form14::Form_Load() {
     schranka_dp_vyuzitie.clear();
     schranka_dp_stavba.clear();
     schranka_ulozena = false;
+    // The part fields start empty, before any activation.
+    diel_nacitany = stav_dielu();
 }
 
 void Form14::Form_Activate() {

@@ -1269,9 +1269,14 @@ TEST(Form14, TakingAnotherRowOrClosingWithTypingNotSavedAsks) {
         if (c.sprava_ulozenia) texty << QString::fromUtf8(c.sprava_ulozenia);
         EXPECT_EQ(o.t.spravy.texty(), texty);
         EXPECT_EQ(v.diely.pocet(), 0);
-        if (c.vyber) EXPECT_EQ(v.ps.aktualny, c.ostava ? 2 : 1);
-        else EXPECT_EQ(o.forms.find<Form14>() != nullptr, c.ostava);
-        if (c.ostava) EXPECT_EQ(f.Text[10]->text(), QStringLiteral("7"));
+        if (c.vyber) {
+            EXPECT_EQ(v.ps.aktualny, c.ostava ? 2 : 1);
+        } else {
+            EXPECT_EQ(o.forms.find<Form14>() != nullptr, c.ostava);
+        }
+        if (c.ostava) {
+            EXPECT_EQ(f.Text[10]->text(), QStringLiteral("7"));
+        }
     }
     // A part typed and saved: "Áno" on closing saves it and the window goes.
     Okno o(3);

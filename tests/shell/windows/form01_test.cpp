@@ -276,7 +276,9 @@ TEST(Form01, AFailedOpeningLeavesNoPreviousPathBesideTheEmptiedStatement) {
         h.t.dialogy.odpovedz(QVariant(zly));
         h.f.Command[1]->click();
         ASSERT_FALSE(h.t.spravy.texty().isEmpty());
-        if (p.sprava) EXPECT_EQ(h.t.spravy.texty().last(), QString::fromUtf8(p.sprava));
+        if (p.sprava) {
+            EXPECT_EQ(h.t.spravy.texty().last(), QString::fromUtf8(p.sprava));
+        }
         EXPECT_EQ(ctx.vykaz.kn.pocet(), 0);
         EXPECT_EQ(h.f.Text1->text(), QString());
     }
