@@ -114,17 +114,39 @@ void rozsir_orezane(QWidget* okno) {
 // editable combo's too) whose text code sets while the user is elsewhere, or
 // that the user leaves, go back to their first character (a line edit keeps
 // its cursor where the text was set or typed, and shows the text up to it).
+// A field so sent back to its start takes the cursor to the end of its text
+// again when code or the keyboard gives it the focus, as a text set or typed
+// would have left it (a click puts the cursor where it clicks).
+constexpr const char* kNaZaciatku = "tarvix_na_zaciatku";
+constexpr const char* kUpravene = "tarvix_upravene";
+
+void na_zaciatok(QLineEdit* t) {
+    if (t->hasFocus()) return;
+    t->setCursorPosition(0);
+    t->setProperty(kNaZaciatku, true);
+}
+
 void ukaz_zaciatky(QWidget* okno) {
-    for (QLineEdit* t : okno->findChildren<QLineEdit*>())
+    for (QLineEdit* t : okno->findChildren<QLineEdit*>()) {
+        // Typing and pasting leave the cursor where the user put it; only a
+        // text set by code goes back to its start.
+        QObject::connect(t, &QLineEdit::textEdited, t, udalosti::chranene(t, [t](const QString&) { t->setProperty(kUpravene, true); }));
         udalosti::Change(t, [t] {
-            if (!t->hasFocus()) t->setCursorPosition(0);
+            if (t->property(kUpravene).toBool()) t->setProperty(kUpravene, false);
+            else na_zaciatok(t);
         });
+    }
 }
 
 void na_zaciatok_po_odchode(QLineEdit* t) {
-    QTimer::singleShot(0, t, udalosti::chranene(t, [t] {
-                           if (!t->hasFocus()) t->setCursorPosition(0);
-                       }));
+    QTimer::singleShot(0, t, udalosti::chranene(t, [t] { na_zaciatok(t); }));
+}
+
+void na_koniec_po_navrate(QLineEdit* t, Qt::FocusReason d) {
+    if (!t->property(kNaZaciatku).toBool()) return;
+    t->setProperty(kNaZaciatku, false);
+    if (d != Qt::MouseFocusReason && t->cursorPosition() == 0 && !t->hasSelectedText())
+        t->setCursorPosition(static_cast<int>(t->text().size()));
 }
 }  // namespace
 
@@ -269,13 +291,15 @@ bool Form::eventFilter(QObject* o, QEvent* e) {
         if (vzate) return true;
     }
     // A field the user leaves for another control shows the start of its text.
-    if (e->type() == QEvent::FocusOut) {
+    if (e->type() == QEvent::FocusOut || e->type() == QEvent::FocusIn) {
         const auto d = static_cast<QFocusEvent*>(e)->reason();
         // An editable combo keeps the focus itself and hands it to its line edit.
         auto* c = qobject_cast<QComboBox*>(o);
         auto* t = c ? c->lineEdit() : qobject_cast<QLineEdit*>(o);
-        if (t && t->window() == this && d != Qt::PopupFocusReason && d != Qt::ActiveWindowFocusReason)
-            na_zaciatok_po_odchode(t);
+        if (t && t->window() == this && d != Qt::PopupFocusReason && d != Qt::ActiveWindowFocusReason) {
+            if (e->type() == QEvent::FocusOut) na_zaciatok_po_odchode(t);
+            else na_koniec_po_navrate(t, d);
+        }
     }
     return QWidget::eventFilter(o, e);
 }
