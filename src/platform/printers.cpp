@@ -168,10 +168,12 @@ public:
           dialogy_(dialogy),
           sledovanie_(std::move(sledovanie)) {}
     void zrus() { oznac_zrusenie(); }
+    // The printer could not be reached: its documents are refused.
+    void odmietaj() { odmietaj_ = true; }
 
 protected:
     bool zacni_dokument(const QString& nazov) override {
-        if (zrusene()) return false;
+        if (zrusene() || odmietaj_) return false;
         nazov_ = nazov;
         return PdfDc::zacni_dokument(nazov);
     }
@@ -218,6 +220,7 @@ private:
     DialogService& dialogy_;
     std::shared_ptr<SledovanieUloh> sledovanie_;
     QString nazov_;
+    bool odmietaj_ = false;
 };
 
 }  // namespace
@@ -234,15 +237,17 @@ std::unique_ptr<Dc> SystemovaTlaciaren::vytvor_dc(const NastavenieTlace& n) {
     if (znama == znama_.end()) {
         const auto v = na_pozadi<std::optional<VlastnostiTlaciarne>>(
             dialogy_, text_cakania_na_tlac(), [system = system_, t = nazov_, n] { return system->vlastnosti(t, n); });
-        if (!v) {
-            // Cancelled: a device that refuses its document as the user's.
+        if (!v || !*v) {
+            // Cancelled, or the printer cannot be reached (the system is
+            // down, the printer gone): a device that refuses its document,
+            // as the user's or as the printer's.
             auto dc = std::make_unique<SystemovyDc>(
                 geometria_papiera(rozmer_papiera(n.papier), PdfTlaciaren::kDpi, PdfTlaciaren::kOkraj, n.orientacia == 2),
                 nazov_, n, system_, dialogy_, sledovanie_);
-            dc->zrus();
+            if (v) dc->odmietaj();
+            else dc->zrus();
             return dc;
         }
-        if (!*v) return nullptr;
         znama = znama_.insert(znama_.end(), {kluc, **v});
     }
     const VlastnostiTlaciarne& v = znama->second;

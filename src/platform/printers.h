@@ -149,7 +149,8 @@ class SystemovyZoznamTlaciarni;
 // A printer of the print system. Its page comes from the system (kept for
 // each paper and orientation once known); a document is drawn into a
 // temporary PDF file and handed over at EndDoc, which fails when the system
-// does not take it. While the system does not answer, the busy state shows
+// does not take it. A printer that cannot be reached gives a device that
+// refuses its documents. While the system does not answer, the busy state shows
 // and the user may cancel: the device is then cancelled (`Dc::zrusene`),
 // and a job the system takes after all is withdrawn.
 class SystemovaTlaciaren : public Tlaciaren {

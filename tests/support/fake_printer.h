@@ -93,8 +93,8 @@ inline std::shared_ptr<FakeTlaciaren> pouzi_tlaciaren(AppContext& ctx, std::shar
     return t;
 }
 
-// A print system for tests: its printers, default and page are given; it
-// takes jobs (numbered from 1) or refuses them, tells the states the test
+// A print system for tests: its printers, default and page are given (or
+// cannot be reached); it takes jobs (numbered from 1) or refuses them, tells the states the test
 // sets, and may stall every call until `pust` lets them go.
 class SkriptovanySystem : public TlacovySystem {
 public:
@@ -114,7 +114,7 @@ public:
     }
     std::optional<VlastnostiTlaciarne> vlastnosti(const QString& t, const NastavenieTlace& n) override {
         pockaj();
-        if (!mena.contains(t)) return std::nullopt;
+        if (nedostupna || !mena.contains(t)) return std::nullopt;
         VlastnostiTlaciarne v{geometria, zasobniky};
         if (n.orientacia == 2) {
             v.geometria.papier.transpose();
@@ -169,6 +169,8 @@ public:
     Geometria geometria = geometria_papiera({210, 297}, 600, 100, false);
     std::vector<int> zasobniky;
     std::atomic<bool> odmietaj = false;
+    // Its printers cannot be reached (the system down, the printer gone).
+    std::atomic<bool> nedostupna = false;
 
 private:
     void pockaj() {

@@ -242,14 +242,17 @@ const QString kChyba482 = QStringLiteral("Operačný systém hlási chybu zvolen
 TEST(PrintSystem, OnlyAJobTheSystemTakesPassesAsPrinted) {
     struct Pripad {
         bool odmietaj;
+        bool nedostupna;
         int zasobnik;
         int zasobnik_ulohy;  // -1: no job
     };
-    // The printer offers bins 1 and 2; bin 5 is left to the printer.
-    const Pripad pripady[] = {{false, 2, 2}, {false, 5, 0}, {true, 2, -1}};
+    // The printer offers bins 1 and 2; bin 5 is left to the printer. The
+    // system refuses the job, or the printer cannot be reached.
+    const Pripad pripady[] = {{false, false, 2, 2}, {false, false, 5, 0}, {true, false, 2, -1}, {false, true, 2, -1}};
     for (const Pripad& c : pripady) {
         NaSysteme h;
         h.system->odmietaj = c.odmietaj;
+        h.system->nedostupna = c.nedostupna;
         h.system->zasobniky = {1, 2};
         h.t.ctx().tlac.nastavenie.zasobnik = c.zasobnik;
         h.t.ctx().tlac.nastavenie.kopie = 2;
