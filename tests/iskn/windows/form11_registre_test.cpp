@@ -231,7 +231,7 @@ TEST(Form11Registre, MarkedRowsGoIntoTheSelection) {
     const QStringList vysvetlenia = o.spravy();
     ASSERT_EQ(vysvetlenia.size(), 2);
     EXPECT_EQ(vysvetlenia[0], vysvetlenia[1]);
-    EXPECT_TRUE(vysvetlenia[1].startsWith("2  -  Orná pôda\r\n5  -   Pozemok v rámci záhradného centra"))
+    EXPECT_TRUE(vysvetlenia[1].startsWith("2  -  Orná pôda\r\n5  -  Pozemok v rámci záhradného centra"))
         << vysvetlenia[1].toStdString();
     o.klik(4, 12);
     EXPECT_TRUE(o.spravy().isEmpty());
