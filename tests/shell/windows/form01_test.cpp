@@ -13,9 +13,13 @@
 #include "shell/windows/form19.h"
 #include "protocol/windows/form25.h"
 #include "support/test_context.h"
+#include "support/klavesy.h"
+#include "entry_kn/windows/form22.h"
+#include "entry_legal/windows/form14.h"
 
 #include <QApplication>
 #include <functional>
+#include <iostream>
 #include <QFile>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -485,4 +489,54 @@ TEST(Form01, RefusalsByStatementType) {
         EXPECT_EQ(h.f.isVisible(), !protokol);
         EXPECT_EQ(h.forms.find<Form25>() != nullptr, protokol);
     }
+}
+
+namespace {
+
+// The name of the control that has the focus, for the messages of a failure.
+std::string fokus() {
+    const QWidget* w = QApplication::focusWidget();
+    if (!w) return "none";
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " " +
+           (b ? b->text().toStdString() : std::string()) + " in " + w->window()->metaObject()->className();
+}
+
+#define FOKUS(w) EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w)) << fokus()
+
+}  // namespace
+
+// The main road with the keyboard alone: after start-up every key goes to
+// the control that has the focus in the active window, and no click is made.
+TEST(Form01, MainRoadWithTheKeyboardAlone) {
+    Hlavne h;
+    h.t.dopln_data();
+    AppContext& ctx = h.t.ctx();
+    h.f.Show();
+    klavesy::aktivuj(&h.f);
+
+    // A new statement of type 4.
+    klavesy::stlac(Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(h.forms.find<Form02>());
+    Form02* n = h.forms.find<Form02>();
+    klavesy::aktivuj(n);
+    FOKUS(n->Text1);
+    // The type by its access key; Enter goes on to the name.
+    klavesy::stlac(Qt::Key_4, Qt::AltModifier);
+    QTRY_VERIFY(n->Option4->isChecked());
+    FOKUS(n->Option4);
+    klavesy::pis(QStringLiteral("⏎plan⏎"));
+    FOKUS(n->Command1);
+    klavesy::stlac(Qt::Key_Return);
+    EXPECT_EQ(ctx.vykaz.vykaz_typ, 4);
+    ASSERT_TRUE(h.f.isVisible());
+    EXPECT_EQ(h.f.Text1->text(), QStringLiteral("PLAN"));
+
+    // KN rows with parts.
+    klavesy::aktivuj(&h.f);
+    klavesy::stlac(Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(h.forms.find<Form22>());
+    Form22* kn = h.forms.find<Form22>();
+    klavesy::aktivuj(kn);
+    FOKUS(kn->Text1);
 }
