@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <functional>
-#include <iostream>
 #include <QFile>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -539,4 +538,38 @@ TEST(Form01, MainRoadWithTheKeyboardAlone) {
     Form22* kn = h.forms.find<Form22>();
     klavesy::aktivuj(kn);
     FOKUS(kn->Text1);
+    // A row with a part: Enter walks the fields, the parts line takes the
+    // part and its button saves it.
+    klavesy::pis(QStringLiteral("11⏎100⏎⏎500⏎⏎⏎"));
+    FOKUS(kn->Text9);
+    klavesy::pis(QStringLiteral("1⏎100/1⏎300⏎"));
+    FOKUS(kn->Command[6]);
+    klavesy::stlac(Qt::Key_Return);
+    FOKUS(kn->Text9);
+    klavesy::pis(QStringLiteral("⏎"));
+    FOKUS(kn->Text4);
+    kn->Text4->clear();
+    klavesy::pis(QStringLiteral("100/1⏎500⏎⏎⏎"));
+    FOKUS(kn->Command[2]);
+    klavesy::pis(QStringLiteral("⏎"));
+    FOKUS(kn->Command[3]);
+    klavesy::pis(QStringLiteral("⏎"));
+    FOKUS(kn->Text1);
+    // A second row without parts.
+    klavesy::pis(QStringLiteral("11⏎101⏎⏎200⏎⏎⏎⏎101⏎200⏎⏎⏎⏎"));
+    FOKUS(kn->Command[3]);
+    ASSERT_EQ(ctx.vykaz.kn.pocet(), 2);
+    EXPECT_EQ(ctx.vykaz.kn[1].kn_parcela_dot, QStringLiteral("100"));
+    EXPECT_EQ(ctx.vykaz.kn[1].kn_parcela_nov, QStringLiteral("100/1"));
+    EXPECT_EQ(ctx.vykaz.kn[2].kn_parcela_nov, QStringLiteral("101"));
+    EXPECT_EQ(ctx.vykaz.diely.pocet(), 1);
+    // Esc on "Nový záznam" goes to the way back; Enter presses it and the
+    // legal-state window follows.
+    klavesy::stlac(Qt::Key_Escape);
+    FOKUS(kn->Command[1]);
+    klavesy::stlac(Qt::Key_Return);
+    QTRY_VERIFY(h.forms.find<Form14>());
+    Form14* ps = h.forms.find<Form14>();
+    klavesy::aktivuj(ps);
+    FOKUS(ps->Text[1]);
 }
