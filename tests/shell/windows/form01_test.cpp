@@ -572,4 +572,34 @@ TEST(Form01, MainRoadWithTheKeyboardAlone) {
     Form14* ps = h.forms.find<Form14>();
     klavesy::aktivuj(ps);
     FOKUS(ps->Text[1]);
+    // One legal row of each kind: the kind by its access key (the focus
+    // comes back to the document field), the row typed, Enter down the
+    // fields to "Uložiť záznam", which Enter presses, then "Nový záznam".
+    struct Druh {
+        int klaves;
+        int moznost;
+        int16_t druh;
+        const char* parcela;
+    } druhy[] = {{Qt::Key_L, 5, 0, "100"}, {Qt::Key_M, 1, 1, "101"}, {Qt::Key_S, 2, 2, "102"}, {Qt::Key_A, 3, 3, "103"}};
+    for (const Druh& d : druhy) {
+        SCOPED_TRACE(d.druh);
+        klavesy::stlac(d.klaves, Qt::AltModifier);
+        QTRY_VERIFY(ps->Option[d.moznost]->isChecked());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ps->Text[1]));
+        klavesy::pis(QStringLiteral("5⏎%1⏎⏎500⏎").arg(QString::fromLatin1(d.parcela)));
+        for (int i = 0; i < 15 && QApplication::focusWidget() != ps->Command[2]; ++i) klavesy::stlac(Qt::Key_Return);
+        FOKUS(ps->Command[2]);
+        klavesy::stlac(Qt::Key_Return);
+        FOKUS(ps->Command[3]);
+        klavesy::stlac(Qt::Key_Return);
+        FOKUS(ps->Text[1]);
+    }
+    // No message but the one of the new statement.
+    EXPECT_EQ(h.t.spravy.texty().size(), 1) << h.t.spravy.texty().join(u'|').toStdString();
+    // and the new empty row after them.
+    ASSERT_EQ(ctx.vykaz.ps.pocet(), 5);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(ctx.vykaz.ps[i].ps_typ, druhy[i - 1].druh) << i;
+        EXPECT_EQ(ctx.vykaz.ps[i].ps_parcela_dot, QString::fromLatin1(druhy[i - 1].parcela)) << i;
+    }
 }
