@@ -595,11 +595,51 @@ TEST(Form01, MainRoadWithTheKeyboardAlone) {
         FOKUS(ps->Text[1]);
     }
     // No message but the one of the new statement.
-    EXPECT_EQ(h.t.spravy.texty().size(), 1) << h.t.spravy.texty().join(u'|').toStdString();
+    EXPECT_EQ(h.t.spravy.texty().size(), 1u) << h.t.spravy.texty().join(u'|').toStdString();
     // and the new empty row after them.
     ASSERT_EQ(ctx.vykaz.ps.pocet(), 5);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(ctx.vykaz.ps[i].ps_typ, druhy[i - 1].druh) << i;
         EXPECT_EQ(ctx.vykaz.ps[i].ps_parcela_dot, QString::fromLatin1(druhy[i - 1].parcela)) << i;
     }
+
+    // "Návrat" by its access key: back to the main window, where F2 saves
+    // through the save dialog (the statement has no file yet).
+    klavesy::stlac(Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(h.f.isVisible());
+    EXPECT_EQ(h.forms.find<Form14>(), nullptr);
+    klavesy::aktivuj(&h.f);
+    ctx.nastavenia.nast_ukladanie_povolenie = 1;
+    ctx.nastavenia.nast_ukladanie_klavesa = false;
+    const QString cesta = h.t.cesta(QStringLiteral("PLAN.ZQ"));
+    h.t.dialogy.odpovedz(QVariant(cesta));
+    klavesy::stlac(Qt::Key_F2);
+    EXPECT_FALSE(ctx.vykaz.vykaz_zmeneny);
+    EXPECT_EQ(h.f.Text1->text(), cesta);
+    // The progress window of the save took the activation; the window
+    // system gives it back to the main window.
+    klavesy::aktivuj(&h.f);
+    FOKUS(h.f.Command[2]);
+
+    // The saved file reopens with the same rows.
+    {
+        TestContext znova;
+        ASSERT_TRUE(nacitaj_vykaz_zo_suboru(cesta, znova.ctx()));
+        const Statement& v = znova.ctx().vykaz;
+        EXPECT_EQ(v.vykaz_typ, 4);
+        ASSERT_EQ(v.kn.pocet(), ctx.vykaz.kn.pocet());
+        for (int i = 1; i <= v.kn.pocet(); ++i) EXPECT_EQ(v.kn[i], ctx.vykaz.kn[i]) << i;
+        ASSERT_EQ(v.ps.pocet(), ctx.vykaz.ps.pocet());
+        for (int i = 1; i <= v.ps.pocet(); ++i) EXPECT_EQ(v.ps[i], ctx.vykaz.ps[i]) << i;
+        ASSERT_EQ(v.diely.pocet(), 1);
+        EXPECT_EQ(v.diely[1], ctx.vykaz.diely[1]);
+    }
+    // Quit: the end button has no access key; Tab reaches it and Enter
+    // presses it. The statement is saved, so nothing is asked.
+    for (int i = 0; i < 30 && QApplication::focusWidget() != h.f.Command[19]; ++i) klavesy::stlac(Qt::Key_Tab);
+    FOKUS(h.f.Command[19]);
+    h.t.spravy.vymaz();
+    klavesy::stlac(Qt::Key_Return);
+    EXPECT_EQ(h.forms.find<Form01>(), nullptr);
+    EXPECT_TRUE(h.t.spravy.spravy().empty()) << h.t.spravy.texty().join(u'|').toStdString();
 }
