@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <functional>
+#include <QTimer>
+#include "entry_legal/windows/form07.h"
 #include <QFile>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -503,6 +505,23 @@ std::string fokus() {
 
 #define FOKUS(w) EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w)) << fokus()
 
+// Runs the keys of a modal window once it is open: the key that opens it
+// comes back only when the window is closed.
+template <class F>
+void v_modalnom(FormRegistry& forms, bool& hotovo, std::function<void(F&)> kroky) {
+    auto* casovac = new QTimer;
+    QObject::connect(casovac, &QTimer::timeout, [&forms, &hotovo, kroky, casovac] {
+        F* f = forms.find<F>();
+        if (!f || !f->je_modalne()) return;
+        casovac->stop();
+        casovac->deleteLater();
+        klavesy::aktivuj(f);
+        kroky(*f);
+        hotovo = true;
+    });
+    casovac->start(20);
+}
+
 }  // namespace
 
 // The main road with the keyboard alone: after start-up every key goes to
@@ -602,6 +621,19 @@ TEST(Form01, MainRoadWithTheKeyboardAlone) {
         EXPECT_EQ(ctx.vykaz.ps[i].ps_typ, druhy[i - 1].druh) << i;
         EXPECT_EQ(ctx.vykaz.ps[i].ps_parcela_dot, QString::fromLatin1(druhy[i - 1].parcela)) << i;
     }
+
+    // The check: its window opens with the focus on its way out, which Enter
+    // presses.
+    bool skontrolovane = false;
+    v_modalnom<Form07>(h.forms, skontrolovane, [](Form07& k) {
+        FOKUS(k.Command4);
+        klavesy::stlac(Qt::Key_Return);
+    });
+    klavesy::stlac(Qt::Key_K, Qt::AltModifier);
+    QTRY_VERIFY(skontrolovane);
+    QTRY_COMPARE(h.forms.find<Form07>(), nullptr);
+    klavesy::aktivuj(ps);
+    FOKUS(ps->Text[1]);
 
     // "Návrat" by its access key: back to the main window, where F2 saves
     // through the save dialog (the statement has no file yet).
