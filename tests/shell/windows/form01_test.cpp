@@ -19,6 +19,9 @@
 
 #include <QApplication>
 #include <functional>
+#include "compilation/windows/form06.h"
+#include "platform/ui/grid_view.h"
+#include "printing/windows/form32.h"
 #include <QTimer>
 #include "entry_legal/windows/form07.h"
 #include <QFile>
@@ -640,6 +643,29 @@ TEST(Form01, MainRoadWithTheKeyboardAlone) {
     klavesy::stlac(Qt::Key_N, Qt::AltModifier);
     QTRY_VERIFY(h.f.isVisible());
     EXPECT_EQ(h.forms.find<Form14>(), nullptr);
+    klavesy::aktivuj(&h.f);
+
+    // The statement window compiles the statement; its preview pages with
+    // PgDn and closes with Esc; "Návrat" goes back to the main window.
+    klavesy::stlac(Qt::Key_K, Qt::AltModifier);
+    QTRY_VERIFY(h.forms.find<Form06>() && h.forms.find<Form06>()->isVisible());
+    Form06* zostava = h.forms.find<Form06>();
+    klavesy::aktivuj(zostava);
+    FOKUS(zostava->MSFlexGrid1);
+    bool nahlad = false;
+    v_modalnom<Form32>(h.forms, nahlad, [&](Form32& p) {
+        FOKUS(p.Command6);
+        // One page: PgDn stays on it.
+        klavesy::stlac(Qt::Key_PageDown);
+        EXPECT_EQ(p.Text1->text(), QStringLiteral("1/1"));
+        klavesy::stlac(Qt::Key_Escape);
+    });
+    klavesy::stlac(Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(nahlad);
+    QTRY_COMPARE(h.forms.find<Form32>(), nullptr);
+    klavesy::aktivuj(zostava);
+    klavesy::stlac(Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(h.f.isVisible());
     klavesy::aktivuj(&h.f);
     ctx.nastavenia.nast_ukladanie_povolenie = 1;
     ctx.nastavenia.nast_ukladanie_klavesa = false;
