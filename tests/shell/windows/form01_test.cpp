@@ -13,9 +13,17 @@
 #include "shell/windows/form19.h"
 #include "protocol/windows/form25.h"
 #include "support/test_context.h"
+#include "support/klavesy.h"
+#include "entry_kn/windows/form22.h"
+#include "entry_legal/windows/form14.h"
 
 #include <QApplication>
 #include <functional>
+#include "compilation/windows/form06.h"
+#include "platform/ui/grid_view.h"
+#include "printing/windows/form32.h"
+#include <QTimer>
+#include "entry_legal/windows/form07.h"
 #include <QFile>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -485,4 +493,211 @@ TEST(Form01, RefusalsByStatementType) {
         EXPECT_EQ(h.f.isVisible(), !protokol);
         EXPECT_EQ(h.forms.find<Form25>() != nullptr, protokol);
     }
+}
+
+namespace {
+
+// The name of the control that has the focus, for the messages of a failure.
+std::string fokus() {
+    const QWidget* w = QApplication::focusWidget();
+    if (!w) return "none";
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " " +
+           (b ? b->text().toStdString() : std::string()) + " in " + w->window()->metaObject()->className();
+}
+
+#define FOKUS(w) EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w)) << fokus()
+
+// Runs the keys of a modal window once it is open: the key that opens it
+// comes back only when the window is closed.
+template <class F>
+void v_modalnom(FormRegistry& forms, bool& hotovo, std::function<void(F&)> kroky) {
+    auto* casovac = new QTimer;
+    QObject::connect(casovac, &QTimer::timeout, [&forms, &hotovo, kroky, casovac] {
+        F* f = forms.find<F>();
+        if (!f || !f->je_modalne()) return;
+        casovac->stop();
+        casovac->deleteLater();
+        klavesy::aktivuj(f);
+        kroky(*f);
+        hotovo = true;
+    });
+    casovac->start(20);
+}
+
+}  // namespace
+
+// The main road with the keyboard alone: after start-up every key goes to
+// the control that has the focus in the active window, and no click is made.
+TEST(Form01, MainRoadWithTheKeyboardAlone) {
+    Hlavne h;
+    h.t.dopln_data();
+    AppContext& ctx = h.t.ctx();
+    h.f.Show();
+    klavesy::aktivuj(&h.f);
+
+    // A new statement of type 4.
+    klavesy::stlac(Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(h.forms.find<Form02>());
+    Form02* n = h.forms.find<Form02>();
+    klavesy::aktivuj(n);
+    FOKUS(n->Text1);
+    // The type by its access key; Enter goes on to the name.
+    klavesy::stlac(Qt::Key_4, Qt::AltModifier);
+    QTRY_VERIFY(n->Option4->isChecked());
+    FOKUS(n->Option4);
+    klavesy::pis(QStringLiteral("⏎plan⏎"));
+    FOKUS(n->Command1);
+    klavesy::stlac(Qt::Key_Return);
+    EXPECT_EQ(ctx.vykaz.vykaz_typ, 4);
+    ASSERT_TRUE(h.f.isVisible());
+    EXPECT_EQ(h.f.Text1->text(), QStringLiteral("PLAN"));
+
+    // KN rows with parts.
+    klavesy::aktivuj(&h.f);
+    klavesy::stlac(Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(h.forms.find<Form22>());
+    Form22* kn = h.forms.find<Form22>();
+    klavesy::aktivuj(kn);
+    FOKUS(kn->Text1);
+    // A row with a part: Enter walks the fields, the parts line takes the
+    // part and its button saves it.
+    klavesy::pis(QStringLiteral("11⏎100⏎⏎500⏎⏎⏎"));
+    FOKUS(kn->Text9);
+    klavesy::pis(QStringLiteral("1⏎100/1⏎300⏎"));
+    FOKUS(kn->Command[6]);
+    klavesy::stlac(Qt::Key_Return);
+    FOKUS(kn->Text9);
+    klavesy::pis(QStringLiteral("⏎"));
+    FOKUS(kn->Text4);
+    kn->Text4->clear();
+    klavesy::pis(QStringLiteral("100/1⏎500⏎⏎⏎"));
+    FOKUS(kn->Command[2]);
+    klavesy::pis(QStringLiteral("⏎"));
+    FOKUS(kn->Command[3]);
+    klavesy::pis(QStringLiteral("⏎"));
+    FOKUS(kn->Text1);
+    // A second row without parts.
+    klavesy::pis(QStringLiteral("11⏎101⏎⏎200⏎⏎⏎⏎101⏎200⏎⏎⏎⏎"));
+    FOKUS(kn->Command[3]);
+    ASSERT_EQ(ctx.vykaz.kn.pocet(), 2);
+    EXPECT_EQ(ctx.vykaz.kn[1].kn_parcela_dot, QStringLiteral("100"));
+    EXPECT_EQ(ctx.vykaz.kn[1].kn_parcela_nov, QStringLiteral("100/1"));
+    EXPECT_EQ(ctx.vykaz.kn[2].kn_parcela_nov, QStringLiteral("101"));
+    EXPECT_EQ(ctx.vykaz.diely.pocet(), 1);
+    // Esc on "Nový záznam" goes to the way back; Enter presses it and the
+    // legal-state window follows.
+    klavesy::stlac(Qt::Key_Escape);
+    FOKUS(kn->Command[1]);
+    klavesy::stlac(Qt::Key_Return);
+    QTRY_VERIFY(h.forms.find<Form14>());
+    Form14* ps = h.forms.find<Form14>();
+    klavesy::aktivuj(ps);
+    FOKUS(ps->Text[1]);
+    // One legal row of each kind: the kind by its access key (the focus
+    // comes back to the document field), the row typed, Enter down the
+    // fields to "Uložiť záznam", which Enter presses, then "Nový záznam".
+    struct Druh {
+        int klaves;
+        int moznost;
+        int16_t druh;
+        const char* parcela;
+    } druhy[] = {{Qt::Key_L, 5, 0, "100"}, {Qt::Key_M, 1, 1, "101"}, {Qt::Key_S, 2, 2, "102"}, {Qt::Key_A, 3, 3, "103"}};
+    for (const Druh& d : druhy) {
+        SCOPED_TRACE(d.druh);
+        klavesy::stlac(d.klaves, Qt::AltModifier);
+        QTRY_VERIFY(ps->Option[d.moznost]->isChecked());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ps->Text[1]));
+        klavesy::pis(QStringLiteral("5⏎%1⏎⏎500⏎").arg(QString::fromLatin1(d.parcela)));
+        for (int i = 0; i < 15 && QApplication::focusWidget() != ps->Command[2]; ++i) klavesy::stlac(Qt::Key_Return);
+        FOKUS(ps->Command[2]);
+        klavesy::stlac(Qt::Key_Return);
+        FOKUS(ps->Command[3]);
+        klavesy::stlac(Qt::Key_Return);
+        FOKUS(ps->Text[1]);
+    }
+    // No message but the one of the new statement.
+    EXPECT_EQ(h.t.spravy.texty().size(), 1u) << h.t.spravy.texty().join(u'|').toStdString();
+    // and the new empty row after them.
+    ASSERT_EQ(ctx.vykaz.ps.pocet(), 5);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(ctx.vykaz.ps[i].ps_typ, druhy[i - 1].druh) << i;
+        EXPECT_EQ(ctx.vykaz.ps[i].ps_parcela_dot, QString::fromLatin1(druhy[i - 1].parcela)) << i;
+    }
+
+    // The check: its window opens with the focus on its way out, which Enter
+    // presses.
+    bool skontrolovane = false;
+    v_modalnom<Form07>(h.forms, skontrolovane, [](Form07& k) {
+        FOKUS(k.Command4);
+        klavesy::stlac(Qt::Key_Return);
+    });
+    klavesy::stlac(Qt::Key_K, Qt::AltModifier);
+    QTRY_VERIFY(skontrolovane);
+    QTRY_COMPARE(h.forms.find<Form07>(), nullptr);
+    klavesy::aktivuj(ps);
+    FOKUS(ps->Text[1]);
+
+    // "Návrat" by its access key: back to the main window, where F2 saves
+    // through the save dialog (the statement has no file yet).
+    klavesy::stlac(Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(h.f.isVisible());
+    EXPECT_EQ(h.forms.find<Form14>(), nullptr);
+    klavesy::aktivuj(&h.f);
+
+    // The statement window compiles the statement; its preview pages with
+    // PgDn and closes with Esc; "Návrat" goes back to the main window.
+    klavesy::stlac(Qt::Key_K, Qt::AltModifier);
+    QTRY_VERIFY(h.forms.find<Form06>() && h.forms.find<Form06>()->isVisible());
+    Form06* zostava = h.forms.find<Form06>();
+    klavesy::aktivuj(zostava);
+    FOKUS(zostava->MSFlexGrid1);
+    bool nahlad = false;
+    v_modalnom<Form32>(h.forms, nahlad, [&](Form32& p) {
+        FOKUS(p.Command6);
+        // One page: PgDn stays on it.
+        klavesy::stlac(Qt::Key_PageDown);
+        EXPECT_EQ(p.Text1->text(), QStringLiteral("1/1"));
+        klavesy::stlac(Qt::Key_Escape);
+    });
+    klavesy::stlac(Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(nahlad);
+    QTRY_COMPARE(h.forms.find<Form32>(), nullptr);
+    klavesy::aktivuj(zostava);
+    klavesy::stlac(Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(h.f.isVisible());
+    klavesy::aktivuj(&h.f);
+    ctx.nastavenia.nast_ukladanie_povolenie = 1;
+    ctx.nastavenia.nast_ukladanie_klavesa = false;
+    const QString cesta = h.t.cesta(QStringLiteral("PLAN.ZQ"));
+    h.t.dialogy.odpovedz(QVariant(cesta));
+    klavesy::stlac(Qt::Key_F2);
+    EXPECT_FALSE(ctx.vykaz.vykaz_zmeneny);
+    EXPECT_EQ(h.f.Text1->text(), cesta);
+    // The progress window of the save took the activation; the window
+    // system gives it back to the main window.
+    klavesy::aktivuj(&h.f);
+    FOKUS(h.f.Command[2]);
+
+    // The saved file reopens with the same rows.
+    {
+        TestContext znova;
+        ASSERT_TRUE(nacitaj_vykaz_zo_suboru(cesta, znova.ctx()));
+        const Statement& v = znova.ctx().vykaz;
+        EXPECT_EQ(v.vykaz_typ, 4);
+        ASSERT_EQ(v.kn.pocet(), ctx.vykaz.kn.pocet());
+        for (int i = 1; i <= v.kn.pocet(); ++i) EXPECT_EQ(v.kn[i], ctx.vykaz.kn[i]) << i;
+        ASSERT_EQ(v.ps.pocet(), ctx.vykaz.ps.pocet());
+        for (int i = 1; i <= v.ps.pocet(); ++i) EXPECT_EQ(v.ps[i], ctx.vykaz.ps[i]) << i;
+        ASSERT_EQ(v.diely.pocet(), 1);
+        EXPECT_EQ(v.diely[1], ctx.vykaz.diely[1]);
+    }
+    // Quit: the end button has no access key; Tab reaches it and Enter
+    // presses it. The statement is saved, so nothing is asked.
+    for (int i = 0; i < 30 && QApplication::focusWidget() != h.f.Command[19]; ++i) klavesy::stlac(Qt::Key_Tab);
+    FOKUS(h.f.Command[19]);
+    h.t.spravy.vymaz();
+    klavesy::stlac(Qt::Key_Return);
+    EXPECT_EQ(h.forms.find<Form01>(), nullptr);
+    EXPECT_TRUE(h.t.spravy.spravy().empty()) << h.t.spravy.texty().join(u'|').toStdString();
 }
