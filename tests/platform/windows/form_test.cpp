@@ -583,7 +583,9 @@ TEST(Form, EnterPressesTheFocusedButton) {
         ASSERT_EQ(QApplication::focusWidget(), p.fokus);
         o.stlac(p.klaves, p.klaves == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         EXPECT_EQ(f.stlacene.size(), p.stlacene ? 1 : 0) << p.fokus->metaObject()->className();
-        if (p.stlacene && !f.stlacene.isEmpty()) EXPECT_EQ(f.stlacene[0], p.stlacene);
+        if (p.stlacene && !f.stlacene.isEmpty()) {
+            EXPECT_EQ(f.stlacene[0], p.stlacene);
+        }
     }
     EXPECT_FALSE(f.zaskrtnutie->isChecked());
 

@@ -198,7 +198,9 @@ TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreenOf1366By768) {
         // A fixed border: the window system adds no sizing strip below the window.
         EXPECT_EQ(f.minimumSize(), f.maximumSize());
         // That size leaves a laid-out window's controls the room they need.
-        if (f.layout()) EXPECT_EQ(f.size().expandedTo(f.layout()->minimumSize()), f.size());
+        if (f.layout()) {
+            EXPECT_EQ(f.size().expandedTo(f.layout()->minimumSize()), f.size());
+        }
         if (!o.vlastne_miesto) {
             EXPECT_LE(std::abs(ram.center().x() - obrazovka.center().x()), 4) << ram.center().x();
             EXPECT_LE(std::abs(ram.center().y() - obrazovka.center().y()), 4) << ram.center().y();
