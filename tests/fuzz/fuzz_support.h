@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace fuzz {
 
@@ -137,16 +138,24 @@ inline QString rozdiel(const Statement& a, const Statement& b) {
     return {};
 }
 
+// The statement without the empty rows at the end of its KN and legal-state
+// tables, which its file does not keep (nor counts as legal rows read).
+inline Statement bez_prazdnych_na_konci(Statement v) {
+    const int kn = kn_pocet_zapisanych(v);
+    const int ps = ps_pocet_zapisanych(v);
+    if (v.kn.pocet() > kn) v.kn.nastav_pocet(kn);
+    if (v.ps.pocet() > ps) v.ps.nastav_pocet(ps);
+    if (v.ps_pocet_nacitanych > ps) v.ps_pocet_nacitanych = ps < 0 ? 0 : ps;
+    return v;
+}
+
 // The statement as its file keeps it: the empty rows at the end of the KN
 // and legal-state tables left out, the header's values as numbers, the
 // legal rows counted as read; a type without a legal state carries neither
 // the legal owners nor the legal-state mark of a KN row, and reads a part's
 // register kind 0 back as 3.
 inline Statement ako_v_subore(Statement v) {
-    const int kn = kn_pocet_zapisanych(v);
-    const int ps = ps_pocet_zapisanych(v);
-    if (v.kn.pocet() > kn) v.kn.nastav_pocet(kn);
-    if (v.ps.pocet() > ps) v.ps.nastav_pocet(ps);
+    v = bez_prazdnych_na_konci(std::move(v));
     for (size_t i = 3; i <= 7; ++i) v.vykaz_hlavicka[i] = rt::CStr(rt::Val(v.vykaz_hlavicka[i]));
     const bool pravny = v.vykaz_typ == 3 || v.vykaz_typ == 4 || v.vykaz_typ == 6 || v.vykaz_typ == 7;
     v.ps_pocet_nacitanych = pravny ? v.ps.pocet() : 0;

@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (otvor_vykaz(kopia, druhy.ctx(), p) != VysledokOtvorenia::Nacitany)
         fuzz::Kontext::zastav(QStringLiteral("the saved copy did not open completely: ") +
                               druhy.spravy.texty().join(u' '));
-    const QString r = fuzz::rozdiel(prvy.ctx().vykaz, druhy.ctx().vykaz);
+    const QString r = fuzz::rozdiel(fuzz::bez_prazdnych_na_konci(prvy.ctx().vykaz), druhy.ctx().vykaz);
     if (!r.isEmpty()) fuzz::Kontext::zastav(QStringLiteral("the saved copy holds other tables: ") + r);
     QFile f(kopia);
     if (!f.open(QIODevice::ReadWrite)) fuzz::Kontext::zastav(QStringLiteral("the saved copy cannot be read"));
