@@ -452,12 +452,9 @@ void Form14::vytvor_tlacidla() {
     }
     udalosti::Click(Command[5], [this] { Command5_Click(); });
     connect(Command[4], &QPushButton::clicked, this, udalosti::chranene(this, [this] { Unload(); }));
-    for (auto& [cislo, b] : Command) {
-        // Enter presses the button that has the focus; an access key gives the
-        // button the focus first, so the field left checks itself before.
-        b->setAutoDefault(true);
-        b->installEventFilter(this);
-    }
+    // An access key gives the button the focus first, so the field left
+    // checks itself before.
+    for (auto& [cislo, b] : Command) b->installEventFilter(this);
 }
 
 void Form14::vytvor_ramy() {
