@@ -522,6 +522,9 @@ void v_modalnom(FormRegistry& forms, bool& hotovo, std::function<void(F&)> kroky
         casovac->deleteLater();
         klavesy::aktivuj(f);
         kroky(*f);
+        // Steps that failed before closing the window leave it open: it is
+        // hidden so that its showing returns.
+        if (forms.find<F>() == f && f->isVisible()) f->Hide();
         hotovo = true;
     });
     casovac->start(20);
