@@ -140,6 +140,8 @@ Form02::Form02(AppContext& c, FormRegistry& f) : Form(c, f) {
     hlavny->setSizeConstraint(QLayout::SetFixedSize);
     Frame1->setFixedWidth(560);
 
+    // The types are one stop of Tab and Shift+Tab; the arrows walk them.
+    okno::jedna_zastavka({Option1, Option2, Option3, Option4, Option5, Option6, Option7});
     for (QRadioButton* o : moznosti()) {
         udalosti::GotFocus(o, [o] { o->setStyleSheet(kFarbaVolbySFokusom); });
         udalosti::LostFocus(o, [o] {

@@ -9,6 +9,7 @@
 Form42::Form42(AppContext& c, FormRegistry& f) : Form(c, f) {
     // A small fixed window without minimise and maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    nastav_prechodne();
     Label1 = new QLabel(this);
     QFont tucne = Label1->font();
     tucne.setBold(true);

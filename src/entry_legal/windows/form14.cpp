@@ -236,6 +236,8 @@ void Form14::vytvor_ovladacie_prvky() {
         connect(o, &QRadioButton::clicked, this, udalosti::chranene(this, [this, n = m.cislo] { Option_Click(n); }));
     }
     Option[3]->setChecked(true);
+    // Tab and Shift+Tab stop at the chosen option; the arrows walk the others.
+    okno::jedna_zastavka({Option[1], Option[2], Option[3], Option[4], Option[5]});
     Combo5 = zoznam(Frame1, QStringLiteral("Combo5"), tw(8900, 240, 1000, 315), QStringLiteral(" Vyberte typ mapovania "),
                     false);
     Combo5->setStyleSheet(QStringLiteral("color: black;"));
@@ -649,8 +651,6 @@ void Form14::prepni_druh(int moznost) {
     const VlastnostiDruhu* d = vlastnosti_druhu(typ);
     if (!d) return;
     Option[moznost]->setChecked(true);
-    // Tab and Shift+Tab stop at the chosen option; the arrows walk the others.
-    for (int i = 1; i <= 5; ++i) Option[i]->setFocusPolicy(i == moznost ? Qt::StrongFocus : Qt::ClickFocus);
     // 1 to 7.
     for (int i : {2, 4}) nastav_limit(Combo[i], d->limit_vyuzitie);
     for (int i : {6, 7}) nastav_limit(Combo[i], d->limit_stavby);

@@ -209,7 +209,7 @@ void Form::umiestni_na_obrazovku() {
 }
 
 void Form::activate() {
-    forms.aktivna_ = this;
+    if (!prechodne_) forms.aktivna_ = this;
     Form_Activate();
 }
 
@@ -254,6 +254,12 @@ void Form::vyloz() {
 
 void Form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    if (prechodne_ && !vratit_okno_ && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        if (QWidget* a = QApplication::activeWindow(); a && a != this) {
+            vratit_okno_ = a;
+            vratit_fokus_ = a->focusWidget();
+        }
+    }
     // Where the window system does not activate a window it shows (no window
     // manager, or one that keeps the focus elsewhere), the activation step
     // runs all the same, once for this showing, after the window is on screen.
@@ -265,8 +271,20 @@ void Form::showEvent(QShowEvent* e) {
 
 void Form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
+    if (prechodne_) vrat_aktivaciu();
     if (modalna_slucka_) modalna_slucka_->quit();
     Q_EMIT skryte();
+}
+
+void Form::vrat_aktivaciu() {
+    QPointer<QWidget> okno = std::exchange(vratit_okno_, nullptr);
+    QPointer<QWidget> fokus = std::exchange(vratit_fokus_, nullptr);
+    if (!okno || !okno->isVisible()) return;
+    // The control becomes the window's focus, which it takes once the window
+    // is active again.
+    if (fokus && fokus->window() == okno && fokus->isVisible() && fokus->isEnabled())
+        fokus->setFocus(Qt::ActiveWindowFocusReason);
+    okno->activateWindow();
 }
 
 bool Form::event(QEvent* e) {
@@ -734,6 +752,16 @@ int sirka_textu(const QFontMetrics& miera, const QString& text, int priznaky) {
 void fokus(QWidget* w) {
     if (!w) return;
     QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
+}
+
+void jedna_zastavka(std::initializer_list<QRadioButton*> volby) {
+    const std::vector<QPointer<QRadioButton>> vsetky(volby.begin(), volby.end());
+    auto zastavka = [vsetky] {
+        for (const QPointer<QRadioButton>& o : vsetky)
+            if (o) o->setFocusPolicy(o->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QRadioButton* o : volby) QObject::connect(o, &QAbstractButton::toggled, o, zastavka);
+    zastavka();
 }
 
 bool je_enter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }

@@ -86,6 +86,12 @@ protected:
     // The button that Esc presses when no control of the window took the key
     // (the way back of a modal window); none by default.
     void nastav_navrat(QAbstractButton* b);
+    // A window that only passes over the others while the program works (a
+    // progress window): it takes the activation from no window, so the one
+    // below does not run its activation step again afterwards, and once
+    // hidden it gives the activation and the focus back to the window and
+    // the control that had them when it was shown.
+    void nastav_prechodne() { prechodne_ = true; }
 
     AppContext& ctx;
     FormRegistry& forms;
@@ -110,7 +116,12 @@ private:
     void umiestni_na_obrazovku();
     // The keys the window takes after the preview, before the control does.
     bool klavesa_okna(QWidget* prijemca, QKeyEvent* k);
+    // A passing window hidden: the window below active again (above).
+    void vrat_aktivaciu();
     QPointer<QAbstractButton> navrat_;
+    bool prechodne_ = false;
+    QPointer<QWidget> vratit_okno_;
+    QPointer<QWidget> vratit_fokus_;
     bool rychle_ulozenie_ = false;
     bool vykladany_ = false;
     bool do_stredu_ = false;
@@ -279,6 +290,10 @@ int sirka_textu(const QFontMetrics& miera, const QString& text, int priznaky = 0
 void fokus(QWidget* w);
 // Enter of the main keyboard or of the keypad.
 bool je_enter(const QKeyEvent* e);
+// Option buttons of one choice that are one stop of Tab and Shift+Tab: the
+// keys enter the choice at the option chosen, and the arrows walk the options
+// (choosing them), whichever option code or the user chooses.
+void jedna_zastavka(std::initializer_list<QRadioButton*> volby);
 // Where a window's frame `ram` goes on the free area `plocha` of a screen: in
 // its middle when `do_stredu`, else where it is; then moved the least that
 // puts it whole on the area. A frame larger than the area keeps its top left

@@ -175,3 +175,44 @@ TEST(Form02, StatusBarShowsTimeDateAndTheLockKeys) {
     for (QLabel* l : o.f->StatusBar1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) texty << l->text();
     EXPECT_EQ(texty, (QStringList{"9:07", "5.3.2026", "CAPS", "NUM"}));
 }
+
+// The types are one stop of Tab and Shift+Tab, entered at the type chosen;
+// the arrows walk the types and choose them; Enter on a type goes on to the
+// name.
+TEST(Form02, TheTypesAreOneStopOfTabAndTheArrowsWalkThem) {
+    Okno o;
+    Form02& f = *o.f;
+    ASSERT_EQ(QApplication::focusWidget(), f.Text1);
+    struct Krok {
+        int klaves;
+        Qt::KeyboardModifiers mod;
+        QWidget* fokus;
+        QRadioButton* zvoleny;
+    } kroky[] = {
+        {Qt::Key_Tab, Qt::ShiftModifier, f.Option1, f.Option1},
+        {Qt::Key_Up, Qt::NoModifier, f.Option1, f.Option1},
+        {Qt::Key_Down, Qt::NoModifier, f.Option2, f.Option2},
+        {Qt::Key_Down, Qt::NoModifier, f.Option3, f.Option3},
+        {Qt::Key_Up, Qt::NoModifier, f.Option2, f.Option2},
+        {Qt::Key_Tab, Qt::NoModifier, f.Text1, f.Option2},
+        {Qt::Key_Tab, Qt::ShiftModifier, f.Option2, f.Option2},
+        {Qt::Key_Tab, Qt::ShiftModifier, f.Command2, f.Option2},
+        {Qt::Key_Tab, Qt::NoModifier, f.Option2, f.Option2},
+        {Qt::Key_Return, Qt::NoModifier, f.Text1, f.Option2},
+    };
+    for (const Krok& k : kroky) {
+        SCOPED_TRACE(std::to_string(&k - kroky));
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k.klaves), k.mod);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), k.fokus)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        EXPECT_TRUE(k.zvoleny->isChecked());
+    }
+    // The type chosen by code is the stop as well.
+    f.Option6->setChecked(true);
+    QTest::keyClick(f.Text1, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.Option6);
+    f.Text1->setText(QStringLiteral("abc"));
+    f.Command1->click();
+    EXPECT_EQ(o.t.ctx().vykaz.vykaz_typ, 6);
+}

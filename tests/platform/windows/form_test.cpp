@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -514,6 +515,13 @@ public:
         koniec->setGeometry(120, 100, 80, 24);
         navrat = new QPushButton(QStringLiteral("Návrat"), this);
         navrat->setGeometry(120, 130, 80, 24);
+        zoznam = new QComboBox(this);
+        zoznam->addItems({QStringLiteral("prvá"), QStringLiteral("druhá")});
+        zoznam->setGeometry(10, 70, 100, 24);
+        upravitelny = new QComboBox(this);
+        upravitelny->setEditable(true);
+        upravitelny->addItems({QStringLiteral("1"), QStringLiteral("2")});
+        upravitelny->setGeometry(10, 100, 100, 24);
         for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{tlacidlo, nastroj, koniec, navrat})
             QObject::connect(b, &QAbstractButton::clicked, this, [this, b] { stlacene << b; });
         // Enter in the field hands the focus on at once and leaves the key to
@@ -529,6 +537,7 @@ public:
         });
     }
     void s_navratom() { nastav_navrat(navrat); }
+    int aktivacie = 0;
     QLineEdit* pole;
     QLineEdit* druhe;
     QPushButton* tlacidlo;
@@ -536,7 +545,21 @@ public:
     QCheckBox* zaskrtnutie;
     QPushButton* koniec;
     QPushButton* navrat;
+    QComboBox* zoznam;
+    QComboBox* upravitelny;
     QList<QAbstractButton*> stlacene;
+
+protected:
+    void Form_Activate() override { ++aktivacie; }
+};
+
+// A window that passes over the others while the program works.
+class PrechodnaForm : public Form {
+public:
+    PrechodnaForm(AppContext& c, FormRegistry& f) : Form(c, f) {
+        nastav_prechodne();
+        setGeometry(150, 150, 200, 80);
+    }
 };
 
 struct KlavesoveOkno {
@@ -628,10 +651,63 @@ TEST(Form, EscPressesTheWayBackWhereNoControlTakesIt) {
     o.stlac(Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), f.pole);
     EXPECT_EQ(f.stlacene.size(), 0);
-    for (QWidget* w : std::initializer_list<QWidget*>{f.pole, f.tlacidlo}) {
+    // A list, editable or not, takes no Esc of its own while it is closed.
+    for (QWidget* w : std::initializer_list<QWidget*>{f.pole, f.tlacidlo, f.zoznam, f.upravitelny}) {
         f.stlacene.clear();
         w->setFocus();
         o.stlac(Qt::Key_Escape);
-        EXPECT_EQ(f.stlacene, QList<QAbstractButton*>{f.navrat}) << w->metaObject()->className();
+        EXPECT_EQ(f.stlacene, QList<QAbstractButton*>{f.navrat}) << w->objectName().toStdString() << " "
+                                                                  << w->metaObject()->className();
+    }
+    // So too in a modal showing.
+    f.Hide();
+    f.stlacene.clear();
+    bool videl = false;
+    QTimer::singleShot(0, [&] {
+        QApplication::setActiveWindow(&f);
+        f.zoznam->setFocus();
+        if (QApplication::focusWidget() == f.zoznam) {
+            o.stlac(Qt::Key_Escape);
+            videl = true;
+        }
+        f.Hide();
+    });
+    f.Show(true);
+    EXPECT_TRUE(videl);
+    EXPECT_EQ(f.stlacene, QList<QAbstractButton*>{f.navrat});
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    // An open list's Esc closes only the list.
+    for (QComboBox* c : {f.zoznam, f.upravitelny}) {
+        f.stlacene.clear();
+        c->setFocus();
+        c->showPopup();
+        ASSERT_TRUE(QTest::qWaitFor([c] { return c->view()->isVisible(); }));
+        o.stlac(Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([c] { return !c->view()->isVisible(); }));
+        EXPECT_TRUE(f.stlacene.isEmpty()) << c->isEditable();
+        EXPECT_TRUE(f.isVisible());
+    }
+}
+
+// A passing window (a progress window) shown over another gives the
+// activation and the focus back to the window and control below once it is
+// hidden or unloaded; the window below does not run its activation step
+// again, as after a message box.
+TEST(Form, APassingWindowGivesTheActivationAndTheFocusBack) {
+    KlavesoveOkno o;
+    KlavesovaForm& f = o.f;
+    f.druhe->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.aktivacie == 1; }));
+    for (bool vylozit : {false, true}) {
+        SCOPED_TRACE(vylozit);
+        auto& p = o.forms.get<PrechodnaForm>();
+        p.Show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &p; }));
+        if (vylozit) p.Unload();
+        else p.Hide();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f; }));
+        EXPECT_EQ(QApplication::focusWidget(), f.druhe);
+        EXPECT_EQ(f.aktivacie, 1);
     }
 }

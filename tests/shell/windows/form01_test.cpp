@@ -1,5 +1,6 @@
 #include "document/scrambler.h"
 #include "document/statement_file.h"
+#include "platform/printers.h"
 #include "document/windows/form02.h"
 #include "document/windows/form31.h"
 #include "document/windows/form42.h"
@@ -26,6 +27,7 @@
 #include "entry_legal/windows/form07.h"
 #include <QFile>
 #include <QKeySequence>
+#include <QPdfDocument>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QPlainTextEdit>
@@ -520,6 +522,9 @@ void v_modalnom(FormRegistry& forms, bool& hotovo, std::function<void(F&)> kroky
         casovac->deleteLater();
         klavesy::aktivuj(f);
         kroky(*f);
+        // Steps that failed before closing the window leave it open: it is
+        // hidden so that its showing returns.
+        if (forms.find<F>() == f && f->isVisible()) f->Hide();
         hotovo = true;
     });
     casovac->start(20);
@@ -646,18 +651,71 @@ TEST(Form01, MainRoadWithTheKeyboardAlone) {
     klavesy::aktivuj(&h.f);
 
     // The statement window compiles the statement; its preview pages with
-    // PgDn and closes with Esc; "Návrat" goes back to the main window.
+    // PgDn and PgUp, prints to the built-in PDF printer and closes with Esc;
+    // "Návrat" goes back to the main window. The statement's pages are short
+    // (six rows, as a user may not set them but a file may hold them), so
+    // that it has more than one.
+    for (size_t p = 1; p < ctx.vykaz.strana_zac_c.size(); ++p)
+        ctx.vykaz.strana_zac_c[p] = static_cast<int16_t>(4 + 6 * (p - 1));
+    for (size_t p = 1; p < ctx.vykaz.strana_zac_e.size(); ++p)
+        ctx.vykaz.strana_zac_e[p] = static_cast<int16_t>(4 + 6 * (p - 1));
     klavesy::stlac(Qt::Key_K, Qt::AltModifier);
     QTRY_VERIFY(h.forms.find<Form06>() && h.forms.find<Form06>()->isVisible());
     Form06* zostava = h.forms.find<Form06>();
     klavesy::aktivuj(zostava);
     FOKUS(zostava->MSFlexGrid1);
+    // The PDF printer asks where each document goes, as the program's own
+    // does.
+    QStringList pdf_dokumenty;
+    ctx.tlac.tlaciarne = std::make_shared<PevnyZoznamTlaciarni>(std::vector<std::shared_ptr<Tlaciaren>>{
+        std::make_shared<PdfTlaciaren>([&](const QString& dokument) {
+            pdf_dokumenty << dokument;
+            SuborovyDialog d;
+            d.titulok = QStringLiteral("PDF");
+            return h.t.dialogy.uloz_subor(d);
+        })});
     bool nahlad = false;
     v_modalnom<Form32>(h.forms, nahlad, [&](Form32& p) {
         FOKUS(p.Command6);
-        // One page: PgDn stays on it.
+        const QString strany = p.Text1->text().section(u'/', 1);
+        ASSERT_GE(strany.toInt(), 2) << p.Text1->text().toStdString();
         klavesy::stlac(Qt::Key_PageDown);
-        EXPECT_EQ(p.Text1->text(), QStringLiteral("1/1"));
+        EXPECT_EQ(p.Text1->text(), QStringLiteral("2/") + strany);
+        klavesy::stlac(Qt::Key_PageUp);
+        EXPECT_EQ(p.Text1->text(), QStringLiteral("1/") + strany);
+        klavesy::stlac(Qt::Key_PageDown);
+        EXPECT_EQ(p.Text1->text(), QStringLiteral("2/") + strany);
+        // Printing by the access keys (a button pressed by its access key
+        // acts once its press has been shown): a file that cannot be written
+        // is reported and the window stays; then the page shown, then every
+        // page, each into its own file.
+        struct Tlac {
+            int klaves;
+            const char* subor;
+            int strany;  // 0: no file
+        } tlace[] = {{Qt::Key_T, "chyba/PLAN.pdf", 0}, {Qt::Key_T, "PLAN.pdf", 1}, {Qt::Key_V, "PLAN_vsetky.pdf", strany.toInt()}};
+        for (const Tlac& t : tlace) {
+            SCOPED_TRACE(t.subor);
+            const QString subor = h.t.cesta(QString::fromLatin1(t.subor));
+            h.t.spravy.vymaz();
+            pdf_dokumenty.clear();
+            h.t.dialogy.odpovedz(QVariant(subor));
+            klavesy::stlac(t.klaves, Qt::AltModifier);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !pdf_dokumenty.isEmpty(); }));
+            EXPECT_EQ(pdf_dokumenty.size(), 1);
+            if (t.strany == 0) {
+                EXPECT_EQ(h.t.spravy.texty(),
+                          QStringList{QStringLiteral("Operačný systém hlási chybu zvolenej tlačiarne !  Chybový kód : 482")});
+                EXPECT_FALSE(QFile::exists(subor));
+                continue;
+            }
+            EXPECT_TRUE(h.t.spravy.spravy().empty()) << h.t.spravy.texty().join(u'|').toStdString();
+            QPdfDocument doc;
+            EXPECT_EQ(doc.load(subor), QPdfDocument::Error::None);
+            EXPECT_EQ(doc.pageCount(), t.strany);
+        }
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_EQ(p.Text1->text(), QStringLiteral("2/") + strany);
         klavesy::stlac(Qt::Key_Escape);
     });
     klavesy::stlac(Qt::Key_T, Qt::AltModifier);
@@ -671,13 +729,15 @@ TEST(Form01, MainRoadWithTheKeyboardAlone) {
     ctx.nastavenia.nast_ukladanie_klavesa = false;
     const QString cesta = h.t.cesta(QStringLiteral("PLAN.ZQ"));
     h.t.dialogy.odpovedz(QVariant(cesta));
+    QWidget* const pred_ulozenim = QApplication::focusWidget();
+    ASSERT_NE(pred_ulozenim, nullptr);
     klavesy::stlac(Qt::Key_F2);
     EXPECT_FALSE(ctx.vykaz.vykaz_zmeneny);
     EXPECT_EQ(h.f.Text1->text(), cesta);
-    // The progress window of the save took the activation; the window
-    // system gives it back to the main window.
-    klavesy::aktivuj(&h.f);
-    FOKUS(h.f.Command[2]);
+    // The progress window of the save gives the activation and the focus
+    // back to the main window once it closes.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &h.f; }));
+    FOKUS(pred_ulozenim);
 
     // The saved file reopens with the same rows.
     {
