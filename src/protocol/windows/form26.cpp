@@ -92,6 +92,8 @@ Form26::Form26(AppContext& c, FormRegistry& f) : Form(c, f), tabulka_(c) {
     StatusBar1->pridaj_text(QStringLiteral("Výpočtový protokol - zostavenie"), QString(), true);
     setFixedSize(twips_na_pixely(13770), twips_na_pixely(10620));
     StatusBar1->setGeometry(0, height() - twips_na_pixely(360), width(), twips_na_pixely(360));
+    // The grid ends above the status bar, its bottom scroll bar whole.
+    MSFlexGrid1->resize(MSFlexGrid1->width(), StatusBar1->y() - MSFlexGrid1->y());
     vycentruj();
 
     // While the window is loaded the printed protocol reads this table.
