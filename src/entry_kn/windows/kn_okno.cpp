@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
@@ -760,17 +758,7 @@ void KnOkno::obnova_tabulky() {
 }
 
 void KnOkno::rozsir_mriezku() {
-    // The grid widens its columns to their texts; the window grows by what
-    // the grid then lacks to show them all beside its vertical scroll bar
-    // (where its rows need one), as far as the screen leaves room.
-    const GridView* v = MSFlexGrid1_view;
-    int stlpce = 0;
-    for (int c = 0; c < MSFlexGrid1.Cols(); ++c) stlpce += v->columnWidth(c);
-    const int ram = 2 * v->frameWidth();
-    const bool posuvnik = v->verticalHeader()->length() > v->height() - ram;
-    const int chyba = stlpce + ram + (posuvnik ? v->verticalScrollBar()->sizeHint().width() : 0) - v->width();
-    const int volne = okno::vnutro_plochy(this).width() - width();
-    okno::rozsir(this, twips_na_pixely(rozlozenie(profil).miesto_rozsirenia), std::min(chyba, volne));
+    okno::rozsir(this, twips_na_pixely(rozlozenie(profil).miesto_rozsirenia), MSFlexGrid1_view->chybajuca_sirka());
 }
 
 void KnOkno::edituj_udaje() {

@@ -342,10 +342,9 @@ void Form24::rozsir_ucel() {
     // The purpose's column, its fields and the window grow through the
     // field's middle until it shows its text whole, as far as the screen
     // leaves room; a longer text scrolls in the field.
-    const int volne = okno::vnutro_plochy(this).width() - width();
-    const int treba = okno::potrebna_sirka(Text25) - Text25->width();
     const QRect navrat = Command8->geometry();
-    okno::rozsir(this, Text25->mapTo(this, QPoint(Text25->width() / 2, 0)).x(), std::min(treba, volne));
+    okno::rozsir(this, Text25->mapTo(this, QPoint(Text25->width() / 2, 0)).x(),
+                 okno::potrebna_sirka(Text25) - Text25->width());
     // The row of buttons keeps its buttons' widths; the last stays at the right edge.
     Command8->setGeometry(navrat.translated(Command8->geometry().right() - navrat.right(), 0));
 }

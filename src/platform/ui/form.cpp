@@ -794,6 +794,8 @@ void na_obrazovku(QWidget* w, bool do_stredu) {
 }
 
 void rozsir(QWidget* w, int x, int o) {
+    // A window grows no wider than its screen's free area.
+    if (w->isWindow()) o = std::min(o, vnutro_plochy(w).width() - w->width());
     if (o <= 0) return;
     for (QObject* d : w->children()) {
         auto* c = qobject_cast<QWidget*>(d);

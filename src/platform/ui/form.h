@@ -288,8 +288,8 @@ int potrebna_sirka(const QWidget* w);
 // control of one), whose controls stand at coordinates: those that begin at
 // `x` or right of it move right, those across it are widened (a plain
 // container, e.g. a frame, by making the room inside it at the same place),
-// and `w` is widened. A window keeps a fixed width fixed, grows to both sides
-// and stays on its screen.
+// and `w` is widened. A window grows no wider than its screen's free area,
+// keeps a fixed width fixed, grows to both sides and stays on its screen.
 void rozsir(QWidget* w, int x, int o);
 // Gives `w` the focus once the event being handled is done.
 void fokus(QWidget* w);
