@@ -111,6 +111,9 @@ void Form26::Form_Activate() {
     MSFlexGrid1->setVisible(false);
     if (!tabulka_.zostavenie_VP()) return;
     MSFlexGrid1->setVisible(true);
+    // The window grows, as far as the screen leaves room, so that the grid
+    // shows all its columns; the buttons beside it move.
+    okno::rozsir(this, MSFlexGrid1->geometry().right() - 2, MSFlexGrid1->chybajuca_sirka());
 }
 
 void Form26::Command2_Click() { zobraz_nahlad(ctx, forms, QStringLiteral("ZQPD")); }
