@@ -468,6 +468,9 @@ void Form06::obnova_tabulky() {
     ::obnova_tabulky(ctx, tlacivo_e(), zostava_);
     zostavena_ = true;
     po_zostaveni();
+    // The window grows, as far as the screen leaves room, so that the grid
+    // shows all its columns: the room goes in left of the buttons, which move.
+    okno::rozsir(this, twips_na_pixely(11280), MSFlexGrid1->chybajuca_sirka());
 }
 
 void Form06::po_zostaveni() {

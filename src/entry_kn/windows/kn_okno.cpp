@@ -164,6 +164,9 @@ struct Rozlozenie {
     QPoint ram_iskn;
     QSize ram_textu, ram_cisla;
     int text_ramu_cislo, cislo_domu, ok_domu;
+    // Where the window makes room for the grid's columns: the controls right
+    // of it move right, the grid and those across it widen.
+    int miesto_rozsirenia;
 };
 
 const Rozlozenie kForm04{
@@ -175,7 +178,7 @@ const Rozlozenie kForm04{
     QPoint(8040, 5140), QPoint(8040, 6720),
     QPoint(7680, 5160), QPoint(7680, 5400), QPoint(7680, 6720), QPoint(7680, 6960),
     14, 13, 7, 12,
-    QPoint(120, 5040), QSize(8655, 1335), QSize(3615, 1335), 14, 6, 17,
+    QPoint(120, 5040), QSize(8655, 1335), QSize(3615, 1335), 14, 6, 17, 9300,
 };
 
 const Rozlozenie kForm22{
@@ -187,7 +190,7 @@ const Rozlozenie kForm22{
     QPoint(7560, 4500), QPoint(7560, 6680),
     QPoint(7200, 4520), QPoint(7200, 4760), QPoint(7200, 6680), QPoint(7200, 6920),
     20, 17, 10, 21,
-    QPoint(120, 4440), QSize(7935, 1335), QSize(3375, 1335), 6, 7, 22,
+    QPoint(120, 4440), QSize(7935, 1335), QSize(3375, 1335), 6, 7, 22, 10190,
 };
 
 const Rozlozenie& rozlozenie(const KnProfil& p) { return p.je_form04() ? kForm04 : kForm22; }
@@ -751,6 +754,11 @@ void KnOkno::obnova_tabulky() {
     if (o.rozdiel) rozdiel->setText(*o.rozdiel);
     Frame2->setVisible(o.rozdiel_zobrazeny);
     if (o.tip_mriezky) MSFlexGrid1_view->setToolTip(*o.tip_mriezky);
+    rozsir_mriezku();
+}
+
+void KnOkno::rozsir_mriezku() {
+    okno::rozsir(this, twips_na_pixely(rozlozenie(profil).miesto_rozsirenia), MSFlexGrid1_view->chybajuca_sirka());
 }
 
 void KnOkno::edituj_udaje() {

@@ -115,6 +115,7 @@ public:
     // Procedures of the window.
     void definicia_tabulky();
     void obnova_tabulky();
+    void rozsir_mriezku();
     void edituj_udaje();
     void MSFlexGrid1_Click();
     void Command1_Click();

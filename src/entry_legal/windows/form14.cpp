@@ -905,6 +905,10 @@ void Form14::obnova_tabulky() {
     obnova_tab();
     const int akt = ctx.vykaz.ps.aktualny;
     if (akt >= 1 && akt + 1 < MSFlexGrid1.Rows()) MSFlexGrid1.setRow(akt + 1);
+    // The window grows, as far as the screen leaves room, so that the grid
+    // shows all its columns: the room goes in left of the parts list, which
+    // moves with the controls right of it.
+    okno::rozsir(this, twips_na_pixely(10770), MSFlexGrid1_view->chybajuca_sirka());
 }
 
 void Form14::pripoj_riadky() {

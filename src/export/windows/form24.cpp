@@ -81,6 +81,8 @@ Form24::Form24(AppContext& c, FormRegistry& f) : Form(c, f) {
 }
 
 void Form24::vytvor_ovladacie_prvky() {
+    // The height follows the views of the document (nastav_vysku).
+    setFixedWidth(twips_na_pixely(kSirka));
     // A labelled box of a frame, row `r`; `farba` 0 keeps the style's colour.
     auto box = [this](QWidget* ram, const QString& text, int r, int x_boxu, int sirka, int dlzka, uint32_t farba) {
         popis(ram, text, tw(120, 330 + r * 375, x_boxu - 150, 300));
@@ -300,7 +302,7 @@ void Form24::vytvor_ovladacie_prvky() {
 }
 
 void Form24::nastav_vysku(int twips) {
-    setFixedSize(twips_na_pixely(kSirka), twips_na_pixely(twips));
+    setFixedHeight(twips_na_pixely(twips));
     StatusBar1->setGeometry(0, height() - twips_na_pixely(360), width(), twips_na_pixely(360));
 }
 
@@ -315,6 +317,8 @@ void Form24::Form_Load() {
     Command7->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     Command8->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     nastav_vysku(kVyska);
+    // The views of the document show with the window grown by a build.
+    SSTab1->hide();
     Text28->hide();
     Obnova_RS();
     PoliaXml p;
@@ -330,7 +334,19 @@ void Form24::Form_Load() {
         Text18->setText(QString::number(profily_.UpDown2));
     }
     updown_z_programu_ = false;
+    rozsir_ucel();
     vycentruj();
+}
+
+void Form24::rozsir_ucel() {
+    // The purpose's column, its fields and the window grow through the
+    // field's middle until it shows its text whole, as far as the screen
+    // leaves room; a longer text scrolls in the field.
+    const QRect navrat = Command8->geometry();
+    okno::rozsir(this, Text25->mapTo(this, QPoint(Text25->width() / 2, 0)).x(),
+                 okno::potrebna_sirka(Text25) - Text25->width());
+    // The row of buttons keeps its buttons' widths; the last stays at the right edge.
+    Command8->setGeometry(navrat.translated(Command8->geometry().right() - navrat.right(), 0));
 }
 
 void Form24::ukaz_polia(const PoliaXml& p) {

@@ -109,6 +109,7 @@ private:
     void ukaz_polia(const PoliaXml& p);
     void farba_adresy(QLineEdit* zmenene);
     void nastav_vysku(int twips);
+    void rozsir_ucel();
     OdpovedStavby opytaj_stavbu(const OtazkaStavby& o);
 
     xml_export::ProfilyOkna profily_;

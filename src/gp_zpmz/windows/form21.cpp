@@ -464,6 +464,7 @@ void Form21::Form_Activate() {
         fokus(Text1);
         if (Text1->text().isEmpty() && Text7->text().isEmpty())
             Text7->setText(QStringLiteral("/") + QString::number(dnes.year()));
+        rozsir_zoznamy();
     } catch (const rt::RuntimeError& e) {
         ctx.spravy().msgbox(QStringLiteral("Spustenie ZPMZ - vznikla chyba č.: ") + rt::Str(e.cislo()),
                             Ikona::Kriticka, kTitulokSprava);
@@ -563,7 +564,16 @@ void Form21::Command9_Click() {
     // are chosen from them or put at their top.
     vyber_meno(Combo1, ctx.vykaz.gp_tabulka[gp_vyhotovil]);
     vyber_meno(Combo2, ctx.vykaz.gp_tabulka[gp_aut_overil]);
+    rozsir_zoznamy();
     fokus(Combo3);
+}
+
+void Form21::rozsir_zoznamy() {
+    // Each list's column grows through its middle, its fields with it; the
+    // list then takes the room as every cut text of the window does.
+    for (QComboBox* c : {Combo1, Combo2, Combo4})
+        okno::rozsir(this, c->mapTo(this, QPoint(c->width() / 2, 0)).x(), okno::potrebna_sirka(c) - c->width());
+    rozsir_orezane();
 }
 
 void Form21::Command10_Click() {

@@ -114,6 +114,9 @@ private:
     // does not hold it.
     static void vyber_meno(QComboBox* c, const QString& meno);
     static void meno_navrch(QComboBox* c, const QString& meno);
+    // Widens the name lists and the instrument list, their columns and the
+    // window where the names the window filled in show cut.
+    void rozsir_zoznamy();
 
     gp::SpravaniePoli* spravanie_ = nullptr;
     gp::HladanieKu* hladanie_ = nullptr;

@@ -194,7 +194,8 @@ Form11::Form11(AppContext& c, FormRegistry& f) : Form(c, f), pohlad_(c, data_) {
 
     StatusBar1 = new StavovyRiadok(ctx.datum(), this);
     StatusBar1->pridaj_text(QStringLiteral("Informačný text"), {}, true);
-    umiestni(StatusBar1, 0, 10600, 15340, 400);
+    // Along the bottom edge, as tall as its twips give it.
+    StatusBar1->setGeometry(0, height() - px(400), width(), px(400));
 
     plocha_ = {Label1, Text3, Command5, ProgressBar1, MSFlexGrid10, Command18, Frame17, Frame3, Frame19, Frame10};
     for (const RamTabulky& r : tabulky) plocha_.push_back(r.ram);

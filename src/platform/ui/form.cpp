@@ -22,6 +22,9 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QStyleOptionFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -40,11 +43,9 @@
 namespace {
 // Marks a window whose destruction has begun.
 constexpr const char* kZanika = "tarvix_zanika";
+}  // namespace
 
-// The width a label, check box, option button or combo box (its current
-// text) needs to show its text whole (blanks at its ends may be cut), or 0
-// for another control or one whose parent lays it out.
-int potrebna_sirka(const QWidget* w) {
+int okno::potrebna_sirka(const QWidget* w) {
     if (!w->parentWidget() || w->parentWidget()->layout()) return 0;
     const QFontMetrics fm = w->fontMetrics();
     auto sirka = [&fm](const QString& t) { return okno::sirka_textu(fm, t.trimmed(), Qt::TextShowMnemonic); };
@@ -65,8 +66,20 @@ int potrebna_sirka(const QWidget* w) {
         // The text keeps two pixels from either side of its field.
         return c->width() - pole.width() + 4 + okno::sirka_textu(fm, c->currentText().trimmed());
     }
+    if (const auto* t = qobject_cast<const QLineEdit*>(w); t && !qobject_cast<const QComboBox*>(t->parentWidget())) {
+        if (t->text().trimmed().isEmpty()) return 0;
+        QStyleOptionFrame o;
+        o.initFrom(t);
+        o.lineWidth = t->hasFrame() ? t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, t) : 0;
+        const QRect pole = t->style()->subElementRect(QStyle::SE_LineEditContents, &o, t);
+        const QMargins m = t->textMargins();
+        // The line edit keeps two pixels each side of its text, and one for the cursor.
+        return t->width() - pole.width() + m.left() + m.right() + 5 + okno::sirka_textu(fm, t->text());
+    }
     return 0;
 }
+
+namespace {
 
 // The gap in pixels a widened control keeps to its neighbours.
 constexpr int kMedzera = 3;
@@ -77,7 +90,10 @@ constexpr int kMedzera = 3;
 // elsewhere their font is made a little smaller.
 void rozsir_orezane(QWidget* okno) {
     for (QWidget* w : okno->findChildren<QWidget*>()) {
-        const int treba = potrebna_sirka(w);
+        // A field holds the user's text of any length: its window makes room
+        // for it where it must (okno::rozsir).
+        if (qobject_cast<QLineEdit*>(w)) continue;
+        const int treba = okno::potrebna_sirka(w);
         if (treba <= w->width()) continue;
         QRect r = w->geometry();
         const auto* l = qobject_cast<const QLabel*>(w);
@@ -103,7 +119,7 @@ void rozsir_orezane(QWidget* okno) {
         // Hemmed in: a font up to 1.5 points smaller, as far as that helps.
         QFont f = w->font();
         const qreal povodna = f.pointSizeF();
-        while (potrebna_sirka(w) > w->width() && f.pointSizeF() > povodna - 1.5 && f.pointSizeF() > 6.5) {
+        while (okno::potrebna_sirka(w) > w->width() && f.pointSizeF() > povodna - 1.5 && f.pointSizeF() > 6.5) {
             f.setPointSizeF(f.pointSizeF() - 0.5);
             w->setFont(f);
         }
@@ -189,13 +205,15 @@ void Form::vycentruj() {
     okno::na_obrazovku(this, true);
 }
 
+void Form::rozsir_orezane() { ::rozsir_orezane(this); }
+
 void Form::umiestni_na_obrazovku() {
     // A window that placed itself (moved by its own code) stays there; any
     // other is put in the middle at its first showing. Every showing keeps
     // the whole frame on the screen.
     const bool do_stredu = !umiestnene_ && (do_stredu_ || !testAttribute(Qt::WA_Moved));
     if (!umiestnene_) {
-        rozsir_orezane(this);
+        rozsir_orezane();
         ukaz_zaciatky(this);
     }
     umiestnene_ = true;
@@ -801,6 +819,41 @@ void na_obrazovku(QWidget* w, bool do_stredu) {
     const QRect ram = w->geometry().marginsAdded(m);
     const QPoint roh = na_plochu(ram, p, do_stredu);
     if (roh != ram.topLeft()) umiestni(w, roh);
+}
+
+void rozsir(QWidget* w, int x, int o) {
+    // A window grows no wider than its screen's free area.
+    if (w->isWindow()) o = std::min(o, vnutro_plochy(w).width() - w->width());
+    if (o <= 0) return;
+    for (QObject* d : w->children()) {
+        auto* c = qobject_cast<QWidget*>(d);
+        if (!c || c->isWindow()) continue;
+        const QRect g = c->geometry();
+        if (g.left() >= x) {
+            c->move(g.x() + o, g.y());
+        } else if (g.right() >= x) {
+            // A plain container places its controls by coordinates: the room
+            // goes through it. Any other control lays out its own inside.
+            const QMetaObject* m = c->metaObject();
+            const bool kontajner = !c->layout() && (m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject ||
+                                                     m == &QGroupBox::staticMetaObject);
+            if (kontajner) rozsir(c, x - g.x(), o);
+            else c->resize(g.width() + o, g.height());
+        }
+    }
+    if (!w->isWindow()) {
+        w->resize(w->width() + o, w->height());
+        return;
+    }
+    // A window grows to both sides, keeping its middle, and stays on its
+    // screen; it is moved by its inside, whose place the toolkit knows.
+    const QRect g = w->geometry();
+    if (w->minimumWidth() == w->maximumWidth()) w->setFixedWidth(g.width() + o);
+    else w->resize(g.width() + o, g.height());
+    if (w->isVisible()) {
+        w->setGeometry(QRect(g.topLeft() - QPoint(o / 2, 0), w->size()));
+        na_obrazovku(w, false);
+    }
 }
 
 void umiestni(QWidget* w, const QPoint& roh) {

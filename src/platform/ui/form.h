@@ -92,6 +92,10 @@ protected:
     // hidden it gives the activation and the focus back to the window and
     // the control that had them when it was shown.
     void nastav_prechodne() { prechodne_ = true; }
+    // Widens again, as at the first showing, the labels, check boxes, option
+    // buttons and combo boxes whose texts code has since filled and that show
+    // them cut (where there is room; else a little smaller).
+    void rozsir_orezane();
 
     AppContext& ctx;
     FormRegistry& forms;
@@ -286,6 +290,18 @@ QRect tw(int x, int y, int w, int h);
 // Qt::TextShowMnemonic an "&" marks the next letter, as on a label. Every
 // window measures a text it must show whole with this.
 int sirka_textu(const QFontMetrics& miera, const QString& text, int priznaky = 0);
+// The width in pixels a label, check box, option button, combo box (its
+// current text) or line edit (not a combo's) needs to show its text whole
+// (blanks at the ends of a label's, button's or combo's text may be cut), or
+// 0 for another control or one whose parent lays it out.
+int potrebna_sirka(const QWidget* w);
+// Makes room of `o` pixels at the x-coordinate `x` of `w` (a window or a
+// control of one), whose controls stand at coordinates: those that begin at
+// `x` or right of it move right, those across it are widened (a plain
+// container, e.g. a frame, by making the room inside it at the same place),
+// and `w` is widened. A window grows no wider than its screen's free area,
+// keeps a fixed width fixed, grows to both sides and stays on its screen.
+void rozsir(QWidget* w, int x, int o);
 // Gives `w` the focus once the event being handled is done.
 void fokus(QWidget* w);
 // Enter of the main keyboard or of the keypad.

@@ -445,6 +445,14 @@ void GridView::updateGeometries() {
 
 // A cell brought into view by the keys or by the code is not left under the
 // fixed rows or columns: it comes to stand right below or beside them.
+int GridView::chybajuca_sirka() const {
+    int stlpce = 0;
+    for (int c = 0; c < horizontalHeader()->count(); ++c) stlpce += columnWidth(c);
+    const int ram = 2 * frameWidth();
+    const bool posuvnik = verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && verticalHeader()->length() > height() - ram;
+    return std::max(0, stlpce + ram + (posuvnik ? verticalScrollBar()->sizeHint().width() : 0) - width());
+}
+
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     QTableView::scrollTo(index, hint);
     if (!grid_ || !index.isValid()) return;

@@ -28,6 +28,10 @@ public:
     int MouseRow() const { return mouse_row_; }
     int MouseCol() const { return mouse_col_; }
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // The width the view lacks to show all its columns without scrolling
+    // sideways, beside its vertical scroll bar where its rows need one (0
+    // when they fit): its window may make that room (okno::rozsir).
+    int chybajuca_sirka() const;
 
 Q_SIGNALS:
     // Click on a cell (Row and Col of the model are already set; a click on a

@@ -92,6 +92,8 @@ Form26::Form26(AppContext& c, FormRegistry& f) : Form(c, f), tabulka_(c) {
     StatusBar1->pridaj_text(QStringLiteral("Výpočtový protokol - zostavenie"), QString(), true);
     setFixedSize(twips_na_pixely(13770), twips_na_pixely(10620));
     StatusBar1->setGeometry(0, height() - twips_na_pixely(360), width(), twips_na_pixely(360));
+    // The grid ends above the status bar, its bottom scroll bar whole.
+    MSFlexGrid1->resize(MSFlexGrid1->width(), StatusBar1->y() - MSFlexGrid1->y());
     vycentruj();
 
     // While the window is loaded the printed protocol reads this table.
@@ -109,6 +111,9 @@ void Form26::Form_Activate() {
     MSFlexGrid1->setVisible(false);
     if (!tabulka_.zostavenie_VP()) return;
     MSFlexGrid1->setVisible(true);
+    // The window grows, as far as the screen leaves room, so that the grid
+    // shows all its columns; the buttons beside it move.
+    okno::rozsir(this, MSFlexGrid1->geometry().right() - 2, MSFlexGrid1->chybajuca_sirka());
 }
 
 void Form26::Command2_Click() { zobraz_nahlad(ctx, forms, QStringLiteral("ZQPD")); }

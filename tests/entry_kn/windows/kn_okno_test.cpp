@@ -28,6 +28,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -602,6 +604,23 @@ TEST(KnOkno, SampleOfTwentyRowsInBothTwins) {
             QCoreApplication::processEvents();
             f.grab().save(QDir(QString::fromLocal8Bit(priecinok)).filePath(f.objectName() + QStringLiteral(".png")));
         }
+    }
+}
+
+// The grid widens its columns to their texts (an area of eight digits here);
+// the window grows so that the grid shows them all without scrolling
+// sideways, its frame still on the screen of 1366 by 768.
+TEST(KnOkno, GridShowsAllItsColumnsWithoutScrollingSideways) {
+    for (int16_t typ : {1, 2}) {
+        SCOPED_TRACE(typ);
+        Okno o(typ, 20);
+        o.t.ctx().vykaz.kn[20].kn_vymera_dot = QStringLiteral("10000000");
+        KnOkno& f = o.otvor();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.MSFlexGrid1_view->horizontalScrollBar()->maximum(), 0);
+        EXPECT_TRUE(f.screen()->availableGeometry().contains(f.frameGeometry()));
+        // The row buttons keep to the grid's right edge.
+        EXPECT_EQ(f.MSFlexGrid1_view->geometry().right() - f.Command[1]->geometry().right(), typ == 1 ? 5 : 6);
     }
 }
 

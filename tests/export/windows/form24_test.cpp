@@ -3,6 +3,7 @@
 #include "export/windows/form41.h"
 #include "platform/files.h"
 #include "platform/ui/grid_view.h"
+#include "platform/ui/stavovy_riadok.h"
 #include "registers/profile_files.h"
 #include "shell/windows/form01.h"
 #include "support/test_context.h"
@@ -16,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QScreen>
@@ -196,6 +199,48 @@ TEST(Form24, LoadShowsTheGpItemsAndProfilesAndTheUpDownRewritesLineOne) {
     EXPECT_EQ(f.Text5->palette().color(QPalette::Base), nepovinne);
 }
 
+// The purpose field shows the purpose whole: its column and the window grow
+// where the Part's width cuts it, as far as the screen leaves room; a longer
+// text shows its start. The document's views wait for a build.
+TEST(Form24, PurposeShowsWholeAsFarAsTheScreenAllows) {
+    struct Pripad {
+        QString ucel;
+        enum { Sirka, Vacsia, Obrazovka } okno;
+    };
+    const Pripad pripady[] = {
+        {"na oddelenie", Pripad::Sirka},
+        {"na oddelenie pozemkov parc. č. 1234/5 a 1234/6 a na zameranie stavby", Pripad::Vacsia},
+        {QString(250, u'm'), Pripad::Obrazovka},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.ucel.toStdString());
+        Okno o;
+        o.t.ctx().vykaz.gp_tabulka[gp_ucel1] = p.ucel;
+        Form24& f = o.otvor();
+        const QLineEdit* t = f.Text25;
+        EXPECT_EQ(t->text(), p.ucel);
+        QStyleOptionFrame s;
+        s.initFrom(t);
+        s.lineWidth = t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &s, t);
+        const int pole = t->style()->subElementRect(QStyle::SE_LineEditContents, &s, t).width();
+        // Two pixels each side of the text and one for the cursor.
+        const bool cely = okno::sirka_textu(t->fontMetrics(), p.ucel) + 5 <= pole;
+        const QRect obrazovka = f.screen()->availableGeometry();
+        EXPECT_TRUE(obrazovka.contains(f.frameGeometry()));
+        switch (p.okno) {
+            case Pripad::Sirka: EXPECT_EQ(f.width(), 768); break;
+            case Pripad::Vacsia: EXPECT_GT(f.width(), 768); break;
+            case Pripad::Obrazovka: EXPECT_EQ(f.frameGeometry().width(), obrazovka.width()); break;
+        }
+        EXPECT_EQ(cely, p.okno != Pripad::Obrazovka) << pole;
+        EXPECT_EQ(t->cursorPosition(), 0);
+        // The fields of the column grow with it; the return button keeps its width.
+        EXPECT_EQ(f.Text21->geometry().right(), t->geometry().right());
+        EXPECT_EQ(f.Command8->width(), 100);
+        EXPECT_TRUE(f.SSTab1->isHidden());
+    }
+}
+
 TEST(Form24, CheckNotesAndAbbreviation) {
     Okno o;
     Form24& f = o.otvor();
@@ -305,6 +350,9 @@ TEST(Form24, BuildAsksEachFoundBuildingAndShowsTheViews) {
     f.Command5->click();
     EXPECT_TRUE(odpovede.hotove());
     EXPECT_EQ(f.height(), 734);  // 11010 twips
+    // The views of the document lie whole above the status bar.
+    EXPECT_FALSE(f.SSTab1->isHidden());
+    EXPECT_LT(f.SSTab1->geometry().bottom(), f.StatusBar1->y());
     // Grown, the window still lies whole on the screen of 1366 by 768.
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.screen()->availableGeometry().contains(f.frameGeometry()));

@@ -2,6 +2,7 @@
 #include "document/new_statement.h"
 #include "gp_zpmz/windows/form03.h"
 #include "gp_zpmz/windows/form21.h"
+#include "platform/colors.h"
 #include "platform/ui/grid_view.h"
 #include "program/app_context.h"
 #include "shell/windows/form01.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -144,6 +146,37 @@ TEST(Form21, NameListTooltips) {
     EXPECT_EQ(f.Combo2->toolTip(), QStringLiteral("Zadaj meno autorizačného overovateľa"));
     EXPECT_EQ(f.Combo3->toolTip(), QStringLiteral(" Zadaj názov pod ktorým budú uložené údaje vyhotoviteľa "));
     EXPECT_EQ(f.Combo4->toolTip(), QStringLiteral("Zadaj názov prístroja"));
+}
+
+// The names filled in at activation show whole: where they do not fit, their
+// list grows with its column of fields, and the window with them, on the
+// screen; where they fit, the window keeps its width.
+TEST(Form21, NamesFilledAtActivationShowWhole) {
+    struct Pripad {
+        const char* zameral;
+        const char* overil;
+        bool sirsie;
+    };
+    for (const Pripad& p : {Pripad{"Ján Nový", "Eva Malá", false},
+                            Pripad{"Neznámy geodet", "Neznámy overovateľ", true}}) {
+        SCOPED_TRACE(p.overil);
+        Okno o;
+        o.t.store->zapis("Tabulka_ZPMZ", "Zameral", QString::fromUtf8(p.zameral));
+        o.t.store->zapis("Tabulka_ZPMZ", "Overil", QString::fromUtf8(p.overil));
+        Form21& f = o.otvor();
+        EXPECT_EQ(f.Combo1->currentText(), QString::fromUtf8(p.zameral));
+        EXPECT_EQ(f.Combo2->currentText(), QString::fromUtf8(p.overil));
+        for (QComboBox* c : {f.Combo1, f.Combo2}) {
+            const QLineEdit* t = c->lineEdit();
+            // Two pixels of margin either side of the text.
+            EXPECT_GE(t->width(), okno::sirka_textu(t->fontMetrics(), c->currentText()) + 4) << t->width();
+        }
+        EXPECT_EQ(f.width() > twips_na_pixely(11865), p.sirsie) << f.width();
+        // The date field above grows with its list.
+        EXPECT_EQ(f.Text5->geometry().right(), f.Combo1->geometry().right());
+        EXPECT_EQ(f.Text6->geometry().right(), f.Combo2->geometry().right());
+        EXPECT_TRUE(f.screen()->availableGeometry().contains(f.frameGeometry()));
+    }
 }
 
 TEST(Form21, SurveyDatesShowOnTheCalendars) {

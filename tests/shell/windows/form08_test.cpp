@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -591,15 +592,27 @@ TEST_F(Okno, PrinterAndFontTableOpenOverTheWindow) {
 // window fits with room for its frame, in the middle of the screen, with the
 // return button inside it, and every tab still shows its caption's words.
 TEST_F(Okno, FitsOnTheSmallestSupportedScreen) {
+    // The window opens while another window of the program stands on the
+    // screen, as the main window does; under a window manager that window's
+    // frame tells the frame this one will get before it is framed.
+    const auto oramovane = [](const QWidget& w) {
+        return QTest::qWaitFor([&w] { return w.windowHandle() && !w.windowHandle()->frameMargins().isNull(); }, 1000);
+    };
+    QWidget ine;
+    ine.resize(200, 100);
+    ine.show();
+    oramovane(ine);
     Form08& f = otvor();
     f.show();
+    oramovane(f);
     QCoreApplication::processEvents();
     EXPECT_LE(f.minimumSizeHint().width(), 1000);
     EXPECT_LE(f.width(), 1000);
     EXPECT_LE(f.height(), 768 - 60);
+    // Its frame, title bar included, stands in the middle.
     const QRect obrazovka = f.screen()->availableGeometry();
-    EXPECT_LE(std::abs(f.geometry().center().x() - obrazovka.center().x()), 4);
-    EXPECT_LE(std::abs(f.geometry().center().y() - obrazovka.center().y()), 4);
+    EXPECT_LE(std::abs(f.frameGeometry().center().x() - obrazovka.center().x()), 4);
+    EXPECT_LE(std::abs(f.frameGeometry().center().y() - obrazovka.center().y()), 4);
     const QRect navrat(f.Command1->mapTo(&f, QPoint(0, 0)), f.Command1->size());
     EXPECT_TRUE(f.rect().contains(navrat));
     for (int i = 0; i < f.SSTab1->Tabs(); ++i) {

@@ -44,12 +44,18 @@
 #include "shell/windows/form34.h"
 #include "shell/windows/form40.h"
 #include "platform/ui/grid_view.h"
+#include "platform/ui/stavovy_riadok.h"
 #include "support/sample_statement.h"
 #include "support/test_context.h"
 
 #include <QApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QRadioButton>
 #include <QDir>
 #include <QFontMetrics>
@@ -155,11 +161,71 @@ QStringList orezane_bunky(QWidget& f) {
     return r;
 }
 
+// The combo boxes of the window, shown or not, whose current text does not
+// fit their text field (less two pixels either side).
+QStringList orezane_zoznamy(QWidget& f) {
+    QStringList r;
+    for (QComboBox* c : f.findChildren<QComboBox*>()) {
+        const QString text = c->currentText().trimmed();
+        if (text.isEmpty()) continue;
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        o.editable = c->isEditable();
+        const QRect pole = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+        const int treba = okno::sirka_textu(c->fontMetrics(), text) + 4;
+        if (pole.width() < treba)
+            r << QStringLiteral("%1 '%2' %3<%4").arg(c->objectName(), text).arg(pole.width()).arg(treba);
+    }
+    return r;
+}
+
+// The tabs of the window's shown tab controls whose caption does not fit the
+// tab, or that lie beyond the end of their tab row.
+QStringList orezane_zalozky(QWidget& f) {
+    QStringList r;
+    for (QTabBar* b : f.findChildren<QTabBar*>()) {
+        if (!b->isVisibleTo(&f)) continue;
+        QStyleOptionTab o;
+        o.initFrom(b);
+        const int okraje = b->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &o, b);
+        for (int i = 0; i < b->count(); ++i) {
+            const QString text = b->tabText(i);
+            const int ikona = b->tabIcon(i).isNull() ? 0 : b->iconSize().width() + 4;
+            const int treba = okno::sirka_textu(b->fontMetrics(), text, Qt::TextShowMnemonic) + okraje + ikona;
+            const QRect z = b->tabRect(i);
+            if (z.width() < treba || z.right() >= b->width())
+                r << QStringLiteral("'%1' %2<%3").arg(text).arg(z.width()).arg(treba);
+        }
+    }
+    return r;
+}
+
+// The window's status bar stands along its bottom edge, nothing below it,
+// and no shown control of the window reaches into it.
+QStringList pod_stavovym_riadkom(QWidget& f) {
+    QStringList r;
+    for (StavovyRiadok* s : f.findChildren<StavovyRiadok*>()) {
+        if (s->parentWidget() != &f || s->isHidden() || f.layout()) continue;
+        if (s->geometry().bottom() != f.height() - 1)
+            r << QStringLiteral("status bar ends at %1 of %2").arg(s->geometry().bottom() + 1).arg(f.height());
+        for (QObject* o : f.children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w == s || w->isHidden() || w->isWindow()) continue;
+            if (w->geometry().intersects(s->geometry()))
+                r << QStringLiteral("%1 %2 reaches into the status bar")
+                         .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+        }
+    }
+    return r;
+}
+
 // A picture of the whole screen for the developer to look at.
-void snimka_obrazovky(const QString& meno) {
+void snimka_obrazovky(QWidget& okno, const QString& meno) {
     const QByteArray priecinok = qgetenv("TARVIX_SNIMKY");
     if (priecinok.isEmpty()) return;
-    QCoreApplication::processEvents();
+    // A window system shows and paints the window a moment after it is shown.
+    (void)QTest::qWaitForWindowExposed(&okno, 2000);
+    QTest::qWait(200);
     QGuiApplication::primaryScreen()->grabWindow(0).save(
         QDir(QString::fromLocal8Bit(priecinok)).filePath(QStringLiteral("obrazovka_%1.png").arg(meno)));
 }
@@ -190,6 +256,8 @@ TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreenOf1366By768) {
         Form& f = o.otvor(forms);
         f.Show();
         oramovane(f);
+        // Under a window manager the framed window is mapped where it was put a moment later.
+        (void)QTest::qWaitForWindowExposed(&f, 2000);
         QCoreApplication::processEvents();
         const QRect obrazovka = f.screen()->availableGeometry();
         const QRect ram = f.frameGeometry();
@@ -222,10 +290,15 @@ TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreenOf1366By768) {
             EXPECT_EQ(b->icon().actualSize(b->iconSize()), QSize(strana, strana)) << b->objectName().toStdString();
         }
         // No label, check box or option button shows its text cut.
-        EXPECT_EQ(orezane(f), QStringList());
+        EXPECT_EQ(orezane(f).join(QStringLiteral("; ")).toStdString(), "");
         // No grid shows a heading or a cell cut.
-        EXPECT_EQ(orezane_bunky(f), QStringList());
-        snimka_obrazovky(QString::fromLatin1(o.meno));
+        EXPECT_EQ(orezane_bunky(f).join(QStringLiteral("; ")).toStdString(), "");
+        // No combo box shows its text cut, no tab its caption.
+        EXPECT_EQ(orezane_zoznamy(f).join(QStringLiteral("; ")).toStdString(), "");
+        EXPECT_EQ(orezane_zalozky(f).join(QStringLiteral("; ")).toStdString(), "");
+        // The status bar lies whole at the bottom, covering nothing.
+        EXPECT_EQ(pod_stavovym_riadkom(f).join(QStringLiteral("; ")).toStdString(), "");
+        snimka_obrazovky(f, QString::fromLatin1(o.meno));
         forms.unload_all();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
