@@ -84,6 +84,85 @@ void text_e(AppContext& ctx, StavStrany& s, double x, double y, const QString& t
     ctx.tlac.tlac_hdc->TextOut(s.text_x, s.text_y, ctx.tlac.tlac_text);
 }
 
+namespace {
+
+int sirka_textu(Dc& dc, const QString& t) { return dc.GetTextExtentPoint32(t).width(); }
+
+// The selected font narrowed until `t` is at most `miesto` device pixels
+// wide, or null when no narrower font can be made. Widths follow the average
+// character width in proportion: measured at one width, the next is computed
+// from it, then lessened a pixel at a time while the text is still too wide.
+HGdi zuzene_pismo(Dc& dc, const QString& t, int miesto) {
+    const HGdi povodne = dc.font();
+    if (!povodne || povodne->druh != GdiObjekt::Druh::Font || miesto <= 0) return {};
+    LogFont lf = povodne->font;
+    lf.lfWidth = std::max(1, std::abs(lf.lfHeight) / 2);
+    for (int pokus = 0; pokus < 32; ++pokus) {
+        HGdi f = CreateFontIndirect(lf);
+        if (!f) return {};
+        dc.SelectObject(f);
+        const int w = sirka_textu(dc, t);
+        dc.SelectObject(povodne);
+        if (w <= miesto || lf.lfWidth == 1) return f;
+        DeleteObject(f);
+        const int podla_pomeru = static_cast<int>(static_cast<int64_t>(lf.lfWidth) * miesto / w);
+        lf.lfWidth = std::max(1, std::min(lf.lfWidth - 1, podla_pomeru));
+    }
+    return {};
+}
+
+}  // namespace
+
+void text_v_medziach(AppContext& ctx, StavStrany* s, double y, const QString& t, Medze m,
+                     const std::function<int(int sirka)>& x_pre_sirku) {
+    const double mierka = ctx.tlac.tlac_mierka;
+    Dc& dc = *ctx.tlac.tlac_hdc;
+    const bool vlavo = m.vlavo > -kBezMedze;
+    const bool vpravo = m.vpravo < kBezMedze;
+    const int od = vlavo ? na_zariadenie(m.vlavo, mierka) : 0;
+    const int po = vpravo ? na_zariadenie(m.vpravo, mierka) : 0;
+    QSize rozmer = dc.GetTextExtentPoint32(t);
+    int w = rozmer.width();
+    HGdi uzsie;
+    HGdi povodne;
+    if (vlavo && vpravo && w > po - od) {
+        uzsie = zuzene_pismo(dc, t, po - od);
+        if (uzsie) {
+            povodne = dc.SelectObject(uzsie);
+            rozmer = dc.GetTextExtentPoint32(t);
+            w = rozmer.width();
+        }
+    }
+    int x = x_pre_sirku(w);
+    if (vpravo && x + w > po) x = po - w;
+    if (vlavo && x < od) x = od;
+    const int yd = na_zariadenie(y, mierka);
+    if (s) {
+        s->rozmer_textu = rozmer;
+        s->text_x = rt::CInt(static_cast<double>(x));
+        s->text_y = rt::CInt(static_cast<double>(yd));
+    }
+    ctx.tlac.tlac_text = t;
+    dc.TextOut(x, yd, ctx.tlac.tlac_text);
+    if (uzsie) {
+        dc.SelectObject(povodne);
+        DeleteObject(uzsie);
+    }
+}
+
+void text(AppContext& ctx, StavStrany& s, double x, double y, const QString& t, Medze m) {
+    const int xd = na_zariadenie(x, ctx.tlac.tlac_mierka);
+    text_v_medziach(ctx, &s, y, t, m, [xd](int) { return xd; });
+}
+
+void do_stredu(AppContext& ctx, StavStrany& s, double x0, double w, double y, const QString& t, Medze m) {
+    const double mierka = ctx.tlac.tlac_mierka;
+    text_v_medziach(ctx, &s, y, t, m, [&](int sirka) {
+        const int zvysok = rt::CLng(w * mierka - sirka);
+        return rt::CLng(x0 * mierka + zvysok / 2);
+    });
+}
+
 QString vpravo(const QString& t, int sirka) { return t.size() < sirka ? QString(sirka - t.size(), u' ') + t : t; }
 
 QString na_stred(const QString& t, int sirka) {
