@@ -114,13 +114,13 @@ HGdi zuzene_pismo(Dc& dc, const QString& t, int miesto) {
 }  // namespace
 
 void text_v_medziach(AppContext& ctx, StavStrany* s, double y, const QString& t, Medze m,
-                     const std::function<int(int sirka)>& x_pre_sirku) {
+                     const std::function<int(int sirka)>& x_pre_sirku, int posun_x) {
     const double mierka = ctx.tlac.tlac_mierka;
     Dc& dc = *ctx.tlac.tlac_hdc;
     const bool vlavo = m.vlavo > -kBezMedze;
     const bool vpravo = m.vpravo < kBezMedze;
-    const int od = vlavo ? na_zariadenie(m.vlavo, mierka) : 0;
-    const int po = vpravo ? na_zariadenie(m.vpravo, mierka) : 0;
+    const int od = vlavo ? na_zariadenie_e(m.vlavo, mierka, posun_x) : 0;
+    const int po = vpravo ? na_zariadenie_e(m.vpravo, mierka, posun_x) : 0;
     QSize rozmer = dc.GetTextExtentPoint32(t);
     int w = rozmer.width();
     HGdi uzsie;
@@ -153,6 +153,11 @@ void text_v_medziach(AppContext& ctx, StavStrany* s, double y, const QString& t,
 void text(AppContext& ctx, StavStrany& s, double x, double y, const QString& t, Medze m) {
     const int xd = na_zariadenie(x, ctx.tlac.tlac_mierka);
     text_v_medziach(ctx, &s, y, t, m, [xd](int) { return xd; });
+}
+
+void text_e(AppContext& ctx, StavStrany& s, double x, double y, const QString& t, Medze m) {
+    const int xd = na_zariadenie_e(x, ctx.tlac.tlac_mierka, s.posun_x);
+    text_v_medziach(ctx, &s, y, t, m, [xd](int) { return xd; }, s.posun_x);
 }
 
 void do_stredu(AppContext& ctx, StavStrany& s, double x0, double w, double y, const QString& t, Medze m) {

@@ -140,10 +140,12 @@ constexpr Medze od_po(double x, double prava) { return {x, prava - kOdstup}; }
 // with, the former font selected back, deleted); a text the rule places past
 // an end of the room is moved in just far enough. The position goes into
 // s.text_x, s.text_y (16 bits, run-time error 6 beyond) unless `s` is null.
+// On form E the room's x are measured from the form's left edge `posun_x`.
 void text_v_medziach(AppContext& ctx, StavStrany* s, double y, const QString& t, Medze m,
-                     const std::function<int(int sirka)>& x_pre_sirku);
-// Its left end at sheet x.
+                     const std::function<int(int sirka)>& x_pre_sirku, int posun_x = 0);
+// Its left end at sheet x; on form E from the form's left edge s.posun_x.
 void text(AppContext& ctx, StavStrany& s, double x, double y, const QString& t, Medze m);
+void text_e(AppContext& ctx, StavStrany& s, double x, double y, const QString& t, Medze m);
 // Centred in the cell from sheet x0, w wide: half the room left (device
 // pixels, the fraction dropped) added to the cell's left edge; a text wider
 // than the cell reaches out of it on both sides, as far as its room lets it.

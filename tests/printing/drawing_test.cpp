@@ -131,7 +131,9 @@ TEST(Sheet, TextsKeepWithinTheirRoom) {
         EXPECT_EQ(t.sirka_znaku, c.sirka_znaku) << c.nazov;
         EXPECT_EQ(t.vyska, -20) << c.nazov;
         EXPECT_EQ(k.s.text_x, c.x) << c.nazov;
-        if (c.m.vpravo < kBezMedze) EXPECT_LE(t.x + t.sirka, c.m.vpravo) << c.nazov;
+        if (c.m.vpravo < kBezMedze) {
+            EXPECT_LE(t.x + t.sirka, c.m.vpravo) << c.nazov;
+        }
         // The narrowed font is released and the one made before is selected.
         EXPECT_EQ(k.dc.font()->font, lf) << c.nazov;
     }
