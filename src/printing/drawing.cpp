@@ -121,21 +121,31 @@ void text_v_medziach(AppContext& ctx, StavStrany* s, double y, const QString& t,
     const bool vpravo = m.vpravo < kBezMedze;
     const int od = vlavo ? na_zariadenie_e(m.vlavo, mierka, posun_x) : 0;
     const int po = vpravo ? na_zariadenie_e(m.vpravo, mierka, posun_x) : 0;
+    // The blanks a field is widened with may reach beyond the room; the
+    // printed part of the text keeps within it.
+    qsizetype predne = 0;
+    while (predne < t.size() && t[predne] == u' ') ++predne;
+    qsizetype zadne = 0;
+    while (zadne < t.size() - predne && t[t.size() - 1 - zadne] == u' ') ++zadne;
+    const QString tlacene = t.mid(predne, t.size() - predne - zadne);
     QSize rozmer = dc.GetTextExtentPoint32(t);
-    int w = rozmer.width();
     HGdi uzsie;
     HGdi povodne;
-    if (vlavo && vpravo && w > po - od) {
-        uzsie = zuzene_pismo(dc, t, po - od);
+    if (vlavo && vpravo && !tlacene.isEmpty() && sirka_textu(dc, tlacene) > po - od) {
+        uzsie = zuzene_pismo(dc, tlacene, po - od);
         if (uzsie) {
             povodne = dc.SelectObject(uzsie);
             rozmer = dc.GetTextExtentPoint32(t);
-            w = rozmer.width();
         }
     }
+    const int w = rozmer.width();
     int x = x_pre_sirku(w);
-    if (vpravo && x + w > po) x = po - w;
-    if (vlavo && x < od) x = od;
+    if (!tlacene.isEmpty()) {
+        const int pred = predne > 0 ? sirka_textu(dc, t.left(predne)) : 0;
+        const int za = zadne > 0 ? sirka_textu(dc, t.right(zadne)) : 0;
+        if (vpravo && x + w - za > po) x = po - (w - za);
+        if (vlavo && x + pred < od) x = od - pred;
+    }
     const int yd = na_zariadenie(y, mierka);
     if (s) {
         s->rozmer_textu = rozmer;
