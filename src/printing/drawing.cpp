@@ -84,6 +84,100 @@ void text_e(AppContext& ctx, StavStrany& s, double x, double y, const QString& t
     ctx.tlac.tlac_hdc->TextOut(s.text_x, s.text_y, ctx.tlac.tlac_text);
 }
 
+namespace {
+
+int sirka_textu(Dc& dc, const QString& t) { return dc.GetTextExtentPoint32(t).width(); }
+
+// The selected font narrowed until `t` is at most `miesto` device pixels
+// wide, or null when no narrower font can be made. Widths follow the average
+// character width in proportion: measured at one width, the next is computed
+// from it, then lessened a pixel at a time while the text is still too wide.
+HGdi zuzene_pismo(Dc& dc, const QString& t, int miesto) {
+    const HGdi povodne = dc.font();
+    if (!povodne || povodne->druh != GdiObjekt::Druh::Font || miesto <= 0) return {};
+    LogFont lf = povodne->font;
+    lf.lfWidth = std::max(1, std::abs(lf.lfHeight) / 2);
+    for (int pokus = 0; pokus < 32; ++pokus) {
+        HGdi f = CreateFontIndirect(lf);
+        if (!f) return {};
+        dc.SelectObject(f);
+        const int w = sirka_textu(dc, t);
+        dc.SelectObject(povodne);
+        if (w <= miesto || lf.lfWidth == 1) return f;
+        DeleteObject(f);
+        const int podla_pomeru = static_cast<int>(static_cast<int64_t>(lf.lfWidth) * miesto / w);
+        lf.lfWidth = std::max(1, std::min(lf.lfWidth - 1, podla_pomeru));
+    }
+    return {};
+}
+
+}  // namespace
+
+void text_v_medziach(AppContext& ctx, StavStrany* s, double y, const QString& t, Medze m,
+                     const std::function<int(int sirka)>& x_pre_sirku, int posun_x) {
+    const double mierka = ctx.tlac.tlac_mierka;
+    Dc& dc = *ctx.tlac.tlac_hdc;
+    const bool vlavo = m.vlavo > -kBezMedze;
+    const bool vpravo = m.vpravo < kBezMedze;
+    const int od = vlavo ? na_zariadenie_e(m.vlavo, mierka, posun_x) : 0;
+    const int po = vpravo ? na_zariadenie_e(m.vpravo, mierka, posun_x) : 0;
+    // The blanks a field is widened with may reach beyond the room; the
+    // printed part of the text keeps within it.
+    qsizetype predne = 0;
+    while (predne < t.size() && t[predne] == u' ') ++predne;
+    qsizetype zadne = 0;
+    while (zadne < t.size() - predne && t[t.size() - 1 - zadne] == u' ') ++zadne;
+    const QString tlacene = t.mid(predne, t.size() - predne - zadne);
+    QSize rozmer = dc.GetTextExtentPoint32(t);
+    HGdi uzsie;
+    HGdi povodne;
+    if (vlavo && vpravo && !tlacene.isEmpty() && sirka_textu(dc, tlacene) > po - od) {
+        uzsie = zuzene_pismo(dc, tlacene, po - od);
+        if (uzsie) {
+            povodne = dc.SelectObject(uzsie);
+            rozmer = dc.GetTextExtentPoint32(t);
+        }
+    }
+    const int w = rozmer.width();
+    int x = x_pre_sirku(w);
+    if (!tlacene.isEmpty()) {
+        const int pred = predne > 0 ? sirka_textu(dc, t.left(predne)) : 0;
+        const int za = zadne > 0 ? sirka_textu(dc, t.right(zadne)) : 0;
+        if (vpravo && x + w - za > po) x = po - (w - za);
+        if (vlavo && x + pred < od) x = od - pred;
+    }
+    const int yd = na_zariadenie(y, mierka);
+    if (s) {
+        s->rozmer_textu = rozmer;
+        s->text_x = rt::CInt(static_cast<double>(x));
+        s->text_y = rt::CInt(static_cast<double>(yd));
+    }
+    ctx.tlac.tlac_text = t;
+    dc.TextOut(x, yd, ctx.tlac.tlac_text);
+    if (uzsie) {
+        dc.SelectObject(povodne);
+        DeleteObject(uzsie);
+    }
+}
+
+void text(AppContext& ctx, StavStrany& s, double x, double y, const QString& t, Medze m) {
+    const int xd = na_zariadenie(x, ctx.tlac.tlac_mierka);
+    text_v_medziach(ctx, &s, y, t, m, [xd](int) { return xd; });
+}
+
+void text_e(AppContext& ctx, StavStrany& s, double x, double y, const QString& t, Medze m) {
+    const int xd = na_zariadenie_e(x, ctx.tlac.tlac_mierka, s.posun_x);
+    text_v_medziach(ctx, &s, y, t, m, [xd](int) { return xd; }, s.posun_x);
+}
+
+void do_stredu(AppContext& ctx, StavStrany& s, double x0, double w, double y, const QString& t, Medze m) {
+    const double mierka = ctx.tlac.tlac_mierka;
+    text_v_medziach(ctx, &s, y, t, m, [&](int sirka) {
+        const int zvysok = rt::CLng(w * mierka - sirka);
+        return rt::CLng(x0 * mierka + zvysok / 2);
+    });
+}
+
 QString vpravo(const QString& t, int sirka) { return t.size() < sirka ? QString(sirka - t.size(), u' ') + t : t; }
 
 QString na_stred(const QString& t, int sirka) {

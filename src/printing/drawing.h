@@ -117,6 +117,40 @@ void text(AppContext& ctx, StavStrany& s, double x, double y, const QString& t);
 // A text on form E, its x from the form's left edge s.posun_x.
 void text_e(AppContext& ctx, StavStrany& s, double x, double y, const QString& t);
 
+// The room a text of a form keeps within: sheet x from `vlavo` to `vpravo`,
+// the rules (or captions) on either side less kOdstup. The forms' positions
+// were drawn for narrower fonts than the ones the program prints with; a
+// text that its form would place on or across a rule keeps within its room.
+inline constexpr double kOdstup = 6;
+inline constexpr double kBezMedze = 1e9;
+struct Medze {
+    double vlavo = -kBezMedze;
+    double vpravo = kBezMedze;
+};
+// The room between a rule (or a caption's end) at sheet x `lava` and a
+// rule at `prava`.
+constexpr Medze medzi(double lava, double prava) { return {lava + kOdstup, prava - kOdstup}; }
+// The room of a text placed at sheet x `x`, left of a rule at `prava`.
+constexpr Medze od_po(double x, double prava) { return {x, prava - kOdstup}; }
+
+// A text at sheet y within its room: `x_pre_sirku` gives the device x of its
+// left end for its measured width (the form's own rule of placing it). A text
+// wider than the room is drawn in the selected font narrowed to the room (the
+// same record with a smaller average character width: made, selected, drawn
+// with, the former font selected back, deleted); a text the rule places past
+// an end of the room is moved in just far enough. The position goes into
+// s.text_x, s.text_y (16 bits, run-time error 6 beyond) unless `s` is null.
+// On form E the room's x are measured from the form's left edge `posun_x`.
+void text_v_medziach(AppContext& ctx, StavStrany* s, double y, const QString& t, Medze m,
+                     const std::function<int(int sirka)>& x_pre_sirku, int posun_x = 0);
+// Its left end at sheet x; on form E from the form's left edge s.posun_x.
+void text(AppContext& ctx, StavStrany& s, double x, double y, const QString& t, Medze m);
+void text_e(AppContext& ctx, StavStrany& s, double x, double y, const QString& t, Medze m);
+// Centred in the cell from sheet x0, w wide: half the room left (device
+// pixels, the fraction dropped) added to the cell's left edge; a text wider
+// than the cell reaches out of it on both sides, as far as its room lets it.
+void do_stredu(AppContext& ctx, StavStrany& s, double x0, double w, double y, const QString& t, Medze m = {});
+
 // Fields of a fixed number of characters in the fixed-pitch print font: a
 // value shorter than its field gets blanks in front, to stand at the field's
 // right end or, by (sirka - length) \ 2 blanks, in its middle. A value as

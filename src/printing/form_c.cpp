@@ -5,9 +5,11 @@
 
 namespace {
 
+// A caption at its place and the rules of its cell on either side.
 struct Napis {
     const char* text;
     int x, y;
+    int lava, prava;
 };
 
 // Thick rulings of the header: frame, line under the title, group borders,
@@ -25,21 +27,21 @@ constexpr Usecka kTenkeStlpce[] = {
     {1922, 250, 1922, 475},
 };
 
-constexpr Napis kSkupiny[] = {{"Doterajší stav", 292, 190}, {"Zmeny", 1022, 190}, {"Nový stav", 1750, 190}};
+constexpr Napis kSkupiny[] = {{"Doterajší stav", 292, 190, 50, 794}, {"Zmeny", 1022, 190, 794, 1390}, {"Nový stav", 1750, 190, 1390, 2317}};
 
 constexpr Napis kStlpce[] = {
-    {"Číslo", 200, 266},    {"Pk.vl.", 56, 344},      {"LV", 79, 417},         {"Parcely", 225, 344},
-    {"PK", 195, 416},       {"KN", 330, 417},         {"Výmera", 434, 308},    {"ha", 440, 416},
-    {"m2", 503, 416},       {"Druh", 635, 325},       {"pozemku", 602, 375},   {"D", 817, 267},
-    {"i", 824, 317},        {"e", 817, 367},          {"l", 824, 417},         {"k", 915, 275},
-    {"parcele", 870, 340},  {"číslo", 891, 400},      {"m2", 1035, 340},       {"od", 1170, 276},
-    {"parcely", 1137, 339}, {"číslo", 1155, 400},     {"m2", 1295, 337},       {"Číslo", 1425, 325},
-    {"parcely", 1406, 375}, {"Výmera", 1551, 308},    {"ha", 1562, 417},       {"m2", 1621, 417},
-    {"Vlastník", 2050, 300}, {"(iná opráv.osoba)", 1975, 350}, {"adresa, ( sídlo )", 1990, 400},
+    {"Číslo", 200, 266, 50, 426},    {"Pk.vl.", 56, 344, 50, 150},      {"LV", 79, 417, 50, 150},         {"Parcely", 225, 344, 150, 426},
+    {"PK", 195, 416, 150, 288},       {"KN", 330, 417, 288, 426},         {"Výmera", 434, 308, 426, 565},    {"ha", 440, 416, 426, 495},
+    {"m2", 503, 416, 495, 565},       {"Druh", 635, 325, 565, 794},       {"pozemku", 602, 375, 565, 794},   {"D", 817, 267, 794, 860},
+    {"i", 824, 317, 794, 860},        {"e", 817, 367, 794, 860},          {"l", 824, 417, 794, 860},         {"k", 915, 275, 860, 998},
+    {"parcele", 870, 340, 860, 998},  {"číslo", 891, 400, 860, 998},      {"m2", 1035, 340, 998, 1124},       {"od", 1170, 276, 1124, 1261},
+    {"parcely", 1137, 339, 1124, 1261}, {"číslo", 1155, 400, 1124, 1261},     {"m2", 1295, 337, 1261, 1390},       {"Číslo", 1425, 325, 1390, 1546},
+    {"parcely", 1406, 375, 1390, 1546}, {"Výmera", 1551, 308, 1546, 1681},    {"ha", 1562, 417, 1546, 1614},       {"m2", 1621, 417, 1614, 1681},
+    {"Vlastník", 2050, 300, 1922, 2317}, {"(iná opráv.osoba)", 1975, 350, 1922, 2317}, {"adresa, ( sídlo )", 1990, 400, 1922, 2317},
 };
 
-constexpr Napis kDruhPovodny[] = {{"Druh", 1760, 325}, {"pozemku", 1725, 375}};
-constexpr Napis kDruhNovy[] = {{"Druh", 1760, 280}, {"pozemku", 1725, 325}, {"Kód", 1765, 417}};
+constexpr Napis kDruhPovodny[] = {{"Druh", 1760, 325, 1681, 1922}, {"pozemku", 1725, 375, 1681, 1922}};
+constexpr Napis kDruhNovy[] = {{"Druh", 1760, 280, 1681, 1922}, {"pozemku", 1725, 325, 1681, 1922}, {"Kód", 1765, 417, 1681, 1922}};
 
 bool je_tlacivo(const AppContext& ctx, int typ) {
     return ctx.program.nahlad_typ == QLatin1String("tlacivo") && ctx.program.tlacivo_typ == typ;
@@ -47,7 +49,7 @@ bool je_tlacivo(const AppContext& ctx, int typ) {
 
 template <size_t N>
 void napisy(AppContext& ctx, StavStrany& s, const Napis (&n)[N]) {
-    for (const Napis& t : n) text(ctx, s, t.x, t.y, QString::fromUtf8(t.text));
+    for (const Napis& t : n) text(ctx, s, t.x, t.y, QString::fromUtf8(t.text), medzi(t.lava, t.prava));
 }
 
 }  // namespace

@@ -65,7 +65,10 @@ protected:
             if (bremeno && (c == 7 || c == 8)) continue;
             const StlpecC& k = kStlpce[c];
             const QString t = g.TextMatrix(i, c);
-            napis(k.x, y(), do_pola(t, k.sirka, k.zarovnanie));
+            // Kept clear of the rules of its column (the preview's whole-pixel
+            // character widths are wider than the field's).
+            text(ctx, s, k.x, y(), do_pola(t, k.sirka, k.zarovnanie),
+                 medzi(kStlpceC[static_cast<size_t>(c)], kStlpceC[static_cast<size_t>(c) + 1]));
         }
     }
 

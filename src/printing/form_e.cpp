@@ -5,9 +5,11 @@
 
 namespace {
 
+// A caption at its place and the rules of its cell on either side.
 struct Napis {
     const char* text;
     int x, y;
+    int lava, prava;
 };
 
 // Thick rulings of the header: frame, line under the title, line under the
@@ -25,26 +27,26 @@ constexpr Usecka kTenkeStlpce[] = {
     {2350, 400, 2350, 475}, {2430, 250, 2430, 475}, {2715, 250, 2715, 475},
 };
 
-constexpr Napis kSkupiny[] = {{"Doterajší stav", 500, 187}, {"Zmeny", 1585, 187}, {"Nový stav", 2520, 187}};
+constexpr Napis kSkupiny[] = {{"Doterajší stav", 500, 187, 0, 1250}, {"Zmeny", 1585, 187, 1250, 2035}, {"Nový stav", 2520, 187, 2035, 3175}};
 
 constexpr Napis kStlpce[] = {
-    {"Číslo", 365, 271},     {"Pkn.", 25, 347},       {"vložky", 10, 416},     {"Listu", 140, 347},
-    {"vlastn.", 127, 416},   {"Parcely", 455, 342},   {"PK", 300, 417},        {"KN - E", 465, 417},
-    {"KN - C", 665, 417},    {"Výmera", 825, 309},    {"ha", 827, 417},        {"m2", 908, 417},
-    {"Druh", 1065, 310},     {"pozemku", 1035, 379},  {"D", 1280, 267},        {"i", 1289, 317},
-    {"e", 1282, 367},        {"l", 1289, 417},        {"k", 1405, 300},        {"parcele", 1355, 350},
-    {"číslo", 1380, 400},    {"m2", 1550, 350},       {"od", 1745, 300},       {"parcely", 1710, 350},
-    {"číslo", 1730, 400},    {"m2", 1930, 350},       {"Číslo", 2105, 310},    {"parcely", 2090, 379},
-    {"Výmera", 2285, 308},   {"ha", 2290, 417},       {"m2", 2365, 417},
+    {"Číslo", 365, 271, 0, 805},     {"Pkn.", 25, 347, 0, 120},       {"vložky", 10, 416, 0, 120},     {"Listu", 140, 347, 120, 240},
+    {"vlastn.", 127, 416, 120, 240},   {"Parcely", 455, 342, 240, 805},   {"PK", 300, 417, 240, 410},        {"KN - E", 465, 417, 410, 635},
+    {"KN - C", 665, 417, 635, 805},    {"Výmera", 825, 309, 805, 975},    {"ha", 827, 417, 805, 890},        {"m2", 908, 417, 890, 975},
+    {"Druh", 1065, 310, 975, 1250},     {"pozemku", 1035, 379, 975, 1250},  {"D", 1280, 267, 1250, 1330},        {"i", 1289, 317, 1250, 1330},
+    {"e", 1282, 367, 1250, 1330},        {"l", 1289, 417, 1250, 1330},        {"k", 1405, 300, 1330, 1500},        {"parcele", 1355, 350, 1330, 1500},
+    {"číslo", 1380, 400, 1330, 1500},    {"m2", 1550, 350, 1500, 1655},       {"od", 1745, 300, 1655, 1880},       {"parcely", 1710, 350, 1655, 1880},
+    {"číslo", 1730, 400, 1655, 1880},    {"m2", 1930, 350, 1880, 2035},       {"Číslo", 2105, 310, 2035, 2270},    {"parcely", 2090, 379, 2035, 2270},
+    {"Výmera", 2285, 308, 2270, 2430},   {"ha", 2290, 417, 2270, 2350},       {"m2", 2365, 417, 2350, 2430},
 };
-constexpr Napis kDruhPovodny[] = {{"Druh", 2530, 310}, {"pozemku", 2500, 379}};
-constexpr Napis kDruhNovy[] = {{"Druh", 2530, 290}, {"pozemku", 2500, 340}, {"Kód", 2540, 417}};
+constexpr Napis kDruhPovodny[] = {{"Druh", 2530, 310, 2430, 2715}, {"pozemku", 2500, 379, 2430, 2715}};
+constexpr Napis kDruhNovy[] = {{"Druh", 2530, 290, 2430, 2715}, {"pozemku", 2500, 340, 2430, 2715}, {"Kód", 2540, 417, 2430, 2715}};
 constexpr Napis kVlastnik[] = {
-    {"Vlastník", 2870, 300}, {"( iná opráv. osoba )", 2780, 350}, {"adresa, (sídlo)", 2820, 400}};
+    {"Vlastník", 2870, 300, 2715, 3175}, {"( iná opráv. osoba )", 2780, 350, 2715, 3175}, {"adresa, (sídlo)", 2820, 400, 2715, 3175}};
 
 template <size_t N>
 void napisy(AppContext& ctx, StavStrany& s, const Napis (&n)[N]) {
-    for (const Napis& t : n) text_e(ctx, s, t.x, t.y, QString::fromUtf8(t.text));
+    for (const Napis& t : n) text_e(ctx, s, t.x, t.y, QString::fromUtf8(t.text), medzi(t.lava, t.prava));
 }
 
 bool je_prazdne_e(const AppContext& ctx) {

@@ -64,7 +64,10 @@ protected:
         for (int c = od; c <= po; ++c) {
             // The part columns stay empty under an easement heading.
             if (bremeno && (c == 9 || c == 10)) continue;
-            napis(kStlpce[c].x, y(), do_pola(g.TextMatrix(i, c), kStlpce[c].sirka, kStlpce[c].zarovnanie));
+            // Kept clear of the rules of its column (the preview's whole-pixel
+            // character widths are wider than the field's).
+            text_e(ctx, s, kStlpce[c].x, y(), do_pola(g.TextMatrix(i, c), kStlpce[c].sirka, kStlpce[c].zarovnanie),
+                   medzi(kStlpceE[static_cast<size_t>(c)], kStlpceE[static_cast<size_t>(c) + 1]));
         }
     }
 

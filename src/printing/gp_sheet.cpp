@@ -42,6 +42,22 @@ constexpr Ciara kTenke[] = {
     {683, 2437, 2317, 2437},  {807, 2708, 807, 3260},   {1567, 2708, 1567, 3260}, {1229, 2344, 1229, 2531},
     {1750, 2344, 1750, 2531}, {417, 2812, 417, 2917},   {1173, 2812, 1173, 2917}, {1931, 2812, 1931, 2917},
 };
+// The rooms of the values: between the rules of their cells, and right of
+// the captions they share a line with.
+constexpr Medze kKraj{760, 1229 - kOdstup};
+constexpr Medze kOkres{1323, 1750 - kOdstup};
+constexpr Medze kObec{1837, 2317 - kOdstup};
+constexpr Medze kUzemie{798, 1229 - kOdstup};
+constexpr Medze kCisloPlanu{1356, 1750 - kOdstup};
+constexpr Medze kMapoveListy{1887, 2317 - kOdstup};
+constexpr Medze kUcel{1615, 2317 - kOdstup};
+constexpr Medze kVyhotovil = medzi(417, 807);
+constexpr Medze kVyhotovilVedlaMena{528, 807 - kOdstup};
+constexpr Medze kOveril = medzi(1173, 1567);
+constexpr Medze kOverilVedlaMena{1284, 1567 - kOdstup};
+constexpr Medze kUradneOveril{1678, 2317 - kOdstup};
+constexpr Medze kLavyStlpec = medzi(50, 807);
+
 // The diagonal that strikes out the official verification.
 constexpr Ciara kPreskrtnutie{1567, 3260, 2317, 2708};
 
@@ -63,7 +79,8 @@ public:
     }
     void koniec_pisma() { skonci_font(ctx_); }
 
-    void text_na(int x, int y, const QString& t) { text(ctx_, s_, x, y, t); }
+    // A fixed text at its place, kept left of the rule at sheet x `prava`.
+    void text_na(int x, int y, const QString& t, int prava) { text(ctx_, s_, x, y, t, od_po(x, prava)); }
 
     int sirka(const QString& t) {
         s_.rozmer_textu = dc_.GetTextExtentPoint32(t);
@@ -72,16 +89,8 @@ public:
     // A value fits the limit when the limit at the scale is at least its width.
     bool zmesti(const QString& t, int limit) { return limit * m_ >= sirka(t); }
 
-    // Centred in the cell from x0, W wide: half the room left, the fraction
-    // dropped, added to the cell's left edge. A wider text reaches out of the
-    // cell on both sides.
-    void na_stred(int x0, int w, int y, const QString& t) {
-        const int zvysok = rt::CLng(w * m_ - sirka(t));
-        s_.text_x = static_cast<int16_t>(rt::CLng(x0 * m_ + zvysok / 2));
-        s_.text_y = static_cast<int16_t>(na_zariadenie(y, m_));
-        ctx_.tlac.tlac_text = t;
-        dc_.TextOut(s_.text_x, s_.text_y, ctx_.tlac.tlac_text);
-    }
+    // Centred in the cell from x0, W wide, within its room.
+    void na_stred(int x0, int w, int y, const QString& t, Medze m) { do_stredu(ctx_, s_, x0, w, y, t, m); }
 
     Dc& dc() { return dc_; }
     double mierka() const { return m_; }
@@ -101,60 +110,64 @@ void pevne_texty(AppContext& ctx, Harok& h, const PodkladyTlace& p, bool gp) {
     if (gp)
         h.text_na(70, 2290,
                   QStringLiteral("Geometrický plán je podkladom na právne úkony, keď údaje doterajšieho stavu "
-                                 "výkazu výmer sú zhodné s údajmi platných výpisov z katastra nehnuteľností."));
-    h.text_na(60, 2350, QStringLiteral("Vyhotoviteľ"));
-    h.text_na(694, 2350, QStringLiteral("Kraj"));
-    h.text_na(1240, 2350, QStringLiteral("Okres"));
-    h.text_na(1760, 2350, QStringLiteral("Obec"));
-    h.text_na(694, 2444, QStringLiteral("Kat."));
-    h.text_na(1242, 2444, QStringLiteral("Číslo"));
-    h.text_na(1760, 2444, QStringLiteral("Mapový"));
-    h.text_na(694, 2481, QStringLiteral("územie"));
-    h.text_na(1242, 2481, gp ? QStringLiteral("plánu") : QStringLiteral("objedn."));
-    h.text_na(1760, 2481, QStringLiteral("list č."));
+                                 "výkazu výmer sú zhodné s údajmi platných výpisov z katastra nehnuteľností."), 2317);
+    h.text_na(60, 2350, QStringLiteral("Vyhotoviteľ"), 683);
+    h.text_na(694, 2350, QStringLiteral("Kraj"), 1229);
+    h.text_na(1240, 2350, QStringLiteral("Okres"), 1750);
+    h.text_na(1760, 2350, QStringLiteral("Obec"), 2317);
+    h.text_na(694, 2444, QStringLiteral("Kat."), 1229);
+    h.text_na(1242, 2444, QStringLiteral("Číslo"), 1750);
+    h.text_na(1760, 2444, QStringLiteral("Mapový"), 2317);
+    h.text_na(694, 2481, QStringLiteral("územie"), 1229);
+    h.text_na(1242, 2481, gp ? QStringLiteral("plánu") : QStringLiteral("objedn."), 1750);
+    h.text_na(1760, 2481, QStringLiteral("list č."), 2317);
     h.koniec_pisma();
 
     h.pismo(F2);
-    h.text_na(694, 2573, gp ? QStringLiteral("GEOMETRICKÝ PLÁN") : QStringLiteral("VYTYČOVACÍ NÁČRT"));
+    // The title stands in the middle of the room between its rule and the
+    // purpose lines (wide as it is, the place of the captions beside the rule
+    // would leave it against the rule).
+    h.na_stred(683, 932, 2573, gp ? QStringLiteral("GEOMETRICKÝ PLÁN") : QStringLiteral("VYTYČOVACÍ NÁČRT"),
+               medzi(683, 1615));
     h.koniec_pisma();
 
     h.pismo(F1);
-    h.text_na(367, 2733, QStringLiteral("Vyhotovil"));
-    h.text_na(1052, 2733, QStringLiteral("Autorizačne overil"));
+    h.text_na(367, 2733, QStringLiteral("Vyhotovil"), 807);
+    h.text_na(1052, 2733, QStringLiteral("Autorizačne overil"), 1567);
     if (uradne) {
-        h.text_na(1577, 2717, QStringLiteral("Úradne overil"));
-        h.text_na(1577, 2758, QStringLiteral("Meno:"));
+        h.text_na(1577, 2717, QStringLiteral("Úradne overil"), 2317);
+        h.text_na(1577, 2758, QStringLiteral("Meno:"), 2317);
     } else {
-        h.text_na(1700, 2733, QStringLiteral("Prevzaté do štátnej dokumentácie"));
+        h.text_na(1700, 2733, QStringLiteral("Prevzaté do štátnej dokumentácie"), 2317);
     }
-    h.text_na(60, 2821, QStringLiteral("Dňa:"));
-    h.text_na(427, 2821, QStringLiteral("Meno:"));
-    h.text_na(817, 2821, QStringLiteral("Dňa:"));
-    h.text_na(1183, 2821, QStringLiteral("Meno:"));
-    h.text_na(1577, 2821, QStringLiteral("Dňa:"));
-    h.text_na(1942, 2821, QStringLiteral("Číslo:"));
-    h.text_na(60, 2920, QStringLiteral("Nové hranice boli v prírode označené"));
+    h.text_na(60, 2821, QStringLiteral("Dňa:"), 417);
+    h.text_na(427, 2821, QStringLiteral("Meno:"), 807);
+    h.text_na(817, 2821, QStringLiteral("Dňa:"), 1173);
+    h.text_na(1183, 2821, QStringLiteral("Meno:"), 1567);
+    h.text_na(1577, 2821, QStringLiteral("Dňa:"), 1931);
+    h.text_na(1942, 2821, QStringLiteral("Číslo:"), 2317);
+    h.text_na(60, 2920, QStringLiteral("Nové hranice boli v prírode označené"), 807);
     h.text_na(60, 3040, gp ? QStringLiteral("Záznam podrobného merania (meračský náčrt) č.")
-                           : QStringLiteral("Vytyčovací náčrt č."));
+                           : QStringLiteral("Vytyčovací náčrt č."), 807);
     h.koniec_pisma();
 
     h.pismo(F3);
-    h.text_na(60, 3154, QStringLiteral("Súradnice bodov označených číslami a ostatné meračské"));
-    h.text_na(60, 3198, QStringLiteral("údaje sú uložené vo všeobecnej dokumentácií"));
+    h.text_na(60, 3154, QStringLiteral("Súradnice bodov označených číslami a ostatné meračské"), 807);
+    h.text_na(60, 3198, QStringLiteral("údaje sú uložené vo všeobecnej dokumentácií"), 807);
     h.koniec_pisma();
 
     h.pismo(F4);
-    h.text_na(820, 2925, QStringLiteral("Náležitosťami a presnosťou zodpovedá predpisom"));
+    h.text_na(820, 2925, QStringLiteral("Náležitosťami a presnosťou zodpovedá predpisom"), 1567);
     if (uradne) {
-        h.text_na(1577, 2925, QStringLiteral("Úradne overené podľa §9 zákona NR SR č.215/1995"));
-        h.text_na(1577, 2967, QStringLiteral("Z.z. o geodézii a kartografii"));
+        h.text_na(1577, 2925, QStringLiteral("Úradne overené podľa §9 zákona NR SR č.215/1995"), 2317);
+        h.text_na(1577, 2967, QStringLiteral("Z.z. o geodézii a kartografii"), 2317);
     } else {
-        h.text_na(1577, 2925, QStringLiteral("Podľa §9 zákona NR SR č.215/1995 Z.z. o geodézii"));
-        h.text_na(1577, 2967, QStringLiteral("a kartografii v znení neskorších predpisov sa úradné"));
-        h.text_na(1577, 3009, QStringLiteral("overenie nevykonáva"));
+        h.text_na(1577, 2925, QStringLiteral("Podľa §9 zákona NR SR č.215/1995 Z.z. o geodézii"), 2317);
+        h.text_na(1577, 2967, QStringLiteral("a kartografii v znení neskorších predpisov sa úradné"), 2317);
+        h.text_na(1577, 3009, QStringLiteral("overenie nevykonáva"), 2317);
     }
-    h.text_na(1065, 3208, QStringLiteral("Pečiatka a podpis"));
-    h.text_na(1800, 3208, QStringLiteral("Pečiatka a podpis"));
+    h.text_na(1065, 3208, QStringLiteral("Pečiatka a podpis"), 1567);
+    h.text_na(1800, 3208, QStringLiteral("Pečiatka a podpis"), 2317);
     if (ctx.nastavenia.nast_tlac_cisla_tlaciva == 1) {
         // The table under a statement on form C has a form number of its own.
         const bool s_vykazom = p.tabulka_gp_s_vykazom == 1 ||
@@ -162,7 +175,7 @@ void pevne_texty(AppContext& ctx, Harok& h, const PodkladyTlace& p, bool gp) {
         QString cislo = s_vykazom ? QStringLiteral("t.č. 6.49-1997")
                         : gp      ? QStringLiteral("t.č. 6.50-1997")
                                   : QStringLiteral("t.č. 6.87-1997");
-        h.text_na(52, 3270, cislo);
+        h.text_na(52, 3270, cislo, 2317);
     }
     h.koniec_pisma();
 }
@@ -172,27 +185,27 @@ void hodnoty(AppContext& ctx, Harok& h) {
     const auto& g = ctx.vykaz.gp_tabulka;
 
     h.pismo(F5);
-    h.na_stred(760, 472, 2371, g[gp_kraj]);
-    h.na_stred(1323, 421, 2371, g[gp_okres]);
+    h.na_stred(760, 472, 2371, g[gp_kraj], kKraj);
+    h.na_stred(1323, 421, 2371, g[gp_okres], kOkres);
 
     if (h.zmesti(g[gp_obec], 427)) {
-        h.na_stred(1837, 475, 2371, g[gp_obec]);
+        h.na_stred(1837, 475, 2371, g[gp_obec], kObec);
     } else {
         const DveRiadky r = rozdel_a(g[gp_obec], true);
-        h.na_stred(1837, 475, 2348, r.prvy);
-        h.na_stred(1837, 475, 2390, r.druhy);
+        h.na_stred(1837, 475, 2348, r.prvy, kObec);
+        h.na_stred(1837, 475, 2390, r.druhy, kObec);
     }
     if (h.zmesti(g[gp_nazov_ku], 400)) {
-        h.na_stred(798, 427, 2467, g[gp_nazov_ku]);
+        h.na_stred(798, 427, 2467, g[gp_nazov_ku], kUzemie);
     } else {
         const DveRiadky r = rozdel_a(g[gp_nazov_ku], false);
-        h.na_stred(798, 427, 2440, r.prvy);
-        h.na_stred(798, 427, 2481, r.druhy);
+        h.na_stred(798, 427, 2440, r.prvy, kUzemie);
+        h.na_stred(798, 427, 2481, r.druhy, kUzemie);
     }
-    h.na_stred(1312, 421, 2467, g[gp_cislo_planu]);
+    h.na_stred(1312, 421, 2467, g[gp_cislo_planu], kCisloPlanu);
     const bool dva_listy = !g[gp_mapovy_list2].isEmpty();
-    h.na_stred(1875, 417, dva_listy ? 2440 : 2467, g[gp_mapovy_list1]);
-    if (dva_listy) h.na_stred(1875, 417, 2481, g[gp_mapovy_list2]);
+    h.na_stred(1875, 417, dva_listy ? 2440 : 2467, g[gp_mapovy_list1], kMapoveListy);
+    if (dva_listy) h.na_stred(1875, 417, 2481, g[gp_mapovy_list2], kMapoveListy);
 
     // Purpose lines: as many of items 7 to 10 as hold text, from item 7 on.
     static constexpr int kUcelY[4][4] = {
@@ -200,52 +213,53 @@ void hodnoty(AppContext& ctx, Harok& h) {
     int n = 0;
     for (int i = gp_ucel1; i <= gp_ucel4; ++i)
         if (!g[i].isEmpty()) ++n;
-    for (int i = 0; i < n; ++i) h.na_stred(1615, 698, kUcelY[n - 1][i], rt::Trim(g[gp_ucel1 + i]));
+    for (int i = 0; i < n; ++i) h.na_stred(1615, 698, kUcelY[n - 1][i], rt::Trim(g[gp_ucel1 + i]), kUcel);
 
-    h.na_stred(62, 358, 2858, g[gp_vyhotovil_datum]);
+    h.na_stred(62, 358, 2858, g[gp_vyhotovil_datum], medzi(50, 417));
     // The maker's cell always shows item 12 (no surname stands in for it).
     const QString& meno = g[gp_vyhotovil];
     if (h.zmesti(meno, 383)) {
-        h.na_stred(421, 383, 2862, meno);
+        h.na_stred(421, 383, 2862, meno, kVyhotovil);
     } else {
         const DveRiadky r = rozdel_c(g[gp_vyhotovil], true, rt::Len(meno));
-        h.na_stred(510, 292, 2819, r.prvy);
+        h.na_stred(510, 292, 2819, r.prvy, kVyhotovilVedlaMena);
         if (h.zmesti(r.druhy, 295))
-            h.na_stred(510, 292, 2867, r.druhy);
+            h.na_stred(510, 292, 2867, r.druhy, kVyhotovil);
         else
-            h.na_stred(421, 383, 2867, r.druhy);
+            h.na_stred(421, 383, 2867, r.druhy, kVyhotovil);
     }
-    h.na_stred(810, 354, 2858, g[gp_aut_overil_datum]);
+    h.na_stred(810, 354, 2858, g[gp_aut_overil_datum], medzi(807, 1173));
     if (h.zmesti(g[gp_aut_overil], 383)) {
-        h.na_stred(1177, 383, 2862, g[gp_aut_overil]);
+        h.na_stred(1177, 383, 2862, g[gp_aut_overil], kOveril);
     } else {
         const DveRiadky r = rozdel_c(g[gp_aut_overil], false, 0);
-        h.na_stred(1271, 292, 2819, r.prvy);
-        h.na_stred(1271, 292, 2867, r.druhy);
+        h.na_stred(1271, 292, 2819, r.prvy, kOverilVedlaMena);
+        h.na_stred(1271, 292, 2867, r.druhy, kOveril);
     }
-    h.na_stred(1760, 562, 2748, g[gp_urad_overil]);
+    h.na_stred(1760, 562, 2748, g[gp_urad_overil], kUradneOveril);
     h.koniec_pisma();
 
     h.pismo(F6);
     if (h.zmesti(g[gp_oznacenie_hranic], 725)) {
-        h.na_stred(56, 750, 2969, g[gp_oznacenie_hranic]);
+        h.na_stred(56, 750, 2969, g[gp_oznacenie_hranic], kLavyStlpec);
         h.koniec_pisma();
     } else {
         h.koniec_pisma();
         h.pismo(F7);
         const DveRiadky r = rozdel_b(g[gp_oznacenie_hranic]);
-        h.na_stred(56, 750, 2957, r.prvy);
-        h.na_stred(56, 750, 2992, r.druhy);
+        h.na_stred(56, 750, 2957, r.prvy, kLavyStlpec);
+        h.na_stred(56, 750, 2992, r.druhy, kLavyStlpec);
         h.koniec_pisma();
     }
 
     h.pismo(F5);
-    h.na_stred(56, 750, 3087, g[gp_cislo_zpmz]);
+    h.na_stred(56, 750, 3087, g[gp_cislo_zpmz], kLavyStlpec);
     h.koniec_pisma();
 
     if (g[gp_tlac_dolozky] == QLatin1String("1")) {
         h.pismo(F8);
-        h.na_stred(820, 734, 2980, QStringLiteral("Číslo oprávnenia : ") + rt::Trim(g[gp_cislo_opravnenia]));
+        h.na_stred(820, 734, 2980, QStringLiteral("Číslo oprávnenia : ") + rt::Trim(g[gp_cislo_opravnenia]),
+                   medzi(807, 1567));
         h.koniec_pisma();
     }
 }

@@ -10,9 +10,11 @@
 
 namespace {
 
+// A caption at its place and the x of the rule right of it.
 struct Napis {
     const char* text;
     int x, y;
+    int prava;
 };
 
 constexpr Usecka kHrube[] = {
@@ -32,47 +34,52 @@ constexpr Usecka kStredne[] = {
 };
 constexpr Usecka kTenkeDole[] = {{896, 3156, 896, 3260}, {1375, 3156, 1375, 3260}};
 
+// The rooms of values shared by several lines.
+constexpr Medze kObec{1273, 1750 - kOdstup};
+constexpr Medze kUzemie{1871, 2317 - kOdstup};
+constexpr Medze kHranice = medzi(1183, 1750);
+
 constexpr Napis kPopisy[] = {
-    {"Kraj", 62, 179},
-    {"Okres", 629, 179},
-    {"Obec", 1192, 179},
-    {"Kat.", 1762, 179},
-    {"územie", 1762, 223},
-    {"Číslo", 1762, 125},
-    {"Vyhotovil", 62, 275},
-    {"IČO", 62, 365},
-    {"Meral", 629, 276},
-    {"Dňa", 629, 321},
-    {"Mer.prístroj", 629, 365},
-    {"Nové hranice sú označené", 1192, 275},
-    {"Merané pre geometrický plán číslo", 1762, 275},
-    {"Číslo zmeny", 62, 431},
-    {"Pol.výp.prot.", 437, 431},
-    {"Autorizačne overil", 1062, 431},
-    {"Úradne overil", 1844, 431},
-    {"List mapy", 62, 492},
-    {"Počet nových bodov", 437, 492},
-    {"PBPP", 437, 560},
-    {"Podr.", 617, 560},
-    {"Dňa", 819, 494},
-    {"Meno", 1196, 494},
-    {"Dňa", 1573, 494},
-    {"Číslo", 1573, 552},
-    {"Meno", 1952, 494},
-    {"Pridelenie údajov katastrálneho operátu", 62, 608},
-    {"Čísla parciel", 62, 656},
-    {"Čísla PBPP", 62, 708},
-    {"Pridelené dňa", 62, 760},
-    {"Odtlačok riadkovej pečiatky a podpis", 183, 990},
-    {"Náležitosťami a presnosťou zodpovedá predpisom", 819, 608},
-    {"Odtlačok pečiatky a podpis", 1000, 990},
-    {"Úradne overené podľa § 9 zákona NR SR č.215/", 1573, 608},
-    {"1995 Z.z. o geodézii a kartografii", 1573, 646},
-    {"Odtlačok pečiatky a podpis", 1750, 990},
-    {"Nadobúdateľ (objednávateľ) bol oboznámený s priebehom", 62, 3170},
-    {"a označením hraníc novooddeľovaných pozemkov", 62, 3208},
-    {"Dátum", 908, 3171},
-    {"Podpis", 1387, 3171},
+    {"Kraj", 62, 179, 617},
+    {"Okres", 629, 179, 1183},
+    {"Obec", 1192, 179, 1750},
+    {"Kat.", 1762, 179, 2317},
+    {"územie", 1762, 223, 2317},
+    {"Číslo", 1762, 125, 2317},
+    {"Vyhotovil", 62, 275, 617},
+    {"IČO", 62, 365, 617},
+    {"Meral", 629, 276, 1183},
+    {"Dňa", 629, 321, 1183},
+    {"Mer.prístroj", 629, 365, 1183},
+    {"Nové hranice sú označené", 1192, 275, 1750},
+    {"Merané pre geometrický plán číslo", 1762, 275, 2317},
+    {"Číslo zmeny", 62, 431, 428},
+    {"Pol.výp.prot.", 437, 431, 806},
+    {"Autorizačne overil", 1062, 431, 1560},
+    {"Úradne overil", 1844, 431, 2317},
+    {"List mapy", 62, 492, 428},
+    {"Počet nových bodov", 437, 492, 806},
+    {"PBPP", 437, 560, 806},
+    {"Podr.", 617, 560, 806},
+    {"Dňa", 819, 494, 1183},
+    {"Meno", 1196, 494, 1560},
+    {"Dňa", 1573, 494, 1941},
+    {"Číslo", 1573, 552, 1941},
+    {"Meno", 1952, 494, 2317},
+    {"Pridelenie údajov katastrálneho operátu", 62, 608, 806},
+    {"Čísla parciel", 62, 656, 806},
+    {"Čísla PBPP", 62, 708, 806},
+    {"Pridelené dňa", 62, 760, 806},
+    {"Odtlačok riadkovej pečiatky a podpis", 183, 990, 806},
+    {"Náležitosťami a presnosťou zodpovedá predpisom", 819, 608, 1560},
+    {"Odtlačok pečiatky a podpis", 1000, 990, 1560},
+    {"Úradne overené podľa § 9 zákona NR SR č.215/", 1573, 608, 2317},
+    {"1995 Z.z. o geodézii a kartografii", 1573, 646, 2317},
+    {"Odtlačok pečiatky a podpis", 1750, 990, 2317},
+    {"Nadobúdateľ (objednávateľ) bol oboznámený s priebehom", 62, 3170, 896},
+    {"a označením hraníc novooddeľovaných pozemkov", 62, 3208, 896},
+    {"Dátum", 908, 3171, 1375},
+    {"Podpis", 1387, 3171, 2317},
 };
 
 // The Times New Roman font of the values: a new size or weight releases the
@@ -112,28 +119,17 @@ bool sirsi(AppContext& ctx, StavStrany& s, const QString& t, double w) {
     return sirka_textu(ctx, s, t) > w * ctx.tlac.tlac_mierka;
 }
 
-// A text centred in the box from l, w sheet units wide, at y; a text wider
-// than the box spills over both edges.
-void do_stredu(AppContext& ctx, StavStrany& s, double l, double w, double y, const QString& t) {
-    const double m = ctx.tlac.tlac_mierka;
-    const int cx = sirka_textu(ctx, s, t);
-    const double odsadenie = rt::Fix(rt::CLng(w * m - cx) / 2.0);
-    s.text_x = rt::CInt(static_cast<double>(rt::CLng(l * m + odsadenie)));
-    s.text_y = rt::CInt(y * m);
-    ctx.tlac.tlac_text = t;
-    ctx.tlac.tlac_hdc->TextOut(s.text_x, s.text_y, ctx.tlac.tlac_text);
-}
-
 QString polozka(const AppContext& ctx, int i) { return rt::Trim(ctx.vykaz.gp_tabulka[i]); }
 
 // Items 33 and 34: two lines split at the first blank from `podiel` of the
 // length on (in the middle when there is none); the blank itself is dropped.
-void rozdel_a(AppContext& ctx, StavStrany& s, const QString& t, double podiel, int najviac, double l, double w) {
+void rozdel_a(AppContext& ctx, StavStrany& s, const QString& t, double podiel, int najviac, double l, double w,
+              Medze m) {
     const int zaciatok = std::max(1, static_cast<int>(rt::CLng(rt::Len(t) * podiel)));
     const int p = rt::InStr(zaciatok, t, QStringLiteral(" "));
     const DveRiadky r = p == 0 ? rozdel_v_strede(t) : DveRiadky{rt::Left(t, p - 1), rt::Mid(t, p + 1, najviac)};
-    do_stredu(ctx, s, l, w, 181, r.prvy);
-    do_stredu(ctx, s, l, w, 221, r.druhy);
+    do_stredu(ctx, s, l, w, 181, r.prvy, m);
+    do_stredu(ctx, s, l, w, 221, r.druhy, m);
 }
 
 // Item 35 in the smaller font: the first line ends at the first blank of its
@@ -143,79 +139,83 @@ void rozdel_b(AppContext& ctx, StavStrany& s, PismoHodnot& pismo, const QString&
     const QString u = rt::Trim(rt::Left(ulozena, 45));
     const int zaciatok = std::max(1, static_cast<int>(rt::CLng(rt::Len(rt::Trim(ulozena)) * 0.4)));
     const int p = rt::InStr(zaciatok, u, QStringLiteral(" "));
-    do_stredu(ctx, s, 1190, 554, 320, rt::Trim(rt::Left(ulozena, p)));
-    do_stredu(ctx, s, 1190, 554, 365, rt::Trim(rt::Mid(ulozena, p + 1, 50)));
+    do_stredu(ctx, s, 1190, 554, 320, rt::Trim(rt::Left(ulozena, p)), kHranice);
+    do_stredu(ctx, s, 1190, 554, 365, rt::Trim(rt::Mid(ulozena, p + 1, 50)), kHranice);
     pismo.nastav(9, 800);
 }
 
 // Items 41 and 54: the first line in the narrow box, the second in the
 // narrow box when it fits there, else in the whole one.
-void rozdel_c(AppContext& ctx, StavStrany& s, const QString& ulozena, double l0, double l1) {
+void rozdel_c(AppContext& ctx, StavStrany& s, const QString& ulozena, double l0, double l1, const Medze& m,
+              const Medze& vedla_mena) {
     const QString u = rt::Trim(rt::Left(ulozena, 45));
     const int zaciatok = std::max(1, static_cast<int>(rt::CLng(rt::Len(rt::Trim(ulozena)) * 0.3)));
     const int p = rt::InStr(zaciatok, u, QStringLiteral(" "));
     const DveRiadky r = p == 0 ? rozdel_v_strede(u) : DveRiadky{rt::Left(u, p - 1), rt::Mid(u, p + 1, 40)};
-    do_stredu(ctx, s, l1, 277, 496, r.prvy);
+    do_stredu(ctx, s, l1, 277, 496, r.prvy, vedla_mena);
     const QString& druhy = r.druhy;
-    if (sirka_textu(ctx, s, druhy) < 277 * ctx.tlac.tlac_mierka) do_stredu(ctx, s, l1, 277, 544, druhy);
-    else do_stredu(ctx, s, l0, 362, 544, druhy);
+    if (sirka_textu(ctx, s, druhy) < 277 * ctx.tlac.tlac_mierka) do_stredu(ctx, s, l1, 277, 544, druhy, m);
+    else do_stredu(ctx, s, l0, 362, 544, druhy, m);
 }
 
-void overil(AppContext& ctx, StavStrany& s, int i, double l0, double l1) {
+void overil(AppContext& ctx, StavStrany& s, int i, double l0, double l1, const Medze& m, const Medze& vedla_mena) {
     const QString t = polozka(ctx, i);
-    if (sirsi(ctx, s, t, 358)) rozdel_c(ctx, s, ctx.vykaz.gp_tabulka[i], l0, l1);
-    else do_stredu(ctx, s, l0, 362, 542, t);
+    if (sirsi(ctx, s, t, 358)) rozdel_c(ctx, s, ctx.vykaz.gp_tabulka[i], l0, l1, m, vedla_mena);
+    else do_stredu(ctx, s, l0, 362, 542, t, m);
 }
 
+// Each value keeps within its room: between the rules of its box, and right
+// of the caption that shares its line.
 void hodnoty(AppContext& ctx, StavStrany& s) {
     const auto& g = ctx.vykaz.gp_tabulka;
     PismoHodnot pismo(ctx);
     pismo.nastav(9, 800);
-    do_stredu(ctx, s, 1844, 458, 115, g[gp_zpmz_cislo]);
-    do_stredu(ctx, s, 133, 479, 208, polozka(ctx, gp_zpmz_kraj));
-    do_stredu(ctx, s, 629, 604, 208, polozka(ctx, gp_zpmz_okres));
+    do_stredu(ctx, s, 1844, 458, 115, g[gp_zpmz_cislo], {1843, 2317 - kOdstup});
+    do_stredu(ctx, s, 133, 479, 208, polozka(ctx, gp_zpmz_kraj), {131, 617 - kOdstup});
+    do_stredu(ctx, s, 629, 604, 208, polozka(ctx, gp_zpmz_okres), {720, 1183 - kOdstup});
     const QString obec = polozka(ctx, gp_zpmz_obec);
-    if (sirsi(ctx, s, obec, 471)) rozdel_a(ctx, s, obec, 0.35, 35, 1271, 471);
-    else do_stredu(ctx, s, 1271, 471, 208, obec);
+    if (sirsi(ctx, s, obec, 471)) rozdel_a(ctx, s, obec, 0.35, 35, 1271, 471, kObec);
+    else do_stredu(ctx, s, 1271, 471, 208, obec, kObec);
     const QString ku = polozka(ctx, gp_zpmz_nazov_ku);
-    if (sirsi(ctx, s, ku, 437)) rozdel_a(ctx, s, ku, 0.4, 30, 1867, 437);
-    else do_stredu(ctx, s, 1867, 437, 208, ku);
-    do_stredu(ctx, s, 237, 375, 275, polozka(ctx, gp_zpmz_vyhotovitel1));
+    if (sirsi(ctx, s, ku, 437)) rozdel_a(ctx, s, ku, 0.4, 30, 1867, 437, kUzemie);
+    else do_stredu(ctx, s, 1867, 437, 208, ku, kUzemie);
+    do_stredu(ctx, s, 237, 375, 275, polozka(ctx, gp_zpmz_vyhotovitel1), {208, 617 - kOdstup});
     const QString vyhotovitel2 = polozka(ctx, gp_zpmz_vyhotovitel2);
-    if (sirka_textu(ctx, s, vyhotovitel2) < 354 * ctx.tlac.tlac_mierka) do_stredu(ctx, s, 237, 375, 320, vyhotovitel2);
-    else do_stredu(ctx, s, 58, 562, 320, vyhotovitel2);
-    do_stredu(ctx, s, 237, 375, 365, polozka(ctx, gp_zpmz_ico));
-    do_stredu(ctx, s, 717, 458, 275, polozka(ctx, gp_zpmz_meral));
-    do_stredu(ctx, s, 717, 458, 320, polozka(ctx, gp_zpmz_meral_datum));
-    do_stredu(ctx, s, 796, 379, 365, polozka(ctx, gp_zpmz_pristroj));
+    if (sirka_textu(ctx, s, vyhotovitel2) < 354 * ctx.tlac.tlac_mierka) do_stredu(ctx, s, 237, 375, 320, vyhotovitel2, medzi(50, 617));
+    else do_stredu(ctx, s, 58, 562, 320, vyhotovitel2, medzi(50, 617));
+    do_stredu(ctx, s, 237, 375, 365, polozka(ctx, gp_zpmz_ico), {129, 617 - kOdstup});
+    do_stredu(ctx, s, 717, 458, 275, polozka(ctx, gp_zpmz_meral), {720, 1183 - kOdstup});
+    do_stredu(ctx, s, 717, 458, 320, polozka(ctx, gp_zpmz_meral_datum), {694, 1183 - kOdstup});
+    do_stredu(ctx, s, 796, 379, 365, polozka(ctx, gp_zpmz_pristroj), {804, 1183 - kOdstup});
     const QString hranice = polozka(ctx, gp_zpmz_oznacenie_hranic);
     if (sirsi(ctx, s, hranice, 554)) rozdel_b(ctx, s, pismo, g[gp_zpmz_oznacenie_hranic]);
-    else do_stredu(ctx, s, 1190, 554, 342, hranice);
-    do_stredu(ctx, s, 1758, 550, 337, polozka(ctx, gp_zpmz_cislo_gp));
-    do_stredu(ctx, s, 619, 187, 431, polozka(ctx, gp_zpmz_polozka_vp));
+    else do_stredu(ctx, s, 1190, 554, 342, hranice, kHranice);
+    do_stredu(ctx, s, 1758, 550, 337, polozka(ctx, gp_zpmz_cislo_gp), medzi(1750, 2317));
+    do_stredu(ctx, s, 619, 187, 431, polozka(ctx, gp_zpmz_polozka_vp), {628, 806 - kOdstup});
     pismo.nastav(8, 800);
     const QString list2 = polozka(ctx, gp_zpmz_mapovy_list2);
-    do_stredu(ctx, s, 54, 369, list2.isEmpty() ? 535 : 529, polozka(ctx, gp_zpmz_mapovy_list1));
-    if (!list2.isEmpty()) do_stredu(ctx, s, 54, 369, 565, list2);
+    do_stredu(ctx, s, 54, 369, list2.isEmpty() ? 535 : 529, polozka(ctx, gp_zpmz_mapovy_list1), medzi(50, 428));
+    if (!list2.isEmpty()) do_stredu(ctx, s, 54, 369, 565, list2, medzi(50, 428));
     pismo.nastav(9, 800);
-    do_stredu(ctx, s, 521, 92, 556, polozka(ctx, gp_zpmz_pocet_pbpp));
-    do_stredu(ctx, s, 694, 104, 556, polozka(ctx, gp_zpmz_pocet_podr));
-    do_stredu(ctx, s, 812, 362, 542, polozka(ctx, gp_zpmz_aut_overil_datum));
-    overil(ctx, s, gp_zpmz_aut_overil, 1192, 1277);
-    overil(ctx, s, gp_zpmz_urad_overil, 1946, 2033);
+    do_stredu(ctx, s, 521, 92, 556, polozka(ctx, gp_zpmz_pocet_pbpp), {526, 617 - kOdstup});
+    do_stredu(ctx, s, 694, 104, 556, polozka(ctx, gp_zpmz_pocet_podr), {697, 806 - kOdstup});
+    do_stredu(ctx, s, 812, 362, 542, polozka(ctx, gp_zpmz_aut_overil_datum), medzi(806, 1183));
+    overil(ctx, s, gp_zpmz_aut_overil, 1192, 1277, medzi(1183, 1560), {1285, 1560 - kOdstup});
+    overil(ctx, s, gp_zpmz_urad_overil, 1946, 2033, medzi(1941, 2317), {2041, 2317 - kOdstup});
     pismo.nastav(8, 800);
-    text(ctx, s, 245, 658, polozka(ctx, gp_zpmz_cisla_parciel));
-    text(ctx, s, 245, 710, polozka(ctx, gp_zpmz_cisla_pbpp));
-    text(ctx, s, 270, 762, polozka(ctx, gp_zpmz_datum_pridelenia));
+    text(ctx, s, 245, 658, polozka(ctx, gp_zpmz_cisla_parciel), {247, 806 - kOdstup});
+    text(ctx, s, 245, 710, polozka(ctx, gp_zpmz_cisla_pbpp), {233, 806 - kOdstup});
+    text(ctx, s, 270, 762, polozka(ctx, gp_zpmz_datum_pridelenia), {262, 806 - kOdstup});
 
     // The clause of the authorised surveyor.
     if (g[gp_tlac_dolozky] == QLatin1String("1"))
-        do_stredu(ctx, s, 820, 730, 670, QStringLiteral("Číslo oprávnenia : ") + polozka(ctx, gp_cislo_opravnenia));
+        do_stredu(ctx, s, 820, 730, 670, QStringLiteral("Číslo oprávnenia : ") + polozka(ctx, gp_cislo_opravnenia),
+                  medzi(806, 1560));
 
     pismo.nastav(9, 700);
     if (rt::Val(g[gp_zpmz_tlac_datumu]) == 1)
-        do_stredu(ctx, s, 950, 360, 3190, polozka(ctx, gp_zpmz_datum));
-    if (rt::Val(g[gp_zpmz_tlac_podpisu]) == 1) do_stredu(ctx, s, 1500, 800, 3190, polozka(ctx, gp_zpmz_podpis));
+        do_stredu(ctx, s, 950, 360, 3190, polozka(ctx, gp_zpmz_datum), {1011, 1375 - kOdstup});
+    if (rt::Val(g[gp_zpmz_tlac_podpisu]) == 1) do_stredu(ctx, s, 1500, 800, 3190, polozka(ctx, gp_zpmz_podpis), {1490, 2317 - kOdstup});
 }
 
 void riadky_textu(AppContext& ctx, StavStrany& s, int prvy, int pocet, double hore) {
@@ -264,12 +264,12 @@ void tlac_ZPMZ(AppContext& ctx, StavStrany& s) {
 
     FontT(ctx, 14, 700);
     zacni_font(ctx);
-    text(ctx, s, 65, 106, QStringLiteral("ZÁZNAM PODROBNÉHO MERANIA ZMIEN"));
+    text(ctx, s, 65, 106, QStringLiteral("ZÁZNAM PODROBNÉHO MERANIA ZMIEN"), od_po(65, 1750));
     skonci_font(ctx);
 
     FontT(ctx, 8.5, 400);
     zacni_font(ctx);
-    for (const Napis& n : kPopisy) text(ctx, s, n.x, n.y, QString::fromUtf8(n.text));
+    for (const Napis& n : kPopisy) text(ctx, s, n.x, n.y, QString::fromUtf8(n.text), od_po(n.x, n.prava));
     skonci_font(ctx);
 
     if (ctx.program.nahlad_typ == QLatin1String("tlacivo")) return;

@@ -87,3 +87,56 @@ TEST(Sheet, ARefusedFontLeavesTheTextInThePreviousFont) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text keeps within its room: in place when it fits, moved in just far
+// enough when its rule of placing puts it past an end, narrowed (a font of
+// a smaller character width, released after the text) when wider than the
+// room. The listing device makes each character half the height wide, or
+// the font's character width.
+TEST(Sheet, TextsKeepWithinTheirRoom) {
+    struct Pripad {
+        const char* nazov;
+        double x0, w;  // centred in the cell; w 0: left end at x0
+        QString t;
+        Medze m;
+        int x;             // device x drawn at
+        int sirka_znaku;   // 0: the font as made
+    };
+    // 10 pixels a character at height 20.
+    const Pripad pripady[] = {
+        {"fits, centred", 100, 200, QString(10, u'a'), medzi(90, 310), 150, 0},
+        {"fits, no room given", 100, 40, QString(10, u'a'), Medze{}, 70, 0},
+        // 150 wide in a 100 cell would reach 325, past 310 - kOdstup.
+        {"past the right rule", 200, 100, QString(15, u'a'), medzi(90, 310), 154, 0},
+        {"past the left rule", 100, 0, QString(5, u'a'), {120, 300}, 120, 0},
+        // 30 characters (300) in a room of 208: narrowed to 6 a character.
+        {"wider than the room", 100, 200, QString(30, u'a'), medzi(90, 310), 110, 6},
+        {"left end, wider than the room", 96, 0, QString(30, u'a'), od_po(96, 310), 96, 6},
+    };
+    for (const Pripad& c : pripady) {
+        Kreslenie k;
+        LogFont lf;
+        lf.lfFaceName = QStringLiteral("Arial");
+        lf.lfHeight = -20;
+        k.dc.SelectObject(CreateFontIndirect(lf));
+        if (c.w > 0) do_stredu(k.ctx(), k.s, c.x0, c.w, 50, c.t, c.m);
+        else text(k.ctx(), k.s, c.x0, 50, c.t, c.m);
+        const NakreslenaStrana s = k.strana();
+        ASSERT_EQ(s.texty.size(), 1u) << c.nazov;
+        const NakreslenyText& t = s.texty[0];
+        EXPECT_EQ(t.x, c.x) << c.nazov;
+        EXPECT_EQ(t.y, 50) << c.nazov;
+        EXPECT_EQ(t.sirka_znaku, c.sirka_znaku) << c.nazov;
+        EXPECT_EQ(t.vyska, -20) << c.nazov;
+        EXPECT_EQ(k.s.text_x, c.x) << c.nazov;
+        if (c.m.vpravo < kBezMedze) {
+            EXPECT_LE(t.x + t.sirka, c.m.vpravo) << c.nazov;
+        }
+        // The narrowed font is released and the one made before is selected.
+        EXPECT_EQ(k.dc.font()->font, lf) << c.nazov;
+    }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "kreslenie.h"
 #include "support/statement_grid.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -226,17 +227,24 @@ TEST(FormCPage, RecordColumnsArePaddedUnderTheirHeadings) {
         int x;
         const char* text;
     };
+    // Fields of 14 pixels a character whose printed part would end nearer
+    // than kOdstup to the rule on their right stand that far left of it
+    // (columns 2, 4, 6, 9, 12 and 13; the blanks in front may reach over the rule on
+    // the left); the parcel number longer than its field is narrowed into
+    // its column from the rule on its left (column 11).
     const Stlpec ocakavane[] = {
-        {57, "   123"},     {156, "       10"},  {295, " 1234/567"},     {432, "   1"},
-        {504, "2345"},      {572, "   orná pôda"}, {800, "   3"},       {866, "     20/1"},
-        {1005, "     120"}, {1130, "       21"}, {1268, "     130"},     {1399, "1234/5678901"},
-        {1554, "  12"},     {1620, " 345"},      {1688, "zastavané plochy"}, {1930, "        Novák Ján"},
+        {57, "   123"},     {156, "       10"},  {426 - 6 - 9 * 14, " 1234/567"}, {432, "   1"},
+        {565 - 6 - 4 * 14, "2345"}, {572, "   orná pôda"}, {860 - 6 - 4 * 14, "   3"}, {866, "     20/1"},
+        {1005, "     120"}, {1261 - 6 - 9 * 14, "       21"}, {1268, "     130"}, {1390 + 6, "1234/5678901"},
+        {1614 - 6 - 4 * 14, "  12"}, {1681 - 6 - 4 * 14, " 345"}, {1688, "zastavané plochy"},
+        {1930, "        Novák Ján"},
     };
     // Rows 4 (empty), 5 heading, 6 empty, 7 and 8 the records.
     const std::vector<NakreslenyText> r = t.riadok(4);
     ASSERT_EQ(r.size(), 16u);
     for (size_t c = 0; c < 16; ++c) {
         EXPECT_EQ(r[c].x, ocakavane[c].x) << c;
+        EXPECT_EQ(r[c].sirka_znaku < r[0].sirka_znaku, c == 11) << c;
         EXPECT_EQ(r[c].text, QString::fromUtf8(ocakavane[c].text)) << c;
         EXPECT_EQ(r[c].pismo, QStringLiteral("Courier New")) << c;
         EXPECT_EQ(r[c].pozadie, TRANSPARENT) << c;
@@ -331,7 +339,7 @@ TEST(FormCPage, EasementLeavesThePartColumnsEmptyUntilTheNextHeading) {
             for (const NakreslenyText& n : t.riadok(r - c.od + 1)) {
                 s7 = s7 || (n.x == 866 && n.text == QStringLiteral("     45/2"));
                 s8 = s8 || (n.x == 1005 && n.text == QStringLiteral("      30"));
-                s9 = s9 || n.x == 1130;
+                s9 = s9 || n.text == QStringLiteral("       46");
             }
             EXPECT_EQ(s7, c.diel[i]) << c.nazov << " row " << r;
             EXPECT_EQ(s8, c.diel[i]) << c.nazov << " row " << r;
@@ -630,6 +638,35 @@ TEST(FormCPage, EveryPageOfTheLargestStatement) {
         EXPECT_EQ(t.k.s.tlac_ciary_dole, p < z.strana_pocet ? 3250 : 490) << p;
     }
     EXPECT_TRUE(t.spravy().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Values of the widest fields in the preview and on printers, in the
+// program's default font: the printed part of every value keeps kOdstup
+// clear of the rules of its column (headings, notes and "Spolu  :" lie over
+// the rules on purpose).
+TEST(FormCPage, ValuesKeepClearOfTheirRules) {
+    for (double mierka : {0.41, 1.0, 2.0}) {
+        Strana t;
+        t.k.ctx().tlac.tlac_mierka = mierka;
+        t.ctx().pismo.tlac_pismo_sirka_c = 66;
+        t.ctx().pismo.tlac_pismo_vyska_c = 10;
+        t.ctx().pismo.tlac_pismo_hrubka_c = 550;
+        t.z.nadpis(QStringLiteral("Stav podľa registra C KN"));
+        t.z.zaznam(bunky({"123456", "123456789", "12345/678", "9999", "9999", "ostatná plocha", "9999",
+                          "12345/678", "99999999", "12345/678", "99999999", "1234567/890", "9999", "9999",
+                          "zastavaná plocha", "Novák Ján, Hlavná 12345"}));
+        t.z.koniec_zaznamov({"9999", "9999"});
+        ASSERT_TRUE(t.kresli_vsetko());
+        // "Spolu  :" stands over the first rule between its word and colon.
+        const QStringList pri_ciarach =
+            texty_pri_ciarach(t.strana(), na_zariadenie(kOdstup, mierka) - 1, true)
+                .filter(QRegularExpression(QStringLiteral("^(?!Spolu  :)")));
+        EXPECT_TRUE(pri_ciarach.isEmpty()) << mierka << "\n" << pri_ciarach.join(u'\n').toStdString();
+    }
 }
 
 }  // namespace

@@ -185,3 +185,24 @@ TEST(FormC, DepthOfTheBodyRulings) {
 }
 
 }  // namespace
+
+namespace {
+
+// The headings of the header, old and new form, in the preview and on
+// printers: none comes within kOdstup of a rule beside it.
+TEST(FormC, HeadingsKeepClearOfTheirRules) {
+    for (double mierka : {1.0, 0.41, 2.0})
+        for (bool povodne : {false, true}) {
+            Kreslenie k(mierka);
+            k.blank(6);
+            k.ctx().nastavenia.nast_povodne_tlacivo = povodne;
+            hlavicka_tabulky_C(k.ctx(), k.s, k.p);
+            def_zvisle_ciary_C(k.ctx(), k.s, k.p);
+            const NakreslenaStrana s = k.strana();
+            const QStringList pri_ciarach = texty_pri_ciarach(s, na_zariadenie(kOdstup, mierka) - 1);
+            EXPECT_TRUE(pri_ciarach.isEmpty()) << mierka << " " << povodne << "\n"
+                                               << pri_ciarach.join(u'\n').toStdString();
+        }
+}
+
+}  // namespace

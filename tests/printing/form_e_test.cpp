@@ -196,3 +196,25 @@ TEST(FormE, TheLeftEdgeShiftsEveryXAndNoY) {
 }
 
 }  // namespace
+
+namespace {
+
+// The headings of the header, old and new form, in the preview (from its
+// left edge) and on printers: none comes within kOdstup of a rule beside it.
+TEST(FormE, HeadingsKeepClearOfTheirRules) {
+    for (double mierka : {1.0, 0.41, 2.0})
+        for (bool povodne : {false, true}) {
+            Kreslenie k(mierka);
+            k.blank(5);
+            k.s.posun_x = mierka < 1 ? 40 : 0;
+            k.ctx().nastavenia.nast_povodne_tlacivo = povodne;
+            hlavicka_tabulky_E(k.ctx(), k.s);
+            def_zvisle_ciary_E(k.ctx(), k.s);
+            const NakreslenaStrana s = k.strana();
+            const QStringList pri_ciarach = texty_pri_ciarach(s, na_zariadenie(kOdstup, mierka) - 1);
+            EXPECT_TRUE(pri_ciarach.isEmpty()) << mierka << " " << povodne << "\n"
+                                               << pri_ciarach.join(u'\n').toStdString();
+        }
+}
+
+}  // namespace

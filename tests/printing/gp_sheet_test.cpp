@@ -162,8 +162,12 @@ TEST(GpSheet, SettingOutSketchWithAndWithoutOfficialVerification) {
         const std::string pripad = std::string(c.typ) + (c.bez_overenia ? " bez" : " s");
 
         EXPECT_EQ(texty_na(s, 70, 2290), gp ? QStringList{pravne} : QStringList{}) << pripad;
-        EXPECT_EQ(texty_na(s, 694, 2573),
-                  QStringList{gp ? QStringLiteral("GEOMETRICKÝ PLÁN") : QStringLiteral("VYTYČOVACÍ NÁČRT")});
+        // The title stands in the middle of the room between its rule (683)
+        // and the purpose lines (from 1615).
+        const NakreslenyText* titul = s.text(gp ? QStringLiteral("GEOMETRICKÝ PLÁN") : QStringLiteral("VYTYČOVACÍ NÁČRT"));
+        ASSERT_NE(titul, nullptr);
+        EXPECT_EQ(titul->y, 2573);
+        EXPECT_EQ(titul->x, 683 + (932 - titul->sirka) / 2) << pripad;
         EXPECT_EQ(texty_na(s, 1242, 2481), QStringList{gp ? QStringLiteral("plánu") : QStringLiteral("objedn.")});
         EXPECT_EQ(texty_na(s, 60, 3040), QStringList{gp ? QStringLiteral("Záznam podrobného merania (meračský náčrt) č.")
                                                         : QStringLiteral("Vytyčovací náčrt č.")});
@@ -254,7 +258,9 @@ TEST(GpSheet, WideValuesAreSplitIntoTheirCells) {
     EXPECT_EQ(texty_na(s, 510 + (292 - 8 * kZnakF5) / 2, 2819), QStringList{QStringLiteral("Ing. Ján")});
     EXPECT_EQ(texty_na(s, 510 + (292 - 12 * kZnakF5) / 2, 2867), QStringList{QStringLiteral("Mrkvičkovský")});
     EXPECT_EQ(texty_na(s, 1271 + (292 - 3 * kZnakF5) / 2, 2819), QStringList{QStringLiteral("Ján")});
-    EXPECT_EQ(texty_na(s, 1271 + (292 - 17 * kZnakF5) / 2, 2867), QStringList{QStringLiteral("Mrkvičkovskýnovák")});
+    // Centred in its narrow cell it would cross the rule at 1567: it stands
+    // kOdstup left of it.
+    EXPECT_EQ(texty_na(s, 1567 - 6 - 17 * kZnakF5, 2867), QStringList{QStringLiteral("Mrkvičkovskýnovák")});
 
     // Line 2 of the maker wider than 295 moves into the wide cell.
     Kreslenie k2;
@@ -525,6 +531,53 @@ TEST(GpSheet, BlankFormsPutTheTableTypeBack) {
             EXPECT_TRUE(t.spravy.spravy().empty());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Long values at the limits of the GP window, on a GP and a setting-out
+// sketch, in the preview and on a printer: no text comes within kOdstup of a
+// rule beside it (too wide for their room, texts are drawn narrowed).
+TEST(GpSheet, TextsKeepClearOfTheirRules) {
+    for (double mierka : {1.0, 0.41, 2.0})
+        for (const char* typ : {"True", "False"})
+            for (bool bez : {false, true}) {
+                Kreslenie k(mierka);
+                vypln_gp(k.ctx(), QString::fromLatin1(typ));
+                k.ctx().program.nahlad_typ = QStringLiteral("GP");
+                k.ctx().nastavenia.nast_bez_uradneho_overenia = bez;
+                auto& g = k.ctx().vykaz.gp_tabulka;
+                g[gp_kraj] = QStringLiteral("Banskobystrický kraj");
+                g[gp_okres] = QStringLiteral("Nové Mesto nad Váhom");
+                g[gp_obec] = QStringLiteral("Nová Ves nad Žitavou pri Nitre");
+                g[gp_nazov_ku] = QStringLiteral("Veľké Kostoľany nad Váhom");
+                g[gp_cislo_planu] = QStringLiteral("12345678901234567890");
+                g[gp_mapovy_list1] = QStringLiteral("Banská Bystrica 9-4/12");
+                g[gp_mapovy_list2] = QStringLiteral("Banská Bystrica 9-4/13");
+                g[gp_ucel1] = QStringLiteral("na oddelenie pozemkov parc. č. 1234/5, 1234/6");
+                g[gp_ucel2] = QStringLiteral("a zameranie stavby rodinného domu súp. č. 1234");
+                g[gp_vyhotovil] = QStringLiteral("Ing. Maximilián Mrkvičkovský-Veľkomoravský");
+                g[gp_aut_overil] = QStringLiteral("Ing. Maximilián Veľkomoravský");
+                g[gp_urad_overil] = QStringLiteral("Ing. Maximilián Veľkomoravský, PhD.");
+                g[gp_oznacenie_hranic] = QStringLiteral("kamennými hraničnými znakmi a kolíkmi na všetkých lomových bodoch");
+                g[gp_cislo_zpmz] = QStringLiteral("12345678901234567890");
+                g[gp_tlac_dolozky] = QStringLiteral("1");
+                g[gp_cislo_opravnenia] = QStringLiteral("1234567890123456");
+                tlac_tabulkyGP(k.ctx(), k.s, k.p);
+                const NakreslenaStrana s = k.strana();
+                const QStringList pri_ciarach = texty_pri_ciarach(s, na_zariadenie(kOdstup, mierka) - 1);
+                EXPECT_TRUE(pri_ciarach.isEmpty())
+                    << mierka << " " << typ << " " << bez << "\n" << pri_ciarach.join(u'\n').toStdString();
+                // The sentence above the table ends within the frame.
+                if (QLatin1String(typ) == QLatin1String("True")) {
+                    const NakreslenyText* veta = s.texty.data();
+                    EXPECT_EQ(veta->x, na_zariadenie(70, mierka));
+                    EXPECT_LE(veta->x + veta->sirka, na_zariadenie(2317 - kOdstup, mierka));
+                }
+                EXPECT_TRUE(k.t.spravy.spravy().empty());
+            }
 }
 
 }  // namespace

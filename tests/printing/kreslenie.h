@@ -24,3 +24,32 @@ struct Kreslenie {
     StavStrany s;
     PodkladyTlace p;
 };
+
+// Texts that come nearer than `odstup` device pixels to a vertical rule
+// crossing their line (the middle of their height), as "text at x": those
+// that touch or cross a rule. On a protocol page the texts drawn on an
+// opaque background are headings meant to lie over the rules: `bez_nadpisov`
+// leaves them out.
+inline QStringList texty_pri_ciarach(const NakreslenaStrana& s, int odstup, bool bez_nadpisov = false) {
+    QStringList v;
+    for (const NakreslenyText& t : s.texty) {
+        if ((bez_nadpisov && t.pozadie == OPAQUE) || t.natocenie != 0 || t.text.trimmed().isEmpty()) continue;
+        const int h = t.vyska < 0 ? -t.vyska : t.vyska;
+        const int hore = t.y + h / 4, dole = t.y + h * 3 / 4;
+        // The printed part: the listing device gives every character the
+        // same width, so the blanks of a widened field are left out exactly.
+        const auto n = t.text.size();
+        qsizetype predne = 0;
+        while (t.text[predne] == u' ') ++predne;
+        qsizetype zadne = 0;
+        while (t.text[n - 1 - zadne] == u' ') ++zadne;
+        const int od = t.x + static_cast<int>(t.sirka * predne / n);
+        const int po = t.x + t.sirka - static_cast<int>(t.sirka * zadne / n);
+        for (const NakreslenaCiara& c : s.ciary) {
+            if (c.x1 != c.x2 || std::max(c.y1, c.y2) < hore || std::min(c.y1, c.y2) > dole) continue;
+            if (od - odstup < c.x1 && c.x1 < po + odstup)
+                v << QStringLiteral("%1 at %2..%3, rule %4").arg(t.text).arg(od).arg(po).arg(c.x1);
+        }
+    }
+    return v;
+}

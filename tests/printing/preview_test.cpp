@@ -127,9 +127,12 @@ TEST(Preview, StatementPagesShowTheRowsOfThePage) {
     z.koniec_zaznamov({});
     z.zaregistruj(h.ctx());
     const auto prvy_zaznam = [&](int r) {
-        // Column 2 of the first line (y 469 + 50) at the preview's scale.
+        // Column 2 (between the rules at 288 and 426) of the first line
+        // (y 469 + 50) at the preview's scale.
         for (const NakreslenyText& t : precitaj_stranu(h.dc.zaznam()).texty)
-            if (t.x == 121 && t.y == 213) return t.text.trimmed().toInt() == r;
+            if (t.y == 213 && t.x + t.sirka > na_zariadenie(288, kMierkaNahladu) &&
+                t.x + t.sirka < na_zariadenie(426, kMierkaNahladu))
+                return t.text.trimmed().toInt() == r;
         return false;
     };
     h.aktivuj();

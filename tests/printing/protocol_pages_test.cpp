@@ -136,8 +136,10 @@ TEST(ProtocolPage, DataFieldsByColumn) {
         {281, y5 + 473, "    123/4", kModra},
         {469, y5 + 473, "   1", kModra},
         {558, y5 + 473, " 520", kModra},
-        // Map sheet of 12 characters above: two lines, centred in 12.
-        {645, y5 + 450, "Nitra 9-4/12", kModra},
+        // Map sheet of 12 characters above: two lines, centred in 12; the
+        // 12 characters of 15 would end 2 short of the rule at 827, and
+        // stand kOdstup clear of it.
+        {827 - 6 - 12 * 15, y5 + 450, "Nitra 9-4/12", kModra},
         {645, y5 + 500, " Nitra 9-4", kModra},
         {854, y5 + 450, "    123/5", kModra},
         {854, y5 + 495, "    123/6", kModra},
@@ -257,6 +259,44 @@ TEST(ProtocolPage, PreviewDrawsTheProtocolAndItsBlankForm) {
     ASSERT_NE(gp, nullptr);
     EXPECT_EQ(gp->y, na_zariadenie(567, kMierkaNahladu));
     EXPECT_TRUE(t.spravy.spravy().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A record of the widest values (8-digit areas as 4 + 4 digits, 9-character
+// parcel numbers, 12-character map sheets), in the preview and on printers,
+// in the test font and the program's default one: every value keeps
+// kOdstup clear of the rules of its column (the headings are drawn over the
+// rules on purpose).
+TEST(ProtocolPage, ValuesKeepClearOfTheirRules) {
+    Protokol p;
+    vzorovy(p, true);
+    p.zaznam({{4, "Nitra 9-4/12"}, {5, "12345/678"}, {12, "9999"}, {13, "9999"}},
+             {{0, "123456789"}, {1, "12345/678"}, {2, "9999"}, {3, "9999"}, {4, "Banská 12-3"}, {5, "12345/678"},
+              {6, "Gs"}, {7, "9999"}, {8, "9999"}, {9, "Gs"}, {10, "9999"}, {11, "99999"}, {12, "9999"},
+              {13, "9999"}, {14, "+99999"}, {15, "9999"}, {16, "9999"}});
+    p.zaznam({}, {{0, "123456789"}, {1, "12345/678"}, {6, "Odpočítaním"}});
+    p.zaznam({}, {{0, "123456789"}, {1, "12345/678"}, {6, "z vyrovnania"}});
+    for (double mierka : {1.0, 0.41, 2.0})
+        for (bool predvolene : {false, true}) {
+            Kreslenie k(mierka);
+            pismo_tlace(k.ctx());
+            if (predvolene) {
+                k.ctx().pismo.tlac_pismo_sirka_c = 66;
+                k.ctx().pismo.tlac_pismo_vyska_c = 10;
+                k.ctx().pismo.tlac_pismo_hrubka_c = 550;
+            }
+            k.s.aktualna_strana = 1;
+            tlac_ZQPD(k.ctx(), k.s, p.g);
+            const NakreslenaStrana s = k.strana();
+            const QStringList pri_ciarach = texty_pri_ciarach(s, na_zariadenie(kOdstup, mierka) - 1, true);
+            EXPECT_TRUE(pri_ciarach.isEmpty()) << mierka << " " << predvolene << "\n"
+                                               << pri_ciarach.join(u'\n').toStdString();
+            EXPECT_NE(s.text(QStringLiteral("12345/678")), nullptr);
+            EXPECT_TRUE(k.t.spravy.spravy().empty());
+        }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "document/print_support.h"
 #include "kreslenie.h"
 #include "printing/preview.h"
+#include "sample_zpmz.h"
 
 #include <gtest/gtest.h>
 
@@ -122,9 +123,11 @@ TEST(ZpmzSheet, LongValuesAreSplitByTheirRules) {
         {"item 54 wide second line", gp_zpmz_urad_overil, QStringLiteral("Ing. Peter Novákovič"), 20,
          {{QStringLiteral("Ing. Peter"), 2033 + (277 - 200) / 2, 496},
           {QStringLiteral("Novákovič"), 2033 + (277 - 180) / 2, 544}}, 9},
-        // No blank in the first 45 characters: first line empty, 50 on the second.
+        // No blank in the first 45 characters: first line empty, 50 on the
+        // second, which, wider than the room between the rules at 1183 and
+        // 1750, is narrowed into it.
         {"item 35", gp_zpmz_oznacenie_hranic, dlhy35, 20,
-         {{QString(), 1190 + 554 / 2, 320}, {QString(50, u'x'), 1190 + (554 - 1000) / 2, 365}}, 7.8},
+         {{QString(), 1190 + 554 / 2, 320}, {QString(50, u'x'), 1183 + 6, 365}}, 7.8},
         {"item 33", gp_zpmz_obec, QStringLiteral("Nová Ves nad Žitavou"), 30,
          {{QStringLiteral("Nová Ves"), 1271 + (471 - 240) / 2, 181},
           {QStringLiteral("nad Žitavou"), 1271 + (471 - 330) / 2, 221}}, 9},
@@ -365,6 +368,50 @@ TEST(ZpmzSheet, PreviewDrawsTheSheetThenTheTextPages) {
     EXPECT_NE(s.text(QStringLiteral("riadok 41")), nullptr);
     EXPECT_EQ(n.ovladace.vscroll, 0);
     EXPECT_TRUE(t.spravy.spravy().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Long values in every box, in the preview and on printers: no caption or
+// value comes within kOdstup of a rule beside it.
+TEST(ZpmzSheet, TextsKeepClearOfTheirRules) {
+    for (double mierka : {1.0, 0.41, 2.0}) {
+        Kreslenie k(mierka);
+        k.ctx().program.nahlad_typ = QStringLiteral("ZPMZ");
+        vyplnene_polozky_zpmz(k.ctx());
+        auto& g = k.ctx().vykaz.gp_tabulka;
+        g[gp_zpmz_cislo] = QStringLiteral("12345678");
+        g[gp_zpmz_kraj] = QStringLiteral("Banskobystrický kraj");
+        g[gp_zpmz_okres] = QStringLiteral("Nové Mesto nad Váhom");
+        g[gp_zpmz_obec] = QStringLiteral("Nová Ves nad Žitavou pri Nitre");
+        g[gp_zpmz_nazov_ku] = QStringLiteral("Veľké Kostoľany nad Váhom");
+        g[gp_zpmz_vyhotovitel1] = QStringLiteral("GEODÉZIA Banská Bystrica s.r.o.");
+        g[gp_zpmz_vyhotovitel2] = QStringLiteral("Námestie SNP 12345, Banská Bystrica");
+        g[gp_zpmz_meral] = QStringLiteral("Ing. Maximilián Veľkomoravský");
+        g[gp_zpmz_pristroj] = QStringLiteral("Leica TS16 R500 1234");
+        g[gp_zpmz_oznacenie_hranic] = QStringLiteral("kamennými hraničnými znakmi a kolíkmi na lomových bodoch");
+        g[gp_zpmz_cislo_gp] = QStringLiteral("12345678901234567890");
+        g[gp_zpmz_polozka_vp] = QStringLiteral("1-1234");
+        g[gp_zpmz_mapovy_list1] = QStringLiteral("Banská Bystrica 9-4/12");
+        g[gp_zpmz_pocet_pbpp] = QStringLiteral("1234");
+        g[gp_zpmz_pocet_podr] = QStringLiteral("12345");
+        g[gp_zpmz_aut_overil] = QStringLiteral("Ing. Maximilián Veľkomoravský");
+        g[gp_zpmz_urad_overil] = QStringLiteral("Ing. Maximilián Veľkomoravský");
+        g[gp_zpmz_cisla_parciel] = QStringLiteral("1234/5, 1234/6, 1234/7, 1235/1");
+        g[gp_zpmz_podpis] = QStringLiteral("Ing. Maximilián Veľkomoravský");
+        tlac_ZPMZ(k.ctx(), k.s);
+        const NakreslenaStrana s = k.strana();
+        const QStringList pri_ciarach = texty_pri_ciarach(s, na_zariadenie(kOdstup, mierka) - 1);
+        EXPECT_TRUE(pri_ciarach.isEmpty()) << mierka << "\n" << pri_ciarach.join(u'\n').toStdString();
+        // The acquirer's sentence keeps its place and stays left of the rule
+        // before "Dátum".
+        const NakreslenyText* veta = s.text(QStringLiteral("Nadobúdateľ (objednávateľ) bol oboznámený s priebehom"));
+        ASSERT_NE(veta, nullptr);
+        EXPECT_EQ(veta->x, na_zariadenie(62, mierka));
+        EXPECT_LE(veta->x + veta->sirka, na_zariadenie(896 - kOdstup, mierka));
+    }
 }
 
 }  // namespace

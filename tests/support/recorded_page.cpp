@@ -17,7 +17,7 @@ NakreslenaStrana precitaj_stranu(const std::vector<Volanie>& zaznam) {
     NakreslenaStrana s;
     int styl = PS_SOLID, sirka = 0;
     QString pismo = QStringLiteral("Arial");
-    int vyska = 0, hrubka = 400, natocenie = 0;
+    int vyska = 0, sirka_znaku = 0, hrubka = 400, natocenie = 0;
     int x = 0, y = 0;
     uint32_t farba_pera = 0, farba_textu = 0;
     int pozadie = OPAQUE, zarovnanie = 0;
@@ -28,6 +28,7 @@ NakreslenaStrana precitaj_stranu(const std::vector<Volanie>& zaznam) {
             farba_pera = static_cast<uint32_t>(v.cisla[2]);
         } else if (v.meno == QLatin1String("SelectObject font")) {
             vyska = v.cisla[0];
+            sirka_znaku = v.cisla[1];
             hrubka = v.cisla[2];
             natocenie = v.cisla[3];
             pismo = v.text;
@@ -40,7 +41,8 @@ NakreslenaStrana precitaj_stranu(const std::vector<Volanie>& zaznam) {
             y = v.cisla[1];
         } else if (v.meno == QLatin1String("TextOut")) {
             s.texty.push_back(
-                {v.cisla[0], v.cisla[1], v.text, pismo, vyska, hrubka, farba_textu, pozadie, zarovnanie, natocenie});
+                {v.cisla[0], v.cisla[1], v.text, pismo, vyska, hrubka, farba_textu, pozadie, zarovnanie, natocenie,
+                 v.cisla[2], sirka_znaku});
         } else if (v.meno == QLatin1String("SetTextColor")) {
             farba_textu = static_cast<uint32_t>(v.cisla[0]);
         } else if (v.meno == QLatin1String("SetBkMode")) {

@@ -25,6 +25,8 @@ struct NakreslenyText {
     int pozadie = OPAQUE;      // background mode
     int zarovnanie = 0;        // text alignment
     int natocenie = 0;         // lfEscapement, tenths of a degree
+    int sirka = 0;             // measured width, device pixels
+    int sirka_znaku = 0;       // lfWidth of the font (0: the face's own)
 };
 
 struct NakreslenaStrana {
