@@ -459,6 +459,12 @@ QImage ImageDc::obrazok() {
     return kopia;
 }
 
+QPainter* ImageDc::malovanie() {
+    QPainter* p = PainterDc::malovanie();
+    if (p) p->setWorldTransform(umiestnenie().transformacia());
+    return p;
+}
+
 void ImageDc::vymaz() {
     painter_->end();
     obrazok_.fill(Qt::white);
@@ -487,8 +493,7 @@ bool StrankovyDc::nova_strana(bool prva) {
     if (!painter_) return false;
     // The device's first page opens with the document.
     if (!prva && !zariadenie_->newPage()) return false;
-    const Umiestnenie& u = umiestnenie();
-    painter_->setWorldTransform(QTransform(u.mierka, 0, 0, u.mierka, u.posun.x(), u.posun.y()));
+    painter_->setWorldTransform(umiestnenie().transformacia());
     kreslim_ = true;
     return true;
 }

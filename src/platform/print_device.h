@@ -18,6 +18,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -114,6 +115,8 @@ struct Umiestnenie {
     double mierka = 1;
     QPoint posun;
     bool operator==(const Umiestnenie&) const = default;
+    // The same as a painter's world transform.
+    QTransform transformacia() const { return QTransform(mierka, 0, 0, mierka, posun.x(), posun.y()); }
 };
 
 // The placement that brings a drawing covering `kresba` (device pixels from
@@ -180,8 +183,9 @@ public:
     int AbortDoc();
     bool v_dokumente() const { return dokument_; }
     int strany() const { return strany_; }
-    // The placement of the pages started from now on (the listed calls keep
-    // the drawing's own coordinates).
+    // The placement of the pages started from now on, on a picture of what
+    // is drawn from now on (the listed calls keep the drawing's own
+    // coordinates).
     void nastav_umiestnenie(const Umiestnenie& u) { umiestnenie_ = u; }
     const Umiestnenie& umiestnenie() const { return umiestnenie_; }
     // The rectangle of everything drawn since `sleduj_hranice` (device
@@ -272,7 +276,8 @@ protected:
 };
 
 // A picture of one page: white, the device's resolution stored in the image.
-// Drawing goes straight into the image; no document is needed.
+// Drawing goes straight into the image; no document is needed. The
+// placement applies to what is drawn from the time it is set.
 class ImageDc : public PainterDc {
 public:
     ImageDc(const QSize& rozmer, int dpi);
@@ -281,6 +286,9 @@ public:
     QImage obrazok();
     // Clears the picture to white.
     void vymaz();
+
+protected:
+    QPainter* malovanie() override;
 
 private:
     QImage obrazok_;

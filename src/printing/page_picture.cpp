@@ -2,6 +2,7 @@
 
 #include "document/gp_items.h"
 #include "printing/gp_sheet.h"
+#include "printing/print_jobs.h"
 #include "printing/zpmz_sheet.h"
 #include "program/app_context.h"
 
@@ -93,7 +94,8 @@ bool poloz(AppContext& ctx, Nahlad& n, Dc& obrazok, const std::function<void()>&
     // Every move counts as a change, also one back to the same place.
     ctx.vykaz.zmena();
     if (vymaz) vymaz();
-    do_obrazka(ctx, obrazok);
+    // The element moved may move the page on the printer.
+    umiestni_v_nahlade(ctx, n, obrazok);
     const QString& typ = ctx.program.nahlad_typ;
     if (typ == QLatin1String("ZPMZ")) {
         // The sheet the elements stand on, also when a text page is shown.
@@ -153,7 +155,10 @@ PoleVyberu pole_severky_gp(const Severka& s) { return pole(s.x, s.y, -200, 200, 
 PoleVyberu pole_mierky_zpmz(const MierkaZpmz& m) { return pole(m.x, m.y, -210, 160, -60, 30); }
 PoleVyberu pole_severky_zpmz(const Severka& s) { return pole(s.x, s.y, -210, 160, -160, 130); }
 
-bool stlacenie_na_obrazku(AppContext& ctx, Nahlad& n, Dc& obrazok, const std::function<void()>& vymaz, QPoint bod) {
+bool stlacenie_na_obrazku(AppContext& ctx, Nahlad& n, Dc& obrazok, const std::function<void()>& vymaz, QPoint stlacene) {
+    // The point of the drawing under the press, where the page is shown
+    // moved or scaled as the printer places it.
+    const QPoint bod = obrazok.umiestnenie().transformacia().inverted().map(QPointF(stlacene)).toPoint();
     n.stav.mys_x = bod.x();
     n.stav.mys_y = bod.y();
     try {

@@ -46,8 +46,9 @@ PoleVyberu pole_severky_gp(const Severka& s);
 PoleVyberu pole_mierky_zpmz(const MierkaZpmz& m);
 PoleVyberu pole_severky_zpmz(const Severka& s);
 
-// A press on the page picture at `bod` (picture pixels), drawn on
-// `obrazok`; `vymaz` clears it. Without an element picked, picks the one
+// A press on the page picture at `bod` (picture pixels, taken back through
+// the picture's placement to the drawing's own), drawn on `obrazok`;
+// `vymaz` clears it. Without an element picked, picks the one
 // under the press: the GP arrow in "GP" and on every "ZQ1" page, the ZPMZ
 // arrow and caption on every ZPMZ page (when both boxes hold the press the
 // arrow is taken). With an element picked, moves it to the press, stores it

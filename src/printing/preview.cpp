@@ -6,6 +6,7 @@
 #include "printing/form_e_page.h"
 #include "printing/gp_sheet.h"
 #include "printing/notebook.h"
+#include "printing/print_jobs.h"
 #include "printing/protocol_pages.h"
 #include "printing/zpmz_sheet.h"
 #include "program/app_context.h"
@@ -71,11 +72,18 @@ bool kresli_tlacivo(AppContext& ctx, Nahlad& n) {
     }
 }
 
-void aktivuj_tlacivo(AppContext& ctx, Nahlad& n) {
+// The page shown on the picture, placed as a job places it.
+bool kresli_na_obrazok(AppContext& ctx, Nahlad& n, Dc& obrazok) {
+    umiestni_v_nahlade(ctx, n, obrazok);
+    return kresli_stranu(ctx, n);
+}
+
+void aktivuj_tlacivo(AppContext& ctx, Nahlad& n, Dc& obrazok) {
     OvladaceNahladu& o = n.ovladace;
     const int16_t t = ctx.program.tlacivo_typ;
     // Form E on its landscape picture, from the picture's left edge.
     if (t == 5) n.stav.posun_x = kPosunXNahladu;
+    umiestni_v_nahlade(ctx, n, obrazok);
     if (!kresli_tlacivo(ctx, n)) {
         ctx.spravy().msgbox(QStringLiteral("Neznámy typ tlačiva."), Ikona::Kriticka, kTitulokProgramu);
         return;
@@ -158,7 +166,7 @@ void aktivuj_nahlad(AppContext& ctx, Nahlad& n, Dc& obrazok) {
         priprav_obrazok(ctx, obrazok, TRANSPARENT);
         o.vscroll = 0;
         s.aktualna_strana = 1;
-        kresli_stranu(ctx, n);
+        kresli_na_obrazok(ctx, n, obrazok);
         o.hscroll_povoleny = false;
         const int riadkov = ctx.vykaz.zpmz_pocet_riadkov();
         if (riadkov < 41) {
@@ -176,7 +184,7 @@ void aktivuj_nahlad(AppContext& ctx, Nahlad& n, Dc& obrazok) {
         priprav_obrazok(ctx, obrazok, TRANSPARENT);
         o.vscroll = kVScrollMax;
         s.aktualna_strana = 1;
-        kresli_stranu(ctx, n);
+        kresli_na_obrazok(ctx, n, obrazok);
         povol(o, {2, 3, 4, 11, 12}, false);
         o.hscroll_povoleny = false;
         o.text1 = QStringLiteral("1/1");
@@ -185,7 +193,7 @@ void aktivuj_nahlad(AppContext& ctx, Nahlad& n, Dc& obrazok) {
         o.vscroll = 0;
         s.aktualna_strana = 1;
         s.pocet_stran = pocet_stran_protokolu(n.podklady.mriezka_protokolu());
-        kresli_stranu(ctx, n);
+        kresli_na_obrazok(ctx, n, obrazok);
         povol(o, {2, 3, 4, 11}, false);
         o.povolene[12] = s.pocet_stran >= 2;
         if (n.podklady.mriezka_protokolu().Rows() > 52) povol(o, {2, 4}, true);
@@ -204,7 +212,7 @@ void aktivuj_nahlad(AppContext& ctx, Nahlad& n, Dc& obrazok) {
             s.okraj_tlaciarne = static_cast<int16_t>(zisti_okraj_tlaciarne(ctx, 3));
             s.posun_x = kPosunXNahladu;
         }
-        kresli_stranu(ctx, n);
+        kresli_na_obrazok(ctx, n, obrazok);
         o.text1 = strana_z(s.aktualna_strana, s.pocet_stran);
         o.hscroll_povoleny = true;
         if (e) o.hscroll = 0;
@@ -212,7 +220,7 @@ void aktivuj_nahlad(AppContext& ctx, Nahlad& n, Dc& obrazok) {
         priprav_obrazok(ctx, obrazok, TRANSPARENT);
         o.hscroll_povoleny = false;
         s.aktualna_strana = 1;
-        aktivuj_tlacivo(ctx, n);
+        aktivuj_tlacivo(ctx, n, obrazok);
         povol(o, {2, 3, 4, 11, 12}, false);
         o.text1 = QStringLiteral("1/1");
     } else if (typ.left(4) == QLatin1String("Parc")) {
@@ -248,13 +256,13 @@ void listuj(AppContext& ctx, Nahlad& n, Dc& obrazok, int tlacidlo) {
     ctx.tlac.tlac_hdc = &obrazok;
     ctx.tlac.tlac_mierka = kMierkaNahladu;
     if (je(typ, "ZPMZ") || je(typ, "ZQPD")) {
-        kresli_stranu(ctx, n);
+        kresli_na_obrazok(ctx, n, obrazok);
         // A continuation page is shown from its top.
         if (je(typ, "ZPMZ") && p > 1) o.vscroll = 0;
     } else if (je(typ, "ZQ1") || je(typ, "ZQ2")) {
         if (je(typ, "ZQ2")) s.posun_x = kPosunXNahladu;
         // The page reports its own failure; the preview has no job to give up.
-        kresli_stranu(ctx, n);
+        kresli_na_obrazok(ctx, n, obrazok);
     } else if (tlacidlo == 4 || tlacidlo == 12) {
         ctx.spravy().msgbox(QStringLiteral("Neznámy typ náhľadu !"), Ikona::Informacia, kTitulokSprava);
     }
@@ -269,6 +277,19 @@ void listuj(AppContext& ctx, Nahlad& n, Dc& obrazok, int tlacidlo) {
     }
     o.text1 = strana_z(p, s.pocet_stran);
     if (tlacidlo == 11 || tlacidlo == 12) o.fokus = 6;
+}
+
+void prekresli_stranu(AppContext& ctx, Nahlad& n, Dc& obrazok) {
+    const QString& typ = ctx.program.nahlad_typ;
+    n.tlaciaren.reset();
+    n.stav.presun_aktivny = 0;
+    if (!je(typ, "ZPMZ") && !je(typ, "GP") && !je(typ, "ZQPD") && !je(typ, "ZQ1") && !je(typ, "ZQ2") &&
+        !je(typ, "tlacivo"))
+        return;
+    ctx.tlac.tlac_hdc = &obrazok;
+    ctx.tlac.tlac_mierka = kMierkaNahladu;
+    if (je_na_sirku(ctx)) n.stav.posun_x = kPosunXNahladu;
+    kresli_na_obrazok(ctx, n, obrazok);
 }
 
 int vrch_obrazka(int vyska_obrazka, int vyska_ramu, int hodnota) {

@@ -17,6 +17,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 struct AppContext;
 class Dc;
@@ -57,6 +58,11 @@ struct Nahlad {
     StavStrany stav;
     PodkladyTlace podklady;
     OvladaceNahladu ovladace;
+    // A device of the current printer for the job settings, asked for once
+    // a showing (and again after the printer set-up): where a job would
+    // place each page is measured on it (umiestni_v_nahlade). Null until
+    // asked for or when there is no printer.
+    std::shared_ptr<Dc> tlaciaren;
 };
 
 // Form E ("ZQ2", or the blank form 5) is drawn on a landscape picture.
@@ -93,6 +99,12 @@ void aktivuj_nahlad(AppContext& ctx, Nahlad& n, Dc& obrazok);
 // forward): the new page, the buttons, the page drawn on `obrazok` (already
 // cleared) and the page box.
 void listuj(AppContext& ctx, Nahlad& n, Dc& obrazok, int tlacidlo);
+
+// The page shown drawn anew on `obrazok` (already cleared) after the
+// printer set-up: the printer's device is asked for again, so the page is
+// placed as a job on the printer now chosen places it. An element picked
+// for moving is put back unpicked.
+void prekresli_stranu(AppContext& ctx, Nahlad& n, Dc& obrazok);
 
 // Placement of the page picture in its viewport (1/1440 inch) by the scroll
 // bars: its top for the vertical bar's value, its left edge for the

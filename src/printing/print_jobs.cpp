@@ -40,6 +40,13 @@ void neznamy_nahlad(AppContext& ctx) {
     ctx.spravy().msgbox(QStringLiteral("Neznámy typ náhľadu !!!"), Ikona::Informacia, kTitulokProgramu);
 }
 
+// A device of the current printer with the settings of a job of the print
+// kind in force; null when there is no printer.
+std::unique_ptr<Dc> dc_tlaciarne(AppContext& ctx) {
+    const std::shared_ptr<Tlaciaren> t = ctx.tlac.aktualna_tlaciaren();
+    return t ? t->vytvor_dc(nastavenie_ulohy(ctx)) : nullptr;
+}
+
 // One document of the given pages on the current printer. The page shown,
 // its rows and the device the preview draws on are put back afterwards,
 // whatever happened. A page whose drawing failed has given its own message;
@@ -50,24 +57,12 @@ void vytlac(AppContext& ctx, Nahlad& n, const QString& nazov, const std::vector<
     const StavStrany povodny = n.stav;
     Dc* const hdc = ctx.tlac.tlac_hdc;
     const double mierka = ctx.tlac.tlac_mierka;
-    const QString& typ = ctx.program.nahlad_typ;
     std::unique_ptr<Dc> dc;
     int chyba = 0;
     try {
-        const std::shared_ptr<Tlaciaren> t = ctx.tlac.aktualna_tlaciaren();
-        dc = t ? t->vytvor_dc(nastavenie_ulohy(ctx)) : nullptr;
+        dc = dc_tlaciarne(ctx);
         if (!dc) throw rt::RuntimeError(484);
-        const int dpi = dc->GetDeviceCaps(Schopnost::LOGPIXELSX);
-        if (dpi <= 0) throw rt::RuntimeError(484);
-        ctx.tlac.tlac_hdc = dc.get();
-        ctx.tlac.tlac_mierka = dpi / 300.0;
-        if (je(typ, "ZQ2")) {
-            n.stav.posun_x = static_cast<int16_t>(n.stav.okraj_tlaciarne + ctx.nastavenia.nast_posun_e);
-        } else if (je(typ, "tlacivo") && ctx.program.tlacivo_typ == 5) {
-            const double sirka_tw = dc->GetDeviceCaps(Schopnost::PHYSICALWIDTH) * 1440.0 / dpi;
-            n.stav.posun_x = static_cast<int16_t>(
-                posun_prazdneho_e(sirka_tw, ctx.tlac.tlac_mierka, dc->GetDeviceCaps(Schopnost::PHYSICALOFFSETX)));
-        }
+        priprav_ulohu(ctx, n, *dc);
         if (dc->StartDoc(nazov) <= 0) throw rt::RuntimeError(chyba_dokumentu(*dc));
         for (int p : strany) {
             n.stav.aktualna_strana = static_cast<int16_t>(p);
@@ -228,6 +223,47 @@ int posun_prazdneho_e(double sirka_papiera_tw, double mierka, int okraj) {
     const double sirka_formy = kStlpceE.back();
     const int posun = static_cast<int>(rt::zaokruhli_parne(sirka_papiera_tw / 4.8 * mierka - sirka_formy * mierka)) / 2;
     return posun < 0 ? 4 : std::max(0, posun - okraj);
+}
+
+void priprav_ulohu(AppContext& ctx, Nahlad& n, Dc& dc) {
+    const int dpi = dc.GetDeviceCaps(Schopnost::LOGPIXELSX);
+    if (dpi <= 0) throw rt::RuntimeError(484);
+    ctx.tlac.tlac_hdc = &dc;
+    ctx.tlac.tlac_mierka = dpi / 300.0;
+    const QString& typ = ctx.program.nahlad_typ;
+    if (je(typ, "ZQ2")) {
+        n.stav.posun_x = static_cast<int16_t>(n.stav.okraj_tlaciarne + ctx.nastavenia.nast_posun_e);
+    } else if (je(typ, "tlacivo") && ctx.program.tlacivo_typ == 5) {
+        const double sirka_tw = dc.GetDeviceCaps(Schopnost::PHYSICALWIDTH) * 1440.0 / dpi;
+        n.stav.posun_x = static_cast<int16_t>(
+            posun_prazdneho_e(sirka_tw, ctx.tlac.tlac_mierka, dc.GetDeviceCaps(Schopnost::PHYSICALOFFSETX)));
+    }
+}
+
+void umiestni_v_nahlade(AppContext& ctx, Nahlad& n, Dc& obrazok) {
+    Umiestnenie u;
+    const int16_t posun_x = n.stav.posun_x;
+    try {
+        if (!n.tlaciaren) n.tlaciaren = dc_tlaciarne(ctx);
+        Dc* const tlaciaren = n.tlaciaren.get();
+        if (tlaciaren && !tlaciaren->zrusene()) {
+            priprav_ulohu(ctx, n, *tlaciaren);
+            // Picture pixels per pixel of the printer, and where the
+            // picture's form E stands against the job's.
+            const double k = kMierkaNahladu / ctx.tlac.tlac_mierka;
+            const double d = je_na_sirku(ctx) ? posun_x - k * n.stav.posun_x : 0;
+            umiestni_na_papier(ctx, n.stav, [&] { return kresli_stranu(ctx, n); });
+            const Umiestnenie& v = tlaciaren->umiestnenie();
+            u.mierka = v.mierka;
+            u.posun = QPoint(rt::CLng(k * v.posun.x() + d * (1 - v.mierka)), rt::CLng(k * v.posun.y()));
+        }
+    } catch (const rt::RuntimeError&) {
+        // A printer that tells nothing leaves the page as drawn.
+    }
+    n.stav.posun_x = posun_x;
+    ctx.tlac.tlac_hdc = &obrazok;
+    ctx.tlac.tlac_mierka = kMierkaNahladu;
+    obrazok.nastav_umiestnenie(u);
 }
 
 QString nazov_ulohy(const AppContext& ctx, bool aktualna) {

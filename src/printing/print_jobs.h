@@ -64,6 +64,24 @@ QString sprava_prazdneho_rozsahu(const QString& text, int pocet_stran);
 // paper is narrower than the form.
 int posun_prazdneho_e(double sirka_papiera_tw, double mierka, int okraj);
 
+// Readies the drawing of a job's pages on the printer's device `dc`:
+// tlac_hdc, tlac_mierka (its dots per inch / 300) and the left edge of form
+// E on it (posun_x: the printer's margin and the user's shift for a
+// statement, the blank form centred on the paper). 484 when the device
+// tells no resolution.
+void priprav_ulohu(AppContext& ctx, Nahlad& n, Dc& dc);
+
+// Places the page the preview draws next on its picture `obrazok` as a job
+// on the current printer places it: the page shown is measured as the job
+// measures it (priprav_ulohu and umiestni_na_papier on n.tlaciaren, asked
+// for here when not yet), and the picture takes the job's scale and shift,
+// the shift brought to the picture's scale (form E from the picture's own
+// left edge posun_x). So a page the printer's printable area moves or scales
+// down shows moved or scaled, and one that fits shows as drawn. Without a
+// printer device (none, or a wait on it given up) the page shows as drawn.
+// The picture is tlac_hdc at the preview's scale afterwards.
+void umiestni_v_nahlade(AppContext& ctx, Nahlad& n, Dc& obrazok);
+
 // The document name of a job of the print kind in force: the page shown or
 // a job of more pages.
 QString nazov_ulohy(const AppContext& ctx, bool aktualna);

@@ -170,13 +170,18 @@ TEST(PrinterCheck, NoPrinterAtAllEndsTheProgram) {
 }
 
 TEST(PrinterCheck, ThePdfPrinterIsThereByDefault) {
-    TestContext t;
-    ASSERT_NE(t.ctx().tlac.aktualna_tlaciaren(), nullptr);
-    EXPECT_EQ(t.ctx().tlac.aktualna_tlaciaren()->nazov(), QStringLiteral("PDF"));
+    // (The test context of the logic tests puts a listing printer of its
+    // name in its place.)
+    const TlacStav tlac;
+    ASSERT_NE(tlac.aktualna_tlaciaren(), nullptr);
+    EXPECT_EQ(tlac.aktualna_tlaciaren()->nazov(), QStringLiteral("PDF"));
+    EXPECT_NE(std::dynamic_pointer_cast<PdfTlaciaren>(tlac.aktualna_tlaciaren()), nullptr);
 }
 
 TEST(PrinterMargins, SidesOfThePdfPrinter) {
     TestContext t;
+    t.ctx().tlac.tlaciarne = std::make_shared<PevnyZoznamTlaciarni>(
+        std::vector<std::shared_ptr<Tlaciaren>>{std::make_shared<PdfTlaciaren>()});
     const int32_t ocakavane[] = {-1, 100, 100, 100, 100, -1, -1};
     const int16_t strany[] = {0, 1, 2, 3, 4, 5, -1};
     for (size_t i = 0; i < std::size(strany); ++i)

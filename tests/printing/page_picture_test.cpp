@@ -2,6 +2,7 @@
 
 #include "document/gp_items.h"
 #include "sample_zpmz.h"
+#include "support/fake_printer.h"
 #include "support/statement_grid.h"
 #include "support/test_context.h"
 
@@ -161,6 +162,30 @@ TEST(Dragging, TheGpArrowOnEveryStatementPage) {
     EXPECT_TRUE(h.ctx().vykaz.vykaz_zmeneny);
     EXPECT_TRUE(h.nakreslene(QStringLiteral("Vyhotoviteľ")));
     EXPECT_EQ(h.t.spravy.texty(), QStringList{});
+}
+
+TEST(Dragging, OnAPageShownScaledForThePrinterThePressFindsItsPointOfTheDrawing) {
+    // On A5 the GP sheet is shown scaled down, as the printer prints it.
+    Presun h(QStringLiteral("GP"));
+    pouzi_tlaciaren(h.ctx(), std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), QStringList{},
+                                                             geometria_papiera({148, 210}, 600, 100, false)));
+    h.ctx().vykaz.gp_severka = {1, 200, 1000, 1000};
+    h.aktivuj();
+    const QTransform u = h.obrazok.umiestnenie().transformacia();
+    ASSERT_LT(h.obrazok.umiestnenie().mierka, 0.8);
+    // The arrow's box, 328..492 of the drawing, where the arrow stood
+    // unscaled: no longer the arrow.
+    EXPECT_FALSE(h.stlac(480, 480));
+    // Where the picture shows the arrow's middle.
+    const QPoint stred = u.map(QPointF(410, 410)).toPoint();
+    ASSERT_TRUE(h.stlac(stred.x(), stred.y()));
+    EXPECT_EQ(h.n.stav.presun_prvok, QStringLiteral("GP"));
+    // Dropped where the picture shows the drawing's point (205, 410): the
+    // sheet point (500, 1000), to the picture's pixel.
+    const QPoint ciel = u.map(QPointF(205, 410)).toPoint();
+    ASSERT_TRUE(h.stlac(ciel.x(), ciel.y()));
+    EXPECT_NEAR(h.ctx().vykaz.gp_severka.x, 500, 4);
+    EXPECT_NEAR(h.ctx().vykaz.gp_severka.y, 1000, 4);
 }
 
 TEST(Dragging, OtherKindsIgnoreThePress) {

@@ -198,8 +198,10 @@ TEST(PrinterSetUp, ConfirmedChoiceIsApplied) {
     // A job goes to the chosen printer with the chosen settings.
     h.vykaz(1);
     h.aktivuj();
+    // The preview has a device of it too, to place its pages as a job does.
+    const int nahlad = druha->vytvorene;
     tlac_aktualnu_stranu(h.ctx(), h.n);
-    EXPECT_EQ(druha->vytvorene, 1);
+    EXPECT_EQ(druha->vytvorene, nahlad + 1);
     EXPECT_EQ(druha->posledne_nastavenie.kopie, 4);
     EXPECT_EQ(h.tlaciaren->vytvorene, 0);
 
@@ -270,10 +272,11 @@ TEST(PrintJobs, SelectionsOfAStatementOfSixPages) {
         Tlac h(QStringLiteral("ZQ1"));
         h.vykaz(6);
         h.aktivuj();
+        const int nahlad = h.tlaciaren->vytvorene;
         EXPECT_TRUE(tlac_vyber(h.ctx(), h.n, c.vyber, QString::fromUtf8(c.text))) << c.text;
         EXPECT_TRUE(h.t.spravy.spravy().empty()) << c.text;
         if (!c.strany) {
-            EXPECT_EQ(h.tlaciaren->vytvorene, 0) << c.text;
+            EXPECT_EQ(h.tlaciaren->vytvorene, nahlad) << c.text;
             continue;
         }
         ASSERT_EQ(h.ulohy().size(), 1u) << c.text;
@@ -292,6 +295,8 @@ TEST(PrintJobs, ARangeWithoutDashIsRefusedAndAnEmptySelectionStartsNoJob) {
     Tlac h(QStringLiteral("ZQ1"));
     h.vykaz(1);
     h.aktivuj();
+    // The devices the preview has made of the printer (to place its pages).
+    const int nahlad = h.tlaciaren->vytvorene;
     EXPECT_FALSE(tlac_vyber(h.ctx(), h.n, VyberStran::OdDo, QStringLiteral("12")));
     ASSERT_EQ(h.t.spravy.spravy().size(), 1u);
     EXPECT_EQ(h.t.spravy.spravy()[0].text, QStringLiteral("Nebol zadaný rozsah tlačených strán ! (napr. 1-5) "));
@@ -310,7 +315,7 @@ TEST(PrintJobs, ARangeWithoutDashIsRefusedAndAnEmptySelectionStartsNoJob) {
         EXPECT_FALSE(tlac_vyber(h.ctx(), h.n, VyberStran::OdDo, QString::fromUtf8(c.text)));
         EXPECT_EQ(h.t.spravy.texty(), QStringList{QString::fromUtf8(c.sprava)});
         EXPECT_EQ(h.t.spravy.spravy()[0].ikona, Ikona::Vykricnik);
-        EXPECT_EQ(h.tlaciaren->vytvorene, 0);
+        EXPECT_EQ(h.tlaciaren->vytvorene, nahlad);
     }
     EXPECT_EQ(sprava_prazdneho_rozsahu(QStringLiteral("9-8"), 3),
               QString::fromUtf8("Rozsah strán ''9-8'' neobsahuje žiadnu stranu (dokument má 3 strany) !"));
@@ -318,7 +323,7 @@ TEST(PrintJobs, ARangeWithoutDashIsRefusedAndAnEmptySelectionStartsNoJob) {
               QString::fromUtf8("Rozsah strán ''9-8'' neobsahuje žiadnu stranu (dokument má 6 strán) !"));
     // Even pages of a one-page statement: no page, no job.
     EXPECT_TRUE(tlac_vyber(h.ctx(), h.n, VyberStran::Parne, QString()));
-    EXPECT_EQ(h.tlaciaren->vytvorene, 0);
+    EXPECT_EQ(h.tlaciaren->vytvorene, nahlad);
 }
 
 TEST(PrintJobs, ZpmzPagesPrintTheSheetOrTheirTextPage) {
@@ -533,16 +538,17 @@ std::vector<QPointF> body_na_papieri(const std::vector<Volanie>& strana, const U
     return body;
 }
 
+// A4 at 600 dpi with 12.7 mm at two opposite edges and 6.35 mm at the
+// other two: at top and bottom of a portrait sheet (and so at the sides of a
+// landscape one), or the other way round.
+Geometria okraje(bool hore_dole) {
+    Geometria g = geometria_papiera({210, 297}, 600, 0, false);
+    g.posun = hore_dole ? QPoint(150, 300) : QPoint(300, 150);
+    g.tlacitelne = g.papier - QSize(2 * g.posun.x(), 2 * g.posun.y());
+    return g;
+}
+
 TEST(PrintJobs, EveryPageLiesWithinThePrintableArea) {
-    // A4 at 600 dpi with 12.7 mm at two opposite edges and 6.35 mm at the
-    // other two: at top and bottom of a portrait sheet (and so at the sides
-    // of a landscape one), or the other way round.
-    const auto okraje = [](bool hore_dole) {
-        Geometria g = geometria_papiera({210, 297}, 600, 0, false);
-        g.posun = hore_dole ? QPoint(150, 300) : QPoint(300, 150);
-        g.tlacitelne = g.papier - QSize(2 * g.posun.x(), 2 * g.posun.y());
-        return g;
-    };
     struct Pripad {
         const char* typ;
         int16_t tlacivo;
@@ -587,6 +593,82 @@ TEST(PrintJobs, EveryPageLiesWithinThePrintableArea) {
         // Scaled only as far as needed: it reaches the area's edge.
         if (m.mierka < 1) {
             EXPECT_GE(std::max(sirka / plocha.width(), vyska / plocha.height()), 0.99) << c.typ;
+        }
+    }
+}
+
+// The ends of the lines a page drew, as its placement puts them.
+std::vector<QPointF> konce_ciar(const std::vector<Volanie>& strana, const Umiestnenie& u) {
+    std::vector<QPointF> body;
+    for (const Volanie& v : strana)
+        if (v.meno == QLatin1String("MoveToEx") || v.meno == QLatin1String("LineTo"))
+            body.push_back(u.transformacia().map(QPointF(v.cisla.at(0), v.cisla.at(1))));
+    return body;
+}
+
+TEST(PrintJobs, ThePreviewShowsEachPagePlacedAsTheJobPlacesIt) {
+    // The page shown, and the same page printed on a printer with 12.7 mm
+    // margins or on A5, which move or scale it, or on a printer whose page
+    // holds it (A3: a listing device's estimate of a text is wider than the
+    // print fonts), which leaves it as drawn.
+    const Geometria a3 = geometria_papiera({297, 420}, 600, 100, false);
+    const Geometria a5 = geometria_papiera({148, 210}, 600, 100, false);
+    struct Pripad {
+        const char* typ;
+        int16_t tlacivo;
+        Geometria g;
+        const char* papier;
+        bool umiestnena;  // moved or scaled
+    };
+    const Pripad pripady[] = {
+        {"ZQ1", 0, okraje(true), "top and bottom", true}, {"ZQ1", 0, okraje(false), "sides", true},
+        {"ZQ1", 0, a3, "A3", false}, {"ZQ2", 0, okraje(true), "top and bottom", true}, {"ZQ2", 0, a3, "A3", false},
+        {"tlacivo", 5, okraje(false), "sides", true}, {"tlacivo", 5, okraje(true), "top and bottom", true},
+        {"tlacivo", 6, okraje(false), "sides", true}, {"tlacivo", 6, a3, "A3", false},
+        {"GP", 0, okraje(true), "top and bottom", true}, {"ZPMZ", 0, okraje(false), "sides", true},
+        // Form E on A5: scaled to two thirds.
+        {"ZQ2", 0, a5, "A5", true}, {"tlacivo", 5, a5, "A5", true},
+    };
+    for (const Pripad& c : pripady) {
+        const QString typ = QString::fromLatin1(c.typ);
+        const std::string meno = std::string(c.typ) + " " + std::to_string(c.tlacivo) + " " + c.papier;
+        Tlac h(typ, c.tlacivo);
+        pouzi_tlaciaren(h.ctx(), h.tlaciaren = std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), QStringList{}, c.g));
+        if (typ.startsWith(QLatin1String("ZQ"))) h.vykaz(2, typ == QLatin1String("ZQ2"));
+        h.aktivuj();
+        const std::vector<Volanie> nahlad = h.obrazok.zaznam();
+        const Umiestnenie v = h.obrazok.umiestnenie();
+        tlac_aktualnu_stranu(h.ctx(), h.n);
+        ASSERT_EQ(h.ulohy().size(), 1u) << meno;
+        const Umiestnenie u = h.tlaciaren->umiestnenia().back();
+        if (!c.umiestnena) {
+            EXPECT_EQ(u, Umiestnenie{}) << meno;
+            EXPECT_EQ(v, Umiestnenie{}) << meno;
+            continue;
+        }
+        EXPECT_NE(u, Umiestnenie{}) << meno;
+        // The picture takes the job's scale, and its shift at the picture's
+        // scale: 0.41 picture pixels a sheet unit, 2 printer pixels.
+        const double k = kMierkaNahladu / 2;
+        EXPECT_DOUBLE_EQ(v.mierka, u.mierka) << meno;
+        EXPECT_EQ(v.posun.y(), static_cast<int>(std::lround(k * u.posun.y()))) << meno;
+        // Every line of the page ends on the picture where it ends on the
+        // paper, at the picture's scale, less a pixel of rounding. Form E
+        // stands on the picture from its own left edge (40 pixels), on
+        // paper from the printer's margin: the drawings differ by that
+        // shift, and so do their placed pages.
+        const std::vector<Volanie> papier = rozober(h.ulohy().at(0)).strany.at(0);
+        const std::vector<QPointF> na_obrazku = konce_ciar(nahlad, v);
+        const std::vector<QPointF> na_papieri = konce_ciar(papier, u);
+        ASSERT_EQ(na_obrazku.size(), na_papieri.size()) << meno;
+        ASSERT_GT(na_obrazku.size(), 20u) << meno;
+        const double posun_e = konce_ciar(nahlad, {}).front().x() - k * konce_ciar(papier, {}).front().x();
+        if (typ != QLatin1String("ZQ2") && c.tlacivo != 5) {
+            EXPECT_NEAR(posun_e, 0, 1) << meno;
+        }
+        for (size_t i = 0; i < na_obrazku.size(); ++i) {
+            EXPECT_NEAR(na_obrazku[i].x(), k * na_papieri[i].x() + posun_e, 1.5) << meno << " " << i;
+            EXPECT_NEAR(na_obrazku[i].y(), k * na_papieri[i].y(), 1.5) << meno << " " << i;
         }
     }
 }

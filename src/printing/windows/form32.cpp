@@ -456,7 +456,15 @@ void Form32::Command10_Click() {
 }
 
 void Form32::Command5_Click() {
-    if (nastav_tlaciaren(ctx)) obnov_info();
+    if (!nastav_tlaciaren(ctx)) return;
+    if (obrazok_) {
+        // The page as the printer now chosen places it.
+        BusyCursor kurzor;
+        obrazok_->vymaz();
+        prekresli_stranu(ctx, nahlad_, *obrazok_);
+        obnov_obrazok();
+    }
+    obnov_info();
 }
 
 void Form32::Command7_Click() { uloz_obrazok_strany(ctx, nahlad_, obrazok(), QStringLiteral("BMP")); }

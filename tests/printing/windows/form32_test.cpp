@@ -248,6 +248,49 @@ TEST(Form32, InfoFrameTellsThePrinterAndItsSettings) {
     EXPECT_EQ(e.ukaz().Image1->toolTip(), QStringLiteral("Stránka je orientovaná na šírku"));
 }
 
+// The rectangle of the non-white pixels of a picture.
+QRect atrament(const QImage& obr) {
+    QRect r;
+    for (int y = 0; y < obr.height(); ++y)
+        for (int x = 0; x < obr.width(); ++x)
+            if (obr.pixel(x, y) != qRgb(255, 255, 255)) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+TEST(Form32, ThePagePictureShowsThePageAsThePrinterPlacesIt) {
+    // The blank form C on a printer of A5 paper, scaled down to fit it, and
+    // on one of A3 paper, which holds it as drawn.
+    Okno o(QStringLiteral("tlacivo"), 6);
+    auto a5 = std::make_shared<FakeTlaciaren>(QStringLiteral("A5"), QStringList{},
+                                              geometria_papiera({148, 210}, 600, 100, false));
+    auto a3 = std::make_shared<FakeTlaciaren>(QStringLiteral("A3"), QStringList{},
+                                              geometria_papiera({297, 420}, 600, 100, false));
+    o.t.ctx().tlac.tlaciarne = std::make_shared<PevnyZoznamTlaciarni>(std::vector<std::shared_ptr<Tlaciaren>>{a5, a3});
+    Form32& f = o.ukaz();
+    const QRect zmensena = atrament(f.obrazok());
+    f.Command1->click();
+    ASSERT_FALSE(a5->umiestnenia().empty());
+    const Umiestnenie u = a5->umiestnenia().back();
+    ASSERT_LT(u.mierka, 0.8);
+
+    // The printer set up anew: the page is drawn again as it places it.
+    o.t.dialogy.odpovedz_tlaciaren(VolbaTlaciarne{QStringLiteral("A3"), 9, 0, 1, 1});
+    f.Command5->click();
+    EXPECT_EQ(f.Frame1->title(), QStringLiteral("Tlač na :  A3"));
+    const QRect cela = atrament(f.obrazok());
+    EXPECT_GT(cela.width(), zmensena.width() * 1.2);
+    // On A5 the picture showed the whole page at the job's scale, shifted
+    // by the job's shift at the picture's scale (0.41 / 2), to a pixel.
+    const double k = kMierkaNahladu / 2;
+    const QRectF cakana(cela.left() * u.mierka + k * u.posun.x(), cela.top() * u.mierka + k * u.posun.y(),
+                        cela.width() * u.mierka, cela.height() * u.mierka);
+    EXPECT_NEAR(zmensena.left(), cakana.left(), 2);
+    EXPECT_NEAR(zmensena.top(), cakana.top(), 2);
+    EXPECT_NEAR(zmensena.width(), cakana.width(), 2);
+    EXPECT_NEAR(zmensena.height(), cakana.height(), 2);
+    EXPECT_TRUE(o.t.spravy.spravy().empty());
+}
+
 TEST(Form32, PrintingFromTheWindow) {
     Okno o(QStringLiteral("tlacivo"), 7);
     auto tlaciaren = pouzi_tlaciaren(o.t.ctx(), std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), QStringList{}));

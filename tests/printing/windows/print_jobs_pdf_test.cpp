@@ -219,9 +219,12 @@ TEST(PrintJobs, ClosingThePdfFileDialogCancelsTheJobQuietly) {
     }
 }
 
-// Page 1 of a statement on the default printer of a scripted print system.
+// Page 1 of a statement on the default printer of a scripted print system,
+// set up by `nastav` before the preview shows (which asks for the printer's
+// page once).
 struct NaSysteme {
-    NaSysteme() {
+    explicit NaSysteme(const std::function<void(SkriptovanySystem&)>& nastav = {}) {
+        if (nastav) nastav(*system);
         dve_strany(t.ctx(), mriezka);
         t.ctx().program.nahlad_typ = QStringLiteral("ZQ1");
         t.ctx().tlac.tlaciarne =
@@ -250,10 +253,11 @@ TEST(PrintSystem, OnlyAJobTheSystemTakesPassesAsPrinted) {
     // system refuses the job, or the printer cannot be reached.
     const Pripad pripady[] = {{false, false, 2, 2}, {false, false, 5, 0}, {true, false, 2, -1}, {false, true, 2, -1}};
     for (const Pripad& c : pripady) {
-        NaSysteme h;
-        h.system->odmietaj = c.odmietaj;
-        h.system->nedostupna = c.nedostupna;
-        h.system->zasobniky = {1, 2};
+        NaSysteme h([&](SkriptovanySystem& s) {
+            s.odmietaj = c.odmietaj;
+            s.nedostupna = c.nedostupna;
+            s.zasobniky = {1, 2};
+        });
         h.t.ctx().tlac.nastavenie.zasobnik = c.zasobnik;
         h.t.ctx().tlac.nastavenie.kopie = 2;
         h.tlac();
