@@ -283,7 +283,12 @@ void Form17::Form_Activate() {
     po_obnove();
 }
 
-void Form17::po_obnove() { Text[3]->setText(cislo_riadku(e_.pozn_aktualna)); }
+void Form17::po_obnove() {
+    Text[3]->setText(cislo_riadku(e_.pozn_aktualna));
+    // The window grows, as far as the screen leaves room, so that the notes
+    // grid shows all its columns; the controls beside it move.
+    okno::rozsir(this, MSFlexGrid1->geometry().right() - 2, MSFlexGrid1->chybajuca_sirka());
+}
 
 void Form17::zobraz_dlzku(const QLineEdit* t) { Panel[5]->setText(QString::number(t->text().size())); }
 

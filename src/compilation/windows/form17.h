@@ -61,7 +61,7 @@ protected:
 private:
     void vytvor_ovladacie_prvky();
     void prepoj_udalosti();
-    // Text3 after a refill of the notes grid.
+    // Text3 and the window's width after a refill of the notes grid.
     void po_obnove();
     void Option_Click(int druh);
     void vyber_druh(int druh);

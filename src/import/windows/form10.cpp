@@ -159,6 +159,9 @@ void Form10::napln_tabulku() {
         grid_.setTextMatrix(static_cast<int>(i) + 1, 1, pary[i].gok);
     }
     grid_.zorad_riadky({0}, Grid::Triedenie::Text);
+    // The window grows, as far as the screen leaves room, so that the grid
+    // shows all its columns.
+    okno::rozsir(this, MSFlexGrid1->geometry().right() - 2, MSFlexGrid1->chybajuca_sirka());
 }
 
 void Form10::ukaz_druh() {

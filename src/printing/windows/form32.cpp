@@ -284,7 +284,10 @@ void Form32::Form_Activate() {
 
     HScroll1->setGeometry(px(90), px(vyska - 1100), px(ram_tw_.width()), 17);
     okno::umiestni(this, roh + QPoint(px(10), px(10)));
-    setFixedSize(px(sirka), px(vyska));
+    // The height above counts the window's frame, the controls' places count
+    // from the inside: the inside ends with the status bar right under the
+    // horizontal scroll bar, no empty band between them.
+    setFixedSize(px(sirka), HScroll1->geometry().bottom() + 1 + 24);
     StatusBar1->setGeometry(0, height() - 24, width(), 24);
 
     Frame1->setTitle(nadpis_info(ctx));

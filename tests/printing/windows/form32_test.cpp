@@ -1,5 +1,6 @@
 #include "printing/windows/form32.h"
 
+#include "platform/ui/stavovy_riadok.h"
 #include "support/fake_printer.h"
 #include "support/test_context.h"
 
@@ -142,6 +143,16 @@ TEST(Form32, ScrollBarsMoveThePicture) {
     EXPECT_EQ(f.poloha_obrazka().x(), 80);
     f.HScroll1->setValue(0);
     EXPECT_EQ(f.poloha_obrazka().x(), sirka_ramu - 14650 - 120);
+}
+
+// The page area and its scroll bars fill the window down to its status bar.
+TEST(Form32, ThePageAreaReachesDownToTheStatusBar) {
+    Okno o(QStringLiteral("tlacivo"), 6);
+    Form32& f = o.ukaz();
+    EXPECT_EQ(f.StatusBar1->geometry().top(), f.HScroll1->geometry().bottom() + 1);
+    EXPECT_EQ(f.StatusBar1->geometry().bottom(), f.height() - 1);
+    EXPECT_EQ(f.VScroll1->geometry().bottom(), f.Picture1->geometry().bottom());
+    EXPECT_LE(f.HScroll1->geometry().top() - f.Picture1->geometry().bottom(), 8);
 }
 
 TEST(Form32, LandscapeFormEStartsAtItsLeftEdge) {

@@ -62,6 +62,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QScreen>
 #include <QTest>
@@ -76,6 +77,8 @@ struct Okno {
     // The window places itself by its layout (the main window, and the
     // documentation and preview windows that take the whole screen).
     bool vlastne_miesto = false;
+    // The window's grids hold long free texts, which may scroll sideways.
+    bool volne_texty = false;
 };
 
 template <class F>
@@ -95,7 +98,7 @@ const Okno kOkna[] = {
     {"Form26", otvor<Form26>},       {"Form27", otvor<Form27>}, {"Form28", otvor<Form28>},
     {"Form29", otvor<Form29>},       {"Form30", otvor<Form30>}, {"Form31", otvor<Form31>},
     {"Form32", otvor<Form32>, true}, {"Form33", otvor<Form33>}, {"Form34", otvor<Form34>},
-    {"Form36", otvor<Form36>},       {"Form37", otvor<Form37>}, {"Form39", otvor<Form39>},
+    {"Form36", otvor<Form36>},       {"Form37", otvor<Form37>, false, true}, {"Form39", otvor<Form39>, false, true},
     {"Form40", otvor<Form40>},       {"Form41", otvor<Form41>}, {"Form42", otvor<Form42>},
     {"Form43", otvor<Form43>},       {"Form44", otvor<Form44>},
 };
@@ -157,6 +160,18 @@ QStringList orezane_bunky(QWidget& f) {
                              .arg(v->columnWidth(c))
                              .arg(treba);
             }
+    }
+    return r;
+}
+
+// The shown grids of the window that scroll sideways: those that do not show
+// all their columns whole.
+QStringList bocne_posuvane(QWidget& f) {
+    QStringList r;
+    for (GridView* v : f.findChildren<GridView*>()) {
+        const int rozsah = v->horizontalScrollBar()->maximum();
+        if (v->isVisibleTo(&f) && rozsah > 0)
+            r << QStringLiteral("%1 %2 lacks %3").arg(v->objectName().isEmpty() ? v->toolTip() : v->objectName()).arg(rozsah).arg(v->chybajuca_sirka());
     }
     return r;
 }
@@ -293,6 +308,10 @@ TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreenOf1366By768) {
         EXPECT_EQ(orezane(f).join(QStringLiteral("; ")).toStdString(), "");
         // No grid shows a heading or a cell cut.
         EXPECT_EQ(orezane_bunky(f).join(QStringLiteral("; ")).toStdString(), "");
+        // Every grid shows all its columns whole, without scrolling sideways.
+        if (!o.volne_texty) {
+            EXPECT_EQ(bocne_posuvane(f).join(QStringLiteral("; ")).toStdString(), "");
+        }
         // No combo box shows its text cut, no tab its caption.
         EXPECT_EQ(orezane_zoznamy(f).join(QStringLiteral("; ")).toStdString(), "");
         EXPECT_EQ(orezane_zalozky(f).join(QStringLiteral("; ")).toStdString(), "");
