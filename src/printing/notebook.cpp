@@ -16,6 +16,7 @@ struct Napis {
     int x, y;
     int velkost;
     bool symbol;
+    int vpravo;  // the rule right of it, in the left half
 };
 
 constexpr Usecka kHrube[] = {
@@ -30,15 +31,15 @@ constexpr std::pair<int, int> kZvisle[] = {
 };
 
 constexpr Napis kNapisy[] = {
-    {"Číslo bodu", 235, 190, 10, false},   {"Typ", 90, 200, 7, false},
-    {"úlohy", 90, 240, 7, false},          {"evid. j.", 185, 232, 7, false},
-    {"náčrtu", 185, 258, 7, false},        {"bodu", 340, 235, 7, false},
-    {"y-suradnica", 495, 180, 7, false},   {"s-staničenie", 495, 215, 7, false},
-    {"s-dĺžka rajónu", 495, 250, 7, false}, {"x-suradnica", 755, 180, 7, false},
-    {"k-kolmica", 755, 215, 7, false},     {"  -smerník", 755, 250, 7, false},
-    {"Pozn.", 1015, 180, 7, false},        {"(výšk.uhol)", 1015, 215, 7, false},
+    {"Číslo bodu", 235, 190, 10, false, 480},   {"Typ", 90, 200, 7, false, 176},
+    {"úlohy", 90, 240, 7, false, 176},          {"evid. j.", 185, 235, 7, false, 328},
+    {"náčrtu", 185, 261, 7, false, 328},        {"bodu", 340, 235, 7, false, 480},
+    {"y-suradnica", 495, 180, 7, false, 740},   {"s-staničenie", 495, 215, 7, false, 740},
+    {"s-dĺžka rajónu", 495, 250, 7, false, 740}, {"x-suradnica", 755, 180, 7, false, 1000},
+    {"k-kolmica", 755, 215, 7, false, 1000},     {"  -smerník", 755, 250, 7, false, 1000},
+    {"Pozn.", 1015, 180, 7, false, 1173},        {"(výšk.uhol)", 1015, 215, 7, false, 1173},
     // The Symbol font's small alpha fills the blanks in front of "-smerník".
-    {"a", 755, 247, 7, true},
+    {"a", 755, 247, 7, true, 1000},
 };
 
 void riadky_polovice(AppContext& ctx, StavStrany& s, int posun) {
@@ -70,8 +71,8 @@ void tlac_zapisnik_tlacivo(AppContext& ctx, StavStrany& s) {
         else vytvor_font_arial(ctx, n.velkost, 400);
         zacni_font(ctx);
         const QString t = QString::fromUtf8(n.text);
-        text(ctx, s, n.x, n.y, t);
-        text(ctx, s, n.x + kPosunTextov, n.y, t);
+        text(ctx, s, n.x, n.y, t, od_po(n.x, n.vpravo));
+        text(ctx, s, n.x + kPosunTextov, n.y, t, od_po(n.x + kPosunTextov, n.vpravo + kPosunCiar));
         skonci_font(ctx);
     }
 

@@ -65,4 +65,16 @@ TEST(Notebook, AlphaInTheSymbolFontAndTheFormNumberBySetting) {
     }
 }
 
+// Every caption in both halves, in the preview and on printers, keeps clear
+// of the rules beside it and of the rules above and below it.
+TEST(Notebook, CaptionsKeepClearOfTheirRules) {
+    for (double mierka : {1.0, 0.41, 2.0}) {
+        Kreslenie k(mierka);
+        tlac_zapisnik_tlacivo(k.ctx(), k.s);
+        const NakreslenaStrana s = k.strana();
+        const QStringList pri_ciarach = texty_pri_ciarach(s, na_zariadenie(kOdstup, mierka) - 1);
+        EXPECT_TRUE(pri_ciarach.isEmpty()) << mierka << "\n" << pri_ciarach.join(u'\n').toStdString();
+    }
+}
+
 }  // namespace
