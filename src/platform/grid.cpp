@@ -350,7 +350,6 @@ void Grid::setRedraw(bool on) {
         spinave_ = false;
         beginResetModel();
         endResetModel();
-        Q_EMIT rozlozenie_zmenene();
     }
 }
 
@@ -417,7 +416,6 @@ void Grid::zorad_riadky(const std::vector<int>& stlpce, Triedenie sposob, bool z
     if (redraw_) {
         beginResetModel();
         endResetModel();
-        if (volne_zlucovanie_) Q_EMIT rozlozenie_zmenene();
     } else {
         spinave_ = true;
     }

@@ -111,7 +111,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 Q_SIGNALS:
-    void rozlozenie_zmenene();   // widths, heights or merges changed
+    // Widths, heights or merges changed; a reset of the model (modelReset)
+    // may change them too and is not followed by this as well.
+    void rozlozenie_zmenene();
     void aktualna_zmenena();     // current cell or top row changed
 
 private:

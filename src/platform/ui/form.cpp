@@ -84,12 +84,14 @@ namespace {
 // The gap in pixels a widened control keeps to its neighbours.
 constexpr int kMedzera = 3;
 
-// Widens the labels, check boxes, option buttons and combo boxes of a window whose texts
+}  // namespace
+
+// Widens the labels, check boxes, option buttons and combo boxes of the window whose texts
 // are cut at the font in use, where the wider control stays inside its parent
 // and covers no other shown control (a right-aligned label grows to its left);
 // elsewhere their font is made a little smaller.
-void rozsir_orezane(QWidget* okno) {
-    for (QWidget* w : okno->findChildren<QWidget*>()) {
+void Form::rozsir_orezane() {
+    for (QWidget* w : findChildren<QWidget*>()) {
         // A field holds the user's text of any length: its window makes room
         // for it where it must (okno::rozsir).
         if (qobject_cast<QLineEdit*>(w)) continue;
@@ -125,6 +127,8 @@ void rozsir_orezane(QWidget* okno) {
         }
     }
 }
+
+namespace {
 
 // A field shows the start of its text: the line edits of a window (an
 // editable combo's too) whose text code sets while the user is elsewhere, or
@@ -204,8 +208,6 @@ void Form::vycentruj() {
     do_stredu_ = !umiestnene_;
     okno::na_obrazovku(this, true);
 }
-
-void Form::rozsir_orezane() { ::rozsir_orezane(this); }
 
 void Form::umiestni_na_obrazovku() {
     // A window that placed itself (moved by its own code) stays there; any

@@ -18,13 +18,21 @@ namespace {
 // Beside its text a cell holds the grid line and the text's margins.
 constexpr int kOkrajBunky = 8;
 
+// The text a cell shows in its own column, without the blanks at its end:
+// empty for a text that runs across the row (a heading or note line is no
+// column's own).
+QString vlastny_text(const Grid& g, int r, int c) {
+    QString text = g.TextMatrix(r, c);
+    if ((c > 0 && g.TextMatrix(r, c - 1) == text) || (c + 1 < g.Cols() && g.TextMatrix(r, c + 1) == text)) return {};
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    return text;
+}
+
 // The width one cell's text needs in its own font (the view's, bold or
 // sized as the cell is), with the cell's margins, or 0 for a blank text or
-// one that runs across the row (a heading or note line is no column's own).
+// one that runs across the row.
 int sirka_bunky(const Grid& g, const QFont& pismo, int r, int c) {
-    QString text = g.TextMatrix(r, c);
-    if ((c > 0 && g.TextMatrix(r, c - 1) == text) || (c + 1 < g.Cols() && g.TextMatrix(r, c + 1) == text)) return 0;
-    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    const QString text = vlastny_text(g, r, c);
     if (text.isEmpty()) return 0;
     QFont f = pismo;
     f.setBold(g.CellFontBold(r, c));
@@ -188,9 +196,8 @@ void GridView::mouseMoveEvent(QMouseEvent* e) {
 
 void GridView::keyPressEvent(QKeyEvent* e) {
     // Enter chooses the current cell as a click on it does.
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     const QModelIndex i = currentIndex();
-    if (!enter || !grid_ || !i.isValid() || (e->modifiers() & ~Qt::KeypadModifier)) {
+    if (!okno::je_enter(e) || !grid_ || !i.isValid() || (e->modifiers() & ~Qt::KeypadModifier)) {
         QTableView::keyPressEvent(e);
         return;
     }
@@ -379,11 +386,7 @@ std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky
         int najviac_odhad = 0;
         for (int r = 0; r < riadkov; ++r) {
             if (spolocne[static_cast<size_t>(r) * treba.size() + static_cast<size_t>(c)]) continue;
-            QString text = grid_->TextMatrix(r, c);
-            // A text that runs across the row (a heading or note line) is no column's own.
-            if ((c > 0 && grid_->TextMatrix(r, c - 1) == text) || (c + 1 < stlpcov && grid_->TextMatrix(r, c + 1) == text))
-                continue;
-            while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+            QString text = vlastny_text(*grid_, r, c);
             if (text.isEmpty()) continue;
             if (grid_->CellFontBold(r, c) || grid_->CellFontSize(r, c) > 0) {
                 najviac = std::max(najviac, sirka_bunky(*grid_, font(), r, c) - kOkrajBunky);
@@ -443,8 +446,6 @@ void GridView::updateGeometries() {
     umiestni_pevne();
 }
 
-// A cell brought into view by the keys or by the code is not left under the
-// fixed rows or columns: it comes to stand right below or beside them.
 int GridView::chybajuca_sirka() const {
     int stlpce = 0;
     for (int c = 0; c < horizontalHeader()->count(); ++c) stlpce += columnWidth(c);
@@ -453,6 +454,8 @@ int GridView::chybajuca_sirka() const {
     return std::max(0, stlpce + ram + (posuvnik ? verticalScrollBar()->sizeHint().width() : 0) - width());
 }
 
+// A cell brought into view by the keys or by the code is not left under the
+// fixed rows or columns: it comes to stand right below or beside them.
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     QTableView::scrollTo(index, hint);
     if (!grid_ || !index.isValid()) return;
