@@ -273,8 +273,7 @@ SystemovyZoznamTlaciarni::SystemovyZoznamTlaciarni(std::shared_ptr<TlacovySystem
     std::thread([h = hladanie_, system = system_] {
         Zoznam z;
         try {
-            z.mena = system->tlaciarne();
-            z.predvolena = system->predvolena();
+            z = citaj_zoznam(*system);
         } catch (...) {
             z = Zoznam{};
         }
@@ -282,6 +281,13 @@ SystemovyZoznamTlaciarni::SystemovyZoznamTlaciarni(std::shared_ptr<TlacovySystem
         h->vysledok = z;
         h->hotovo.notify_all();
     }).detach();
+}
+
+SystemovyZoznamTlaciarni::Zoznam SystemovyZoznamTlaciarni::citaj_zoznam(TlacovySystem& system) {
+    Zoznam z;
+    z.mena = system.tlaciarne();
+    z.predvolena = system.predvolena();
+    return z;
 }
 
 void SystemovyZoznamTlaciarni::prevezmi(const Zoznam& z) {
@@ -313,12 +319,8 @@ std::shared_ptr<Tlaciaren> SystemovyZoznamTlaciarni::predvolena() {
 }
 
 std::vector<std::shared_ptr<Tlaciaren>> SystemovyZoznamTlaciarni::tlaciarne() {
-    const std::optional<Zoznam> z = na_pozadi<Zoznam>(dialogy_, text_cakania_na_tlac(), [system = system_] {
-        Zoznam n;
-        n.mena = system->tlaciarne();
-        n.predvolena = system->predvolena();
-        return n;
-    });
+    const std::optional<Zoznam> z =
+        na_pozadi<Zoznam>(dialogy_, text_cakania_na_tlac(), [system = system_] { return citaj_zoznam(*system); });
     if (z) prevezmi(*z);
     std::vector<std::shared_ptr<Tlaciaren>> t;
     if (zoznam_)

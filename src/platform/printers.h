@@ -190,6 +190,9 @@ private:
         QString predvolena;
     };
     struct Hladanie;
+    // The system's printers and its default, asked for on a thread away
+    // from the user interface.
+    static Zoznam citaj_zoznam(TlacovySystem& system);
     void prevezmi(const Zoznam& z);
     std::shared_ptr<Tlaciaren> tlaciaren(const QString& meno);
 

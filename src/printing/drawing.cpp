@@ -131,7 +131,11 @@ void text_v_medziach(AppContext& ctx, StavStrany* s, double y, const QString& t,
     QSize rozmer = dc.GetTextExtentPoint32(t);
     HGdi uzsie;
     HGdi povodne;
-    if (vlavo && vpravo && !tlacene.isEmpty() && sirka_textu(dc, tlacene) > po - od) {
+    // A text without blanks at its ends is measured once.
+    const auto sirka_tlacenej = [&] {
+        return tlacene.size() == t.size() ? rozmer.width() : sirka_textu(dc, tlacene);
+    };
+    if (vlavo && vpravo && !tlacene.isEmpty() && sirka_tlacenej() > po - od) {
         uzsie = zuzene_pismo(dc, tlacene, po - od);
         if (uzsie) {
             povodne = dc.SelectObject(uzsie);
