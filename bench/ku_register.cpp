@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include "tarvix_data_dir.h"
 
 namespace {
 

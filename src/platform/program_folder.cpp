@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include "tarvix_data_dir.h"
 
 QString ProgramFolder::predvoleny_priecinok() {
     const QString env = qEnvironmentVariable("TARVIX_HOME");

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 #include <set>
+#include "tarvix_data_dir.h"
 
 namespace {
 

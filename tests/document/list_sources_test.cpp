@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include "tarvix_data_dir.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include <map>
 #include <set>
 #include <ostream>
+#include "tarvix_data_dir.h"
 
 // Readable texts in the failure messages (defined with the cadastral XML's tests).
 void PrintTo(const QString& s, std::ostream* os);

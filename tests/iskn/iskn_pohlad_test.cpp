@@ -12,6 +12,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include "tarvix_data_dir.h"
 
 using namespace iskn_test;
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include "tarvix_data_dir.h"
 
 TEST(OPrograme, VersionTextHasMajorMinorZeroAndRevision) {
     struct Pripad {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include "tarvix_data_dir.h"
 
 TestContext::TestContext() {
     const QString base = qEnvironmentVariable("TARVIX_TEST_TMP");

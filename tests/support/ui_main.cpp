@@ -4,6 +4,7 @@
 #include "platform/ui/aplikacia.h"
 
 #include <gtest/gtest.h>
+#include "tarvix_data_dir.h"
 
 int main(int argc, char** argv) {
     QByteArray platforma = qgetenv("QT_QPA_PLATFORM");
