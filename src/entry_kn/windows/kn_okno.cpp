@@ -29,6 +29,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -796,14 +797,14 @@ void KnOkno::vypln(const std::function<void()>& f) {
 
 QStringList KnOkno::stav_dielu() const { return okno::texty_poli({Text9, Text10, Text11}); }
 
-bool KnOkno::opustenie_poli(bool vyber) {
+bool KnOkno::opustenie_poli(bool vyber, bool riadok, bool diel) {
     const Statement& v = ctx.vykaz;
-    const bool riadok = v.kn.aktualny >= 1 && v.kn.aktualny <= v.kn.pocet();
-    if (!okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane,
-                                vyber ? kOtazkaNeulozenehoZaznamuPriVybere : kOtazkaNeulozenehoZaznamu,
-                                [this] { return Command2_Click(); }))
+    const bool je_riadok = v.kn.aktualny >= 1 && v.kn.aktualny <= v.kn.pocet();
+    if (riadok && !okno::odchod_s_otazkou(ctx.spravy(), je_riadok && stav_poli() != polia_nacitane,
+                                          vyber ? kOtazkaNeulozenehoZaznamuPriVybere : kOtazkaNeulozenehoZaznamu,
+                                          [this] { return Command2_Click(); }))
         return false;
-    return profil.je_form04() ||
+    return !diel || profil.je_form04() ||
            okno::odchod_s_otazkou(ctx.spravy(), stav_dielu() != diel_nacitany,
                                   vyber ? kOtazkaNeulozenehoDieluPriVybere : kOtazkaNeulozenehoDielu,
                                   [this] { return Command6_Click(); });
@@ -1317,6 +1318,10 @@ bool KnOkno::Command2_Click() {
 void KnOkno::Command3_Click() {
     bezpecne(QStringLiteral("Command3"), [this] {
         Statement& v = ctx.vykaz;
+        // The fields empty for the new row: a row typed and not saved is
+        // asked about first (Form22 ignores the button while an appended
+        // row waits, and then empties nothing).
+        if ((profil.je_form04() || !v.vykaz_novy_zaznam) && !opustenie_poli(true, true, false)) return;
         if (!pridaj_zaznam(v, profil, ctx.spravy())) return;
         if (profil.je_form04()) {
             vyprazdni_polia();
@@ -1333,6 +1338,8 @@ void KnOkno::Command3_Click() {
 
 void KnOkno::vlozit_Click() {
     bezpecne(QStringLiteral("insert"), [this] {
+        // The inserted empty row is loaded into the fields.
+        if (!opustenie_poli(true, true, false)) return;
         if (!vloz_zaznam(ctx.vykaz, profil, ctx.spravy())) return;
         obnova_tabulky();
         edituj_udaje();
@@ -1515,9 +1522,29 @@ void KnOkno::Command7_Click() {
 
 void KnOkno::Command12_Click() {
     bezpecne(QStringLiteral("Command12"), [this] {
+        Statement& v = ctx.vykaz;
+        const int akt = v.kn.aktualny;
+        const int vybrany = diel_vybrany;
+        EditaciaDielu e = edituj_diel(v, diel_vybrany, ctx.spravy());
+        if (!e.vybrany) {
+            Text9->setEnabled(false);
+            return;
+        }
+        // The part goes into the part fields and its row (when found) into
+        // the row's fields: typing not saved there is asked about first,
+        // with the row that was current until now.
+        const int riadok = std::exchange(v.kn.aktualny, akt);
+        if (!opustenie_poli(true, e.kn_riadok, true)) return;
+        // A part saved by "Áno" became the selected one, and may have been
+        // this part: the chosen part is taken again as it now stands.
+        diel_vybrany = vybrany;
+        if (const int i = najdi_diel(v, diel_vybrany)) {
+            e.text9 = v.diely[i].diel_cislo;
+            e.text10 = v.diely[i].diel_k_parcele;
+            e.text11 = v.diely[i].diel_vymera;
+        }
+        v.kn.aktualny = riadok;
         Text9->setEnabled(false);
-        const EditaciaDielu e = edituj_diel(ctx.vykaz, diel_vybrany, ctx.spravy());
-        if (!e.vybrany) return;
         Text9->setText(e.text9);
         Text10->setText(e.text10);
         Text11->setText(e.text11);
@@ -1553,6 +1580,10 @@ void KnOkno::MSFlexGrid2_Click() {
 }
 
 void KnOkno::Command5_Click() {
+    // Back from the check the window is activated afresh, which loads the
+    // last row and empties the part fields: typing not saved in either is
+    // asked about before the check opens.
+    if (!opustenie_poli(true)) return;
     forms.get<Form13>().Show(true);
 }
 

@@ -167,11 +167,12 @@ public:
     QStringList stav_poli() const;
     QStringList diel_nacitany;
     QStringList stav_dielu() const;
-    // Closing the window (`vyber` false) or taking another row of the grid
-    // with a row, then with a part (Form22), typed but not saved: its
-    // question; "Áno" saves it (a refused save keeps the fields), "Nie"
-    // drops it, "Zrušiť" keeps it. True: the fields may go.
-    bool opustenie_poli(bool vyber);
+    // Closing the window (`vyber` false), or anything else that empties or
+    // loads the row's fields (`riadok`) or the part fields (`diel`, Form22),
+    // while they hold typing not saved: the row's question, then the
+    // part's; "Áno" saves it (a refused save keeps the fields), "Nie" drops
+    // it, "Zrušiť" keeps it. True: the fields may go.
+    bool opustenie_poli(bool vyber, bool riadok = true, bool diel = true);
     // The field a refused save puts the focus on.
     QWidget* pole_fokusu(KnPole p) const;
 

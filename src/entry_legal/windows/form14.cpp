@@ -644,13 +644,28 @@ void Form14::zmena_textu() {
     Label4->move(twips_na_pixely(3120), Label4->y());
 }
 
-void Form14::Option_Click(int moznost) { prepni_druh(moznost); }
+void Form14::Option_Click(int moznost) {
+    // A switch empties the land types and codes. Typed ones are asked about
+    // first, with the row as it stood before the click (its kind too), so
+    // that "Áno" saves that row; "Zrušiť" and a refused save keep the kind.
+    if (kody_napisane()) {
+        QRadioButton* predtym = Option[static_cast<size_t>(zvolena_moznost)];
+        const bool na_volbe = Option[static_cast<size_t>(moznost)]->hasFocus();
+        predtym->setChecked(true);
+        if (!opustenie_poli(true, true, false)) {
+            if (na_volbe) predtym->setFocus();
+            return;
+        }
+    }
+    prepni_druh(moznost);
+}
 
 void Form14::prepni_druh(int moznost) {
     const int16_t typ = druh_moznosti(moznost);
     const VlastnostiDruhu* d = vlastnosti_druhu(typ);
     if (!d) return;
     Option[moznost]->setChecked(true);
+    zvolena_moznost = moznost;
     // 1 to 7.
     for (int i : {2, 4}) nastav_limit(Combo[i], d->limit_vyuzitie);
     for (int i : {6, 7}) nastav_limit(Combo[i], d->limit_stavby);
@@ -748,10 +763,25 @@ void Form14::edituj_udaje() {
     polia_nacitane = stav_poli();
 }
 
+namespace {
+// The land types and codes stand in the row's field texts after the eight
+// fields before them.
+constexpr int kPrvyKod = 8;
+}  // namespace
+
 QStringList Form14::stav_poli() const {
     return okno::texty_poli({Text.at(1), Text.at(2), Text.at(3), Text.at(4), Text.at(5), Text.at(6), Text.at(14),
-                             Text.at(26), Combo.at(1), Combo.at(2), Combo.at(6), Combo.at(3), Combo.at(4),
-                             Combo.at(7), Combo5, Option[1], Option[2], Option[3], Option[4], Option[5]});
+                             Text.at(26)}) +
+           okno::texty_poli({Combo.at(1), Combo.at(2), Combo.at(6), Combo.at(3), Combo.at(4), Combo.at(7)}) +
+           okno::texty_poli({Combo5, Option[1], Option[2], Option[3], Option[4], Option[5]});
+}
+
+bool Form14::kody_napisane() const {
+    const QStringList kody =
+        okno::texty_poli({Combo.at(1), Combo.at(2), Combo.at(6), Combo.at(3), Combo.at(4), Combo.at(7)});
+    for (int i = 0; i < kody.size(); ++i)
+        if (!kody[i].isEmpty() && kody[i] != polia_nacitane.value(kPrvyKod + i)) return true;
+    return false;
 }
 
 
@@ -761,12 +791,14 @@ void Form14::vypln(const std::function<void()>& f) {
 
 QStringList Form14::stav_dielu() const { return okno::texty_poli({Text.at(9), Text.at(10), Text.at(11)}); }
 
-bool Form14::opustenie_poli(bool vyber) {
+bool Form14::opustenie_poli(bool vyber, bool riadok, bool diel) {
     const Statement& v = ctx.vykaz;
-    const bool riadok = v.ps.aktualny >= 1 && v.ps.aktualny <= v.ps.pocet();
-    return okno::odchod_s_otazkou(ctx.spravy(), riadok && stav_poli() != polia_nacitane,
-                                  vyber ? kOtazkaNeulozenehoZaznamuPriVybere : kOtazkaNeulozenehoZaznamu,
-                                  [this] { return Command2_Click(); }) &&
+    const bool je_riadok = v.ps.aktualny >= 1 && v.ps.aktualny <= v.ps.pocet();
+    if (riadok && !okno::odchod_s_otazkou(ctx.spravy(), je_riadok && stav_poli() != polia_nacitane,
+                                          vyber ? kOtazkaNeulozenehoZaznamuPriVybere : kOtazkaNeulozenehoZaznamu,
+                                          [this] { return Command2_Click(); }))
+        return false;
+    return !diel ||
            okno::odchod_s_otazkou(ctx.spravy(), stav_dielu() != diel_nacitany,
                                   vyber ? kOtazkaNeulozenehoDieluPriVybere : kOtazkaNeulozenehoDielu,
                                   [this] { return Command1_Click(); });
@@ -983,6 +1015,9 @@ bool Form14::Command2_Click() {
 
 void Form14::Command3_Click() {
     Statement& v = ctx.vykaz;
+    // The new row is loaded into the fields: a row typed and not saved is
+    // asked about first.
+    if (!opustenie_poli(true, true, false)) return;
     if (!pridaj_zaznam_ps(v, ctx.spravy())) return;
     obnova_tabulky();
     edituj_udaje();
@@ -991,6 +1026,8 @@ void Form14::Command3_Click() {
 }
 
 void Form14::Command8_Click() {
+    // The inserted empty row is loaded into the fields.
+    if (!opustenie_poli(true, true, false)) return;
     if (!vloz_zaznam_ps(ctx.vykaz, ctx.spravy())) return;
     obnova_tabulky();
     edituj_udaje();
@@ -1397,8 +1434,10 @@ void Form14::pripoj_kody() {
     // Land types: a parcel number brings the first land type along.
     auto druh_vstup = [this](int druh, int parcela) {
         udalosti::GotFocus(Combo[druh], [this, druh, parcela] {
-            if (Combo[druh]->currentText().isEmpty() && !Text[parcela]->text().isEmpty() && Combo[druh]->count() > 0)
-                Combo[druh]->setCurrentIndex(0);
+            vypln([this, druh, parcela] {
+                if (Combo[druh]->currentText().isEmpty() && !Text[parcela]->text().isEmpty() && Combo[druh]->count() > 0)
+                    Combo[druh]->setCurrentIndex(0);
+            });
             Panel[5]->setText(QStringLiteral("0"));
         });
     };

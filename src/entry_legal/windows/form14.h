@@ -171,12 +171,18 @@ public:
     QStringList stav_poli() const;
     QStringList diel_nacitany;
     QStringList stav_dielu() const;
-    // Typing not saved in the row's fields, then in the part fields, when
-    // the window closes (`vyber` false) or another row of the grid is taken:
-    // each its question, "Áno" saving through the row's or the part's own
-    // save (a refused save keeps the fields), "Nie" dropping the typing,
-    // "Zrušiť" keeping it. True: the fields may go.
-    bool opustenie_poli(bool vyber);
+    // Typing not saved in the row's fields (`riadok`), then in the part
+    // fields (`diel`), when the window closes (`vyber` false) or anything
+    // else empties or loads them: each its question, "Áno" saving through
+    // the row's or the part's own save (a refused save keeps the fields),
+    // "Nie" dropping the typing, "Zrušiť" keeping it. True: the fields may go.
+    bool opustenie_poli(bool vyber, bool riadok = true, bool diel = true);
+    // A land type or code field holds what the user chose or typed, not
+    // what was loaded, saved or filled by the program: a switch of the kind
+    // would empty it.
+    bool kody_napisane() const;
+    // The option of the kind switched last.
+    int zvolena_moznost = 3;
 
 protected:
     void Form_Load() override;

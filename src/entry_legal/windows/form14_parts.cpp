@@ -170,8 +170,20 @@ bool Form14::Command1_Click() {
 
 void Form14::Command12_Click() {
     Statement& v = ctx.vykaz;
-    const std::optional<EditaciaDieluPs> e = edituj_diel_ps(v, diely);
+    std::optional<EditaciaDieluPs> e = edituj_diel_ps(v, diely);
     // Nothing selected: no edit state and nothing loaded.
+    if (!e) return;
+    // The part goes into the part fields and, when its row is found, the
+    // row into the row's fields: typing not saved there is asked about first.
+    const VyberDielu vyber = diely;
+    if (!opustenie_poli(true, e->ps_riadok > 0, true)) return;
+    // A part saved by "Áno" became the selected one and may have been this
+    // part: the chosen part is taken again as it now stands.
+    if (diely.vybrany_diel != vyber.vybrany_diel || diely.vybrany_diel_riadok != vyber.vybrany_diel_riadok) {
+        diely = vyber;
+        obnova_tab();
+    }
+    e = edituj_diel_ps(v, diely);
     if (!e) return;
     diely.editacia_dielu = true;
     Text[9]->setEnabled(false);
@@ -249,10 +261,35 @@ void Form14::klavesnica(const QString& klaves) {
 void Form14::MSFlexGrid2_Click() {
     const Statement& v = ctx.vykaz;
     if (v.diely.pocet() == 0) return;
+    // Choosing a part empties the part fields: a part typed and not saved
+    // is asked about first. "Zrušiť" or a refused save keep the part chosen
+    // before; a part saved in between refilled the list, where the row
+    // clicked is found again by its cells.
+    const int klik = MSFlexGrid2.Row();
+    const int horny = MSFlexGrid2.TopRow();
+    auto bunky = [this](int r) {
+        QStringList b;
+        for (int c = 0; c < MSFlexGrid2.Cols(); ++c) b << MSFlexGrid2.TextMatrix(r, c);
+        return b;
+    };
+    const QStringList kliknute = bunky(klik);
+    if (!opustenie_poli(true, false, true)) {
+        const int oznaceny = diely.diel_riadok_oznaceny;
+        if (oznaceny >= MSFlexGrid2.FixedRows() && oznaceny < MSFlexGrid2.Rows()) MSFlexGrid2.setRow(oznaceny);
+        if (horny < MSFlexGrid2.Rows()) MSFlexGrid2.setTopRow(horny);
+        return;
+    }
+    int r = klik;
+    if (r >= MSFlexGrid2.Rows() || bunky(r) != kliknute) {
+        r = MSFlexGrid2.FixedRows();
+        while (r < MSFlexGrid2.Rows() && bunky(r) != kliknute) ++r;
+        if (r >= MSFlexGrid2.Rows()) return;
+    }
+    MSFlexGrid2.setRow(r);
+    if (horny < MSFlexGrid2.Rows()) MSFlexGrid2.setTopRow(horny);
     for (int i : {9, 10, 11}) Text[i]->clear();
     Text[9]->setEnabled(true);
     diely.diely_horny_riadok = MSFlexGrid2.TopRow();
-    const int r = MSFlexGrid2.Row();
     const double cislo = rt::Round(rt::Val(MSFlexGrid2.TextMatrix(r, 0)));
     diely.vybrany_diel = cislo >= -32768 && cislo <= 32767 ? static_cast<int>(cislo) : 0;
     diely.vybrany_diel_riadok = r;
@@ -466,6 +503,10 @@ void Form14::Command5_Click() {
                             Ikona::Vykricnik, kTitulokSprava);
         return;
     }
+    // Back from the check the window starts over, which loads its last row
+    // and empties the part fields: typing not saved in either is asked
+    // about before the check opens.
+    if (!opustenie_poli(true)) return;
     Form07& k = forms.get<Form07>();
     k.text22 = Text[22]->text();
     k.text23 = Text[23]->text();

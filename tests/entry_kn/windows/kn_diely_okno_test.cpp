@@ -7,6 +7,7 @@
 #include "support/test_context.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -114,6 +115,7 @@ TEST(KnDielyOkno, PartsAreSavedListedEditedAndDeleted) {
     QCoreApplication::sendEvent(f.Text9, &von);
     EXPECT_EQ(o.t.spravy.texty(), QStringList{s("  Duplicitné číslo dielu !  ")});
     o.t.spravy.vymaz();
+    f.Text9->clear();  // taken back: the edit below asks nothing
 
     // The part of a parcel no row holds; the list click selects, edit loads it.
     o.t.ctx().vykaz.diely.pridaj(DielRiadok{s("4"), s("77"), s("60"), s("5"), 3, 2});
@@ -322,5 +324,109 @@ TEST(KnDielyOkno, CheckWindowInBothLayouts) {
             QTest::mouseClick(k->Command2, Qt::LeftButton);
         });
         QTest::mouseClick(f.Command[5], Qt::LeftButton);
+    }
+}
+
+// Every way that empties or loads the row's or the part fields asks first
+// about typing not saved there, as taking another row does: appending and
+// inserting a row (both twins), editing a part and the check window
+// (Form22). "Áno" saves through the row's or the part's checks and goes
+// on, "Nie" drops the typing and goes on, "Zrušiť" and a refused save stay
+// with the typing; what the program filled in asks nothing, and typing in
+// fields a way leaves alone asks nothing either.
+TEST(KnDielyOkno, EveryWayThatReplacesTypedFieldsAsksFirst) {
+    enum class Cesta { Novy, Vlozit, EditovatDiel, Kontrola };
+    const struct {
+        int16_t typ;
+        Cesta cesta;
+        const char* meno;
+    } cesty[] = {{1, Cesta::Novy, "append"},   {2, Cesta::Novy, "append"},         {1, Cesta::Vlozit, "insert"},
+                 {2, Cesta::Vlozit, "insert"}, {2, Cesta::EditovatDiel, "edit part"}, {2, Cesta::Kontrola, "check"}};
+    const struct {
+        bool diel;          // typed into the part fields (number, target 61, area 80), else the row's former area
+        const char* text;   // nullptr: no typing, the program fills the former land type
+        Odpoved odpoved;
+        bool ide;           // the way goes on
+        bool ulozene;       // the typing was saved
+        const char* sprava_ulozenia;
+    } pripady[] = {
+        {false, "999", Odpoved::Yes, true, true, nullptr},
+        {false, "999", Odpoved::No, true, false, nullptr},
+        {false, "999", Odpoved::Cancel, false, false, nullptr},
+        {false, "-1", Odpoved::Yes, false, false, "Výmera doterajšieho stavu: záporná hodnota nie je povolená !"},
+        {false, nullptr, Odpoved::Cancel, true, false, nullptr},
+        {true, "3", Odpoved::Yes, true, true, nullptr},
+        {true, "3", Odpoved::No, true, false, nullptr},
+        {true, "3", Odpoved::Cancel, false, false, nullptr},
+        {true, "", Odpoved::Yes, false, false, "Zadajte číslo dielu !"},
+    };
+    for (const auto& w : cesty) {
+        for (const auto& c : pripady) {
+            if (c.diel && w.typ == 1) continue;
+            SCOPED_TRACE(std::to_string(w.typ) + " " + w.meno + (c.diel ? " part " : " row ") +
+                         (c.text ? c.text : "fill") + " " + std::to_string(static_cast<int>(c.odpoved)));
+            Okno o(w.typ, {{"50", "50000", "60", "47000"}, {"51", "300", "51", "300"}}, {{"1", "50", "60", "1200"}});
+            Statement& v = o.t.ctx().vykaz;
+            if (!c.text) v.kn[2].kn_druh_dot.clear();
+            KnOkno& f = o.otvor();
+            ASSERT_EQ(v.kn.aktualny, 2);
+            if (w.cesta == Cesta::EditovatDiel) klik_riadok(f.diely, f.diely_view, 2);
+            if (!c.text) {
+                QFocusEvent dnu(QEvent::FocusIn, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(f.Combo[1], &dnu);
+                ASSERT_EQ(f.Combo[1]->currentIndex(), 0);
+            } else if (c.diel) {
+                f.Text9->setText(s(c.text));
+                f.Text10->setText(s("61"));
+                f.Text11->setText(s("80"));
+            } else {
+                f.Text3->setText(s(c.text));
+            }
+            o.t.spravy.vymaz();
+            o.t.spravy.odpovedz(c.odpoved);
+            bool kontrola = false;
+            switch (w.cesta) {
+            case Cesta::Novy: f.Command3_Click(); break;
+            case Cesta::Vlozit: f.vlozit_Click(); break;
+            case Cesta::EditovatDiel: f.Command12_Click(); break;
+            case Cesta::Kontrola:
+                QTimer::singleShot(0, &f, [&] {
+                    if (Form13* k = o.forms.find<Form13>()) {
+                        kontrola = true;
+                        QTest::mouseClick(k->Command2, Qt::LeftButton);
+                    }
+                });
+                f.Command5_Click();
+                QCoreApplication::processEvents();
+                break;
+            }
+            // Appending and inserting leave the part fields alone.
+            const bool pyta = c.text && (!c.diel || w.cesta == Cesta::EditovatDiel || w.cesta == Cesta::Kontrola);
+            QStringList texty;
+            if (pyta) texty << (c.diel ? s("Diel nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?")
+                                       : s("Záznam nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?"));
+            if (pyta && c.sprava_ulozenia) texty << s(c.sprava_ulozenia);
+            EXPECT_EQ(o.t.spravy.texty(), texty);
+            EXPECT_EQ(v.kn[2].kn_vymera_dot, pyta && !c.diel && c.ulozene ? s(c.text) : s("300"));
+            EXPECT_EQ(v.diely.pocet(), pyta && c.diel && c.ulozene ? 2 : 1);
+            const bool ide = !pyta || c.ide;
+            switch (w.cesta) {
+            case Cesta::Novy:
+            case Cesta::Vlozit:
+                EXPECT_EQ(v.kn.pocet(), ide ? 3 : 2);
+                EXPECT_EQ(v.kn.aktualny, ide ? 3 : 2);
+                break;
+            case Cesta::EditovatDiel:
+                EXPECT_EQ(v.kn.aktualny, ide ? 1 : 2);
+                EXPECT_EQ(f.Text9->text(), ide ? s("1") : c.diel ? s(c.text) : QString());
+                EXPECT_EQ(f.Text9->isEnabled(), !ide);
+                break;
+            case Cesta::Kontrola: EXPECT_EQ(kontrola, ide); break;
+            }
+            // What a way left in place, or a refusal kept, is still there.
+            if (c.text && (!ide || !pyta)) {
+                EXPECT_EQ((c.diel ? f.Text10 : f.Text3)->text(), c.diel ? s("61") : s(c.text));
+            }
+        }
     }
 }

@@ -1077,6 +1077,7 @@ TEST(KnOkno, EmptyRowsAtTheEndAreDroppedOnLeavingAndNeverARowWithData) {
         const KnRiadok druhy = v.kn[2];
         f.Text2->setText(s("stary"));
         f.Combo[2]->setEditText(s("16"));
+        o.t.spravy.odpovedz(Odpoved::No);  // the typing is dropped, not saved
         for (int i = 0; i < p.pridania; ++i) f.Command[3]->click();
         EXPECT_EQ(v.kn.pocet(), p.po_pridani);
         EXPECT_TRUE(v.vykaz_novy_zaznam);

@@ -1,4 +1,5 @@
 #include "entry_legal/windows/form14.h"
+#include "entry_legal/windows/form07.h"
 #include "document/statement_file.h"
 #include "platform/files.h"
 #include "platform/ui/grid_view.h"
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -225,6 +227,9 @@ TEST(Form14, WhatEachOptionSwitches) {
     Form14& f = o.otvor();
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.moznost);
+        // The codes typed under the kind before are asked about; "Nie" lets
+        // the switch empty them.
+        o.t.spravy.odpovedz(Odpoved::No);
         f.Option[p.moznost]->click();
         EXPECT_EQ(f.Combo[1]->count(), p.druhov);
         EXPECT_EQ(f.Combo[3]->count(), p.druhov);
@@ -246,7 +251,8 @@ TEST(Form14, WhatEachOptionSwitches) {
         EXPECT_EQ(polozky(f.Combo[6]), p.moznost == 3 ? QStringList{QStringLiteral("18  * byt")} : QStringList{});
         EXPECT_EQ(polozky(f.Combo[7]), polozky(f.Combo[6]));
     }
-    EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'\n').toStdString();
+    EXPECT_EQ(o.t.spravy.texty(),
+              QStringList(4, QStringLiteral("Záznam nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?")));
 }
 
 TEST(Form14, UseCodesOfKindThreeFollowTheLandTypeAndTheSetting) {
@@ -1295,4 +1301,125 @@ TEST(Form14, TakingAnotherRowOrClosingWithTypingNotSavedAsks) {
     ASSERT_EQ(v.diely.pocet(), 1);
     EXPECT_EQ(v.diely[1].diel_vymera, QStringLiteral("30"));
     EXPECT_EQ(o.forms.find<Form14>(), nullptr);
+}
+
+// Every way that empties or loads the row's or the part fields asks first
+// about typing not saved there, as taking another row does: appending and
+// inserting a row, editing a part, a click or Enter in the parts list, the
+// check window, and a switch of the kind that empties typed codes. "Áno"
+// saves through the row's or the part's checks and goes on, "Nie" drops the
+// typing and goes on, "Zrušiť" and a refused save stay with the typing;
+// what the program filled in asks nothing, and typing in fields a way
+// leaves alone asks nothing either.
+TEST(Form14, EveryWayThatReplacesTypedFieldsAsksFirst) {
+    enum class Cesta { Novy, Vlozit, EditovatDiel, ZoznamDielov, Kontrola, Druh };
+    const struct {
+        Cesta cesta;
+        const char* meno;
+    } cesty[] = {{Cesta::Novy, "append"},          {Cesta::Vlozit, "insert"},   {Cesta::EditovatDiel, "edit part"},
+                 {Cesta::ZoznamDielov, "parts list"}, {Cesta::Kontrola, "check"}, {Cesta::Druh, "kind"}};
+    const struct {
+        bool diel;         // typed into the part fields (number, target 12, area 20), else the row's former area and code
+        const char* text;  // nullptr: no typing, the program fills the former land type
+        Odpoved odpoved;
+        bool ide;          // the way goes on
+        bool ulozene;      // the typing was saved
+        const char* sprava_ulozenia;
+    } pripady[] = {
+        {false, "999", Odpoved::Yes, true, true, nullptr},
+        {false, "999", Odpoved::No, true, false, nullptr},
+        {false, "999", Odpoved::Cancel, false, false, nullptr},
+        {false, "-1", Odpoved::Yes, false, false, "Výmera doterajšieho stavu: záporná hodnota nie je povolená !"},
+        {false, nullptr, Odpoved::Cancel, true, false, nullptr},
+        {true, "4", Odpoved::Yes, true, true, nullptr},
+        {true, "4", Odpoved::No, true, false, nullptr},
+        {true, "4", Odpoved::Cancel, false, false, nullptr},
+        {true, "", Odpoved::Yes, false, false, "Zadajte číslo dielu !"},
+    };
+    for (const auto& w : cesty) {
+        for (const auto& c : pripady) {
+            SCOPED_TRACE(std::string(w.meno) + (c.diel ? " part " : " row ") + (c.text ? c.text : "fill") + " " +
+                         std::to_string(static_cast<int>(c.odpoved)));
+            Okno o(3);
+            Statement& v = o.t.ctx().vykaz;
+            riadky(v, {{2, "100"}, {2, "50"}});
+            kn_riadky(v, {"12", "13"});
+            v.diely.pridaj(DielRiadok{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("12"),
+                                      QStringLiteral("30"), 2, 1});
+            Form14& f = o.otvor();
+            QCoreApplication::processEvents();  // an activation the window system still owes
+            ASSERT_EQ(v.ps.aktualny, 2);
+            if (w.cesta == Cesta::EditovatDiel || w.cesta == Cesta::ZoznamDielov) klikni_diel(f, 2);
+            if (!c.text) {
+                Okno::vstup(f.Combo[1]);
+                ASSERT_EQ(f.Combo[1]->currentIndex(), 0);
+            } else if (c.diel) {
+                f.Text[9]->setText(QString::fromUtf8(c.text));
+                f.Text[10]->setText(QStringLiteral("12"));
+                f.Text[11]->setText(QStringLiteral("20"));
+            } else {
+                f.Text[4]->setText(QString::fromUtf8(c.text));
+                f.Combo[2]->setEditText(QStringLiteral("7"));
+            }
+            o.t.spravy.vymaz();
+            o.t.spravy.odpovedz(c.odpoved);
+            bool kontrola = false;
+            switch (w.cesta) {
+            case Cesta::Novy: f.Command3_Click(); break;
+            case Cesta::Vlozit: f.Command8_Click(); break;
+            case Cesta::EditovatDiel: f.Command12_Click(); break;
+            case Cesta::ZoznamDielov: klikni_diel(f, 2); break;
+            case Cesta::Druh: f.Option[3]->click(); break;
+            case Cesta::Kontrola:
+                QTimer::singleShot(0, &f, [&] {
+                    if (Form07* k = o.forms.find<Form07>()) {
+                        kontrola = true;
+                        QTest::mouseClick(k->Command4, Qt::LeftButton);
+                    }
+                });
+                f.Command5_Click();
+                QCoreApplication::processEvents();
+                break;
+            }
+            const bool diel_cesta =
+                w.cesta == Cesta::EditovatDiel || w.cesta == Cesta::ZoznamDielov || w.cesta == Cesta::Kontrola;
+            const bool pyta = c.text && (c.diel ? diel_cesta : w.cesta != Cesta::ZoznamDielov);
+            QStringList texty;
+            if (pyta) texty << (c.diel ? QStringLiteral("Diel nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?")
+                                       : QStringLiteral("Záznam nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?"));
+            if (pyta && c.sprava_ulozenia) texty << QString::fromUtf8(c.sprava_ulozenia);
+            EXPECT_EQ(o.t.spravy.texty(), texty);
+            EXPECT_EQ(v.ps[2].ps_vymera_dot,
+                      pyta && !c.diel && c.ulozene ? QString::fromUtf8(c.text) : QStringLiteral("50"));
+            EXPECT_EQ(v.diely.pocet(), pyta && c.diel && c.ulozene ? 2 : 1);
+            const bool ide = !pyta || c.ide;
+            switch (w.cesta) {
+            case Cesta::Novy:
+            case Cesta::Vlozit:
+                EXPECT_EQ(v.ps.pocet(), ide ? 3 : 2);
+                EXPECT_EQ(v.ps.aktualny, ide ? 3 : 2);
+                break;
+            case Cesta::EditovatDiel:
+                EXPECT_EQ(v.ps.aktualny, ide ? 1 : 2);
+                EXPECT_EQ(f.Text[9]->text(), ide ? QStringLiteral("1") : c.diel ? QString::fromUtf8(c.text) : QString());
+                EXPECT_EQ(f.Text[9]->isEnabled(), !ide);
+                break;
+            case Cesta::ZoznamDielov:
+                EXPECT_EQ(f.Text[10]->text(), ide ? QString() : QStringLiteral("12"));
+                EXPECT_EQ(f.diely.vybrany_diel, 1);
+                break;
+            case Cesta::Kontrola: EXPECT_EQ(kontrola, ide); break;
+            case Cesta::Druh:
+                EXPECT_EQ(f.Option[3]->isChecked(), ide);
+                EXPECT_EQ(f.Option[2]->isChecked(), !ide);
+                EXPECT_EQ(o.t.ctx().program.ps_typ_aktualny, ide ? 3 : 2);
+                EXPECT_EQ(f.Combo[2]->currentText(), ide || c.diel || !c.text ? QString() : QStringLiteral("7"));
+                break;
+            }
+            // What a way left in place, or a refusal kept, is still there.
+            if (c.text && (!ide || !pyta)) {
+                EXPECT_EQ(f.Text[c.diel ? 10 : 4]->text(), c.diel ? QStringLiteral("12") : QString::fromUtf8(c.text));
+            }
+        }
+    }
 }
