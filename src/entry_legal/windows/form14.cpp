@@ -13,6 +13,7 @@
 #include "shell/windows/form01.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
@@ -650,10 +651,11 @@ void Form14::Option_Click(int moznost) {
     // that "Áno" saves that row; "Zrušiť" and a refused save keep the kind.
     if (kody_napisane()) {
         QRadioButton* predtym = Option[static_cast<size_t>(zvolena_moznost)];
-        const bool na_volbe = Option[static_cast<size_t>(moznost)]->hasFocus();
+        const bool na_volbe = std::find(Option.begin() + 1, Option.end(), QApplication::focusWidget()) != Option.end();
         predtym->setChecked(true);
         if (!opustenie_poli(true, true, false)) {
-            if (na_volbe) predtym->setFocus();
+            // The arrows move the focus after the click: it goes back once they are done.
+            if (na_volbe) okno::fokus(predtym);
             return;
         }
     }

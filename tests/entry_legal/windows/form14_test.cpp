@@ -1423,3 +1423,44 @@ TEST(Form14, EveryWayThatReplacesTypedFieldsAsksFirst) {
         }
     }
 }
+
+// Walking the kinds with the arrows switches the kind at each step, and a
+// step that would empty codes typed asks first: "Zrušiť" keeps the kind
+// and the focus on its option, "Nie" empties them and walks on (the next
+// step has nothing typed to ask about), "Áno" saves the row under the kind
+// it had.
+TEST(Form14, WalkingTheKindsWithTheArrowsAsksBeforeTypedCodesGo) {
+    const struct {
+        Odpoved odpoved;
+        int moznost;  // the option chosen after the first step
+        const char* ulozene;
+    } pripady[] = {{Odpoved::Cancel, 2, ""}, {Odpoved::No, 3, ""}, {Odpoved::Yes, 3, "7"}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(static_cast<int>(c.odpoved));
+        Okno o(3);
+        Statement& v = o.t.ctx().vykaz;
+        riadky(v, {{2, "100"}});
+        Form14& f = aktivne(o);
+        f.Combo[2]->setEditText(QStringLiteral("7"));
+        f.Option[2]->setFocus();
+        ASSERT_TRUE(f.Option[2]->hasFocus());
+        o.t.spravy.odpovedz(c.odpoved);
+        klavesy::stlac(Qt::Key_Right);
+        EXPECT_EQ(o.t.spravy.texty(),
+                  QStringList{QStringLiteral("Záznam nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?")});
+        EXPECT_TRUE(f.Option[c.moznost]->isChecked());
+        EXPECT_EQ(o.t.ctx().program.ps_typ_aktualny, c.moznost);
+        EXPECT_EQ(v.ps[1].ps_vyuzitie_dot, QString::fromLatin1(c.ulozene));
+        if (c.odpoved == Odpoved::Cancel) {
+            EXPECT_EQ(f.Combo[2]->currentText(), QStringLiteral("7"));
+            EXPECT_EQ(QApplication::focusWidget(), f.Option[2]);
+            continue;
+        }
+        EXPECT_EQ(f.Combo[2]->currentText(), QString());
+        f.Option[3]->setFocus();
+        o.t.spravy.vymaz();
+        klavesy::stlac(Qt::Key_Right);
+        EXPECT_TRUE(f.Option[4]->isChecked());
+        EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'|').toStdString();
+    }
+}
