@@ -1507,6 +1507,13 @@ bool KnOkno::Command6_Click() {
 
 void KnOkno::Command7_Click() {
     bezpecne(QStringLiteral("Command7"), [this] {
+        // The part fields empty after the delete: another part typed there
+        // and not saved is asked about first (typing of the part deleted
+        // goes with it), and the part chosen in the list stays the one
+        // deleted after an "Áno" saved the typed one.
+        const int vybrany = diel_vybrany;
+        if (vybrany != 0 && rt::Val(Text9->text()) != vybrany && !opustenie_poli(true, false, true)) return;
+        diel_vybrany = vybrany;
         const VysledokDielu r = zrus_diel(ctx.vykaz, polia_dielu(*this), diel_vybrany, ctx.spravy());
         if (!r.hotovo) return;
         if (r.text5) vypln([&] { Text5->setText(*r.text5); });

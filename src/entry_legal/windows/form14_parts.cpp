@@ -206,6 +206,18 @@ void Form14::Command12_Click() {
 
 void Form14::Command7_Click() {
     Statement& v = ctx.vykaz;
+    // The part fields empty after the delete: another part typed there and
+    // not saved is asked about first (typing of the part deleted goes with
+    // it), and the part chosen in the list stays the one deleted after an
+    // "Áno" saved the typed one.
+    const VyberDielu vyber = diely;
+    const bool vybrany = vyber.vybrany_diel != 0 || vyber.vybrany_diel_riadok != 0;
+    const bool ten_isty = vyber.vybrany_diel != 0 && rt::Val(Text[9]->text()) == vyber.vybrany_diel;
+    if (vybrany && !ten_isty && !opustenie_poli(true, false, true)) return;
+    if (diely.vybrany_diel != vyber.vybrany_diel || diely.vybrany_diel_riadok != vyber.vybrany_diel_riadok) {
+        diely = vyber;
+        obnova_tab();
+    }
     if (!zrus_diel_ps(v, diely, ctx.spravy())) return;
     vypln([this] { odpocitaj_vymeru(); });
     obnova_tab();

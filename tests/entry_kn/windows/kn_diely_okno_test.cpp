@@ -329,19 +329,20 @@ TEST(KnDielyOkno, CheckWindowInBothLayouts) {
 
 // Every way that empties or loads the row's or the part fields asks first
 // about typing not saved there, as taking another row does: appending and
-// inserting a row (both twins), editing a part and the check window
-// (Form22). "Áno" saves through the row's or the part's checks and goes
+// inserting a row (both twins), editing a part, deleting a part while
+// another one is typed, and the check window (Form22). "Áno" saves through the row's or the part's checks and goes
 // on, "Nie" drops the typing and goes on, "Zrušiť" and a refused save stay
 // with the typing; what the program filled in asks nothing, and typing in
 // fields a way leaves alone asks nothing either.
 TEST(KnDielyOkno, EveryWayThatReplacesTypedFieldsAsksFirst) {
-    enum class Cesta { Novy, Vlozit, EditovatDiel, Kontrola };
+    enum class Cesta { Novy, Vlozit, EditovatDiel, ZrusitDiel, Kontrola };
     const struct {
         int16_t typ;
         Cesta cesta;
         const char* meno;
     } cesty[] = {{1, Cesta::Novy, "append"},   {2, Cesta::Novy, "append"},         {1, Cesta::Vlozit, "insert"},
-                 {2, Cesta::Vlozit, "insert"}, {2, Cesta::EditovatDiel, "edit part"}, {2, Cesta::Kontrola, "check"}};
+                 {2, Cesta::Vlozit, "insert"}, {2, Cesta::EditovatDiel, "edit part"}, {2, Cesta::ZrusitDiel, "delete part"},
+                 {2, Cesta::Kontrola, "check"}};
     const struct {
         bool diel;          // typed into the part fields (number, target 61, area 80), else the row's former area
         const char* text;   // nullptr: no typing, the program fills the former land type
@@ -370,7 +371,7 @@ TEST(KnDielyOkno, EveryWayThatReplacesTypedFieldsAsksFirst) {
             if (!c.text) v.kn[2].kn_druh_dot.clear();
             KnOkno& f = o.otvor();
             ASSERT_EQ(v.kn.aktualny, 2);
-            if (w.cesta == Cesta::EditovatDiel) klik_riadok(f.diely, f.diely_view, 2);
+            if (w.cesta == Cesta::EditovatDiel || w.cesta == Cesta::ZrusitDiel) klik_riadok(f.diely, f.diely_view, 2);
             if (!c.text) {
                 QFocusEvent dnu(QEvent::FocusIn, Qt::TabFocusReason);
                 QCoreApplication::sendEvent(f.Combo[1], &dnu);
@@ -382,13 +383,20 @@ TEST(KnDielyOkno, EveryWayThatReplacesTypedFieldsAsksFirst) {
             } else {
                 f.Text3->setText(s(c.text));
             }
+            // Appending and inserting leave the part fields alone, deleting a
+            // part the row's fields.
+            const bool pyta = c.text && (c.diel ? w.cesta == Cesta::EditovatDiel || w.cesta == Cesta::ZrusitDiel ||
+                                                      w.cesta == Cesta::Kontrola
+                                                : w.cesta != Cesta::ZrusitDiel);
+            const bool ide = !pyta || c.ide;
             o.t.spravy.vymaz();
-            o.t.spravy.odpovedz(c.odpoved);
+            if (pyta) o.t.spravy.odpovedz(c.odpoved);
             bool kontrola = false;
             switch (w.cesta) {
             case Cesta::Novy: f.Command3_Click(); break;
             case Cesta::Vlozit: f.vlozit_Click(); break;
             case Cesta::EditovatDiel: f.Command12_Click(); break;
+            case Cesta::ZrusitDiel: f.Command7_Click(); break;
             case Cesta::Kontrola:
                 QTimer::singleShot(0, &f, [&] {
                     if (Form13* k = o.forms.find<Form13>()) {
@@ -400,16 +408,15 @@ TEST(KnDielyOkno, EveryWayThatReplacesTypedFieldsAsksFirst) {
                 QCoreApplication::processEvents();
                 break;
             }
-            // Appending and inserting leave the part fields alone.
-            const bool pyta = c.text && (!c.diel || w.cesta == Cesta::EditovatDiel || w.cesta == Cesta::Kontrola);
             QStringList texty;
             if (pyta) texty << (c.diel ? s("Diel nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?")
                                        : s("Záznam nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?"));
             if (pyta && c.sprava_ulozenia) texty << s(c.sprava_ulozenia);
+            if (w.cesta == Cesta::ZrusitDiel && ide) texty << s(" Chceš naozaj zrušiť diel číslo  1   ?");
             EXPECT_EQ(o.t.spravy.texty(), texty);
             EXPECT_EQ(v.kn[2].kn_vymera_dot, pyta && !c.diel && c.ulozene ? s(c.text) : s("300"));
-            EXPECT_EQ(v.diely.pocet(), pyta && c.diel && c.ulozene ? 2 : 1);
-            const bool ide = !pyta || c.ide;
+            EXPECT_EQ(v.diely.pocet(),
+                      1 + (pyta && c.diel && c.ulozene ? 1 : 0) - (w.cesta == Cesta::ZrusitDiel && ide ? 1 : 0));
             switch (w.cesta) {
             case Cesta::Novy:
             case Cesta::Vlozit:
@@ -421,6 +428,12 @@ TEST(KnDielyOkno, EveryWayThatReplacesTypedFieldsAsksFirst) {
                 EXPECT_EQ(f.Text9->text(), ide ? s("1") : c.diel ? s(c.text) : QString());
                 EXPECT_EQ(f.Text9->isEnabled(), !ide);
                 break;
+            case Cesta::ZrusitDiel:
+                EXPECT_EQ(f.Text10->text(), ide ? QString() : s("61"));
+                if (ide && v.diely.pocet() > 0) {
+                    EXPECT_NE(v.diely[1].diel_cislo, s("1"));
+                }
+                break;
             case Cesta::Kontrola: EXPECT_EQ(kontrola, ide); break;
             }
             // What a way left in place, or a refusal kept, is still there.
@@ -429,4 +442,14 @@ TEST(KnDielyOkno, EveryWayThatReplacesTypedFieldsAsksFirst) {
             }
         }
     }
+    // The part deleted is the one being edited: its typing goes with it.
+    Okno o(2, {{"50", "50000", "60", "47000"}}, {{"1", "50", "60", "1200"}});
+    KnOkno& f = o.otvor();
+    klik_riadok(f.diely, f.diely_view, 2);
+    f.Command12_Click();
+    f.Text11->setText(s("900"));
+    o.t.spravy.vymaz();
+    f.Command7_Click();
+    EXPECT_EQ(o.t.spravy.texty(), QStringList{s(" Chceš naozaj zrušiť diel číslo  1   ?")});
+    EXPECT_EQ(o.t.ctx().vykaz.diely.pocet(), 0);
 }

@@ -1305,19 +1305,21 @@ TEST(Form14, TakingAnotherRowOrClosingWithTypingNotSavedAsks) {
 
 // Every way that empties or loads the row's or the part fields asks first
 // about typing not saved there, as taking another row does: appending and
-// inserting a row, editing a part, a click or Enter in the parts list, the
-// check window, and a switch of the kind that empties typed codes. "Áno"
+// inserting a row, editing a part, a click or Enter in the parts list,
+// deleting a part while another one is typed, the check window, and a
+// switch of the kind that empties typed codes. "Áno"
 // saves through the row's or the part's checks and goes on, "Nie" drops the
 // typing and goes on, "Zrušiť" and a refused save stay with the typing;
 // what the program filled in asks nothing, and typing in fields a way
 // leaves alone asks nothing either.
 TEST(Form14, EveryWayThatReplacesTypedFieldsAsksFirst) {
-    enum class Cesta { Novy, Vlozit, EditovatDiel, ZoznamDielov, Kontrola, Druh };
+    enum class Cesta { Novy, Vlozit, EditovatDiel, ZoznamDielov, ZrusitDiel, Kontrola, Druh };
     const struct {
         Cesta cesta;
         const char* meno;
     } cesty[] = {{Cesta::Novy, "append"},          {Cesta::Vlozit, "insert"},   {Cesta::EditovatDiel, "edit part"},
-                 {Cesta::ZoznamDielov, "parts list"}, {Cesta::Kontrola, "check"}, {Cesta::Druh, "kind"}};
+                 {Cesta::ZoznamDielov, "parts list"}, {Cesta::ZrusitDiel, "delete part"},
+                 {Cesta::Kontrola, "check"},          {Cesta::Druh, "kind"}};
     const struct {
         bool diel;         // typed into the part fields (number, target 12, area 20), else the row's former area and code
         const char* text;  // nullptr: no typing, the program fills the former land type
@@ -1349,7 +1351,8 @@ TEST(Form14, EveryWayThatReplacesTypedFieldsAsksFirst) {
             Form14& f = o.otvor();
             QCoreApplication::processEvents();  // an activation the window system still owes
             ASSERT_EQ(v.ps.aktualny, 2);
-            if (w.cesta == Cesta::EditovatDiel || w.cesta == Cesta::ZoznamDielov) klikni_diel(f, 2);
+            if (w.cesta == Cesta::EditovatDiel || w.cesta == Cesta::ZoznamDielov || w.cesta == Cesta::ZrusitDiel)
+                klikni_diel(f, 2);
             if (!c.text) {
                 Okno::vstup(f.Combo[1]);
                 ASSERT_EQ(f.Combo[1]->currentIndex(), 0);
@@ -1361,14 +1364,20 @@ TEST(Form14, EveryWayThatReplacesTypedFieldsAsksFirst) {
                 f.Text[4]->setText(QString::fromUtf8(c.text));
                 f.Combo[2]->setEditText(QStringLiteral("7"));
             }
+            const bool diel_cesta = w.cesta == Cesta::EditovatDiel || w.cesta == Cesta::ZoznamDielov ||
+                                    w.cesta == Cesta::ZrusitDiel || w.cesta == Cesta::Kontrola;
+            const bool riadok_cesta = w.cesta != Cesta::ZoznamDielov && w.cesta != Cesta::ZrusitDiel;
+            const bool pyta = c.text && (c.diel ? diel_cesta : riadok_cesta);
+            const bool ide = !pyta || c.ide;
             o.t.spravy.vymaz();
-            o.t.spravy.odpovedz(c.odpoved);
+            if (pyta) o.t.spravy.odpovedz(c.odpoved);
             bool kontrola = false;
             switch (w.cesta) {
             case Cesta::Novy: f.Command3_Click(); break;
             case Cesta::Vlozit: f.Command8_Click(); break;
             case Cesta::EditovatDiel: f.Command12_Click(); break;
             case Cesta::ZoznamDielov: klikni_diel(f, 2); break;
+            case Cesta::ZrusitDiel: f.Command7_Click(); break;
             case Cesta::Druh: f.Option[3]->click(); break;
             case Cesta::Kontrola:
                 QTimer::singleShot(0, &f, [&] {
@@ -1381,18 +1390,16 @@ TEST(Form14, EveryWayThatReplacesTypedFieldsAsksFirst) {
                 QCoreApplication::processEvents();
                 break;
             }
-            const bool diel_cesta =
-                w.cesta == Cesta::EditovatDiel || w.cesta == Cesta::ZoznamDielov || w.cesta == Cesta::Kontrola;
-            const bool pyta = c.text && (c.diel ? diel_cesta : w.cesta != Cesta::ZoznamDielov);
             QStringList texty;
             if (pyta) texty << (c.diel ? QStringLiteral("Diel nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?")
                                        : QStringLiteral("Záznam nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?"));
             if (pyta && c.sprava_ulozenia) texty << QString::fromUtf8(c.sprava_ulozenia);
+            if (w.cesta == Cesta::ZrusitDiel && ide) texty << QStringLiteral("  Chcete naozaj odstrániř označený  diel  ?  ");
             EXPECT_EQ(o.t.spravy.texty(), texty);
             EXPECT_EQ(v.ps[2].ps_vymera_dot,
                       pyta && !c.diel && c.ulozene ? QString::fromUtf8(c.text) : QStringLiteral("50"));
-            EXPECT_EQ(v.diely.pocet(), pyta && c.diel && c.ulozene ? 2 : 1);
-            const bool ide = !pyta || c.ide;
+            EXPECT_EQ(v.diely.pocet(),
+                      1 + (pyta && c.diel && c.ulozene ? 1 : 0) - (w.cesta == Cesta::ZrusitDiel && ide ? 1 : 0));
             switch (w.cesta) {
             case Cesta::Novy:
             case Cesta::Vlozit:
@@ -1408,6 +1415,12 @@ TEST(Form14, EveryWayThatReplacesTypedFieldsAsksFirst) {
                 EXPECT_EQ(f.Text[10]->text(), ide ? QString() : QStringLiteral("12"));
                 EXPECT_EQ(f.diely.vybrany_diel, 1);
                 break;
+            case Cesta::ZrusitDiel:
+                EXPECT_EQ(f.Text[10]->text(), ide ? QString() : QStringLiteral("12"));
+                if (ide && v.diely.pocet() > 0) {
+                    EXPECT_NE(v.diely[1].diel_cislo, QStringLiteral("1"));
+                }
+                break;
             case Cesta::Kontrola: EXPECT_EQ(kontrola, ide); break;
             case Cesta::Druh:
                 EXPECT_EQ(f.Option[3]->isChecked(), ide);
@@ -1422,6 +1435,22 @@ TEST(Form14, EveryWayThatReplacesTypedFieldsAsksFirst) {
             }
         }
     }
+    // The part deleted is the one being edited: its typing goes with it.
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{2, "100"}});
+    kn_riadky(v, {"12"});
+    v.diely.pridaj(DielRiadok{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("30"), 2, 1});
+    Form14& f = o.otvor();
+    QCoreApplication::processEvents();
+    klikni_diel(f, 2);
+    f.Command12_Click();
+    f.Text[11]->setText(QStringLiteral("90"));
+    o.t.spravy.vymaz();
+    o.t.spravy.odpovedz(Odpoved::Yes);
+    f.Command7_Click();
+    EXPECT_EQ(o.t.spravy.texty(), QStringList{QStringLiteral("  Chcete naozaj odstrániř označený  diel  ?  ")});
+    EXPECT_EQ(v.diely.pocet(), 0);
 }
 
 // Walking the kinds with the arrows switches the kind at each step, and a
