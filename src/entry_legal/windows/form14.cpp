@@ -1437,8 +1437,9 @@ void Form14::pripoj_kody() {
     auto druh_vstup = [this](int druh, int parcela) {
         udalosti::GotFocus(Combo[druh], [this, druh, parcela] {
             vypln([this, druh, parcela] {
-                if (Combo[druh]->currentText().isEmpty() && !Text[parcela]->text().isEmpty() && Combo[druh]->count() > 0)
-                    Combo[druh]->setCurrentIndex(0);
+                QComboBox* c = Combo[druh];
+                if (c->currentText().isEmpty() && !Text[parcela]->text().isEmpty() && c->count() > 0)
+                    c->setCurrentIndex(0);
             });
             Panel[5]->setText(QStringLiteral("0"));
         });

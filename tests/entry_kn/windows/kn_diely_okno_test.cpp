@@ -340,8 +340,9 @@ TEST(KnDielyOkno, EveryWayThatReplacesTypedFieldsAsksFirst) {
         int16_t typ;
         Cesta cesta;
         const char* meno;
-    } cesty[] = {{1, Cesta::Novy, "append"},   {2, Cesta::Novy, "append"},         {1, Cesta::Vlozit, "insert"},
-                 {2, Cesta::Vlozit, "insert"}, {2, Cesta::EditovatDiel, "edit part"}, {2, Cesta::ZrusitDiel, "delete part"},
+    } cesty[] = {{1, Cesta::Novy, "append"},         {2, Cesta::Novy, "append"},
+                 {1, Cesta::Vlozit, "insert"},       {2, Cesta::Vlozit, "insert"},
+                 {2, Cesta::EditovatDiel, "edit part"}, {2, Cesta::ZrusitDiel, "delete part"},
                  {2, Cesta::Kontrola, "check"}};
     const struct {
         bool diel;          // typed into the part fields (number, target 61, area 80), else the row's former area

@@ -1313,6 +1313,8 @@ TEST(Form14, TakingAnotherRowOrClosingWithTypingNotSavedAsks) {
 // what the program filled in asks nothing, and typing in fields a way
 // leaves alone asks nothing either.
 TEST(Form14, EveryWayThatReplacesTypedFieldsAsksFirst) {
+    const QString otazka_zaznamu = QStringLiteral("Záznam nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?");
+    const QString otazka_dielu = QStringLiteral("Diel nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?");
     enum class Cesta { Novy, Vlozit, EditovatDiel, ZoznamDielov, ZrusitDiel, Kontrola, Druh };
     const struct {
         Cesta cesta;
@@ -1321,7 +1323,7 @@ TEST(Form14, EveryWayThatReplacesTypedFieldsAsksFirst) {
                  {Cesta::ZoznamDielov, "parts list"}, {Cesta::ZrusitDiel, "delete part"},
                  {Cesta::Kontrola, "check"},          {Cesta::Druh, "kind"}};
     const struct {
-        bool diel;         // typed into the part fields (number, target 12, area 20), else the row's former area and code
+        bool diel;         // typed into the part fields (number, target 12, area 20), else the row's area and code
         const char* text;  // nullptr: no typing, the program fills the former land type
         Odpoved odpoved;
         bool ide;          // the way goes on
@@ -1391,8 +1393,7 @@ TEST(Form14, EveryWayThatReplacesTypedFieldsAsksFirst) {
                 break;
             }
             QStringList texty;
-            if (pyta) texty << (c.diel ? QStringLiteral("Diel nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?")
-                                       : QStringLiteral("Záznam nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?"));
+            if (pyta) texty << (c.diel ? otazka_dielu : otazka_zaznamu);
             if (pyta && c.sprava_ulozenia) texty << QString::fromUtf8(c.sprava_ulozenia);
             if (w.cesta == Cesta::ZrusitDiel && ide) texty << QStringLiteral("  Chcete naozaj odstrániř označený  diel  ?  ");
             EXPECT_EQ(o.t.spravy.texty(), texty);
@@ -1408,7 +1409,9 @@ TEST(Form14, EveryWayThatReplacesTypedFieldsAsksFirst) {
                 break;
             case Cesta::EditovatDiel:
                 EXPECT_EQ(v.ps.aktualny, ide ? 1 : 2);
-                EXPECT_EQ(f.Text[9]->text(), ide ? QStringLiteral("1") : c.diel ? QString::fromUtf8(c.text) : QString());
+                EXPECT_EQ(f.Text[9]->text(), ide    ? QStringLiteral("1")
+                                             : c.diel ? QString::fromUtf8(c.text)
+                                                      : QString());
                 EXPECT_EQ(f.Text[9]->isEnabled(), !ide);
                 break;
             case Cesta::ZoznamDielov:
@@ -1440,7 +1443,8 @@ TEST(Form14, EveryWayThatReplacesTypedFieldsAsksFirst) {
     Statement& v = o.t.ctx().vykaz;
     riadky(v, {{2, "100"}});
     kn_riadky(v, {"12"});
-    v.diely.pridaj(DielRiadok{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("30"), 2, 1});
+    v.diely.pridaj(
+        DielRiadok{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("30"), 2, 1});
     Form14& f = o.otvor();
     QCoreApplication::processEvents();
     klikni_diel(f, 2);
