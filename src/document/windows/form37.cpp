@@ -62,6 +62,8 @@ Form37::Form37(AppContext& c, FormRegistry& f) : Form(c, f) {
         t->setAcceptRichText(false);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         t->setFixedHeight(70);
+        // Tab goes on to the next control.
+        t->setTabChangesFocus(true);
     }
     Command7 = new QPushButton(QStringLiteral("&Uložiť"));
     Command10 = new QPushButton;

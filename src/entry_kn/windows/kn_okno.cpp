@@ -253,6 +253,11 @@ void KnOkno::vytvor_ovladacie_prvky() {
     MSFlexGrid1_view->setFont(f7);
     MSFlexGrid1_view->setStyleSheet(QStringLiteral("QTableView { gridline-color: #d0d0d0; background: white; }"));
     connect(MSFlexGrid1_view, &GridView::Click, this, udalosti::chranene(this, [this] { MSFlexGrid1_Click(); }));
+    // Entered, the grid stands on the row in the fields: the keys start there.
+    udalosti::GotFocusOdPouzivatela(MSFlexGrid1_view, [this] {
+        const int akt = ctx.vykaz.kn.aktualny;
+        if (akt >= 1 && akt + 1 < MSFlexGrid1.Rows()) MSFlexGrid1.setRow(akt + 1);
+    });
 
     UpDown1 = new QSpinBox(this);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
@@ -676,7 +681,7 @@ void KnOkno::prepoj_polia() {
                 ostan = true;
             }
         });
-        if (ostan) QTimer::singleShot(0, Text2, [t = Text2] { t->setFocus(); });
+        if (ostan) okno::vrat_fokus(Text2, true);
         return true;
     });
     udalosti::LostFocus(Text4, [this] {
@@ -1110,7 +1115,7 @@ void KnOkno::vstup_do_vyuzitia(bool nov) {
     const QString text = vyuz->currentText();
     if (druh->currentText().isEmpty()) {
         ctx.spravy().msgbox(QStringLiteral("Vyberte druh pozemku."), Ikona::Informacia, kTitulokSprava);
-        druh->setFocus();
+        okno::vrat_fokus(druh);
         return;
     }
     stavba->setEnabled(false);
@@ -1309,7 +1314,7 @@ bool KnOkno::Command2_Click() {
             obnova_tabulky();
             Command[3]->setFocus();
         } else if (r.fokus) {
-            pole_fokusu(*r.fokus)->setFocus();
+            okno::vrat_fokus(pole_fokusu(*r.fokus));
         }
     });
     return zapisane;
@@ -1486,9 +1491,9 @@ bool KnOkno::Command6_Click() {
         Text10->setText(f.text10);
         Text11->setText(f.text11);
         if (!r.hotovo) {
-            if (r.fokus == DielPole::Text9) Text9->setFocus();
-            else if (r.fokus == DielPole::Text10) Text10->setFocus();
-            else if (r.fokus == DielPole::Text11) Text11->setFocus();
+            if (r.fokus == DielPole::Text9) okno::vrat_fokus(Text9);
+            else if (r.fokus == DielPole::Text10) okno::vrat_fokus(Text10);
+            else if (r.fokus == DielPole::Text11) okno::vrat_fokus(Text11);
             return;
         }
         obnova_tab();
@@ -1567,7 +1572,7 @@ void KnOkno::Command11_Click() {
     bezpecne(QStringLiteral("Command11"), [this] {
         const auto t = vymera_z_dielov(ctx.vykaz, Text2->text(), Text3->text(), Text4->text(), ctx.spravy());
         if (!t) {
-            Text4->setFocus();
+            okno::vrat_fokus(Text4);
             return;
         }
         Text5->setText(*t);

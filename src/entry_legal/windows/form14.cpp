@@ -832,7 +832,7 @@ void Form14::vstup_do_kodu(bool dot) {
             else
                 ctx.spravy().msgbox(QStringLiteral("Vyberte druh pozemku."), Ikona::Kriticka, kTitulokSprava);
             // Once this arrival is done, so that the field loses its colour.
-            okno::fokus(druh);
+            okno::vrat_fokus(druh, true);
             return;
         }
         stavba->setEnabled(false);
@@ -911,7 +911,29 @@ void klavesy(QWidget* w, std::function<QWidget*()> enter, std::function<QWidget*
 QLineEdit* editor(QComboBox* c) { return c->isEditable() ? c->lineEdit() : nullptr; }
 }  // namespace
 
+bool Form14::siahy_klavesou(QObject* o, QEvent* e) {
+    // S in the former area of a railway or land-book entry opens the fathoms,
+    // with Shift, Ctrl or Alt too: before an access key or the quick save.
+    const QEvent::Type t = e->type();
+    if ((t != QEvent::KeyPress && t != QEvent::ShortcutOverride) || o != Text[4] ||
+        static_cast<QKeyEvent*>(e)->key() != Qt::Key_S || ctx.program.ps_typ_aktualny >= 2)
+        return false;
+    e->accept();
+    if (t == QEvent::ShortcutOverride) return true;
+    Frame[3]->show();
+    Frame[3]->raise();
+    Text[15]->clear();
+    Text[16]->clear();
+    Command[20]->hide();
+    Command[24]->hide();
+    Text[15]->setFocus();
+    return true;
+}
+
 bool Form14::eventFilter(QObject* o, QEvent* e) {
+    bool vzate = false;
+    udalosti::spusti(this, [&] { vzate = siahy_klavesou(o, e); });
+    if (vzate) return true;
     if (e->type() == QEvent::Shortcut)
         if (auto* b = qobject_cast<QPushButton*>(o); b && b->isEnabled()) b->setFocus(Qt::ShortcutFocusReason);
     return Form::eventFilter(o, e);
@@ -1002,7 +1024,7 @@ bool Form14::Command2_Click() {
     if (!r.zapisane) {
         if (r.fokus) {
             const int pole[] = {1, 2, 4, 5, 6};
-            Text[pole[static_cast<int>(*r.fokus)]]->setFocus();
+            okno::vrat_fokus(Text[pole[static_cast<int>(*r.fokus)]]);
         }
         return false;
     }
@@ -1160,7 +1182,7 @@ void Form14::pripoj_polia() {
         ctx.spravy().msgbox(sprava_doklad(typ), Ikona::Vykricnik, kTitulokSprava);
         // Once this arrival is done: the field then loses the focus (and its
         // colour) as any field left does.
-        okno::fokus(Text[1]);
+        okno::vrat_fokus(Text[1], true);
     });
     udalosti::LostFocus(Text[2], [this, &typ] {
         Text[2]->setText(rt::Trim(Text[2]->text()));
@@ -1188,36 +1210,24 @@ void Form14::pripoj_polia() {
         Text[3]->setText(cislo_dielu(Text[3]->text()));
         if (Text[2]->text().isEmpty() && !Text[1]->text().isEmpty()) {
             ctx.spravy().msgbox(QStringLiteral(" Zadajte parcelné číslo "), Ikona::Vykricnik, kTitulokSprava);
-            Text[2]->setFocus();
+            okno::vrat_fokus(Text[2]);
             return true;
         }
         if (typ <= 2) {
             Text[3]->clear();
         } else if (kontrola_duplicity_ds(ctx.vykaz, Text[2]->text(), Text[3]->text(), typ, ctx.spravy())) {
-            Text[2]->setFocus();
+            okno::vrat_fokus(Text[2]);
             return true;
         }
         if (rt::Val(Text[3]->text()) > 1) Text[1]->clear();
         return true;
     });
 
-    // Text4: the former area; S opens the fathoms for railway and PK entries.
+    // Text4: the former area; S opens the fathoms for railway and PK entries
+    // (siahy_klavesou).
     udalosti::LostFocus(Text[4], [this] {
         Text[4]->setText(pravidlo_vymery_dot(Text[4]->text()));
         return true;
-    });
-    udalosti::KeyPress(Text[4], [this, &typ](QKeyEvent* k) {
-        if (k->key() == Qt::Key_S && typ < 2) {
-            Frame[3]->show();
-            Frame[3]->raise();
-            Text[15]->clear();
-            Text[16]->clear();
-            Command[20]->hide();
-            Command[24]->hide();
-            Text[15]->setFocus();
-            return true;
-        }
-        return false;
     });
     klavesy(Text[4], [this] { return Combo[1]; }, [this] { return Text[3]; });
 

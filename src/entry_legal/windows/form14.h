@@ -192,6 +192,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The key S in the former area under kinds 0 and 1 (fathoms); true when taken.
+    bool siahy_klavesou(QObject* o, QEvent* e);
     void vytvor_ovladacie_prvky();
     void vytvor_polia();
     void vytvor_tlacidla();

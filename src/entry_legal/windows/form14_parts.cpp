@@ -152,7 +152,8 @@ bool Form14::Command1_Click() {
     Text[10]->setText(f.text10);
     Text[11]->setText(f.text11);
     if (!r.ulozene) {
-        if (r.fokus) Text[*r.fokus == DielPsPole::Text9 ? 9 : *r.fokus == DielPsPole::Text10 ? 10 : 11]->setFocus();
+        if (r.fokus)
+            okno::vrat_fokus(Text[*r.fokus == DielPsPole::Text9 ? 9 : *r.fokus == DielPsPole::Text10 ? 10 : 11]);
         return false;
     }
     obnova_tab();

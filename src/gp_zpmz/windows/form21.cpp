@@ -635,7 +635,7 @@ void Form21::Command2_Click() {
     const QString kluc = Combo3->currentText();
     const bool novy = gp::index_mena(bloky_.kluce(), kluc) < 0;
     if (!bloky_.uloz(ctx, {kluc, Text9->text(), Text10->text(), Text11->text()})) {
-        if (rt::Trim(kluc).isEmpty()) fokus(Combo3);
+        if (rt::Trim(kluc).isEmpty()) okno::vrat_fokus(Combo3, true);
         return;
     }
     if (novy) {
@@ -649,7 +649,7 @@ void Form21::Command14_Click() {
     int i = Combo3->currentIndex();
     if (i >= 0 && Combo3->itemText(i) != Combo3->currentText()) i = -1;
     if (!bloky_.odstran(ctx, i, Combo3->currentText())) {
-        if (i < 0 || rt::Trim(Combo3->currentText()).isEmpty()) fokus(Combo3);
+        if (i < 0 || rt::Trim(Combo3->currentText()).isEmpty()) okno::vrat_fokus(Combo3, true);
         return;
     }
     const QSignalBlocker b(Combo3);

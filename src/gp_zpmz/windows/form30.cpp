@@ -111,6 +111,8 @@ void Form30::vytvor_ovladacie_prvky() {
     Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab leaves the text for the window's buttons (a tab is no character of the text).
+    Text1->setTabChangesFocus(true);
 
     Frame2 = ram(QStringLiteral(" Dolná časť tabuľky ZPMZ "), tw(120, 4800, 7095, 1100));
     Check1 = zaskrtavacie(Frame2, QStringLiteral("&Tlačiť dátum"), QStringLiteral("Povoliť alebo zakázať tlač dátumu"),

@@ -154,6 +154,8 @@ Form28::Form28(AppContext& c, FormRegistry& f) : Form(c, f) {
 
     Command4 = tlacidlo(QStringLiteral("Návrat"), QStringLiteral("Návrat do hlavného okna"));
     Command4->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    // Esc goes back to the main window from every page.
+    nastav_navrat(Command4);
     StatusBar1 = new StavovyRiadok(ctx.datum());
     StatusBar1->pridaj_datum();
     StatusBar1->pridaj_caps();

@@ -43,6 +43,17 @@
 namespace {
 // Marks a window whose destruction has begun.
 constexpr const char* kZanika = "tarvix_zanika";
+// Marks a field that takes the focus back as Tab gives it (okno::vrat_fokus)
+// once its window is active again.
+constexpr const char* kAkoTab = "tarvix_ako_tab";
+// Marks a field that shows the colour of the field being edited.
+constexpr const char* kPodklad = "tarvix_podklad";
+
+// The line edit of a field: itself, or an editable combo's.
+QLineEdit* riadok_pola(QObject* o) {
+    if (auto* c = qobject_cast<QComboBox*>(o)) return c->lineEdit();
+    return qobject_cast<QLineEdit*>(o);
+}
 }  // namespace
 
 int okno::potrebna_sirka(const QWidget* w) {
@@ -321,6 +332,13 @@ bool Form::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress && o->isWidgetType() && static_cast<QWidget*>(o)->window() == this &&
         isVisible()) {
         auto* k = static_cast<QKeyEvent*>(e);
+        // From the first key on, the control with the focus shows its focus
+        // frame however it got the focus (a button that Enter or the
+        // program's code moved it to), as after Tab.
+        if (!testAttribute(Qt::WA_KeyboardFocusChange)) {
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            if (QWidget* f = focusWidget()) f->update();
+        }
         bool vzate = false;
         udalosti::spusti(this, [&] {
             vzate = (rychle_ulozenie_ && forms.rychle_ulozenie && forms.rychle_ulozenie(k->key(), k->modifiers())) ||
@@ -334,6 +352,13 @@ bool Form::eventFilter(QObject* o, QEvent* e) {
         // An editable combo keeps the focus itself and hands it to its line edit.
         auto* c = qobject_cast<QComboBox*>(o);
         auto* t = c ? c->lineEdit() : qobject_cast<QLineEdit*>(o);
+        // A field given the focus back after a message while its window was
+        // not active gets it with the window: its text selected as Tab does.
+        if (e->type() == QEvent::FocusIn && d != Qt::PopupFocusReason && o->property(kAkoTab).toBool()) {
+            o->setProperty(kAkoTab, false);
+            if (t && d != Qt::TabFocusReason && d != Qt::BacktabFocusReason && d != Qt::ShortcutFocusReason)
+                t->selectAll();
+        }
         if (t && t->window() == this && d != Qt::PopupFocusReason && d != Qt::ActiveWindowFocusReason) {
             if (e->type() == QEvent::FocusOut) na_zaciatok_po_odchode(t);
             else na_koniec_po_navrate(t, d);
@@ -560,7 +585,7 @@ void LostFocus(QWidget* w, std::function<bool()> kontrola) {
             return false;
         }
         QTimer::singleShot(0, ciel, [ciel, strazca] {
-            if (ciel) ciel->setFocus();
+            if (ciel) okno::vrat_fokus(ciel);
             *strazca = false;
         });
         return false;
@@ -573,11 +598,21 @@ void KeyPress(QWidget* w, std::function<bool(QKeyEvent*)> f) {
 
 void PodkladPriUprave(QWidget* w, const int32_t& farba) {
     filter(w, QEvent::FocusIn, [w, &farba](QEvent*) {
+        // One field of a window shows the colour: a field the focus left
+        // while its window was not active (a message box over it) has had no
+        // focus-out.
+        for (QWidget* o : w->window()->findChildren<QWidget*>())
+            if (o != w && o->property(kPodklad).toBool()) {
+                obnov_pozadie(o);
+                o->setProperty(kPodklad, false);
+            }
         nastav_pozadie(w, static_cast<uint32_t>(farba));
+        w->setProperty(kPodklad, true);
         return false;
     });
     filter(w, QEvent::FocusOut, [w](QEvent*) {
         obnov_pozadie(w);
+        w->setProperty(kPodklad, false);
         return false;
     });
 }
@@ -774,11 +809,34 @@ void fokus(QWidget* w) {
     QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
 }
 
-void jedna_zastavka(std::initializer_list<QRadioButton*> volby) {
+void vrat_fokus(QWidget* w, bool potom) {
+    if (!w) return;
+    if (potom) {
+        QTimer::singleShot(0, w, [w] { udalosti::spusti(w, [w] { vrat_fokus(w); }); });
+        return;
+    }
+    if (w->hasFocus()) {
+        if (QLineEdit* t = riadok_pola(w)) t->selectAll();
+        return;
+    }
+    // In an active window the focus-in comes at once, by Tab; in one that a
+    // message box has just left it comes when the window is active again.
+    w->setProperty(kAkoTab, true);
+    w->setFocus(Qt::TabFocusReason);
+    if (w->hasFocus()) w->setProperty(kAkoTab, false);
+}
+
+void jedna_zastavka(const std::vector<QRadioButton*>& volby) {
     const std::vector<QPointer<QRadioButton>> vsetky(volby.begin(), volby.end());
     auto zastavka = [vsetky] {
-        for (const QPointer<QRadioButton>& o : vsetky)
-            if (o) o->setFocusPolicy(o->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        const bool zvolena = std::any_of(vsetky.begin(), vsetky.end(),
+                                         [](const QPointer<QRadioButton>& o) { return o && o->isChecked(); });
+        bool prva = !zvolena;
+        for (const QPointer<QRadioButton>& o : vsetky) {
+            if (!o) continue;
+            o->setFocusPolicy(o->isChecked() || prva ? Qt::StrongFocus : Qt::ClickFocus);
+            prva = false;
+        }
     };
     for (QRadioButton* o : volby) QObject::connect(o, &QAbstractButton::toggled, o, zastavka);
     zastavka();

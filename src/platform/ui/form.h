@@ -304,12 +304,18 @@ int potrebna_sirka(const QWidget* w);
 void rozsir(QWidget* w, int x, int o);
 // Gives `w` the focus once the event being handled is done.
 void fokus(QWidget* w);
+// Gives the focus back to a field after a refusal or a check message, as
+// Tab gives it (a line edit's or editable combo's text selected, or what the
+// field's own arrival does), also when the window becomes active only after
+// the message box has closed. `potom`: once the event being handled is done.
+void vrat_fokus(QWidget* w, bool potom = false);
 // Enter of the main keyboard or of the keypad.
 bool je_enter(const QKeyEvent* e);
 // Option buttons of one choice that are one stop of Tab and Shift+Tab: the
-// keys enter the choice at the option chosen, and the arrows walk the options
-// (choosing them), whichever option code or the user chooses.
-void jedna_zastavka(std::initializer_list<QRadioButton*> volby);
+// keys enter the choice at the option chosen (at the first while none is
+// chosen), and the arrows walk the options (choosing them), whichever option
+// code or the user chooses.
+void jedna_zastavka(const std::vector<QRadioButton*>& volby);
 // Where a window's frame `ram` goes on the free area `plocha` of a screen: in
 // its middle when `do_stredu`, else where it is; then moved the least that
 // puts it whole on the area. A frame larger than the area keeps its top left

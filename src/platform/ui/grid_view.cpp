@@ -195,14 +195,58 @@ void GridView::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void GridView::keyPressEvent(QKeyEvent* e) {
-    // Enter chooses the current cell as a click on it does.
     const QModelIndex i = currentIndex();
-    if (!okno::je_enter(e) || !grid_ || !i.isValid() || (e->modifiers() & ~Qt::KeypadModifier)) {
+    const bool bez_modifikatorov = !(e->modifiers() & ~Qt::KeypadModifier);
+    // Home and End: the first and the last row of the grid.
+    if (grid_ && bez_modifikatorov && (e->key() == Qt::Key_Home || e->key() == Qt::Key_End)) {
+        e->accept();
+        na_bunku_mimo_pevnych(e->key() == Qt::Key_Home ? 0 : grid_->Rows() - 1, i.isValid() ? i.column() : grid_->Col());
+        return;
+    }
+    // Enter chooses the current cell as a click on it does.
+    if (!okno::je_enter(e) || !grid_ || !i.isValid() || !bez_modifikatorov) {
         QTableView::keyPressEvent(e);
+        // A move that ended on a fixed cell (a page up to the headings)
+        // stops at the nearest cell below or beside them.
+        const QModelIndex j = currentIndex();
+        if (grid_ && j.isValid() && j != i && je_pevna(j)) na_bunku_mimo_pevnych(j.row(), j.column());
         return;
     }
     e->accept();
     klik(i);
+}
+
+void GridView::focusInEvent(QFocusEvent* e) {
+    // Entered by the keys: the current cell shows at once, where the arrows
+    // then move from.
+    const Qt::FocusReason d = e->reason();
+    if (grid_ && (d == Qt::TabFocusReason || d == Qt::BacktabFocusReason || d == Qt::ShortcutFocusReason ||
+                  d == Qt::OtherFocusReason))
+        na_bunku_mimo_pevnych(grid_->Row(), grid_->Col());
+    QTableView::focusInEvent(e);
+}
+
+void GridView::na_bunku_mimo_pevnych(int riadok, int stlpec) {
+    if (!grid_) return;
+    const int pr = pevne_riadky();
+    const int ps = pevne_stlpce();
+    if (grid_->Rows() <= pr || grid_->Cols() <= ps) return;
+    const int r = std::clamp(riadok, pr, grid_->Rows() - 1);
+    int c = std::clamp(stlpec, ps, grid_->Cols() - 1);
+    if (columnWidth(c) <= 0 || isColumnHidden(c)) {
+        c = ps;
+        while (c + 1 < grid_->Cols() && (columnWidth(c) <= 0 || isColumnHidden(c))) ++c;
+    }
+    // The grid follows the view's current cell (and the view scrolls to it)
+    // as it does after the arrows.
+    const QModelIndex i = grid_->index(r, c);
+    if (currentIndex() != i) setCurrentIndex(i);
+    if (r != grid_->Row() || c != grid_->Col()) {
+        synchronizujem_ = true;
+        grid_->setRow(r);
+        grid_->setCol(c);
+        synchronizujem_ = false;
+    }
 }
 
 void GridView::mys(QEvent::Type typ, QMouseEvent* e, const QModelIndex& i) {

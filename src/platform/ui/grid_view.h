@@ -5,9 +5,13 @@
 // current cell and the top row follow the model and the model follows the
 // user's scrolling and keys. The fixed rows and columns stay in place while
 // the rest scrolls.
-// The keys: the arrows (and the page keys) move the current cell within the
-// grid; Tab and Shift+Tab leave it for the next or the previous control;
-// Enter chooses the current cell as a click on it does.
+// The keys: the arrows (and the page keys, Home and End to the first and
+// the last row) move the current cell within the grid, never onto a fixed
+// cell; Tab and Shift+Tab leave it for the next or the previous control;
+// Enter chooses the current cell as a click on it does. Entered by the keys,
+// the grid shows its current cell at once: on the grid's current row (the
+// first row below the fixed rows when that is a fixed one) and column (the
+// first shown column right of the fixed ones when that is fixed or hidden).
 
 #include "platform/grid.h"
 
@@ -58,11 +62,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void updateGeometries() override;
 
 private:
     friend class GridViewPevne;
     bool je_pevna(const QModelIndex& i) const;
+    // The current cell of the grid, or the nearest cell that is not fixed
+    // (first row below the fixed rows, first shown column right of the
+    // fixed columns); made the current cell of the grid and of the view.
+    void na_bunku_mimo_pevnych(int riadok, int stlpec);
     void klik(const QModelIndex& i);
     // Reports a mouse event of this view or of a fixed part at index i.
     void mys(QEvent::Type typ, QMouseEvent* e, const QModelIndex& i);

@@ -61,6 +61,41 @@ QString popis(Odpoved o) {
     return {};
 }
 
+// Keys typed before a message box appeared are not the answer to it: a key
+// that reaches the box while the typing that was going on when it appeared
+// goes on (each key less than kTicho after the box appeared or after the
+// key before) is dropped, so the keys typed on after a refused character
+// neither go into the box nor close it. The first key after such a pause,
+// and the mouse at any time, answer it.
+class PredpisaneKlavesy : public QObject {
+public:
+    explicit PredpisaneKlavesy(QWidget* box) : box_(box) {
+        ticho_.start();
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if (!zatvorene_ || (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::ShortcutOverride) ||
+            !o->isWidgetType() || static_cast<QWidget*>(o)->window() != box_)
+            return false;
+        if (ticho_.elapsed() >= kTicho) {
+            if (t == QEvent::KeyPress || t == QEvent::ShortcutOverride) zatvorene_ = false;
+            return false;
+        }
+        if (t == QEvent::KeyPress) ticho_.restart();
+        e->accept();
+        return true;
+    }
+
+private:
+    static constexpr qint64 kTicho = 300;  // milliseconds
+    QWidget* box_;
+    QElapsedTimer ticho_;
+    bool zatvorene_ = true;
+};
+
 }  // namespace
 
 Odpoved QtMessageService::ukaz(const Sprava& s) {
@@ -81,7 +116,10 @@ Odpoved QtMessageService::ukaz(const Sprava& s) {
         if (static_cast<int>(i) == s.predvolene) box.setDefaultButton(b);
     }
     if (odpovede.size() > 1 && odpovede.back() == Odpoved::Cancel) box.setEscapeButton(standard(Odpoved::Cancel));
-    box.exec();
+    {
+        PredpisaneKlavesy predpisane(&box);
+        box.exec();
+    }
     const auto b = static_cast<QMessageBox::StandardButton>(box.standardButton(box.clickedButton()));
     for (Odpoved o : odpovede)
         if (standard(o) == b) return o;

@@ -65,6 +65,8 @@ void Form23::vytvor_ovladacie_prvky() {
     FG1 = prvok<QTableView>(this, tw(120, 120, 8760, 8760), QStringLiteral("Zákazková kniha"));
     auto* model = new QStandardItemModel(0, 0, FG1);
     FG1->setModel(model);
+    // Tab leaves the book for the controls beside it.
+    FG1->setTabKeyNavigation(false);
 
     Frame1 = new QGroupBox(QStringLiteral(" Zobrazenie údajov "), this);
     Frame1->setGeometry(tw(9000, 120, 5160, 2760));
@@ -122,6 +124,7 @@ void Form23::vytvor_ovladacie_prvky() {
     frame4->setGeometry(tw(9000, 5760, 5160, 1800));
     Text3 = prvok<QTextEdit>(frame4, tw(120, 300, 4920, 1380));
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text3->setTabChangesFocus(true);
     udalosti::ZakazaneZnaky(Text3, udalosti::kZnakyZaznamu, ctx.spravy());
 
     Command4 = prvok<QPushButton>(this, tw(9000, 7680, 5160, 480),

@@ -569,6 +569,14 @@ void Form08::zapoj_udalosti() {
     pole(Option18, "TlacCislaStranyX", "Format", false);
     pole(Option17, "Katastralne uzemie", "Vypis", true);
 
+    // Each choice of options is one stop of Tab, at the option chosen.
+    for (const auto& d : kDvojice) okno::jedna_zastavka({this->*d.prva, this->*d.druha});
+    okno::jedna_zastavka({Option1, Option2});
+    okno::jedna_zastavka({Option15, Option16});
+    auto volby = [](const auto& moznosti) { return std::vector<QRadioButton*>(moznosti.begin() + 1, moznosti.end()); };
+    for (const std::vector<QRadioButton*>& v : {volby(Option4), volby(Option14), volby(Option18), volby(Option17)})
+        okno::jedna_zastavka(v);
+
     // Calculation protocol.
     auto polozka = [this, zapis] {
         if (Option1->isChecked()) zapis("Vypoctovy protokol", "Polozka VP", QStringLiteral("1"));

@@ -13,6 +13,8 @@ Form19::Form19(AppContext& c, FormRegistry& f) : Form(c, f) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     Text1 = new QPlainTextEdit(this);
+    // Tab goes on to the button, as in every box of the program.
+    Text1->setTabChangesFocus(true);
     Command1 = new QPushButton(QStringLiteral("Ukončiť proces"), this);
     Label1 = new QLabel(QStringLiteral("Tento proces nie je určený užívateľom programu. Stlačte prosím tlačítko \"") +
                             Command1->text() + u'"',

@@ -31,6 +31,8 @@ Form20::Form20(AppContext& c, FormRegistry& f) : Form(c, f) {
     Text1->setToolTip(QStringLiteral("Licenčná zmluva"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab goes on to the options and the button.
+    Text1->setTabChangesFocus(true);
     Option1 = new QRadioButton(QStringLiteral("S podmienkami zmluvy súhlasím"), this);
     Option2 = new QRadioButton(QStringLiteral("S podmienkami zmluvy nesúhlasím"), this);
     Option1->setChecked(true);

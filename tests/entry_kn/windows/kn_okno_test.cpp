@@ -14,6 +14,7 @@
 #include "support/ciselne_polia.h"
 #include "support/klavesy.h"
 #include "support/test_context.h"
+#include "platform/ui/qt_services.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +25,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -1180,4 +1185,120 @@ TEST(KnOkno, SaveFileButtonAndQuickSaveKeyUseTheMainWindowsSave) {
         EXPECT_EQ(QFile::exists(cesta), p.ulozi);
         EXPECT_EQ(v.vykaz_zmeneny, !p.ulozi);
     }
+}
+
+// A field a check message sends the user back to takes the focus as Tab gives
+// it in these windows (the caret after the last character), never with the
+// caret at its start; a field left and a save refused by a check alike.
+TEST(KnOkno, AFieldSentBackByACheckTakesTheFocusAsTabGivesIt) {
+    struct Pripad {
+        int16_t typ;
+        QLineEdit* KnOkno::*pole;     // left with Tab
+        QLineEdit* KnOkno::*spat;     // sent back to
+        const char* parcela_dot;
+        const char* parcela_nov;
+    } pripady[] = {
+        {1, &KnOkno::Text8, &KnOkno::Text2, "100/2", ""},
+        {2, &KnOkno::Text8, &KnOkno::Text2, "100/2", ""},
+        {1, &KnOkno::Text4, &KnOkno::Text4, "", "100/12"},
+        {2, &KnOkno::Text4, &KnOkno::Text4, "", "100/12"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.typ << " " << p.parcela_dot << p.parcela_nov);
+        Okno o(p.typ, 3);
+        KnOkno& f = o.otvor();
+        klavesy::aktivuj(&f);
+        f.Text2->setText(QString::fromUtf8(p.parcela_dot));
+        f.Text4->setText(QString::fromUtf8(p.parcela_nov));
+        f.Text8->clear();
+        QLineEdit* pole = f.*p.pole;
+        QLineEdit* spat = f.*p.spat;
+        pole->setFocus();
+        QCoreApplication::processEvents();
+        o.t.spravy.vymaz();
+        klavesy::stlac(Qt::Key_Tab);
+        ASSERT_EQ(o.t.spravy.spravy().size(), 1u);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(spat));
+        const QString pred = spat->text();
+        QTRY_VERIFY(spat->selectedText() == pred || spat->cursorPosition() == pred.size());
+        klavesy::pis(QStringLiteral("7"));
+        EXPECT_NE(spat->text(), QStringLiteral("7") + pred);
+    }
+}
+
+// Keys typed on at normal speed after a refused character neither go into
+// its message box nor close it: the box stays until a key pressed after a
+// pause (or the mouse) answers it, and the field keeps what it took before
+// the refused key.
+TEST(KnOkno, KeysTypedOnAfterARefusedCharacterDoNotAnswerItsBox) {
+    Okno o(1, 1);
+    // The program's own message boxes, from the window's making on.
+    QtMessageService spravy;
+    MessageService* povodne = o.t.ctx().sluzby.spravy;
+    o.t.ctx().sluzby.spravy = &spravy;
+    KnOkno& f = o.otvor();
+    klavesy::aktivuj(&f);
+    f.Text3->setFocus();
+    f.Text3->clear();
+    QCoreApplication::processEvents();
+    // The keys go to the window the window system gives them to: the active
+    // one, or the box while it is open.
+    auto klaves = [](int k, char z) {
+        QWidget* ciel = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+        if (!ciel || !ciel->windowHandle()) return;
+        if (z) QTest::keyClick(ciel->windowHandle(), z);
+        else QTest::keyClick(ciel->windowHandle(), static_cast<Qt::Key>(k));
+    };
+    const char* text = "12a5";
+    for (int i = 0; i < 4; ++i) QTimer::singleShot(30 * i, [&klaves, z = text[i]] { klaves(0, z); });
+    QTimer::singleShot(120, [&klaves] { klaves(Qt::Key_Return, 0); });
+    bool otvorena = false;
+    QString v_poli;
+    QTimer::singleShot(250, [&] {
+        otvorena = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+        v_poli = f.Text3->text();
+    });
+    // After a pause, Enter answers the box.
+    QTimer::singleShot(700, [&klaves] { klaves(Qt::Key_Return, 0); });
+    // (Whatever happens, no box stays open.)
+    QTimer::singleShot(3000, [] {
+        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) b->reject();
+    });
+    QTest::qWait(900);
+    EXPECT_TRUE(otvorena);
+    EXPECT_EQ(v_poli, QStringLiteral("12"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("12"));
+    o.t.ctx().sluzby.spravy = povodne;
+}
+
+// Enter that moves the focus to "Uložiť záznam" shows the button's focus
+// frame, in a window where Tab was not pressed yet.
+TEST(KnOkno, EnterOntoTheSaveButtonShowsItsFocusFrame) {
+    Okno o(1, 1);
+    KnOkno& f = o.otvor();
+    klavesy::aktivuj(&f);
+    f.Text4->setFocus();
+    QCoreApplication::processEvents();
+    f.Text4->clear();
+    klavesy::stlac(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.Command[2]);
+    QStyleOptionButton op;
+    op.initFrom(f.Command[2]);
+    EXPECT_TRUE(op.state & QStyle::State_KeyboardFocusChange);
+}
+
+// The rows grid entered by Tab stands on the row in the fields: Up takes the
+// row above and Enter loads it.
+TEST(KnOkno, TheRowsGridEnteredByTabStandsOnTheRowInTheFields) {
+    Okno o(1, 5);
+    KnOkno& f = o.otvor();
+    klavesy::aktivuj(&f);
+    ASSERT_EQ(o.t.ctx().vykaz.kn.aktualny, 5);
+    f.MSFlexGrid1_view->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f.MSFlexGrid1.Row(), 6);
+    klavesy::stlac(Qt::Key_Up);
+    EXPECT_EQ(f.MSFlexGrid1.Row(), 5);
+    klavesy::stlac(Qt::Key_Return);
+    EXPECT_EQ(o.t.ctx().vykaz.kn.aktualny, 4);
 }

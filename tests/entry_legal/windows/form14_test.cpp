@@ -9,6 +9,7 @@
 #include "support/ciselne_polia.h"
 #include "support/klavesy.h"
 #include "support/test_context.h"
+#include "platform/ui/qt_services.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -1495,5 +1498,150 @@ TEST(Form14, WalkingTheKindsWithTheArrowsAsksBeforeTypedCodesGo) {
         klavesy::stlac(Qt::Key_Right);
         EXPECT_TRUE(f.Option[4]->isChecked());
         EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'|').toStdString();
+    }
+}
+
+namespace {
+// The real message boxes of the program, each answered by a click on its
+// default button once it is shown (as the user answers with the mouse).
+struct SkutocneSpravy {
+    explicit SkutocneSpravy(Okno& o) : o_(o), povodne_(o.t.ctx().sluzby.spravy) {
+        o.t.ctx().sluzby.spravy = &spravy_;
+        QObject::connect(&casovac_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            texty << box->text();
+            box->defaultButton()->click();
+        });
+        casovac_.start(20);
+    }
+    ~SkutocneSpravy() { o_.t.ctx().sluzby.spravy = povodne_; }
+    QStringList texty;
+
+private:
+    Okno& o_;
+    MessageService* povodne_;
+    QtMessageService spravy_;
+    QTimer casovac_;
+};
+}  // namespace
+
+// A field that a check message sends the user back to takes the focus as Tab
+// gives it, its text selected: what is typed next replaces the refused text
+// (a digit typed at the start would make "200" of a refused "9" into "2009").
+TEST(Form14, AFieldSentBackByACheckHasItsTextSelected) {
+    struct Pripad {
+        int16_t druh;
+        int pole;
+        const char* text;
+        const char* sprava;
+    } pripady[] = {
+        {0, 2, "1", "Duplicitné parcelné číslo !!!"},
+        {3, 9, "1", "Duplicitné číslo dielu !"},
+        {3, 9, "-2", "Číslo dielu nemôže mať nulovú alebo zápornú hodnotu."},
+        {0, 1, "1234567;8",
+         "Jeden riadok z viacriadkového textu je dlhší ako povolená hodnota. Skrátte text na maximálne 6 znakov !"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.sprava);
+        Okno o(3);
+        Statement& v = o.t.ctx().vykaz;
+        riadky(v, {{p.druh, "100"}, {p.druh, "100"}});
+        v.diely.nastav_pocet(1);
+        v.diely[1].diel_cislo = QStringLiteral("1");
+        Form14& f = aktivne(o);
+        QLineEdit* t = f.Text[p.pole];
+        t->setFocus();
+        QCoreApplication::processEvents();
+        t->setText(QString::fromUtf8(p.text));
+        o.t.spravy.vymaz();
+        klavesy::stlac(Qt::Key_Tab);
+        EXPECT_EQ(o.t.spravy.texty(), QStringList{QString::fromUtf8(p.sprava)});
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t));
+        EXPECT_EQ(t->selectedText(), t->text());
+        klavesy::pis(QStringLiteral("300"));
+        EXPECT_EQ(t->text(), QStringLiteral("300"));
+    }
+}
+
+// The same with the program's own message box: the window is active again
+// only after the box has gone, and the field then takes the focus as Tab
+// gives it. A field that was entered before a warning moved the focus away
+// shows its usual colour again.
+TEST(Form14, AfterARealMessageBoxTheFieldIsSelectedAndOnlyItIsColoured) {
+    {
+        Okno o(3);
+        riadky(o.t.ctx().vykaz, {{0, "100"}, {0, "100"}});
+        Form14& f = aktivne(o);
+        SkutocneSpravy spravy(o);
+        f.Text[2]->setFocus();
+        QCoreApplication::processEvents();
+        f.Text[2]->setText(QStringLiteral("1"));
+        klavesy::stlac(Qt::Key_Tab);
+        QTRY_COMPARE(spravy.texty, QStringList{QStringLiteral("Duplicitné parcelné číslo !!!")});
+        // The window system activates the window again once the box is gone.
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QApplication::setActiveWindow(&f);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Text[2]));
+        klavesy::pis(QStringLiteral("200"));
+        EXPECT_EQ(f.Text[2]->text(), QStringLiteral("200"));
+    }
+    // A new row with no document number: Tab, the warning, and the focus back.
+    Okno o(3);
+    Statement& v = o.t.ctx().vykaz;
+    riadky(v, {{0, ""}});
+    v.ps[1].ps_vlozka_lv.clear();
+    v.ps[1].ps_parcela_dot.clear();
+    Form14& f = aktivne(o);
+    const QColor biela = f.Text[2]->palette().color(QPalette::Base);
+    SkutocneSpravy spravy(o);
+    f.Text[1]->setFocus();
+    QCoreApplication::processEvents();
+    klavesy::stlac(Qt::Key_Tab);
+    QTRY_COMPARE(spravy.texty, QStringList{QStringLiteral(" Zadajte číslo železničnej vložky ")});
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QApplication::setActiveWindow(&f);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Text[1]));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Text[2]->palette().color(QPalette::Base), biela);
+    EXPECT_EQ(f.Text[1]->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
+// S in the former area of a railway or land-book entry opens the fathoms
+// with any modifier, before the access key of a kind ("Li&st vlastn. E") and
+// the quick save; under the other kinds Alt+S stays the access key.
+TEST(Form14, SInTheFormerAreaOpensTheFathomsWithAnyModifier) {
+    struct Pripad {
+        int16_t druh;
+        Qt::KeyboardModifiers mod;
+        bool siahy;
+    } pripady[] = {
+        {0, Qt::NoModifier, true},   {0, Qt::AltModifier, true},   {1, Qt::ShiftModifier, true},
+        {1, Qt::ControlModifier, true}, {1, Qt::AltModifier | Qt::ShiftModifier, true},
+        {3, Qt::AltModifier, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.druh << " " << p.mod);
+        Okno o(3);
+        riadky(o.t.ctx().vykaz, {{p.druh, "100"}});
+        int ulozene = 0;
+        o.forms.rychle_ulozenie = [&](int k, Qt::KeyboardModifiers m) {
+            if (k != Qt::Key_S || !(m & Qt::ControlModifier)) return false;
+            ++ulozene;
+            return true;
+        };
+        Form14& f = aktivne(o);
+        f.Text[4]->setFocus();
+        QCoreApplication::processEvents();
+        klavesy::stlac(Qt::Key_S, p.mod);
+        EXPECT_EQ(f.Frame[3]->isVisible(), p.siahy);
+        EXPECT_EQ(f.Text[4]->text(), QStringLiteral("100"));
+        if (p.siahy) {
+            EXPECT_EQ(QApplication::focusWidget(), f.Text[15]);
+            EXPECT_EQ(ulozene, 0);
+        } else {
+            QTRY_VERIFY(f.Option[2]->isChecked());
+        }
+        o.forms.rychle_ulozenie = nullptr;
     }
 }

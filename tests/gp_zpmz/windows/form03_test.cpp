@@ -171,6 +171,8 @@ TEST(Form03, RedFieldHoldsTheFocusAndLeftFieldsAreTidied) {
     EXPECT_EQ(o.t.spravy.spravy()[0],
               (Sprava{"Text je dlhší ako dĺžka riadku v tabuľke !", "Mapový list", Tlacidla::OK, Ikona::Kriticka, 0}));
     EXPECT_EQ(QApplication::focusWidget(), f.Text12);
+    // ... as Tab gives it: the text selected, what is typed next replaces it.
+    EXPECT_EQ(f.Text12->selectedText(), f.Text12->text());
     EXPECT_TRUE(f.Panel5->text().endsWith(" %"));
 }
 

@@ -8,6 +8,7 @@
 #include "printing/windows/form32.h"
 #include "shell/windows/form01.h"
 #include "support/sample_statement.h"
+#include "support/klavesy.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -219,4 +221,30 @@ TEST(Form28, Screenshots) {
     csv->show();
     QCoreApplication::processEvents();
     csv->grab().save(QDir(QString::fromLocal8Bit(priecinok)).filePath(QStringLiteral("form29.png")));
+}
+
+// "Návrat" is reached by Tab from every page, and Esc presses it from any
+// control: the window is left by keys alone.
+TEST(Form28, ReturnIsReachedByTabOnEveryPageAndPressedByEsc) {
+    Hub o;
+    o.hlavne.Show();
+    Form28& f = o.otvor();
+    klavesy::aktivuj(&f);
+    for (int strana = 0; strana < f.SSTab1->count(); ++strana) {
+        SCOPED_TRACE(strana);
+        f.SSTab1->setCurrentIndex(strana);
+        f.SSTab1->tabBar()->setFocus();
+        QCoreApplication::processEvents();
+        bool dosiahnute = false;
+        for (int i = 0; i < 30 && !dosiahnute; ++i) {
+            klavesy::stlac(Qt::Key_Tab);
+            dosiahnute = QApplication::focusWidget() == f.Command4;
+        }
+        EXPECT_TRUE(dosiahnute);
+    }
+    f.List2->setFocus();
+    klavesy::stlac(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(o.forms.find<Form28>(), nullptr);
+    EXPECT_TRUE(o.hlavne.isVisible());
 }

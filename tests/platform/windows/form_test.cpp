@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QFocusEvent>
@@ -378,6 +380,18 @@ TEST(Form, EditedFieldShowsTheBackgroundOfTheSettingsWhileFocused) {
     s.nast_farba_podklad = 16711680;  // a colour changed in the settings counts at the next focus
     QApplication::sendEvent(&e, &dnu);
     EXPECT_EQ(e.palette().color(QPalette::Base), QColor(0, 0, 255));
+    // The focus moved while the window was not active (a message box over
+    // it) brings no focus-out: the field that gets the focus next takes the
+    // colour from the other.
+    QWidget okno;
+    auto* prve = new QLineEdit(&okno);
+    auto* druhe = new QLineEdit(&okno);
+    udalosti::PodkladPriUprave(prve, s.nast_farba_podklad);
+    udalosti::PodkladPriUprave(druhe, s.nast_farba_podklad);
+    QApplication::sendEvent(prve, &dnu);
+    QApplication::sendEvent(druhe, &dnu);
+    EXPECT_EQ(prve->palette().color(QPalette::Base), povodna);
+    EXPECT_EQ(druhe->palette().color(QPalette::Base), QColor(0, 0, 255));
 }
 
 TEST(Grid, ChangesMadeWithRedrawOffShowWhenItComesBack) {
@@ -619,6 +633,56 @@ TEST(Form, EnterPressesTheFocusedButton) {
     EXPECT_EQ(f.stlacene.size(), 0);
     o.stlac(Qt::Key_Return);
     EXPECT_EQ(f.stlacene, QList<QAbstractButton*>{f.tlacidlo});
+}
+
+// From the first key in a window, a button that gets the focus shows its
+// focus frame, whether the Enter of a field or the program's code moved the
+// focus to it (the user must see where the next Enter goes).
+TEST(Form, AButtonFocusedByEnterOrByCodeShowsItsFrameFromTheFirstKey) {
+    KlavesoveOkno o;
+    KlavesovaForm& f = o.f;
+    const auto ramik = [](QWidget* b) {
+        QStyleOptionButton op;
+        op.initFrom(b);
+        return (op.state & QStyle::State_HasFocus) && (op.state & QStyle::State_KeyboardFocusChange);
+    };
+    f.pole->setFocus();
+    o.stlac(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.tlacidlo);
+    EXPECT_TRUE(ramik(f.tlacidlo));
+    f.koniec->setFocus();
+    EXPECT_TRUE(ramik(f.koniec));
+}
+
+// A field sent back to after a message takes the focus as Tab gives it, its
+// text selected, also where its window is active again only after the
+// message box has closed.
+TEST(Form, AFieldGivenTheFocusBackHasItsTextSelected) {
+    KlavesoveOkno o;
+    KlavesovaForm& f = o.f;
+    for (QLineEdit* t : {f.pole, f.upravitelny->lineEdit()}) t->setText(QStringLiteral("123"));
+    f.druhe->setFocus();
+    okno::vrat_fokus(f.pole);
+    EXPECT_EQ(QApplication::focusWidget(), f.pole);
+    EXPECT_EQ(f.pole->selectedText(), QStringLiteral("123"));
+    // The window not active: the focus comes with the activation.
+    QWidget ine;
+    ine.setGeometry(500, 100, 100, 50);
+    ine.show();
+    QApplication::setActiveWindow(&ine);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ine));
+    f.pole->deselect();
+    okno::vrat_fokus(f.upravitelny);
+    EXPECT_FALSE(f.upravitelny->lineEdit()->hasSelectedText());
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.upravitelny));
+    EXPECT_EQ(f.upravitelny->lineEdit()->selectedText(), QStringLiteral("123"));
+    // Later arrivals are the field's own again.
+    f.druhe->setFocus();
+    f.upravitelny->lineEdit()->deselect();
+    f.upravitelny->setFocus(Qt::OtherFocusReason);
+    EXPECT_FALSE(f.upravitelny->lineEdit()->hasSelectedText());
 }
 
 // An Alt+letter that is no access key of the window is typed nowhere; an

@@ -724,3 +724,60 @@ TEST(GridView, TabLeavesTheGridArrowsMoveWithinItEnterChooses) {
         EXPECT_EQ(g.Col(), p.pevne_stlpce + 1);
     }
 }
+
+// A grid entered by Tab shows its current cell at once: on the grid's current
+// row (the first row below the headings when that is a heading) and on a
+// column of its own, not a fixed one. The keys move from there, never onto a
+// heading; Home and End go to the first and the last row; Enter chooses the
+// row shown.
+TEST(GridView, EnteredByTabItShowsItsCurrentRowAndTheKeysMoveFromThere) {
+    struct Krok {
+        int klaves;
+        int riadok;
+    };
+    struct Pripad {
+        int riadok;  // the grid's current row when the grid is entered
+        std::vector<Krok> kroky;
+    };
+    const Pripad pripady[] = {
+        {4, {{Qt::Key_Up, 3}, {Qt::Key_End, 9}, {Qt::Key_PageDown, 9}, {Qt::Key_Home, 1}, {Qt::Key_PageUp, 1},
+             {Qt::Key_Down, 2}}},
+        {0, {{Qt::Key_Up, 1}, {Qt::Key_Down, 2}}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.riadok);
+        QWidget okno;
+        auto* pred = new QLineEdit(&okno);
+        Grid g;
+        g.setCols(4);
+        g.setRows(10);
+        g.setFixedRows(1);
+        g.setFixedCols(1);
+        auto* v = new GridView(&okno);
+        v->setGrid(&g);
+        pred->setGeometry(0, 0, 100, 20);
+        v->setGeometry(0, 30, 400, 120);
+        okno.show();
+        QApplication::setActiveWindow(&okno);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+        g.setRow(p.riadok);
+        g.setCol(0);
+        QApplication::processEvents();
+        std::vector<int> kliky;
+        QObject::connect(v, &GridView::Click, [&] { kliky.push_back(g.Row()); });
+        pred->setFocus();
+        QTest::keyClick(pred, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), v);
+        const int od = std::max(p.riadok, 1);
+        EXPECT_EQ(g.Row(), od);
+        EXPECT_EQ(g.Col(), 1);
+        EXPECT_EQ(v->currentIndex(), g.index(od, 1));
+        for (const Krok& k : p.kroky) {
+            QTest::keyClick(v, static_cast<Qt::Key>(k.klaves));
+            EXPECT_EQ(g.Row(), k.riadok) << k.klaves;
+            EXPECT_EQ(v->currentIndex(), g.index(k.riadok, 1)) << k.klaves;
+        }
+        QTest::keyClick(v, Qt::Key_Return);
+        EXPECT_EQ(kliky, std::vector<int>{p.kroky.back().riadok});
+    }
+}

@@ -96,6 +96,8 @@ TEST(QtDialogService, FontDialogGivesEffectsAndColour) {
 
 // The answers of a question carry their access keys (the texts otherwise as
 // they are): Alt and the letter answer it; Esc cancels where Zrušiť is offered.
+// (The key comes a moment after the box appeared: keys typed on while it
+// appears do not answer it.)
 TEST(QtMessageService, QuestionButtonsHaveAccessKeys) {
     struct Pripad {
         Tlacidla tlacidla;
@@ -113,7 +115,7 @@ TEST(QtMessageService, QuestionButtonsHaveAccessKeys) {
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.klaves);
         QStringList texty;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(400, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
             for (QAbstractButton* b : box->buttons()) texty << b->text();

@@ -637,3 +637,34 @@ TEST_F(Okno, OpeningLeavesTheFocusOnTheShownTab) {
     QTest::keyClick(fokus, Qt::Key_Space);
     EXPECT_EQ(f.SSTab1->Tab(), 1);
 }
+
+// Each option pair is one stop of Tab and Shift+Tab, at the option chosen
+// (by the user or the stored settings), as the kinds of legal state are.
+TEST_F(Okno, OptionPairsAreOneStopOfTabAtTheChosenOption) {
+    n.nacitaj(*t.store);
+    Form08& f = forms.get<Form08>();
+    f.Show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.SSTab1->setTab(13);
+    if (!f.Check14->isChecked()) f.Check14->click();
+    f.Option6->setChecked(true);
+    f.Option9->setChecked(true);
+    f.Check14->setFocus();
+    struct Krok {
+        int klaves;
+        Qt::KeyboardModifiers mod;
+        QWidget* fokus;
+    } kroky[] = {
+        {Qt::Key_Tab, Qt::NoModifier, f.Option6},      {Qt::Key_Tab, Qt::NoModifier, f.Option9},
+        {Qt::Key_Tab, Qt::NoModifier, f.Check15},      {Qt::Key_Backtab, Qt::ShiftModifier, f.Option9},
+        {Qt::Key_Up, Qt::NoModifier, f.Option8},       {Qt::Key_Backtab, Qt::ShiftModifier, f.Option6},
+        {Qt::Key_Tab, Qt::NoModifier, f.Option8},
+    };
+    for (const Krok& k : kroky) {
+        SCOPED_TRACE(std::to_string(&k - kroky));
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k.klaves), k.mod);
+        EXPECT_EQ(QApplication::focusWidget(), k.fokus);
+    }
+    EXPECT_EQ(ulozene("Ukladanie udajov", "Sposob"), QStringLiteral("True"));
+}

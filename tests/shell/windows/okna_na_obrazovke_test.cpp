@@ -65,6 +65,10 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QScreen>
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -318,6 +322,115 @@ TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreenOf1366By768) {
         // The status bar lies whole at the bottom, covering nothing.
         EXPECT_EQ(pod_stavovym_riadkom(f).join(QStringLiteral("; ")).toStdString(), "");
         snimka_obrazovky(f, QString::fromLatin1(o.meno));
+        forms.unload_all();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+namespace {
+
+// The caption of a button without its access-key mark and outer blanks.
+QString popis_tlacidla(const QAbstractButton* b) { return b->text().remove(u'&').simplified(); }
+
+// A button that leaves its window: its way back to the window it came from,
+// or the end of the program (a picture button tells it by its tip).
+bool je_odchod(const QAbstractButton* b) {
+    static const QStringList kOdchody = {
+        QStringLiteral("Návrat"), QStringLiteral("Ukončiť"), QStringLiteral("Koniec"), QStringLiteral("Zrušiť"),
+        QStringLiteral("Ukončenie kontroly"), QStringLiteral("Právny stav"), QStringLiteral("Stav právny"),
+        QStringLiteral("OK"), QStringLiteral("Zavrieť"), QStringLiteral("Ukončiť program"),
+        QStringLiteral("Ukončiť proces")};
+    const QString tip = b->toolTip().simplified();
+    return kOdchody.contains(popis_tlacidla(b)) || tip.startsWith(QStringLiteral("Návrat")) ||
+           tip.startsWith(QStringLiteral("Ukončenie"));
+}
+
+// What a control is called in a report.
+QString meno(const QWidget* w) {
+    QString m = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) m += QStringLiteral(" '%1'").arg(b->text());
+    return m;
+}
+
+// Display fields that hand a click's focus on and are no stop of Tab: the
+// main window's file name and the legal-state window's narrow box.
+bool je_zobrazenie(const char* okno, const QWidget* w) {
+    const QString m = QString::fromLatin1(okno) + u'/' + w->objectName();
+    return m == QStringLiteral("Form01/Text1") || m == QStringLiteral("Form14/Text17");
+}
+
+// A control Tab stops at, as the toolkit chooses them.
+bool je_zastavka(const QWidget* w) {
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy();
+}
+
+// A control the user works with by keys: one that takes the focus at all.
+bool berie_fokus(const QWidget* w) {
+    return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus && !w->focusProxy() &&
+           !qobject_cast<const QScrollBar*>(w) && !w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// An option button whose choice (the options of its group or parent) has a stop.
+bool volba_ma_zastavku(const QRadioButton* o) {
+    QList<QAbstractButton*> volby;
+    if (o->group()) volby = o->group()->buttons();
+    else if (o->autoExclusive())
+        for (QRadioButton* r : o->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (r->autoExclusive()) volby << r;
+    return std::any_of(volby.begin(), volby.end(), [](const QAbstractButton* b) { return je_zastavka(b); });
+}
+
+// A stop that keeps Tab to itself: a multi-line box or a grid that moves with it.
+bool drzi_tab(const QWidget* w) {
+    if (const auto* t = qobject_cast<const QTextEdit*>(w)) return !t->tabChangesFocus() && !t->isReadOnly();
+    if (const auto* t = qobject_cast<const QPlainTextEdit*>(w)) return !t->tabChangesFocus() && !t->isReadOnly();
+    if (const auto* v = qobject_cast<const QAbstractItemView*>(w)) return v->tabKeyNavigation();
+    return false;
+}
+
+}  // namespace
+
+// Every window can be left by the keyboard alone: Tab stops at a button that
+// leaves it, or Esc presses its way back. Tab stops at every control that
+// takes the focus (an option button at its choice), and no stop keeps Tab.
+TEST(OknaNaObrazovke, EveryWindowCanBeLeftByKeysAndTabReachesEveryControl) {
+    for (const Okno& o : kOkna) {
+        SCOPED_TRACE(o.meno);
+        TestContext t;
+        t.dopln_data();
+        napln_vzorovy_vykaz(t.ctx().vykaz, 3, {40, 30, 20, 10});
+        t.ctx().program.obrazovka_sirka = 1366;
+        t.ctx().program.obrazovka_vyska = 768;
+        FormRegistry forms(t.ctx());
+        Form& f = o.otvor(forms);
+        f.Show();
+        QApplication::setActiveWindow(&f);
+        (void)QTest::qWaitForWindowActive(&f, 2000);
+        QCoreApplication::processEvents();
+        QStringList bez_tabu;
+        QStringList drzia_tab;
+        bool odchod = false;
+        for (QWidget* w : f.findChildren<QWidget*>()) {
+            if (!berie_fokus(w) || je_zobrazenie(o.meno, w)) continue;
+            const auto* r = qobject_cast<const QRadioButton*>(w);
+            if (!je_zastavka(w) && !(r && volba_ma_zastavku(r))) bez_tabu << meno(w);
+            if (je_zastavka(w) && drzi_tab(w)) drzia_tab << meno(w);
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && je_zastavka(w) && je_odchod(b)) odchod = true;
+        }
+        EXPECT_EQ(bez_tabu.join(QStringLiteral("; ")).toStdString(), "");
+        EXPECT_EQ(drzia_tab.join(QStringLiteral("; ")).toStdString(), "");
+        // Else Esc leaves it. (The progress window of a save has no way out:
+        // it goes when the save is done.)
+        const bool prechodne = QLatin1String(o.meno) == QLatin1String("Form42");
+        if (!odchod && !prechodne) {
+            QWidget* w = QApplication::focusWidget() && QApplication::focusWidget()->window() == &f
+                             ? QApplication::focusWidget()
+                             : static_cast<QWidget*>(&f);
+            QTest::keyClick(w, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            odchod = !f.isVisible();
+        }
+        EXPECT_TRUE(odchod || prechodne);
         forms.unload_all();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
