@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -160,6 +161,25 @@ bool Form37::napln(Grid& g, const QString& subor, int stlpce_kodu, const QString
     return true;
 }
 
+void Form37::rozsir_pre_texty() {
+    // The width each view needs to show its columns whole (a view on the
+    // hidden page may not have its size yet: its columns tell).
+    const auto treba = [](const GridView* v) { return v->width() + v->chybajuca_sirka(); };
+    // Both views are as wide as their least width, one wider the other too.
+    const int teraz = FG3_view->minimumWidth();
+    const int sirka = std::min(std::max(treba(FG1_view), treba(FG3_view)),
+                               teraz + okno::vnutro_plochy(this).width() - width());
+    if (sirka > teraz) {
+        for (GridView* v : {FG1_view, FG3_view}) v->setMinimumWidth(sirka);
+        layout()->activate();
+        okno::na_obrazovku(this, true);
+    }
+    // A text longer still scrolls sideways; the heading then stands at the
+    // column's left end, over the part shown, not in the middle of the column.
+    for (auto [g, v] : {std::pair<Grid*, GridView*>{&FG1, FG1_view}, {&FG3, FG3_view}})
+        if (treba(v) > sirka) g->setCellAlignment(0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 void Form37::Form_Activate() {
     const auto podklad = static_cast<uint32_t>(ctx.nastavenia.nast_farba_podklad);
     Text1->clear();
@@ -170,6 +190,7 @@ void Form37::Form_Activate() {
     nastav_pozadie(Text2, podklad);
     if (!napln(FG3, kSuborKodyIskn4, kStlpceKodyIskn4 + 1, QStringLiteral("Kódy druhu stavby - zoznam preddefinovaných"), false))
         return;
+    rozsir_pre_texty();
     SSTab1->setCurrentIndex(0);
 }
 

@@ -51,4 +51,6 @@ private:
     // (the building codes take their blank as a fourth code column). False
     // when the file is missing or unreadable (reported).
     bool napln(Grid& g, const QString& subor, int stlpce_kodu, const QString& nadpis, bool farby);
+    // The window grows, as far as the screen leaves room, for the texts of its lists.
+    void rozsir_pre_texty();
 };

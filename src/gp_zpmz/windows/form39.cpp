@@ -139,7 +139,13 @@ Form39::Form39(AppContext& c, FormRegistry& f) : Form(c, f) {
     nastav_navrat(Command2);
 }
 
-void Form39::Form_Load() { zoznam_.nacitaj(ctx); }
+void Form39::Form_Load() {
+    zoznam_.nacitaj(ctx);
+    // The window grows, as far as the screen leaves room, so that the list
+    // shows its kinds whole: the room goes in at the list's right edge, the
+    // controls right of it move.
+    okno::rozsir(this, Frame1->x() + FG1->geometry().right() - 2, FG1->chybajuca_sirka());
+}
 
 void Form39::Form_Activate() {
     const bool gp = oznacenie_typ_tabulky == QStringLiteral("G");

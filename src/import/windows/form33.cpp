@@ -122,6 +122,10 @@ void Form33::Form_Load() {
     Command3->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     Combo1->addItems({QStringLiteral("THM"), QStringLiteral("ZMVM"), QStringLiteral("OKO"), QStringLiteral("LV-NZL")});
     Combo1->setCurrentIndex(1);
+    // The window grows, as far as the screen leaves room, so that its long
+    // title shows whole: the room goes into the two frames, between their
+    // columns.
+    okno::rozsir(this, twips_na_pixely(5280), okno::sirka_pre_titulok(this) - width());
     vycentruj();
 }
 

@@ -63,7 +63,10 @@ void Form11::vytvor_registre() {
     for (const Tlacidlo& b : tlacidla) {
         *b.t = new QPushButton(QString::fromUtf8(b.popis), this);
         // A smaller face, so that the longer captions fit the narrow buttons.
-        (*b.t)->setStyleSheet(QStringLiteral("QPushButton { font-size: 8pt; }"));
+        // Only the size is set: the face comes from the window.
+        QFont mensie;
+        mensie.setPointSizeF(8);
+        (*b.t)->setFont(mensie);
         umiestni(*b.t, x, kHoreTlacidiel, 1640, 460);
         x += 1680;
     }

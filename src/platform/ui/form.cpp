@@ -14,6 +14,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QToolButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
@@ -39,6 +42,7 @@
 #include <algorithm>
 #include <new>
 #include <optional>
+#include <vector>
 
 namespace {
 // Marks a window whose destruction has begun.
@@ -66,6 +70,24 @@ int okno::potrebna_sirka(const QWidget* w) {
     }
     if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))) {
         if (b->text().trimmed().isEmpty()) return 0;
+        return b->sizeHint().width() - okno::sirka_textu(fm, b->text(), Qt::TextShowMnemonic) + sirka(b->text());
+    }
+    if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+        if (b->text().trimmed().isEmpty()) return 0;
+        QStyleOptionButton o;
+        o.initFrom(b);
+        if (b->autoDefault()) o.features |= QStyleOptionButton::AutoDefaultButton;
+        if (b->isDefault()) o.features |= QStyleOptionButton::DefaultButton;
+        if (b->isFlat()) o.features |= QStyleOptionButton::Flat;
+        const QRect obsah = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+        // The picture stands 4 pixels left of the caption, as the style draws it.
+        const int obrazok = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        return b->width() - obsah.width() + 2 * okno::kOkrajPopisu + obrazok + sirka(b->text());
+    }
+    if (const auto* b = qobject_cast<const QToolButton*>(w)) {
+        if (b->text().trimmed().isEmpty() || b->toolButtonStyle() == Qt::ToolButtonIconOnly) return 0;
+        // The style's own size holds picture and caption side by side or one
+        // under the other, with its margins.
         return b->sizeHint().width() - okno::sirka_textu(fm, b->text(), Qt::TextShowMnemonic) + sirka(b->text());
     }
     if (const auto* c = qobject_cast<const QComboBox*>(w)) {
@@ -97,10 +119,57 @@ constexpr int kMedzera = 3;
 
 }  // namespace
 
-// Widens the labels, check boxes, option buttons and combo boxes of the window whose texts
-// are cut at the font in use, where the wider control stays inside its parent
-// and covers no other shown control (a right-aligned label grows to its left);
-// elsewhere their font is made a little smaller.
+namespace {
+
+// Whether `r`, a new place of the control `w`, lies inside its parent and,
+// with a small gap, clear of every other shown control there that `w` does
+// not already overlap: a text that runs up to another control reads as one
+// with it.
+bool volne_miesto(const QWidget* w, const QRect& r) {
+    const QWidget* rodic = w->parentWidget();
+    if (!rodic->rect().contains(r)) return false;
+    const QRect s_medzerou = r.adjusted(-kMedzera, 0, kMedzera, 0);
+    for (const QObject* o : rodic->children()) {
+        const auto* s = qobject_cast<const QWidget*>(o);
+        if (s && s != w && !s->isHidden() && !s->isWindow() && s->geometry().intersects(s_medzerou) &&
+            !s->geometry().intersects(w->geometry()))
+            return false;
+    }
+    return true;
+}
+
+// A font up to 1.5 points smaller for `w`, as far as that helps `treba`
+// (true once it holds).
+bool mensie_pismo(QWidget* w, const std::function<bool()>& treba) {
+    QFont f = w->font();
+    const qreal povodna = f.pointSizeF();
+    while (treba() && f.pointSizeF() > povodna - 1.5 && f.pointSizeF() > 6.5) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        w->setFont(f);
+    }
+    return !treba();
+}
+
+// The shown labels of one parent with a line of plain text.
+std::vector<QLabel*> popisy(QWidget* rodic) {
+    std::vector<QLabel*> r;
+    for (QObject* o : rodic->children()) {
+        auto* l = qobject_cast<QLabel*>(o);
+        if (l && !l->isHidden() && !l->wordWrap() && l->textFormat() != Qt::RichText && !l->text().trimmed().isEmpty())
+            r.push_back(l);
+    }
+    return r;
+}
+
+}  // namespace
+
+// Widens the labels, check boxes, option buttons, buttons and combo boxes of
+// the window whose texts are cut at the font in use (a button's caption is
+// cut once it comes within kOkrajPopisu of the button's edge or runs under
+// its picture), where the wider control stays inside its parent and covers
+// no other shown control (a right-aligned label grows to its left, a button
+// to both sides where it can); elsewhere their font is made a little
+// smaller. Then two labels side by side whose texts touch are parted.
 void Form::rozsir_orezane() {
     for (QWidget* w : findChildren<QWidget*>()) {
         // A field holds the user's text of any length: its window makes room
@@ -108,34 +177,49 @@ void Form::rozsir_orezane() {
         if (qobject_cast<QLineEdit*>(w)) continue;
         const int treba = okno::potrebna_sirka(w);
         if (treba <= w->width()) continue;
-        QRect r = w->geometry();
+        const QRect g = w->geometry();
+        std::vector<QRect> miesta;
         const auto* l = qobject_cast<const QLabel*>(w);
-        if (l && (l->alignment() & Qt::AlignRight)) r.setLeft(r.right() - treba + 1);
-        else r.setWidth(treba);
-        QWidget* rodic = w->parentWidget();
-        bool volne = rodic->rect().contains(r);
-        // A widened control keeps a small gap to its neighbours: a text that
-        // runs up to another control reads as one with it.
-        const QRect s_medzerou = r.adjusted(-kMedzera, 0, kMedzera, 0);
-        for (const QObject* o : volne ? rodic->children() : QObjectList()) {
-            const auto* s = qobject_cast<const QWidget*>(o);
-            if (s && s != w && !s->isHidden() && !s->isWindow() && s->geometry().intersects(s_medzerou) &&
-                !s->geometry().intersects(w->geometry())) {
-                volne = false;
-                break;
-            }
+        if (l && (l->alignment() & Qt::AlignRight)) {
+            miesta.push_back(g.adjusted(g.width() - treba, 0, 0, 0));
+        } else if (qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QCheckBox*>(w) &&
+                   !qobject_cast<const QRadioButton*>(w)) {
+            const int o = treba - g.width();
+            miesta.push_back(g.adjusted(-(o / 2), 0, o - o / 2, 0));
+            miesta.push_back(g.adjusted(0, 0, o, 0));
+            miesta.push_back(g.adjusted(-o, 0, 0, 0));
+        } else {
+            miesta.push_back(QRect(g.topLeft(), QSize(treba, g.height())));
         }
-        if (volne) {
-            w->setGeometry(r);
+        const auto volne = std::find_if(miesta.begin(), miesta.end(), [w](const QRect& r) { return volne_miesto(w, r); });
+        if (volne != miesta.end()) {
+            w->setGeometry(*volne);
             continue;
         }
-        // Hemmed in: a font up to 1.5 points smaller, as far as that helps.
-        QFont f = w->font();
-        const qreal povodna = f.pointSizeF();
-        while (okno::potrebna_sirka(w) > w->width() && f.pointSizeF() > povodna - 1.5 && f.pointSizeF() > 6.5) {
-            f.setPointSizeF(f.pointSizeF() - 0.5);
-            w->setFont(f);
-        }
+        // Hemmed in.
+        mensie_pismo(w, [w] { return okno::potrebna_sirka(w) > w->width(); });
+    }
+    // Labels side by side whose texts touch: the right one's text moves
+    // right where its label has the room, else the left one's font is made
+    // a little smaller.
+    QList<QWidget*> rodicia{this};
+    rodicia += findChildren<QWidget*>();
+    for (QWidget* rodic : rodicia) {
+        if (rodic->layout()) continue;
+        const std::vector<QLabel*> l = popisy(rodic);
+        for (QLabel* a : l)
+            for (QLabel* b : l) {
+                if (a == b || !okno::dotykaju_sa(a, b)) continue;
+                const QRect ta = okno::plocha_textu(a);
+                const QRect tb = okno::plocha_textu(b);
+                const int posun = ta.right() + 1 + okno::kMedzeraTextov - tb.left();
+                if (!(b->alignment() & (Qt::AlignRight | Qt::AlignHCenter)) &&
+                    b->contentsRect().width() - posun >= okno::plocha_textu(b).width()) {
+                    b->setGeometry(b->geometry().adjusted(posun, 0, 0, 0));
+                    continue;
+                }
+                mensie_pismo(a, [a, b] { return okno::dotykaju_sa(a, b); });
+            }
     }
 }
 
@@ -232,8 +316,27 @@ void Form::umiestni_na_obrazovku() {
     umiestnene_ = true;
     // The window system's frame is known once the window exists.
     if (!testAttribute(Qt::WA_WState_Created)) create();
-    // A window the user may size is made no larger than the free area.
     const QSize najviac = okno::vnutro_plochy(this);
+    // A window laid out by coordinates, wider than the free area, narrows to
+    // it as far as its controls leave room; those across its whole width (a
+    // status bar) narrow with it.
+    if (!layout() && !najviac.isEmpty() && width() > najviac.width()) {
+        int obsah = 0;
+        std::vector<QWidget*> cez_celu;
+        for (QObject* d : children()) {
+            auto* c = qobject_cast<QWidget*>(d);
+            if (!c || c->isWindow()) continue;
+            if (c->x() <= 0 && c->geometry().right() >= width() - 1) cez_celu.push_back(c);
+            else obsah = std::max(obsah, c->geometry().right() + 1);
+        }
+        const int o = width() - std::max(najviac.width(), obsah);
+        if (o > 0) {
+            for (QWidget* c : cez_celu) c->resize(c->width() - o, c->height());
+            if (minimumWidth() == maximumWidth()) setFixedWidth(width() - o);
+            else resize(width() - o, height());
+        }
+    }
+    // A window the user may size is made no larger than the free area.
     if (!najviac.isEmpty() && (width() > najviac.width() || height() > najviac.height()))
         resize(size().boundedTo(najviac).expandedTo(minimumSize()));
     okno::na_obrazovku(this, do_stredu);
@@ -804,6 +907,35 @@ int sirka_textu(const QFontMetrics& miera, const QString& text, int priznaky) {
     return miera.size(priznaky, text).width();
 }
 
+QRect plocha_textu(const QLabel* l) {
+    const QFontMetrics fm = l->fontMetrics();
+    QRect r = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    // A framed label indents its text by half an x, as the label draws it.
+    int odsadenie = l->indent();
+    if (odsadenie < 0 && l->frameWidth() > 0) odsadenie = fm.horizontalAdvance(u'x') / 2;
+    const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+    if (odsadenie > 0) {
+        if (a & Qt::AlignLeft) r.setLeft(r.left() + odsadenie);
+        if (a & Qt::AlignRight) r.setRight(r.right() - odsadenie);
+    }
+    const QString& t = l->text();
+    QRect text = QStyle::alignedRect(l->layoutDirection(), a, fm.size(Qt::TextShowMnemonic, t), r);
+    // Blanks at the ends of the text show nothing.
+    qsizetype predne = 0;
+    while (predne < t.size() && t[predne].isSpace()) ++predne;
+    qsizetype zadne = 0;
+    while (zadne < t.size() - predne && t[t.size() - 1 - zadne].isSpace()) ++zadne;
+    text.adjust(sirka_textu(fm, t.left(predne)), 0, -sirka_textu(fm, t.right(zadne)), 0);
+    return text.translated(l->pos());
+}
+
+bool dotykaju_sa(const QLabel* a, const QLabel* b) {
+    const QRect ta = plocha_textu(a);
+    const QRect tb = plocha_textu(b);
+    if (ta.bottom() < tb.top() || tb.bottom() < ta.top() || ta.left() > tb.left()) return false;
+    return tb.left() - ta.right() - 1 < kMedzeraTextov && ta.right() < tb.right();
+}
+
 void fokus(QWidget* w) {
     if (!w) return;
     QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
@@ -858,9 +990,15 @@ QRect plocha(const QWidget* w) {
 }
 
 QMargins ramcek(const QWidget* w) {
+    // The last frame a window of the program had: a window shown while no
+    // other is (the main window hides before the statement window opens)
+    // is framed alike.
+    static QMargins posledny;
     auto okraje = [](const QWidget* o) {
         const QWindow* h = o->windowHandle();
-        return h && o->testAttribute(Qt::WA_WState_Created) ? h->frameMargins() : QMargins();
+        const QMargins m = h && o->testAttribute(Qt::WA_WState_Created) ? h->frameMargins() : QMargins();
+        if (!m.isNull()) posledny = m;
+        return m;
     };
     QMargins m = okraje(w);
     if (!m.isNull()) return m;
@@ -869,7 +1007,7 @@ QMargins ramcek(const QWidget* w) {
         m = okraje(o);
         if (!m.isNull()) return m;
     }
-    return {};
+    return w->windowFlags().testFlag(Qt::FramelessWindowHint) ? QMargins() : posledny;
 }
 
 void na_obrazovku(QWidget* w, bool do_stredu) {
@@ -929,6 +1067,15 @@ void umiestni(QWidget* w, const QPoint& roh) {
 QSize vnutro_plochy(const QWidget* w) {
     const QMargins m = ramcek(w);
     return plocha(w).size().shrunkBy(m);
+}
+
+int sirka_pre_titulok(const QWidget* w) {
+    QFont tucne = w->font();
+    tucne.setBold(true);
+    const QFontMetrics fm(tucne);
+    // A title bar's picture and buttons are about as wide as the bar is high.
+    const int tlacidlo = std::max(ramcek(w).top(), fm.height() + 8);
+    return sirka_textu(fm, w->windowTitle().trimmed()) + 4 * tlacidlo + 16;
 }
 
 QCalendarWidget* kalendar(QWidget* rodic, const QString& tip, const QRect& g) {

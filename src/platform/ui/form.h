@@ -26,6 +26,7 @@ class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -290,11 +291,19 @@ QRect tw(int x, int y, int w, int h);
 // Qt::TextShowMnemonic an "&" marks the next letter, as on a label. Every
 // window measures a text it must show whole with this.
 int sirka_textu(const QFontMetrics& miera, const QString& text, int priznaky = 0);
-// The width in pixels a label, check box, option button, combo box (its
-// current text) or line edit (not a combo's) needs to show its text whole
-// (blanks at the ends of a label's, button's or combo's text may be cut), or
-// 0 for another control or one whose parent lays it out.
+// The width in pixels a label, check box, option button, button (its caption
+// kOkrajPopisu clear of its edges and of its picture), combo box (its current
+// text) or line edit (not a combo's) needs to show its text whole (blanks at
+// the ends of a label's, button's or combo's text may be cut), or 0 for
+// another control or one whose parent lays it out.
+inline constexpr int kOkrajPopisu = 3;
 int potrebna_sirka(const QWidget* w);
+// Where the label `l` draws its text, in its parent's coordinates.
+QRect plocha_textu(const QLabel* l);
+// Whether the text of label `b` begins less than kMedzeraTextov pixels right
+// of the end of label `a`'s text on the same line (or runs into it).
+inline constexpr int kMedzeraTextov = 3;
+bool dotykaju_sa(const QLabel* a, const QLabel* b);
 // Makes room of `o` pixels at the x-coordinate `x` of `w` (a window or a
 // control of one), whose controls stand at coordinates: those that begin at
 // `x` or right of it move right, those across it are widened (a plain
@@ -324,7 +333,8 @@ QPoint na_plochu(const QRect& ram, const QRect& plocha, bool do_stredu);
 // The free area of the screen a window is on (or of the primary screen).
 QRect plocha(const QWidget* w);
 // The window system's frame around a top-level window; before the window is
-// first shown, the frame of another shown window of the program.
+// first shown, the frame of another shown window of the program, or else the
+// frame a window of the program had last.
 QMargins ramcek(const QWidget* w);
 // Puts the top-left corner of the top-level window `w`'s frame at `roh`. A
 // window the toolkit has made is placed by its inside, below and right of
@@ -336,6 +346,11 @@ void umiestni(QWidget* w, const QPoint& roh);
 void na_obrazovku(QWidget* w, bool do_stredu);
 // The largest size of a window's inside whose frame fits its screen's free area.
 QSize vnutro_plochy(const QWidget* w);
+// The width of a window's inside at which its title bar shows its whole
+// title beside the window's picture and buttons: the title measured in the
+// window's font made bold (as title bars commonly draw it), and room for
+// the picture and three buttons.
+int sirka_pre_titulok(const QWidget* w);
 // A month calendar in Slovak with the dates of six weeks, laid at `g` (in
 // pixels): its font is made smaller where the rectangle is too low for the
 // style's own, and its seven columns share the width it has.

@@ -22,6 +22,9 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <iterator>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -87,28 +90,16 @@ Form32::Form32(AppContext& c, FormRegistry& f) : Form(c, f) {
     pismo.setPointSizeF(8.25);
     setFont(pismo);
 
-    // The tool strip along the top, placed in pixels.
-    int x = 6;
-    const auto umiestni = [&](QWidget* w, int sirka, int y = 2, int h = 78) {
-        // A caption is never cut.
-        if (qobject_cast<QToolButton*>(w)) sirka = std::max(sirka, w->sizeHint().width());
-        w->setGeometry(x, y, sirka, h);
-        x += sirka + 4;
-    };
+    // The tool strip along the top (placed by rozloz_nastroje).
     Command1 = tlacidlo_s_obrazkom(this, QStringLiteral("&Tlač aktuál. stranu"),
                                    QStringLiteral(" Tlač aktuálne zobrazenú stranu "), QStyle::SP_FileIcon);
-    umiestni(Command1, 100);
     Command2 = tlacidlo_s_obrazkom(this, QStringLiteral("Tlač &všetky strany"), QStringLiteral(" Tlačiť všetky strany "),
                                    QStyle::SP_FileDialogListView);
-    umiestni(Command2, 100);
     Command9 = tlacidlo_s_obrazkom(this, QStringLiteral("Tlač výber &strán"), QStringLiteral(" Tlačiť vybrané strany "),
                                    QStyle::SP_FileDialogDetailedView);
-    umiestni(Command9, 100);
 
     // The page box between the arrows, the five-page steps under them.
-    const int strankovanie = x;
     Command3 = tlacidlo_s_obrazkom(this, QString(), QStringLiteral(" Predchádzajúca strana  (-1) "), QStyle::SP_ArrowLeft);
-    umiestni(Command3, 40, 2, 44);
     Text1 = new QLineEdit(QStringLiteral("1/1"), this);
     Text1->setReadOnly(true);
     Text1->setFocusPolicy(Qt::NoFocus);
@@ -119,29 +110,19 @@ Form32::Form32(AppContext& c, FormRegistry& f) : Form(c, f) {
     velke.setBold(true);
     Text1->setFont(velke);
     nastav_pozadie(Text1, 0xC0C0C0);
-    umiestni(Text1, 80, 2, 44);
     Command4 = tlacidlo_s_obrazkom(this, QString(), QStringLiteral(" Nasledujúca strana  (+1) "), QStyle::SP_ArrowRight);
-    umiestni(Command4, 40, 2, 44);
-    const int za_strankovanim = x;
-    x = strankovanie;
     Command11 = new QPushButton(QStringLiteral("-5"), this);
     Command11->setToolTip(QStringLiteral("Posun o 5 strán vzad"));
-    umiestni(Command11, 40, 50, 30);
-    x = Command4->x();
     Command12 = new QPushButton(QStringLiteral("+5"), this);
     Command12->setToolTip(QStringLiteral("Posun o 5 strán vpred"));
-    umiestni(Command12, 40, 50, 30);
-    x = za_strankovanim;
 
     // "Tlač výber &strán" has the S.
     Command5 = tlacidlo_s_obrazkom(this, QStringLiteral("Nastav&enia tlačiarne"),
                                    QStringLiteral("Zmena tlačiarne, formátu papiera, orientácie ......"),
                                    QStyle::SP_ComputerIcon);
-    umiestni(Command5, 110);
 
     Frame1 = new QGroupBox(QStringLiteral(" Info "), this);
     Frame1->setToolTip(QStringLiteral("Základné informácie o nastavení tlačiarne"));
-    umiestni(Frame1, 300);
     Label1 = new QLabel(QStringLiteral("Orientácia"), Frame1);
     Label1->setGeometry(8, 18, 60, 16);
     Image1 = new QLabel(Frame1);
@@ -149,21 +130,17 @@ Form32::Form32(AppContext& c, FormRegistry& f) : Form(c, f) {
     Label2 = new QLabel(QStringLiteral("Tlačiť sa bude :"), Frame1);
     Label2->setGeometry(80, 18, 100, 16);
     Label4 = new QLabel(Frame1);
-    Label4->setGeometry(184, 18, 110, 16);
     Label3 = new QLabel(QStringLiteral("Formát stránky :"), Frame1);
     Label3->setGeometry(80, 40, 100, 16);
     Label5 = new QLabel(Frame1);
-    Label5->setGeometry(80, 56, 214, 16);
 
     Command7 = tlacidlo_s_obrazkom(this, QString(), QStringLiteral(" Uložiť stranu ako obrázok BMP "),
                                    QStyle::SP_DialogSaveButton);
-    umiestni(Command7, 44);
     Command8 = tlacidlo_s_obrazkom(this, QString(), QStringLiteral(" Uložiť stranu ako obrázok JPG "),
                                    QStyle::SP_DriveFDIcon);
-    umiestni(Command8, 44);
     Command6 = tlacidlo_s_obrazkom(this, QStringLiteral("&Návrat"), QStringLiteral("Ukončenie náhľadu"),
                                    QStyle::SP_DialogCloseButton);
-    umiestni(Command6, 80);
+    rozloz_nastroje(std::numeric_limits<int>::max());
 
     // The page selection, over the paging controls while it is shown.
     Frame2 = new QGroupBox(QStringLiteral(" Výber strán "), this);
@@ -227,6 +204,73 @@ Form32::Form32(AppContext& c, FormRegistry& f) : Form(c, f) {
 
 Form32::~Form32() = default;
 
+void Form32::rozloz_nastroje(int sirka_okna) {
+    // Each in its row from the left, a few pixels apart; a caption is never cut.
+    const auto sirka = [](const QWidget* w, int najmenej) {
+        return qobject_cast<const QToolButton*>(w) ? std::max(najmenej, w->sizeHint().width()) : najmenej;
+    };
+    constexpr int kInfo = 300;
+    // The Info frame narrower than this would cut its texts.
+    constexpr int kNajuzsieInfo = 240;
+    constexpr int kObrazky = 44;
+    constexpr int kStrana = 80;
+    constexpr int kNajuzsiaStrana = 64;
+    const QWidget* rad[] = {Command1, Command2, Command9, Command3, Text1, Command4, Command5, Command7, Command8, Command6};
+    const int najmenej[] = {100, 100, 100, 40, kStrana, 40, 110, kObrazky, kObrazky, 80};
+    int tlacidla = 0;
+    for (size_t i = 0; i < std::size(rad); ++i) tlacidla += sirka(rad[i], najmenej[i]);
+    const int medzier = static_cast<int>(std::size(rad));
+    // On a narrow screen, one step after another until the strip fits: the
+    // two picture buttons stand one above the other, the gaps narrow, the
+    // Info frame narrows, the page box narrows; so "Návrat" and every other
+    // button stay inside the window.
+    const int koniec = sirka_okna == std::numeric_limits<int>::max() ? sirka_okna : sirka_okna - 6;
+    int medzera = 4;
+    int info = kInfo;
+    int strana = kStrana;
+    bool pod_sebou = false;
+    const auto dlzka = [&] {
+        return 6 + tlacidla + medzier * medzera + info - (pod_sebou ? kObrazky : 0) - (kStrana - strana);
+    };
+    if (dlzka() > koniec) pod_sebou = true;
+    if (dlzka() > koniec) medzera = 2;
+    if (dlzka() > koniec) info = std::max(kNajuzsieInfo, info - (dlzka() - koniec));
+    if (dlzka() > koniec) strana = std::max(kNajuzsiaStrana, strana - (dlzka() - koniec));
+
+    int x = 6;
+    const auto umiestni = [&](QWidget* w, int s, int y = 2, int h = 78) {
+        s = sirka(w, s);
+        w->setGeometry(x, y, s, h);
+        x += s + medzera;
+    };
+    umiestni(Command1, 100);
+    umiestni(Command2, 100);
+    umiestni(Command9, 100);
+    const int strankovanie = x;
+    umiestni(Command3, 40, 2, 44);
+    umiestni(Text1, strana, 2, 44);
+    umiestni(Command4, 40, 2, 44);
+    const int za_strankovanim = x;
+    x = strankovanie;
+    umiestni(Command11, 40, 50, 30);
+    x = Command4->x();
+    umiestni(Command12, 40, 50, 30);
+    x = za_strankovanim;
+    umiestni(Command5, 110);
+    umiestni(Frame1, info);
+    Label4->setGeometry(184, 18, info - 6 - 184, 16);
+    Label5->setGeometry(80, 56, info - 6 - 80, 16);
+    if (pod_sebou) {
+        umiestni(Command7, kObrazky, 2, 37);
+        x = Command7->x();
+        umiestni(Command8, kObrazky, 43, 37);
+    } else {
+        umiestni(Command7, kObrazky);
+        umiestni(Command8, kObrazky);
+    }
+    umiestni(Command6, 80);
+}
+
 QImage Form32::obrazok() const { return obrazok_ ? obrazok_->obrazok() : QImage(); }
 
 QAbstractButton* Form32::tlacidlo(int cislo) const {
@@ -289,6 +333,7 @@ void Form32::Form_Activate() {
     // horizontal scroll bar, no empty band between them.
     setFixedSize(px(sirka), HScroll1->geometry().bottom() + 1 + 24);
     StatusBar1->setGeometry(0, height() - 24, width(), 24);
+    rozloz_nastroje(width());
 
     Frame1->setTitle(nadpis_info(ctx));
     obrazok_->vymaz();

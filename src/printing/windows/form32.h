@@ -106,6 +106,8 @@ private:
     void obnov_obrazok();
     QAbstractButton* tlacidlo(int cislo) const;
     void umiestni_obrazok(int lavy, int vrch);
+    // Places the tool strip along the top of a window `sirka_okna` pixels wide.
+    void rozloz_nastroje(int sirka_okna);
 
     Nahlad nahlad_;
     std::unique_ptr<ImageDc> obrazok_;

@@ -193,7 +193,12 @@ QPushButton* ViacriadkoveZalozky::tlacidlo(int tab) const { return static_cast<Q
 Form08::Form08(AppContext& c, FormRegistry& f) : Form(c, f) {
     setWindowTitle(s(" Tarvix : Nastavenia  "));
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    auto* hlavny = new QVBoxLayout(this);
+    // The status bar lies along the bottom edge, the rest within margins.
+    auto* cele = new QVBoxLayout(this);
+    cele->setContentsMargins(0, 0, 0, 0);
+    cele->setSpacing(0);
+    auto* hlavny = new QVBoxLayout;
+    cele->addLayout(hlavny, 1);
     SSTab1 = new ViacriadkoveZalozky(6);
     hlavny->addWidget(SSTab1, 1);
 
@@ -527,7 +532,10 @@ Form08::Form08(AppContext& c, FormRegistry& f) : Form(c, f) {
     spodok->addWidget(Command1);
     hlavny->addLayout(spodok);
     StatusBar1 = new StavovyRiadok(ctx.datum());
-    hlavny->addWidget(StatusBar1);
+    // One empty panel, so that the bar reads as a status bar and not as an
+    // empty band under the button.
+    StatusBar1->pridaj_text(QString(), QString(), true);
+    cele->addWidget(StatusBar1);
     setFixedSize(1000, 640);
 
     zapoj_udalosti();

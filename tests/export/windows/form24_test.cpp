@@ -200,8 +200,9 @@ TEST(Form24, LoadShowsTheGpItemsAndProfilesAndTheUpDownRewritesLineOne) {
 }
 
 // The purpose field shows the purpose whole: its column and the window grow
-// where the Part's width cuts it, as far as the screen leaves room; a longer
-// text shows its start. The document's views wait for a build.
+// where the window's own width of 768 pixels leaves the field too narrow, as
+// far as the screen leaves room; a longer text shows its start. The XML views
+// stay hidden until the document is built.
 TEST(Form24, PurposeShowsWholeAsFarAsTheScreenAllows) {
     struct Pripad {
         QString ucel;

@@ -179,6 +179,114 @@ TEST(Form, CutTextsAreWidenedOrTakeASmallerFont) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// At the first showing a button whose caption runs up to its edges is
+// widened to both sides where there is room, and takes a smaller font where
+// its neighbours stand close; of two labels whose texts touch, the right
+// one's text moves right where its label has room, else the left one's font
+// shrinks.
+TEST(Form, TightCaptionsAndTouchingLabelsArePartedAtTheFirstShowing) {
+    TestContext t;
+    FormRegistry forms(t.ctx());
+    auto& a = forms.get<DruhaForm>();
+    a.setFixedSize(600, 200);
+    const QString popis = QStringLiteral("Kritériá presnosti bodu 2011");
+    auto* volne = new QPushButton(popis, &a);
+    const int text = okno::sirka_textu(volne->fontMetrics(), popis, Qt::TextShowMnemonic);
+    volne->setGeometry(100, 10, text + 2, 30);
+    auto* stiesnene = new QPushButton(popis, &a);
+    stiesnene->setGeometry(100, 50, text + 2, 30);
+    for (int x : {100 - 12, 100 + text + 2 + 2}) (new QPushButton(QStringLiteral("x"), &a))->setGeometry(x, 50, 10, 30);
+    const qreal pismo = stiesnene->font().pointSizeF();
+    // "Výmera : (m2)" ends where "Druh pozemku" begins.
+    auto* vymera = new QLabel(QStringLiteral("Výmera : (m2)"), &a);
+    const int v = okno::sirka_textu(vymera->fontMetrics(), vymera->text(), Qt::TextShowMnemonic);
+    vymera->setGeometry(10, 100, v, 20);
+    auto* druh = new QLabel(QStringLiteral("Druh pozemku, kódy :"), &a);
+    druh->setGeometry(10 + v, 100, 200, 20);
+    // The same where the right label is no wider than its text.
+    auto* vlavo = new QLabel(QStringLiteral("Výmera : (m2)"), &a);
+    vlavo->setGeometry(10, 140, v, 20);
+    auto* tesny = new QLabel(QStringLiteral("Druh"), &a);
+    tesny->setGeometry(10 + v, 140, okno::sirka_textu(tesny->fontMetrics(), tesny->text(), Qt::TextShowMnemonic), 20);
+    auto* dalsi = new QLineEdit(&a);
+    dalsi->setGeometry(tesny->geometry().right() + 2, 140, 100, 20);
+    a.Show();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(volne->width(), okno::potrebna_sirka(volne));
+    EXPECT_LE(std::abs(volne->geometry().center().x() - (100 + (text + 2) / 2)), 1);  // grown to both sides
+    EXPECT_EQ(stiesnene->width(), text + 2);
+    EXPECT_LT(stiesnene->font().pointSizeF(), pismo);
+    EXPECT_GE(okno::plocha_textu(druh).left() - okno::plocha_textu(vymera).right() - 1, okno::kMedzeraTextov);
+    EXPECT_EQ(druh->geometry().right(), 10 + v + 199);
+    EXPECT_FALSE(okno::dotykaju_sa(vlavo, tesny));
+    EXPECT_EQ(tesny->x(), 10 + v);
+    EXPECT_LT(vlavo->font().pointSizeF(), vymera->font().pointSizeF());
+    forms.unload_all();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A window shown while no other window of the program is (the statement
+// window after the main window hid) still knows the frame it will get: it
+// grows no wider than the screen less that frame.
+TEST(Form, AWindowShownAloneGrowsNoWiderThanTheScreenLessItsFrame) {
+    TestContext t;
+    FormRegistry forms(t.ctx());
+    auto& a = forms.get<DruhaForm>();
+    a.setFixedSize(300, 200);
+    a.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&a] { return !a.windowHandle()->frameMargins().isNull(); }, 2000));
+    const QMargins ram = a.windowHandle()->frameMargins();
+    a.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto& b = forms.get<ZaznamovaForm>();
+    b.setFixedSize(600, 200);
+    okno::rozsir(&b, 300, 5000);
+    const QRect obrazovka = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(b.width(), obrazovka.width() - ram.left() - ram.right());
+    b.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&b] { return !b.windowHandle()->frameMargins().isNull(); }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(obrazovka.contains(b.frameGeometry()));
+    forms.unload_all();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A window laid out by coordinates wider than the screen narrows to it as
+// far as its controls leave room, a status bar across its width with it.
+TEST(Form, AWindowWiderThanTheScreenNarrowsAsFarAsItsControlsAllow) {
+    TestContext t;
+    FormRegistry forms(t.ctx());
+    const QRect obrazovka = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Pripad {
+        const char* nazov;
+        int koniec_ovladacov;  // the right end of the controls, from the screen's right edge
+    };
+    const Pripad pripady[] = {
+        {"controls well inside", -50},
+        {"a control past the screen", 20},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        auto& a = forms.get<DruhaForm>();
+        a.setFixedSize(obrazovka.width() + 40, 300);
+        auto* riadok = new QLabel(&a);
+        riadok->setGeometry(0, 280, a.width(), 20);
+        auto* tlacidlo = new QPushButton(QStringLiteral("Návrat"), &a);
+        tlacidlo->setGeometry(obrazovka.width() + p.koniec_ovladacov - 100, 10, 100, 30);
+        a.Show();
+        ASSERT_TRUE(QTest::qWaitFor([&a] { return !a.windowHandle()->frameMargins().isNull(); }, 2000));
+        QCoreApplication::processEvents();
+        const QMargins ram = a.windowHandle()->frameMargins();
+        EXPECT_EQ(a.width(), std::max(obrazovka.width() - ram.left() - ram.right(), obrazovka.width() + p.koniec_ovladacov));
+        EXPECT_EQ(riadok->width(), a.width());
+        EXPECT_EQ(tlacidlo->geometry().right(), obrazovka.width() + p.koniec_ovladacov - 1);
+        a.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // A field longer than its text box shows the start of its text: after code
 // set it while the user was elsewhere, and once the user leaves it; while the
 // user is in it, the cursor stays where the text ends.

@@ -1,4 +1,5 @@
-// Every window of the program on a screen of 1366 by 768 pixels: shown, its
+// Every window of the program on a screen of 1366 by 768 pixels and of 1024
+// by 768 (tests/CMakeLists.txt runs the test on both): shown, its
 // whole frame lies on the screen, and a window that does not place itself
 // stands in the middle. With TARVIX_SNIMKY set, a picture of the screen with
 // each window is saved there.
@@ -59,6 +60,9 @@
 #include <QRadioButton>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QStyleOptionButton>
+#include <functional>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -238,6 +242,80 @@ QStringList pod_stavovym_riadkom(QWidget& f) {
     return r;
 }
 
+// A short name of a control for the messages: its class and its text.
+QString meno_ovladaca(const QWidget* w) {
+    QString text;
+    if (const auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
+    else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
+    else if (const auto* g = qobject_cast<const QGroupBox*>(w)) text = g->title();
+    return QStringLiteral("%1 %2 '%3'").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text);
+}
+
+// The shown controls of the window that do not lie whole within it. The
+// inside of a scrolled view is its own, and so is a picture larger than
+// its frame that scrolls in it (the print preview's page).
+QStringList mimo_okna(QWidget& f) {
+    QStringList r;
+    const std::function<void(QWidget*)> prejdi = [&](QWidget* rodic) {
+        for (QObject* o : rodic->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w->isWindow() || !w->isVisibleTo(&f)) continue;
+            if (rodic != &f && (w->width() > rodic->width() || w->height() > rodic->height())) continue;
+            const QRect g(w->mapTo(&f, QPoint(0, 0)), w->size());
+            if (!f.rect().contains(g))
+                r << QStringLiteral("%1 at %2,%3 %4x%5")
+                         .arg(meno_ovladaca(w))
+                         .arg(g.x())
+                         .arg(g.y())
+                         .arg(g.width())
+                         .arg(g.height());
+            if (!qobject_cast<QAbstractScrollArea*>(w)) prejdi(w);
+        }
+    };
+    prejdi(&f);
+    return r;
+}
+
+// The shown buttons of the window whose caption comes closer than 3 pixels
+// to the button's edge or runs under its picture (4 pixels apart): the
+// caption and picture as the style lays them out, within the button less
+// its frame.
+QStringList tesne_tlacidla(QWidget& f) {
+    QStringList r;
+    for (QPushButton* b : f.findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(&f) || b->text().trimmed().isEmpty()) continue;
+        QStyleOptionButton o;
+        o.initFrom(b);
+        if (b->autoDefault()) o.features |= QStyleOptionButton::AutoDefaultButton;
+        if (b->isDefault()) o.features |= QStyleOptionButton::DefaultButton;
+        const int vnutri = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width();
+        const int obrazok = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        const int treba = b->fontMetrics().size(Qt::TextShowMnemonic, b->text().trimmed()).width() + obrazok + 2 * 3;
+        if (vnutri < treba) r << QStringLiteral("%1 %2<%3").arg(meno_ovladaca(b)).arg(vnutri).arg(treba);
+    }
+    return r;
+}
+
+// Shown labels side by side whose texts come closer than 3 pixels.
+QStringList dotykajuce_sa_popisy(QWidget& f) {
+    QStringList r;
+    QList<QWidget*> rodicia{&f};
+    rodicia += f.findChildren<QWidget*>();
+    for (QWidget* rodic : rodicia) {
+        if (!rodic->isVisibleTo(&f) && rodic != &f) continue;
+        std::vector<QLabel*> l;
+        for (QObject* o : rodic->children())
+            if (auto* p = qobject_cast<QLabel*>(o); p && p->isVisibleTo(&f) && !p->wordWrap() &&
+                                                     p->textFormat() != Qt::RichText && !p->text().trimmed().isEmpty())
+                l.push_back(p);
+        for (QLabel* a : l)
+            for (QLabel* b : l)
+                if (a != b && okno::dotykaju_sa(a, b))
+                    r << QStringLiteral("'%1' '%2'").arg(a->text(), b->text());
+    }
+    return r;
+}
+
 // A picture of the whole screen for the developer to look at.
 void snimka_obrazovky(QWidget& okno, const QString& meno) {
     const QByteArray priecinok = qgetenv("TARVIX_SNIMKY");
@@ -246,13 +324,17 @@ void snimka_obrazovky(QWidget& okno, const QString& meno) {
     (void)QTest::qWaitForWindowExposed(&okno, 2000);
     QTest::qWait(200);
     QGuiApplication::primaryScreen()->grabWindow(0).save(
-        QDir(QString::fromLocal8Bit(priecinok)).filePath(QStringLiteral("obrazovka_%1.png").arg(meno)));
+        QDir(QString::fromLocal8Bit(priecinok))
+            .filePath(QStringLiteral("obrazovka_%1_%2.png").arg(QGuiApplication::primaryScreen()->size().width()).arg(meno)));
 }
 
 }  // namespace
 
-TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreenOf1366By768) {
-    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
+// On a screen of 1366 by 768 pixels, and again of 1024 by 768 (the test's
+// program run with that screen).
+TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreen) {
+    const QSize velkost = QGuiApplication::primaryScreen()->size();
+    ASSERT_TRUE(velkost == QSize(1366, 768) || velkost == QSize(1024, 768)) << velkost.width() << "x" << velkost.height();
     EXPECT_EQ(std::size(kOkna), 41u);
     // A window opens while another window of the program stands on the
     // screen, as the main window does; under a window manager its frame tells
@@ -269,8 +351,8 @@ TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreenOf1366By768) {
         TestContext t;
         t.dopln_data();
         napln_vzorovy_vykaz(t.ctx().vykaz, 3, {40, 30, 20, 10});
-        t.ctx().program.obrazovka_sirka = 1366;
-        t.ctx().program.obrazovka_vyska = 768;
+        t.ctx().program.obrazovka_sirka = static_cast<int16_t>(velkost.width());
+        t.ctx().program.obrazovka_vyska = static_cast<int16_t>(velkost.height());
         FormRegistry forms(t.ctx());
         Form& f = o.otvor(forms);
         f.Show();
@@ -312,8 +394,9 @@ TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreenOf1366By768) {
         EXPECT_EQ(orezane(f).join(QStringLiteral("; ")).toStdString(), "");
         // No grid shows a heading or a cell cut.
         EXPECT_EQ(orezane_bunky(f).join(QStringLiteral("; ")).toStdString(), "");
-        // Every grid shows all its columns whole, without scrolling sideways.
-        if (!o.volne_texty) {
+        // Every grid shows all its columns whole, without scrolling sideways,
+        // unless its window has grown as wide as the screen.
+        if (!o.volne_texty && ram.width() < obrazovka.width()) {
             EXPECT_EQ(bocne_posuvane(f).join(QStringLiteral("; ")).toStdString(), "");
         }
         // No combo box shows its text cut, no tab its caption.
@@ -321,6 +404,11 @@ TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreenOf1366By768) {
         EXPECT_EQ(orezane_zalozky(f).join(QStringLiteral("; ")).toStdString(), "");
         // The status bar lies whole at the bottom, covering nothing.
         EXPECT_EQ(pod_stavovym_riadkom(f).join(QStringLiteral("; ")).toStdString(), "");
+        // Every shown control lies within the window; no caption runs up
+        // to its button's edge or under its picture; no two labels touch.
+        EXPECT_EQ(mimo_okna(f).join(QStringLiteral("; ")).toStdString(), "");
+        EXPECT_EQ(tesne_tlacidla(f).join(QStringLiteral("; ")).toStdString(), "");
+        EXPECT_EQ(dotykajuce_sa_popisy(f).join(QStringLiteral("; ")).toStdString(), "");
         snimka_obrazovky(f, QString::fromLatin1(o.meno));
         forms.unload_all();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
