@@ -697,6 +697,12 @@ TEST(Files, AnotherUsersSaveNeverTakesOverAFile) {
     nastav(zapisovatelny, "spolocny\r\n");
     ::chmod(QFile::encodeName(korenovy).constData(), 0644);
     ::chmod(QFile::encodeName(zapisovatelny).constData(), 0666);
+    // The user's own file that others may write but its owner may not: a
+    // write permission is set, yet not this user's.
+    const QString bez_prava = spolocny("bez_prava.ZQ");
+    nastav(bez_prava, "len citat\r\n");
+    ::chown(QFile::encodeName(bez_prava).constData(), kNikto, kNikto);
+    ::chmod(QFile::encodeName(bez_prava).constData(), 0406);
     // A folder of root's that nobody else may write into, with a file of the
     // other user's, and the other user's own program folder.
     const QString zavrety = spolocny("zavrety");
@@ -715,6 +721,8 @@ TEST(Files, AnotherUsersSaveNeverTakesOverAFile) {
         EXPECT_EQ(ako_iny_pouzivatel([&, &zapis = zapis] { return cislo_zlyhania([&] { zapis(korenovy); }); }), 75);
         EXPECT_EQ(bajty(korenovy), "korenov\r\n");
         EXPECT_EQ(stav(korenovy).st_uid, 0u);
+        EXPECT_EQ(ako_iny_pouzivatel([&, &zapis = zapis] { return cislo_zlyhania([&] { zapis(bez_prava); }); }), 75);
+        EXPECT_EQ(bajty(bez_prava), "len citat\r\n");
 
         EXPECT_EQ(ako_iny_pouzivatel([&, &zapis = zapis] { return cislo_zlyhania([&] { zapis(zapisovatelny); }); }), 0);
         EXPECT_EQ(subory::citaj_riadky(zapisovatelny).last(), QStringLiteral("novy"));
@@ -731,8 +739,8 @@ TEST(Files, AnotherUsersSaveNeverTakesOverAFile) {
         EXPECT_EQ(stav(v_zavretom).st_mode & 07777, 0640u);
         nastav(v_zavretom, "jeho stary\r\n");
         EXPECT_EQ(v_priecinku(spolocny.cesta),
-                  (QStringList{QStringLiteral("korenovy.ZQ"), QStringLiteral("vlastny"), QStringLiteral("zapisovatelny.ZQ"),
-                               QStringLiteral("zavrety")}));
+                  (QStringList{QStringLiteral("bez_prava.ZQ"), QStringLiteral("korenovy.ZQ"), QStringLiteral("vlastny"),
+                               QStringLiteral("zapisovatelny.ZQ"), QStringLiteral("zavrety")}));
         EXPECT_EQ(v_priecinku(zavrety), QStringList{QStringLiteral("jeho.ZQ")});
         EXPECT_EQ(v_priecinku(vlastny), QStringList());
     }
