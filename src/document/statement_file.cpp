@@ -40,6 +40,24 @@ void citaj_zvysok(subory::CitacRiadkov& citac, QStringList& riadky, bool sifrova
     }
 }
 
+// A save written in place (a file with a second name, or in a closed
+// folder) that was broken off left a complete copy of what it saved: the
+// user may put it back before the file is read. Answered No, or when the
+// copy cannot be put back, the file is read as it stands.
+void ponukni_kopiu(AppContext& ctx, const QString& cesta) {
+    const QString kopia = subory::uplna_kopia(cesta);
+    if (kopia.isEmpty()) return;
+    if (ctx.spravy().msgbox(QStringLiteral("Posledné uloženie súboru ") + cesta +
+                                QStringLiteral(" bolo prerušené. Jeho úplná kópia zostala uložená v súbore ") + kopia +
+                                QStringLiteral(" . Obnoviť súbor z tejto kópie ?"),
+                            Tlacidla::YesNo, Ikona::Otaznik, kTitulokSprava) != Odpoved::Yes)
+        return;
+    try {
+        subory::obnov_z_kopie(cesta, kopia);
+    } catch (const rt::RuntimeError&) {
+    }
+}
+
 void bez_suboru(Statement& v) {
     v.vykaz_cesta.clear();
     v.vykaz_subor.clear();
@@ -144,11 +162,12 @@ VysledokOtvorenia otvor_vykaz(const QString& cesta, AppContext& ctx, Priebeh& pr
     Statement& v = ctx.vykaz;
     v.vymaz_vykaz();
     VysledokOtvorenia vysledok = VysledokOtvorenia::Nacitany;
+    ponukni_kopiu(ctx, cesta);
     try {
         {
             // The header comes first: it tells whether the lines after it are
             // scrambled, so each line is decoded once as it is read.
-            subory::CitacRiadkov citac(cesta);
+            subory::CitacRiadkov citac(cesta, subory::KonceRiadkov::Vykaz);
             v.vykaz_riadky.clear();
             const char* z = nullptr;
             qsizetype n = 0;

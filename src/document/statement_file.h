@@ -62,7 +62,8 @@ inline bool zakaz_vstupne_udaje(VysledokOtvorenia v) {
 // its message. The file variables (vykaz_cesta, vykaz_subor, vykaz_adresar)
 // name the file only after a complete read; after any failure past the
 // clearing they are empty. The changed flag is cleared when the statement
-// counts as loaded.
+// counts as loaded. Before anything is read, a complete copy that a save
+// written in place left when it was broken off is offered back (Yes/No).
 VysledokOtvorenia otvor_vykaz(const QString& cesta, AppContext& ctx, Priebeh& priebeh);
 // The same; true only when the whole file was read.
 bool nacitaj_vykaz_zo_suboru(const QString& cesta, AppContext& ctx, Priebeh* priebeh = nullptr);
@@ -108,7 +109,8 @@ bool Nacitaj_Stavby(AppContext& ctx);
 // A file of the version this program writes holds every section of the
 // common tail, each with its end marker (the last line is "#StavbyXML#");
 // one that lacks any, as a file broken off does, is reported as damaged,
-// naming what was not read, and gives false. Files of older versions give
+// naming what was not read, and gives false (the GP reader, which reports a
+// missing end marker of its own, names the same sections in its message). Files of older versions give
 // true: they may lack sections that came later.
 bool uplny_koniec(AppContext& ctx);
 
@@ -116,7 +118,9 @@ bool uplny_koniec(AppContext& ctx);
 
 // Writes ctx.vykaz to `cesta` with the writer of its type (uloz_typ1 to
 // uloz_typ4). The file is written through a temporary file renamed over the
-// target after a complete write, so a failure leaves the old file as it was.
+// target after a complete write, so a failure leaves the old file as it was
+// (a file with a second name, another user's or in a closed folder is
+// written in place from that complete copy: subory::zapis_riadky).
 // Every failure (and an unknown type, "Neznámy typ výkazu výmer.") is
 // reported here; true when the file was written. Changes no table, no file
 // variable and not the changed flag. The caller sets the progress maximum

@@ -40,12 +40,53 @@ void poskodene(AppContext& ctx, const QString& co) {
                         Ikona::Vykricnik, kTitulokProgramu);
 }
 
+// The sections of the tail without their end marker after their start
+// marker (either missing), in the order of the file, by the names the
+// damage message gives them.
+QStringList nenacitane_sekcie(const Statement& v) {
+    // The protocol's markers are lines that start with them.
+    const auto koniec = [&v](const QString& zac, const QString& kon) {
+        const int s = zq::najdi(v, zac);
+        return s == 0 ? 0 : zq::najdi(v, kon, s + 1);
+    };
+    const auto koniec_vp = [&v] {
+        int s = 0;
+        for (int i = 1; i <= v.vykaz_pocet_riadkov(); ++i) {
+            const QString& r = v.vykaz_riadky[i - 1];
+            if (s == 0 && r.startsWith(kVpStart)) s = i;
+            else if (s != 0 && r.startsWith(kVpCiel)) return i;
+        }
+        return 0;
+    };
+    const std::pair<int, const char*> sekcie[] = {
+        {koniec(kGp, kGpKoniec), "tabuľky GP"},
+        {koniec(kZpmz, kZpmzKoniec), "textovej časti ZPMZ"},
+        {koniec(kStrany, kStranyKoniec), "začiatkov strán"},
+        {koniec_vp(), "výpočtového protokolu"},
+        {koniec(kKody1, kKody1Koniec), "legendy kódov druhov pozemkov"},
+        {koniec(kKody2, kKody2Koniec), "legendy kódov druhov stavieb"},
+        {koniec(kRstavby, kRstavbyKoniec), "zoznamu rušených stavieb"},
+        {koniec(kStavby, kStavbyKoniec), "zoznamu stavieb"},
+    };
+    QStringList chyba;
+    for (const auto& [kon, co] : sekcie)
+        if (kon == 0) chyba << QString::fromUtf8(co);
+    return chyba;
+}
+
 // Line of the end marker of the section that starts at line s; 0, reported
-// as damage to `co`, when it is missing.
+// as damage to `co`, when it is missing. A file of the version this program
+// writes that is broken off there lacks the sections after it too: the
+// message names each of them.
 int koniec_sekcie(AppContext& ctx, int s, const QString& kon, const QString& co) {
-    const int e = zq::najdi(ctx.vykaz, kon, s);
-    if (e == 0) poskodene(ctx, co);
-    return e;
+    const Statement& v = ctx.vykaz;
+    const int e = zq::najdi(v, kon, s);
+    if (e != 0) return e;
+    QStringList nenacitane;
+    if (v.vykaz_verzia_suboru >= v.vykaz_verzia_zapisu) nenacitane = nenacitane_sekcie(v);
+    if (!nenacitane.contains(co)) nenacitane.prepend(co);
+    poskodene(ctx, nenacitane.join(QStringLiteral(", ")));
+    return 0;
 }
 
 // Page starts from one line of values each followed by "+": all `pocet`
@@ -294,34 +335,7 @@ void Uloz_Stavby(const AppContext& ctx, VystupVykazu& out) {
 bool uplny_koniec(AppContext& ctx) {
     const Statement& v = ctx.vykaz;
     if (v.vykaz_verzia_suboru < v.vykaz_verzia_zapisu) return true;
-    // The line of a section's end marker after its start marker; 0 when
-    // either is missing. The protocol's markers are lines that start with them.
-    const auto koniec = [&v](const QString& zac, const QString& kon) {
-        const int s = zq::najdi(v, zac);
-        return s == 0 ? 0 : zq::najdi(v, kon, s + 1);
-    };
-    const auto koniec_vp = [&v] {
-        int s = 0;
-        for (int i = 1; i <= v.vykaz_pocet_riadkov(); ++i) {
-            const QString& r = v.vykaz_riadky[i - 1];
-            if (s == 0 && r.startsWith(kVpStart)) s = i;
-            else if (s != 0 && r.startsWith(kVpCiel)) return i;
-        }
-        return 0;
-    };
-    const std::pair<int, const char*> sekcie[] = {
-        {koniec(kGp, kGpKoniec), "tabuľky GP"},
-        {koniec(kZpmz, kZpmzKoniec), "textovej časti ZPMZ"},
-        {koniec(kStrany, kStranyKoniec), "začiatkov strán"},
-        {koniec_vp(), "výpočtového protokolu"},
-        {koniec(kKody1, kKody1Koniec), "legendy kódov druhov pozemkov"},
-        {koniec(kKody2, kKody2Koniec), "legendy kódov druhov stavieb"},
-        {koniec(kRstavby, kRstavbyKoniec), "zoznamu rušených stavieb"},
-        {koniec(kStavby, kStavbyKoniec), "zoznamu stavieb"},
-    };
-    QStringList chyba;
-    for (const auto& [kon, co] : sekcie)
-        if (kon == 0) chyba << QString::fromUtf8(co);
+    const QStringList chyba = nenacitane_sekcie(v);
     if (chyba.isEmpty()) return true;
     poskodene(ctx, chyba.join(QStringLiteral(", ")));
     return false;

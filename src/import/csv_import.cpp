@@ -53,25 +53,6 @@ QString nazov_druhu(AppContext& ctx, const QString& kod, const QString& parcela,
 
 QString predvoleny_profil_csv(int n) { return QString::number(n) + QString(30, u'|'); }
 
-namespace {
-
-// The lines of a file written by another program, which may end a line at
-// CR LF, at LF or at a CR alone. The file reader ends them at LF and drops a
-// CR just before it, so a CR still in a line ends a line too; one at the end
-// of the last line (no LF after it) ends that line and starts none.
-QStringList riadky_s_koncom_cr(const QString& cesta) {
-    const QStringList riadky = subory::citaj_riadky(cesta);
-    QStringList r;
-    for (qsizetype i = 0; i < riadky.size(); ++i) {
-        QStringList casti = riadky[i].split(u'\r');
-        if (i == riadky.size() - 1 && casti.size() > 1 && casti.back().isEmpty()) casti.removeLast();
-        r += casti;
-    }
-    return r;
-}
-
-}  // namespace
-
 int vybrany_profil_csv(const QStringList& profily) {
     const double n = profily.isEmpty() ? 0 : rt::Val(profily[0]);
     return n >= 1 && n <= kPocetProfilovCsv && n == std::floor(n) ? static_cast<int>(n) : 1;
@@ -84,7 +65,7 @@ QStringList nacitaj_profily_csv(AppContext& ctx) {
         for (int n = 1; n <= kPocetProfilovCsv; ++n) predvolene << predvoleny_profil_csv(n);
         subory::zapis_riadky(cesta, predvolene);
     }
-    QStringList p = riadky_s_koncom_cr(cesta).mid(0, kPocetProfilovCsv + 1);
+    QStringList p = subory::citaj_riadky(cesta).mid(0, kPocetProfilovCsv + 1);
     if (p.isEmpty()) p << QStringLiteral("1");
     p[0] = QString::number(vybrany_profil_csv(p));
     while (p.size() < kPocetProfilovCsv + 1) p << predvoleny_profil_csv(static_cast<int>(p.size()));
@@ -115,7 +96,7 @@ QString riadok_profilu_csv(int n, const TextyProfiluCsv& t) {
 }
 
 QStringList citaj_csv(const QString& cesta) {
-    QStringList r = riadky_s_koncom_cr(cesta);
+    QStringList r = subory::citaj_riadky(cesta);
     if (r.isEmpty()) throw rt::RuntimeError(rt::kChybaIndex);
     if (r.size() > kMaxRiadkovCsv) throw rt::RuntimeError(rt::kChybaPretecenie);
     return r;

@@ -14,24 +14,15 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cstring>
-
 namespace gok_txv {
 
 namespace {
 
-// Splits one line of the file (already cut at LF, its CR LF end removed) at
-// the lone CRs that end lines too; false once the limit is passed.
-bool pridaj_riadky(const char* z, qsizetype n, QStringList& riadky) {
-    qsizetype od = 0;
-    for (;;) {
-        const void* cr = n > od ? std::memchr(z + od, '\r', static_cast<size_t>(n - od)) : nullptr;
-        const qsizetype kon = cr ? static_cast<const char*>(cr) - z : n;
-        if (riadky.size() >= kMaxRiadkov) return false;
-        riadky.append(cp1250::dekoduj(z + od, kon - od));
-        if (!cr) return true;
-        od = kon + 1;
-    }
+// One more line; false once the limit is passed.
+bool pridaj_riadok(const char* z, qsizetype n, QStringList& riadky) {
+    if (riadky.size() >= kMaxRiadkov) return false;
+    riadky.append(cp1250::dekoduj(z, n));
+    return true;
 }
 
 CitanieTxv nad_limit() { return {QStringList(), rt::kChybaIndex}; }
@@ -45,7 +36,7 @@ CitanieTxv citaj_txv(const QString& cesta) {
         const char* z = nullptr;
         qsizetype n = 0;
         while (citac.dalsi(z, n))
-            if (!pridaj_riadky(z, n, c.riadky)) return nad_limit();
+            if (!pridaj_riadok(z, n, c.riadky)) return nad_limit();
     } catch (const rt::RuntimeError& e) {
         return {QStringList(), e.cislo()};
     }
@@ -54,16 +45,8 @@ CitanieTxv citaj_txv(const QString& cesta) {
 
 CitanieTxv citaj_txv(const QByteArray& obsah) {
     CitanieTxv c;
-    const char* b = obsah.constData();
-    const qsizetype n = obsah.size();
-    qsizetype od = 0;
-    while (od < n) {
-        const void* lf = std::memchr(b + od, '\n', static_cast<size_t>(n - od));
-        const qsizetype kon = lf ? static_cast<const char*>(lf) - b : n;
-        const qsizetype dlzka = kon > od && b[kon - 1] == '\r' ? kon - 1 - od : kon - od;
-        if (!pridaj_riadky(b + od, dlzka, c.riadky)) return nad_limit();
-        od = kon + 1;
-    }
+    c.riadky = subory::rozdel_riadky(obsah);
+    if (c.riadky.size() > kMaxRiadkov) return nad_limit();
     return c;
 }
 

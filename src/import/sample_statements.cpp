@@ -63,7 +63,7 @@ VysledokVzoru nacitaj_vzor(AppContext& ctx, HlavneOkno& hlavne, Priebeh& priebeh
     // The whole file is read before anything of the open statement changes.
     QStringList riadky;
     try {
-        riadky = subory::citaj_riadky(cesta);
+        riadky = subory::citaj_riadky(cesta, subory::KonceRiadkov::Vykaz);
     } catch (const rt::RuntimeError& e) {
         if (e.cislo() == rt::kChybaSuborNenajdeny || e.cislo() == rt::kChybaCesta) {
             ctx.spravy().msgbox(QStringLiteral(" Zvolený vzor nebol nájdený. "), Ikona::Kriticka, kTitulokSprava);

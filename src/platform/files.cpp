@@ -1,10 +1,12 @@
 #include "platform/files.h"
 
 #include "platform/cp1250.h"
+#include "platform/program_folder.h"
 #include "platform/runtime.h"
 
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QRandomGenerator>
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstring>
@@ -36,10 +39,26 @@ int cislo_chyby(QFileDevice::FileError chyba, const QString& cesta) {
 
 namespace {
 
-// A line from `zac` up to `kon` (its LF or the end of the bytes), without a
-// CR before the end.
-inline qsizetype dlzka_riadku(const char* b, qsizetype zac, qsizetype kon) {
-    return kon > zac && b[kon - 1] == '\r' ? kon - 1 - zac : kon - zac;
+// The end of the line that starts at `zac` in the `n` bytes at `b`: `kon`
+// is where its line end starts (n when none), `dalej` where the next line
+// starts. A line ends at CR LF, LF or a lone CR; false when the bytes end
+// in a CR and more bytes may follow (the CR might start a CR LF).
+inline bool koniec_riadku(const char* b, qsizetype zac, qsizetype n, bool posledne, qsizetype& kon, qsizetype& dalej) {
+    const void* lf = std::memchr(b + zac, '\n', static_cast<size_t>(n - zac));
+    const qsizetype po_lf = lf ? static_cast<const char*>(lf) - b : n;
+    const void* cr = std::memchr(b + zac, '\r', static_cast<size_t>(po_lf - zac));
+    if (cr) {
+        kon = static_cast<const char*>(cr) - b;
+        if (kon + 1 < n) {
+            dalej = b[kon + 1] == '\n' ? kon + 2 : kon + 1;
+            return true;
+        }
+        dalej = kon + 1;
+        return posledne;
+    }
+    kon = po_lf;
+    dalej = po_lf + 1;
+    return lf || posledne;
 }
 
 // Calls f(const char* zaciatok, qsizetype dlzka) for each line of the bytes.
@@ -49,10 +68,11 @@ void pre_riadky(const QByteArray& bajty, F&& f) {
     const qsizetype n = bajty.size();
     qsizetype zac = 0;
     while (zac < n) {
-        const void* lf = std::memchr(b + zac, '\n', static_cast<size_t>(n - zac));
-        const qsizetype koniec = lf ? static_cast<const char*>(lf) - b : n;
-        f(b + zac, dlzka_riadku(b, zac, koniec));
-        zac = koniec + 1;
+        qsizetype kon = 0;
+        qsizetype dalej = 0;
+        koniec_riadku(b, zac, n, true, kon, dalej);
+        f(b + zac, kon - zac);
+        zac = dalej;
     }
 }
 
@@ -95,7 +115,8 @@ void otvor_na_citanie(QFile& f) {
 
 }  // namespace
 
-CitacRiadkov::CitacRiadkov(const QString& cesta) : subor_(std::make_unique<QFile>(cesta)) {
+CitacRiadkov::CitacRiadkov(const QString& cesta, KonceRiadkov konce)
+    : subor_(std::make_unique<QFile>(cesta)), len_lf_(konce == KonceRiadkov::Vykaz) {
     otvor_na_citanie(*subor_);
 }
 
@@ -107,13 +128,24 @@ bool CitacRiadkov::dalsi(const char*& zaciatok, qsizetype& dlzka) {
         const char* b = kus_.constData();
         const qsizetype n = kus_.size();
         if (od_ < n) {
-            const void* lf = std::memchr(b + od_, '\n', static_cast<size_t>(n - od_));
-            if (lf || koniec_) {
-                const qsizetype kon = lf ? static_cast<const char*>(lf) - b : n;
-                zaciatok = b + od_;
-                dlzka = dlzka_riadku(b, od_, kon);
-                od_ = kon + 1;
-                return true;
+            if (len_lf_) {
+                const void* lf = std::memchr(b + od_, '\n', static_cast<size_t>(n - od_));
+                if (lf || koniec_) {
+                    const qsizetype kon = lf ? static_cast<const char*>(lf) - b : n;
+                    zaciatok = b + od_;
+                    dlzka = kon > od_ && b[kon - 1] == '\r' ? kon - 1 - od_ : kon - od_;
+                    od_ = kon + 1;
+                    return true;
+                }
+            } else {
+                qsizetype kon = 0;
+                qsizetype dalej = 0;
+                if (koniec_riadku(b, od_, n, koniec_, kon, dalej)) {
+                    zaciatok = b + od_;
+                    dlzka = kon - od_;
+                    od_ = dalej;
+                    return true;
+                }
             }
         }
         if (koniec_) return false;
@@ -131,8 +163,8 @@ bool CitacRiadkov::dalsi(const char*& zaciatok, qsizetype& dlzka) {
     }
 }
 
-QStringList citaj_riadky(const QString& cesta) {
-    CitacRiadkov citac(cesta);
+QStringList citaj_riadky(const QString& cesta, KonceRiadkov konce) {
+    CitacRiadkov citac(cesta, konce);
     QStringList riadky;
     const char* z = nullptr;
     qsizetype n = 0;
@@ -141,12 +173,10 @@ QStringList citaj_riadky(const QString& cesta) {
 }
 
 QString citaj_prvy_riadok(const QString& cesta) {
-    QFile f(cesta);
-    otvor_na_citanie(f);
-    const QByteArray riadok = f.readLine();
-    if (f.error() != QFileDevice::NoError) throw rt::RuntimeError(rt::kChybaCestaSubor);
-    const QStringList r = rozdel_riadky(riadok);
-    return r.isEmpty() ? QString() : r.front();
+    CitacRiadkov citac(cesta, KonceRiadkov::Vykaz);
+    const char* z = nullptr;
+    qsizetype n = 0;
+    return citac.dalsi(z, n) ? cp1250::dekoduj(z, n) : QString();
 }
 
 namespace {
@@ -158,17 +188,25 @@ int chyba_zapisu(QFileDevice::FileError chyba, const QString& cesta) {
     return cislo == rt::kChybaSuborNenajdeny ? static_cast<int>(rt::kChybaCestaSubor) : cislo;
 }
 
-// What a file must be to be replaced: named, not read-only (also for a user
-// whom the system would let write it: the renaming would otherwise replace
-// it), and an ordinary file when it is there (the renaming would put a new
-// file in place of a folder, a pipe or a device).
+// Whether this user may reach the file or folder as `ako` asks (W_OK, X_OK),
+// by the system's own rules: owner, groups, access lists, a file system
+// mounted read-only.
+bool smie(const QString& cesta, int ako) {
+    return ::faccessat(AT_FDCWD, QFile::encodeName(cesta).constData(), ako, AT_EACCESS) == 0;
+}
+
+// What a file must be to be replaced: named, an ordinary file when it is
+// there (the renaming would put a new file in place of a folder, a pipe or a
+// device), one this user may write, and not read-only (also for a user whom
+// the system would let write it).
 void over_ciel(const QString& cesta) {
     if (cesta.isEmpty()) throw rt::RuntimeError(rt::kChybaMenoSuboru);
     constexpr QFileDevice::Permissions zapis =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     const QFileInfo ciel(cesta);
-    if (ciel.isFile() && !(ciel.permissions() & zapis)) throw rt::RuntimeError(rt::kChybaCestaSubor);
     if (ciel.exists() && !ciel.isFile()) throw rt::RuntimeError(rt::kChybaCestaSubor);
+    if (ciel.isFile() && (!(ciel.permissions() & zapis) || !smie(cesta, W_OK)))
+        throw rt::RuntimeError(rt::kChybaCestaSubor);
 }
 
 // A save writes its file complete into a temporary file of its own beside
@@ -178,8 +216,16 @@ void over_ciel(const QString& cesta) {
 // "<name>.tarvix-save" (what an interrupted save of an earlier release left),
 // found beside the target is no file of this save: it is never written,
 // followed or renamed, only removed as a leftover when it is an ordinary file
-// of the user's own.
+// of the user's own that no running save holds locked.
 const QString kPriponaUkladania = QStringLiteral(".tarvix-save");
+
+QString nahodne_meno(const QString& zaklad) {
+    QRandomGenerator* nahoda = QRandomGenerator::system();
+    static const char kZnaky[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString meno = zaklad + kPriponaUkladania + u'.';
+    for (int i = 0; i < 6; ++i) meno += QLatin1Char(kZnaky[nahoda->bounded(62)]);
+    return meno;
+}
 
 // The file a save replaces: a link given as the target is followed to the
 // file it names (the link stays a link).
@@ -189,111 +235,362 @@ QString skutocny_ciel(const QString& cesta) {
     return fi.isSymLink() ? cesta : fi.filePath();
 }
 
-// Removes what an interrupted save of `ciel` left beside it: ordinary files
-// of the user's own with a single name, never a link, a folder or a device.
-void odstran_zvysky(const QString& ciel) {
-    const QFileInfo info(ciel + kPriponaUkladania);
+// The suffix of the complete copy of a write in place, kept under this name
+// from the moment the write in place begins until it is synced.
+const QString kPriponaUplnej = QStringLiteral(".uplna");
+
+// Calls f(path, stat) for each leftover of an interrupted save of `zaklad`
+// beside it (all, or only complete copies of writes in place): ordinary
+// files of the user's own with a single name, never a link, a folder or a
+// device, and only while no save holds them locked (the lock is held
+// during the call).
+template <class F>
+void pre_zvysky(const QString& zaklad, bool len_uplne, F&& f) {
+    const QFileInfo info(zaklad + kPriponaUkladania);
     const QDir dir = info.dir();
     const QString meno = info.fileName();
-    static const QRegularExpression kNahodne(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression kNahodne(QStringLiteral("^\\.[A-Za-z0-9]{6}(\\.uplna)?$"));
     const QDir::Filters vsetko = QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     for (const QString& m : dir.entryList(vsetko)) {
         if (!m.startsWith(meno)) continue;
-        if (m.size() != meno.size() && !kNahodne.match(QStringView(m).mid(meno.size())).hasMatch()) continue;
+        const QStringView zvysok = QStringView(m).mid(meno.size());
+        if (!zvysok.isEmpty() && !kNahodne.match(zvysok).hasMatch()) continue;
+        if (len_uplne && !zvysok.endsWith(kPriponaUplnej)) continue;
         const QByteArray cesta = QFile::encodeName(dir.filePath(m));
         struct stat st {};
         if (::lstat(cesta.constData(), &st) != 0) continue;
-        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1) ::unlink(cesta.constData());
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) continue;
+        const int fd = ::open(cesta.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat otvoreny {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &otvoreny) == 0 && otvoreny.st_dev == st.st_dev &&
+            otvoreny.st_ino == st.st_ino && otvoreny.st_nlink == 1)
+            f(cesta, st);
+        ::close(fd);
     }
+}
+
+// Removes what an interrupted save of `zaklad` left beside it.
+void odstran_zvysky(const QString& zaklad) {
+    pre_zvysky(zaklad, false, [](const QByteArray& cesta, const struct stat&) { ::unlink(cesta.constData()); });
+}
+
+// Where the complete copy of a write in place goes when the target's folder
+// is closed: the program's own folder, under the target's name and a mark
+// of its whole path (so that files of one name in two folders differ).
+QString zaklad_v_programe(const QString& ciel) {
+    const QByteArray znamka = QCryptographicHash::hash(QFile::encodeName(QFileInfo(ciel).absoluteFilePath()),
+                                                       QCryptographicHash::Sha1)
+                                  .toHex()
+                                  .left(8);
+    return QDir(ProgramFolder::predvoleny_priecinok()).filePath(QFileInfo(ciel).fileName() + u'.' +
+                                                               QString::fromLatin1(znamka));
 }
 
 // Where the bytes of a save go in place of its temporary file, for tests.
 thread_local int t_presmerovanie = -1;
+// What a test makes of the steps of a save.
+thread_local std::function<int(KrokUlozenia, const QString&)> t_skuska;
 
 bool plny_disk(int chyba) { return chyba == ENOSPC || chyba == EDQUOT; }
+
+// A failed step: a full disk is told by its own number.
+[[noreturn]] void zlyhanie(int chyba) {
+    throw rt::RuntimeError(plny_disk(chyba) ? rt::kChybaDiskPlny : rt::kChybaCestaSubor);
+}
+
+// The system call of a step of a save, repeated while a signal interrupts it.
+template <class F>
+auto volaj(KrokUlozenia krok, const QString& ciel, F volanie) -> decltype(volanie()) {
+    for (;;) {
+        const int skuska = t_skuska ? t_skuska(krok, ciel) : 0;
+        decltype(volanie()) r = -1;
+        if (skuska != 0)
+            errno = skuska;
+        else
+            r = volanie();
+        if (r < 0 && errno == EINTR) continue;
+        return r;
+    }
+}
+
+void zamkni(int fd) {
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+// The permissions a new file gets from the user's umask.
+mode_t nove_opravnenia() {
+    const mode_t maska = [] {
+        // The umask as the system tells it, without changing it for a moment.
+        try {
+            for (const QString& r : citaj_riadky(QStringLiteral("/proc/self/status"))) {
+                if (!r.startsWith(QLatin1String("Umask:"))) continue;
+                bool ok = false;
+                const uint m = r.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok) return static_cast<mode_t>(m);
+            }
+        } catch (const rt::RuntimeError&) {
+        }
+        const mode_t m = ::umask(022);
+        ::umask(m);
+        return m;
+    }();
+    return 0666 & ~maska;
+}
 
 }  // namespace
 
 // The temporary file of a save of `ciel` (the file itself, no link to it),
-// open for writing; removed unless it was renamed over its target.
+// open for writing and locked; removed unless it took the target's place.
+// A target with more than one name, another user's, or in a folder the user
+// may not write into, stays where it is: the temporary file (beside it, or in the
+// program's own folder) holds the complete new content, which is then
+// written over the target in place.
 class Medzisubor {
 public:
     explicit Medzisubor(const QString& ciel) : ciel_(ciel) {
-        odstran_zvysky(ciel);
-        QRandomGenerator* nahoda = QRandomGenerator::system();
-        static const char kZnaky[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        struct stat st {};
+        const bool je = ::stat(QFile::encodeName(ciel).constData(), &st) == 0 && S_ISREG(st.st_mode);
+        stary_ = je;
+        const bool otvoreny_priecinok = smie(QFileInfo(ciel).absolutePath(), W_OK | X_OK);
+        // Another user's file that this user may write stays that user's.
+        const bool cudzi = je && st.st_uid != ::geteuid() && ::geteuid() != 0;
+        na_mieste_ = je && (st.st_nlink > 1 || !otvoreny_priecinok || cudzi);
+        QString zaklad = ciel;
+        if (na_mieste_ && !otvoreny_priecinok) {
+            QDir().mkpath(ProgramFolder::predvoleny_priecinok());
+            zaklad = zaklad_v_programe(ciel);
+        }
+        odstran_zvysky(zaklad);
         for (int pokus = 0; pokus < 100; ++pokus) {
-            QString meno = ciel + kPriponaUkladania + u'.';
-            for (int i = 0; i < 6; ++i) meno += QLatin1Char(kZnaky[nahoda->bounded(62)]);
-            cesta_ = QFile::encodeName(meno);
+            cesta_ = QFile::encodeName(nahodne_meno(zaklad));
             // Exclusive creation fails on any name that is there, a link
-            // (also one that leads nowhere) included.
-            fd_ = ::open(cesta_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (fd_ >= 0) return;
-            if (errno != EEXIST) break;
+            // (also one that leads nowhere) included; nobody else may read
+            // what is written until it takes the target's permissions.
+            fd_ = volaj(KrokUlozenia::Vytvorenie, ciel_, [this] {
+                return ::open(cesta_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            });
+            if (fd_ < 0) {
+                if (errno == EEXIST) continue;
+                break;
+            }
+            // Locked while it is written. Another save's clean-up that took
+            // it between its creation and the lock removed it: another name.
+            zamkni(fd_);
+            struct stat otvoreny {};
+            if (::fstat(fd_, &otvoreny) == 0 && otvoreny.st_nlink > 0) return;
+            ::close(fd_);
+            fd_ = -1;
+            errno = EEXIST;
         }
         const int chyba = errno;
         if (plny_disk(chyba)) throw rt::RuntimeError(rt::kChybaDiskPlny);
         throw rt::RuntimeError(chyba_zapisu(QFileDevice::OpenError, ciel_));
     }
     ~Medzisubor() {
+        if (!hotovy_ && !ponechaj_) ::unlink(cesta_.constData());
         if (fd_ >= 0) ::close(fd_);
-        if (!premenovany_) ::unlink(cesta_.constData());
+        if (!zaloha_.isEmpty()) ::unlink(zaloha_.constData());
+        if (zaloha_fd_ >= 0) ::close(zaloha_fd_);
     }
     Medzisubor(const Medzisubor&) = delete;
     Medzisubor& operator=(const Medzisubor&) = delete;
 
+    bool na_mieste() const { return na_mieste_; }
+
     void zapis(const char* bajty, qsizetype dlzka) {
         const int fd = t_presmerovanie >= 0 ? t_presmerovanie : fd_;
         while (dlzka > 0) {
-            const ssize_t n = ::write(fd, bajty, static_cast<size_t>(dlzka));
-            if (n < 0 && errno == EINTR) continue;
+            const ssize_t n = volaj(KrokUlozenia::Zapis, ciel_,
+                                    [&] { return ::write(fd, bajty, static_cast<size_t>(dlzka)); });
             if (n <= 0) zlyhanie(n < 0 ? errno : 0);
             bajty += n;
             dlzka -= n;
         }
     }
 
-    // The file complete on the disk, with the permissions of the file it
-    // replaces, and closed.
+    // The file complete on the disk, with the owner and permissions of the
+    // file it replaces (a copy for a write in place stays the user's alone).
     void uzavri() {
-        struct stat st {};
-        if (::stat(QFile::encodeName(ciel_).constData(), &st) == 0) ::fchmod(fd_, st.st_mode & 0777);
-        if (::fsync(fd_) != 0) zlyhanie(errno);
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0 && errno != EINTR) zlyhanie(errno);
+        if (!na_mieste_) nastav_opravnenia();
+        if (volaj(KrokUlozenia::Synchronizacia, ciel_, [this] { return ::fsync(fd_); }) != 0) zlyhanie(errno);
     }
 
-    // Renamed over the target, the folder's entry on the disk too.
-    void premenuj() {
+    // Before several files are replaced: a second name of the old file,
+    // under which it can be put back (none where the file system has no
+    // such names; that file then cannot be put back).
+    void zalohuj() {
+        if (na_mieste_ || !stary_) return;
         const QByteArray ciel = QFile::encodeName(ciel_);
-        if (std::rename(cesta_.constData(), ciel.constData()) != 0) throw rt::RuntimeError(rt::kChybaCestaSubor);
-        premenovany_ = true;
-        const int dir = ::open(QFile::encodeName(QFileInfo(ciel_).absolutePath()).constData(),
-                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (int pokus = 0; pokus < 100; ++pokus) {
+            const QByteArray meno = QFile::encodeName(nahodne_meno(ciel_));
+            if (::link(ciel.constData(), meno.constData()) == 0) {
+                zaloha_ = meno;
+                zaloha_fd_ = ::open(meno.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+                if (zaloha_fd_ >= 0) zamkni(zaloha_fd_);
+                return;
+            }
+            if (errno != EEXIST) return;
+        }
+    }
+
+    // Renamed over the target, the folder's entry on the disk too; or, for
+    // a target kept in place, written over it.
+    void premenuj() {
+        if (na_mieste_) {
+            zapis_na_mieste();
+            return;
+        }
+        const QByteArray ciel = QFile::encodeName(ciel_);
+        if (volaj(KrokUlozenia::Premenovanie, ciel_,
+                  [&] { return ::rename(cesta_.constData(), ciel.constData()); }) != 0)
+            zlyhanie(errno);
+        hotovy_ = true;
+        synchronizuj(QFileInfo(ciel_).absolutePath());
+        ::close(fd_);
+        fd_ = -1;
+    }
+
+    // A target replaced by this save takes its old file back (or goes, when
+    // it was new).
+    void obnov() {
+        if (!hotovy_ || na_mieste_) return;
+        const QByteArray ciel = QFile::encodeName(ciel_);
+        if (!zaloha_.isEmpty()) {
+            if (::rename(zaloha_.constData(), ciel.constData()) == 0) zaloha_.clear();
+        } else if (!stary_) {
+            ::unlink(ciel.constData());
+        }
+        synchronizuj(QFileInfo(ciel_).absolutePath());
+    }
+
+private:
+    // A folder's entries on the disk.
+    static void synchronizuj(const QString& priecinok) {
+        const int dir = ::open(QFile::encodeName(priecinok).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
             ::fsync(dir);
             ::close(dir);
         }
     }
 
-private:
-    // A failed write: a full disk is told by its own number.
-    [[noreturn]] void zlyhanie(int chyba) {
-        throw rt::RuntimeError(plny_disk(chyba) ? rt::kChybaDiskPlny : rt::kChybaCestaSubor);
+    void nastav_opravnenia() {
+        struct stat st {};
+        mode_t mod = nove_opravnenia();
+        if (::stat(QFile::encodeName(ciel_).constData(), &st) == 0) {
+            struct stat ja {};
+            ::fstat(fd_, &ja);
+            // Owner and group first: a change of either clears the set-id
+            // bits. A user who may not give the file away keeps at least
+            // its group where the user belongs to it.
+            if ((st.st_uid != ja.st_uid || st.st_gid != ja.st_gid) && ::fchown(fd_, st.st_uid, st.st_gid) != 0)
+                (void)::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
+            ::fstat(fd_, &ja);
+            mod = st.st_mode & 07777;
+            if (ja.st_uid != st.st_uid) mod &= ~static_cast<mode_t>(S_ISUID);
+            if (ja.st_gid != st.st_gid) mod &= ~static_cast<mode_t>(S_ISGID);
+        }
+        // A file system without permissions keeps its own.
+        (void)::fchmod(fd_, mod);
+    }
+
+    // The complete copy is synced; it is written over the target (locked,
+    // so that two saves in place do not mix), the target is cut to its
+    // length and synced, and only then the copy goes. A write in place that
+    // failed half way leaves the copy.
+    void zapis_na_mieste() {
+        const QByteArray ciel = QFile::encodeName(ciel_);
+        const int cf = volaj(KrokUlozenia::ZapisNaMieste, ciel_,
+                             [&] { return ::open(ciel.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC); });
+        if (cf < 0) zlyhanie(errno);
+        zamkni(cf);
+        // From here the copy is what the file is to hold: it keeps a name
+        // that says so until the file holds it too.
+        const QByteArray uplna = cesta_ + QFile::encodeName(kPriponaUplnej);
+        if (::rename(cesta_.constData(), uplna.constData()) == 0) {
+            cesta_ = uplna;
+            synchronizuj(QFileInfo(QFile::decodeName(cesta_)).absolutePath());
+        }
+        ponechaj_ = true;
+        try {
+            QByteArray kus(64 * 1024, Qt::Uninitialized);
+            off_t od = 0;
+            for (;;) {
+                const ssize_t n = volaj(KrokUlozenia::ZapisNaMieste, ciel_, [&] {
+                    return ::pread(fd_, kus.data(), static_cast<size_t>(kus.size()), od);
+                });
+                if (n < 0) zlyhanie(errno);
+                if (n == 0) break;
+                for (ssize_t z = 0; z < n;) {
+                    const ssize_t w = volaj(KrokUlozenia::ZapisNaMieste, ciel_, [&] {
+                        return ::pwrite(cf, kus.constData() + z, static_cast<size_t>(n - z), od + z);
+                    });
+                    if (w <= 0) zlyhanie(w < 0 ? errno : 0);
+                    z += w;
+                }
+                od += n;
+            }
+            if (volaj(KrokUlozenia::ZapisNaMieste, ciel_, [&] { return ::ftruncate(cf, od); }) != 0) zlyhanie(errno);
+            if (volaj(KrokUlozenia::SynchronizaciaNaMieste, ciel_, [&] { return ::fsync(cf); }) != 0)
+                zlyhanie(errno);
+        } catch (...) {
+            ::close(cf);
+            throw;
+        }
+        ::close(cf);
+        volaj(KrokUlozenia::OdstranenieKopie, ciel_, [this] { return ::unlink(cesta_.constData()); });
+        hotovy_ = true;
+        ::close(fd_);
+        fd_ = -1;
     }
 
     QString ciel_;
     QByteArray cesta_;
+    QByteArray zaloha_;
     int fd_ = -1;
-    bool premenovany_ = false;
+    int zaloha_fd_ = -1;
+    bool stary_ = false;
+    bool na_mieste_ = false;
+    bool hotovy_ = false;
+    bool ponechaj_ = false;
 };
 
 PresmerovanieZapisu::PresmerovanieZapisu(int fd) : predtym_(t_presmerovanie) { t_presmerovanie = fd; }
 PresmerovanieZapisu::~PresmerovanieZapisu() { t_presmerovanie = predtym_; }
 
+SkuskaKrokov::SkuskaKrokov(std::function<int(KrokUlozenia, const QString&)> f) : predtym_(std::move(t_skuska)) {
+    t_skuska = std::move(f);
+}
+SkuskaKrokov::~SkuskaKrokov() { t_skuska = std::move(predtym_); }
+
 void zapis_riadky(const QString& cesta, const QStringList& riadky) { zapis_subory({{cesta, spoj_riadky(riadky)}}); }
+
+QString uplna_kopia(const QString& cesta) {
+    const QString ciel = skutocny_ciel(cesta);
+    QString najnovsia;
+    struct timespec cas {};
+    for (const QString& zaklad : {ciel, zaklad_v_programe(ciel)}) {
+        pre_zvysky(zaklad, true, [&](const QByteArray& kopia, const struct stat& st) {
+            if (!najnovsia.isEmpty() && (st.st_mtim.tv_sec < cas.tv_sec ||
+                                        (st.st_mtim.tv_sec == cas.tv_sec && st.st_mtim.tv_nsec <= cas.tv_nsec)))
+                return;
+            najnovsia = QFile::decodeName(kopia);
+            cas = st.st_mtim;
+        });
+    }
+    return najnovsia;
+}
+
+void obnov_z_kopie(const QString& cesta, const QString& kopia) {
+    QFile f(kopia);
+    otvor_na_citanie(f);
+    const QByteArray obsah = f.readAll();
+    if (f.error() != QFileDevice::NoError) throw rt::RuntimeError(rt::kChybaCestaSubor);
+    f.close();
+    zapis_subory({{cesta, obsah}});
+    ::unlink(QFile::encodeName(kopia).constData());
+}
 
 void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
     for (const auto& [cesta, bajty] : subory) over_ciel(cesta);
@@ -304,7 +601,19 @@ void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
         docasne.back()->zapis(bajty.constData(), bajty.size());
     }
     for (auto& d : docasne) d->uzavri();
-    for (auto& d : docasne) d->premenuj();
+    if (docasne.size() > 1)
+        for (auto& d : docasne) d->zalohuj();
+    // The files replaced by renaming first, while each can still be put
+    // back; those written in place last.
+    try {
+        for (auto& d : docasne)
+            if (!d->na_mieste()) d->premenuj();
+        for (auto& d : docasne)
+            if (d->na_mieste()) d->premenuj();
+    } catch (...) {
+        for (auto& d : docasne) d->obnov();
+        throw;
+    }
 }
 
 ZapisSuboru::ZapisSuboru(const QString& cesta) : cesta_(cesta) {

@@ -1,6 +1,6 @@
 #pragma once
-// Text files of the program: code page 1250, read with CR LF or lone LF line
-// ends, written with CR LF. Failures raise rt::RuntimeError with the run
+// Text files of the program: code page 1250, read with CR LF, LF or lone CR
+// line ends (a statement file with CR LF or LF only), written with CR LF. Failures raise rt::RuntimeError with the run
 // time's numbers (53 file not found, 61 disk full, 75 access error, 76 path
 // not found, 70 permission denied). Only ordinary files are read or replaced:
 // a folder, a pipe or a device in the file's place is an access error (75).
@@ -9,6 +9,7 @@
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -16,15 +17,23 @@
 
 namespace subory {
 
-// All lines of a file. A last line without a line end is a line; a file that
-// ends with a line end has no empty line after it.
-QStringList citaj_riadky(const QString& cesta);
+// Where a line ends. Every text file: at CR LF, LF or a lone CR, and no CR
+// is kept. A statement file: at LF only, a CR just before it dropped (a
+// scrambled line may hold any other byte, a CR included).
+enum class KonceRiadkov { Vsetky, Vykaz };
+// All lines of a file, ended at CR LF, LF or a lone CR. A last line without
+// a line end is a line; a file that ends with a line end has no empty line
+// after it. Every text file the program reads goes through this reader (or
+// CitacRiadkov below); the lines of a statement file are read by the
+// statement's rules (`konce`).
+QStringList citaj_riadky(const QString& cesta, KonceRiadkov konce = KonceRiadkov::Vsetky);
 // The lines of a file as bytes, read a piece at a time so that a large file
 // is never held whole. The constructor opens the file with the failures of
-// citaj_riadky; the lines follow the same rules.
+// citaj_riadky; the lines follow the same rules, or those of a statement
+// file when `konce` says so.
 class CitacRiadkov {
 public:
-    explicit CitacRiadkov(const QString& cesta);
+    explicit CitacRiadkov(const QString& cesta, KonceRiadkov konce = KonceRiadkov::Vsetky);
     ~CitacRiadkov();
     CitacRiadkov(const CitacRiadkov&) = delete;
     CitacRiadkov& operator=(const CitacRiadkov&) = delete;
@@ -37,24 +46,47 @@ private:
     QByteArray kus_;
     qsizetype od_ = 0;
     bool koniec_ = false;
+    bool len_lf_ = false;
 };
-// The first line of a file (empty for an empty file), with the same failures.
+// The first line of a statement file (empty for an empty file), with the
+// same failures.
 QString citaj_prvy_riadok(const QString& cesta);
 // Writes the lines, each followed by CR LF. Every write of a file (here and
 // below) goes into a temporary file that the save itself creates beside the
 // target under a name nobody could have made ready for it
 // ("<target>.tarvix-save." and six random letters or digits, never opened
-// through a link), is synced to the disk and only then renamed over the
-// target, which keeps its permissions; on failure the old file stays and the
-// temporary file goes. A target given as a link is followed to the file it
-// names; nothing else beside the target is written or followed, and what an
-// interrupted save left there is removed at the next save only when it is an
-// ordinary file of the user's own. A full disk fails with 61.
+// through a link, readable by the user alone and locked while it is
+// written), is synced to the disk and only then renamed over the target. The
+// new file takes the old one's permissions (and its owner, group and
+// set-group-id bit where the user may set them); a new target gets the
+// usual permissions of the user's umask. On failure the old file stays and
+// the temporary file goes. A target the user may not write (by the system's
+// rules for this user, or without any write permission) is refused with 75.
+// A target with more than one name (hard links), another user's, or in a
+// folder the user may not write into, is not replaced but written over in place, after its
+// complete new content was synced into such a temporary file (beside it, or
+// in the program's own folder when its folder is closed), which goes when
+// the write in place is synced. A target given as a link is followed to the
+// file it names; nothing else beside the target is written or followed, and
+// what an interrupted save left there is removed at the next save only when
+// it is an unlocked ordinary file of the user's own, so that two programs
+// saving the same file never take each other's temporary file. Interrupted
+// system calls are repeated; a full disk or quota at any step fails with 61.
 void zapis_riadky(const QString& cesta, const QStringList& riadky);
 // Writes several files that belong together (bytes as given), each through
 // its temporary file; the targets are replaced only after every one of them
-// was written completely, so a failed write leaves all of them as they were.
+// was written completely, and a failure while they are replaced puts back
+// the ones already replaced, so a failed write leaves all of them as they
+// were.
 void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory);
+// The complete new content that a write in place of `cesta` broken off
+// left (its temporary file, named "<target>.tarvix-save.XXXXXX.uplna",
+// beside the target or in the program's own folder), the newest; empty
+// when there is none. The next save of the file removes it.
+QString uplna_kopia(const QString& cesta);
+// Writes the content of such a copy into `cesta`, as a save does, and
+// removes the copy; the save's failures.
+void obnov_z_kopie(const QString& cesta, const QString& kopia);
 class Medzisubor;
 // A file written in pieces, with the checks and failures of zapis_riadky:
 // the constructor checks the target and creates its temporary file,
@@ -98,7 +130,32 @@ public:
 private:
     int predtym_;
 };
-// Splits bytes of code page 1250 into lines (CR LF, LF or a lone CR at the end).
+// The steps of a save, for tests.
+enum class KrokUlozenia {
+    Vytvorenie,       // the temporary file is created
+    Zapis,            // bytes are written to it
+    Synchronizacia,   // it is synced to the disk
+    Premenovanie,     // it is renamed over its target
+    ZapisNaMieste,    // its content is written over a target kept in place
+    SynchronizaciaNaMieste,  // that target is synced
+    OdstranenieKopie, // the temporary file of a write in place is removed
+};
+// While an object of this class lives, the saves on this thread call the
+// function given before each step (with the target's path); an error number
+// it returns makes the step fail as if the system had reported that number
+// (EINTR: the step is repeated, as an interrupted call is). 0 lets the step
+// run.
+class SkuskaKrokov {
+public:
+    explicit SkuskaKrokov(std::function<int(KrokUlozenia, const QString&)> f);
+    ~SkuskaKrokov();
+    SkuskaKrokov(const SkuskaKrokov&) = delete;
+    SkuskaKrokov& operator=(const SkuskaKrokov&) = delete;
+
+private:
+    std::function<int(KrokUlozenia, const QString&)> predtym_;
+};
+// Splits bytes of code page 1250 into lines (CR LF, LF or a lone CR).
 QStringList rozdel_riadky(const QByteArray& bajty);
 // Joins lines with CR LF after each line, in code page 1250.
 QByteArray spoj_riadky(const QStringList& riadky);

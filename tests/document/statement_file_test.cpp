@@ -3,6 +3,7 @@
 // failures.
 
 #include "document/save_statement.h"
+#include "platform/files.h"
 #include "support/sample_statement.h"
 #include "zq_pomocky.h"
 
@@ -10,6 +11,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zq_test;
 
@@ -430,7 +433,11 @@ TEST(StatementFileTail, AFileOfThisVersionBrokenOffInItsTailIsDamaged) {
         f.close();
         return otvor_vykaz(cesta, t.ctx(), p);
     };
+    const QString vsetko = uvod + QStringLiteral("tabuľky GP, textovej časti ZPMZ, začiatkov strán, výpočtového "
+                                                 "protokolu, legendy kódov druhov pozemkov, legendy kódov druhov "
+                                                 "stavieb, zoznamu rušených stavieb, zoznamu stavieb neboli načítané.");
     bool po_legende = false;
+    bool v_tabulke_gp = false;
     for (const qsizetype rez : rezy) {
         SCOPED_TRACE(rez);
         TestContext t;
@@ -444,6 +451,11 @@ TEST(StatementFileTail, AFileOfThisVersionBrokenOffInItsTailIsDamaged) {
             po_legende = true;
             EXPECT_EQ(t.spravy.spravy()[0].text, nacitanie);
         }
+        // Cut inside the GP table: it and every section after it are named.
+        if (b.left(rez).contains("#Tabulka GP\r\n") && !b.left(rez).contains("#Tabulka GP koniec\r\n")) {
+            v_tabulke_gp = true;
+            EXPECT_EQ(t.spravy.spravy()[0].text, vsetko);
+        }
         EXPECT_TRUE(t.ctx().vykaz.vykaz_cesta.isEmpty());
         int s_dialogom = 0;
         QString text1 = cesta;
@@ -452,6 +464,7 @@ TEST(StatementFileTail, AFileOfThisVersionBrokenOffInItsTailIsDamaged) {
         EXPECT_EQ(obsah(cesta), b.left(rez));
     }
     EXPECT_TRUE(po_legende);
+    EXPECT_TRUE(v_tabulke_gp);
 
     for (const qsizetype koniec : {b.size(), b.size() - 2}) {
         TestContext t;
@@ -702,4 +715,68 @@ TEST(StatementFileOpening, DialogCancelChangesNothingAndAChosenFileIsOpened) {
     EXPECT_EQ(t.ctx().vykaz.vykaz_cesta, cesta);
     EXPECT_EQ(t.ctx().vykaz.vykaz_pocet_riadkov(), 11);
     EXPECT_TRUE(t.ctx().vykaz.vykaz_riadky[1].isEmpty());
+}
+
+// A statement with a second name whose save was killed while it was written
+// in place: the next opening offers the complete copy the save left. Taken
+// back, both names hold the whole statement and it opens complete; refused,
+// the damaged file is read as it stands and the copy stays.
+TEST(StatementFileOpen, ACopyLeftByASaveKilledInPlaceIsOfferedBack) {
+    for (const Odpoved odpoved : {Odpoved::Yes, Odpoved::No}) {
+        SCOPED_TRACE(static_cast<int>(odpoved));
+        TestContext zdroj;
+        napln_vzorovy_vykaz(zdroj.ctx().vykaz, 3, {4, 3, 3, 2});
+        const QString cesta = zdroj.cesta(QStringLiteral("s.ZQ"));
+        const QString druhe = zdroj.cesta(QStringLiteral("druhe.ZQ"));
+        ASSERT_TRUE(zapis_vykaz_do_suboru(zdroj.ctx(), cesta));
+        const QByteArray stary = obsah(cesta);
+        ASSERT_EQ(::link(QFile::encodeName(cesta).constData(), QFile::encodeName(druhe).constData()), 0);
+        zdroj.ctx().vykaz.kn[1].kn_lv = QStringLiteral("987");
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            // Killed after the first piece was written over the file.
+            int volani = 0;
+            subory::SkuskaKrokov skuska([&volani](subory::KrokUlozenia k, const QString&) {
+                if (k == subory::KrokUlozenia::ZapisNaMieste && ++volani == 5) ::_exit(0);
+                return 0;
+            });
+            zapis_vykaz_do_suboru(zdroj.ctx(), cesta);
+            ::_exit(1);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const QByteArray poskodeny = obsah(cesta);
+        ASSERT_NE(poskodeny, stary);
+        const QString kopia = subory::uplna_kopia(cesta);
+        ASSERT_FALSE(kopia.isEmpty());
+        const QByteArray novy = obsah(kopia);
+
+        TestContext t;
+        t.spravy.odpovedz(odpoved);
+        Priebeh p;
+        const VysledokOtvorenia v = otvor_vykaz(cesta, t.ctx(), p);
+        ASSERT_GE(t.spravy.spravy().size(), 1u);
+        EXPECT_EQ(t.spravy.spravy()[0].text, QStringLiteral("Posledné uloženie súboru ") + cesta +
+                                                 QStringLiteral(" bolo prerušené. Jeho úplná kópia zostala uložená "
+                                                                "v súbore ") +
+                                                 kopia + QStringLiteral(" . Obnoviť súbor z tejto kópie ?"));
+        EXPECT_EQ(t.spravy.spravy()[0].tlacidla, Tlacidla::YesNo);
+        if (odpoved == Odpoved::Yes) {
+            EXPECT_EQ(v, VysledokOtvorenia::Nacitany);
+            EXPECT_EQ(t.spravy.spravy().size(), 1u);
+            EXPECT_EQ(t.ctx().vykaz.kn[1].kn_lv, QStringLiteral("987"));
+            EXPECT_EQ(obsah(cesta), novy);
+            EXPECT_EQ(obsah(druhe), novy);
+            EXPECT_EQ(QFileInfo(cesta).size(), QFileInfo(druhe).size());
+            struct stat a {}, b {};
+            ::stat(QFile::encodeName(cesta).constData(), &a);
+            ::stat(QFile::encodeName(druhe).constData(), &b);
+            EXPECT_EQ(a.st_ino, b.st_ino);
+            EXPECT_FALSE(QFileInfo::exists(kopia));
+        } else {
+            EXPECT_EQ(obsah(cesta), poskodeny);
+            EXPECT_TRUE(QFileInfo::exists(kopia));
+        }
+    }
 }

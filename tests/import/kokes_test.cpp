@@ -1,4 +1,5 @@
 #include "document/statement_file.h"
+#include "import/gok_txv.h"
 #include "import/kokes.h"
 #include "import/import_path.h"
 #include "platform/cp1250.h"
@@ -303,6 +304,49 @@ TEST_F(Kokes, ShortLinesAndManyNotes) {
     EXPECT_EQ(v.pozn_zoznam.pocet(), 200);
     EXPECT_EQ(v.pozn_zoznam[200], QStringLiteral("200"));
     EXPECT_TRUE(t.spravy.texty().contains(QStringLiteral("Poznámok je viac ako 200, ďalšie neboli prevzaté.")));
+}
+
+}  // namespace
+
+namespace {
+
+// The Kokeš file and its conversion table, and a TXV file, written by
+// another program with any line end (CR LF, LF, a lone CR, all mixed) are
+// read line by line, with no CR kept.
+TEST_F(Kokes, ImportFilesAreReadAtEveryLineEnd) {
+    const QStringList kokes = {typ(QStringLiteral("X"), QStringLiteral("poznámka")), QString(),
+                               typ(QStringLiteral("Y"), QStringLiteral("ďalšia"))};
+    const QStringList konverzia = {QStringLiteral("orná pôda|orná p."), QStringLiteral("záhrada|záhr.")};
+    const QStringList txv = {QStringLiteral("  orná pôda; 12"), QString(), QStringLiteral("koniec")};
+    const std::pair<const char*, QList<QByteArray>> konce[] = {
+        {"CR LF", {"\r\n"}}, {"LF", {"\n"}}, {"CR", {"\r"}}, {"mixed", {"\n", "\r", "\r\n"}}};
+    for (const auto& [nazov, koniec] : konce) {
+        SCOPED_TRACE(nazov);
+        const auto zapis = [&koniec = koniec](const QString& cesta, const QStringList& riadky) {
+            QByteArray b;
+            for (qsizetype i = 0; i < riadky.size(); ++i)
+                b += subory::spoj_riadky({riadky[i]}).chopped(2) + koniec[i % koniec.size()];
+            QFile f(cesta);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(b);
+            return cesta;
+        };
+        ASSERT_TRUE(imp.citaj_subor(zapis(t.cesta(QStringLiteral("PLAN.TXT")), kokes)));
+        EXPECT_EQ(imp.riadky(), (QStringList{kokes[0], kokes[2]}));
+
+        zapis(t.priecinok->subor(kSuborKokesDp), konverzia);
+        ImportKokes druhy(t.ctx());
+        druhy.nacitaj();
+        ASSERT_EQ(druhy.tabulka().size(), 2u);
+        EXPECT_EQ(druhy.tabulka()[1].kokes, QStringLiteral("záhr."));
+
+        const gok_txv::CitanieTxv c = gok_txv::citaj_txv(zapis(t.cesta(QStringLiteral("a.TXV")), txv));
+        EXPECT_EQ(c.chyba, 0);
+        EXPECT_EQ(c.riadky, txv);
+        QFile f(t.cesta(QStringLiteral("a.TXV")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(gok_txv::citaj_txv(f.readAll()).riadky, txv);
+    }
 }
 
 }  // namespace

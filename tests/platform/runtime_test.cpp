@@ -9,12 +9,17 @@
 #include <QTemporaryDir>
 #include <bit>
 #include <cmath>
+#include <atomic>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace rt;
@@ -509,6 +514,430 @@ TEST(Files, FileWrittenLineByLineInPieces) {
     }
     EXPECT_TRUE(obsah() == ocakavane);
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files), QStringList{QStringLiteral("zosit.xml")});
+}
+
+// Every line end ends a line: CR LF, LF and a lone CR, mixed too, also a
+// lone CR at the end of a piece the reader takes at a time; no CR is kept.
+// A statement file ends its lines at LF only: a lone CR stays in its line.
+TEST(Files, EveryTextFileEndsItsLinesAtCrLfLfOrALoneCr) {
+    constexpr int kKus = 128 * 1024;
+    const QByteArray dlhy(kKus - 1, 'a');
+    const struct {
+        QByteArray obsah;
+        QList<QByteArray> riadky;
+        QList<QByteArray> riadky_vykazu;
+    } pripady[] = {
+        {"prv\xe1\r\ndruh\xe1\r\n\r\n", {"prv\xe1", "druh\xe1", ""}, {"prv\xe1", "druh\xe1", ""}},
+        {"prv\xe1\ndruh\xe1\n\n", {"prv\xe1", "druh\xe1", ""}, {"prv\xe1", "druh\xe1", ""}},
+        {"prv\xe1\rdruh\xe1\r\r", {"prv\xe1", "druh\xe1", ""}, {"prv\xe1\rdruh\xe1\r"}},
+        {"a\rb\r\nc\nd", {"a", "b", "c", "d"}, {"a\rb", "c", "d"}},
+        {"\r\r\n\n\r", {"", "", "", ""}, {"\r", "", ""}},
+        {dlhy + "\rb\r", {dlhy, "b"}, {dlhy + "\rb"}},
+        {dlhy + "\r\nb", {dlhy, "b"}, {dlhy, "b"}},
+    };
+    QTemporaryDir d;
+    const QString p = d.filePath(QStringLiteral("riadky.txt"));
+    const auto dekoduj = [](const QList<QByteArray>& riadky) {
+        QStringList r;
+        for (const QByteArray& b : riadky) r << cp1250::dekoduj(b);
+        return r;
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.obsah.left(40).toStdString());
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.obsah);
+        f.close();
+        const QStringList vykaz = dekoduj(c.riadky_vykazu);
+        EXPECT_EQ(subory::citaj_riadky(p), dekoduj(c.riadky));
+        EXPECT_EQ(subory::rozdel_riadky(c.obsah), dekoduj(c.riadky));
+        EXPECT_EQ(subory::citaj_riadky(p, subory::KonceRiadkov::Vykaz), vykaz);
+        EXPECT_EQ(subory::citaj_prvy_riadok(p), vykaz.value(0));
+    }
+}
+
+namespace {
+
+// The names in a folder, sorted.
+QStringList v_priecinku(const QString& cesta) {
+    return QDir(cesta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QByteArray bajty(const QString& cesta) {
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nečitateľný)");
+}
+
+void nastav(const QString& cesta, const QByteArray& obsah) {
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(obsah);
+}
+
+struct stat stav(const QString& cesta) {
+    struct stat st {};
+    ::stat(QFile::encodeName(cesta).constData(), &st);
+    return st;
+}
+
+// The number of the run time a call fails with, 0 when it does not fail.
+int cislo_zlyhania(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.cislo();
+    }
+    return 0;
+}
+
+constexpr uid_t kNikto = 65534;
+
+// Runs `f` in a child process as the user and group 65534 (nobody) and
+// gives its exit code. Needs root; -1 without.
+int ako_iny_pouzivatel(const std::function<int()>& f) {
+    if (::geteuid() != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int r = 100;
+        if (::setgroups(0, nullptr) == 0 && ::setresgid(kNikto, kNikto, kNikto) == 0 &&
+            ::setresuid(kNikto, kNikto, kNikto) == 0) {
+            try {
+                r = f();
+            } catch (...) {
+                r = 101;
+            }
+        }
+        ::_exit(r);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 102;
+}
+
+// A folder that every user may write into (a shared office folder), removed
+// at the end.
+struct SpolocnyPriecinok {
+    QString cesta;
+    SpolocnyPriecinok() {
+        char vzor[] = "/tmp/tarvix-spolocny-XXXXXX";
+        cesta = QString::fromLatin1(::mkdtemp(vzor));
+        ::chmod(vzor, 0777);
+    }
+    ~SpolocnyPriecinok() { QDir(cesta).removeRecursively(); }
+    QString operator()(const char* meno) const { return cesta + u'/' + QString::fromLatin1(meno); }
+};
+
+}  // namespace
+
+// While a statement is written, its temporary file is the user's alone;
+// the new file then takes the old one's permissions, owner, group and
+// set-group-id bit, and a new file those of the user's umask.
+TEST(Files, ATemporaryFileIsPrivateAndTheSavedFileKeepsItsOwnerAndMode) {
+    QTemporaryDir d;
+    const QString p = d.filePath(QStringLiteral("s.ZQ"));
+    mode_t pocas = 0;
+    int docasnych = 0;
+    subory::SkuskaKrokov skuska([&](subory::KrokUlozenia k, const QString&) {
+        if (k != subory::KrokUlozenia::Zapis) return 0;
+        for (const QString& m : v_priecinku(d.path()))
+            if (m.startsWith(QStringLiteral("s.ZQ.tarvix-save."))) {
+                pocas |= stav(d.filePath(m)).st_mode & 07777;
+                ++docasnych;
+            }
+        return 0;
+    });
+    const bool root = ::geteuid() == 0;
+    const struct {
+        mode_t mod;
+        bool cudzi;  // owned by another user and group (root only)
+    } pripady[] = {{0600, false}, {0640, false}, {02640, false}, {0604, true}};
+    for (const auto& c : pripady) {
+        if (c.cudzi && !root) continue;
+        SCOPED_TRACE(c.mod);
+        nastav(p, "stary");
+        ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), c.mod), 0);
+        if (c.cudzi) {
+            ASSERT_EQ(::chown(QFile::encodeName(p).constData(), kNikto, kNikto), 0);
+        }
+        const struct stat pred = stav(p);
+        for (const auto& [ako, zapis] : kZapisy) {
+            if (std::string(ako) == "several files") continue;
+            SCOPED_TRACE(ako);
+            pocas = 0;
+            docasnych = 0;
+            zapis(p);
+            EXPECT_GT(docasnych, 0);
+            EXPECT_EQ(pocas, 0600u);
+            const struct stat po = stav(p);
+            EXPECT_EQ(po.st_mode & 07777, pred.st_mode & 07777);
+            EXPECT_EQ(po.st_uid, pred.st_uid);
+            EXPECT_EQ(po.st_gid, pred.st_gid);
+            EXPECT_EQ(subory::citaj_riadky(p).last(), QStringLiteral("novy"));
+        }
+        QFile::remove(p);
+    }
+    const mode_t predtym = ::umask(027);
+    subory::zapis_riadky(p, {QStringLiteral("novy")});
+    ::umask(predtym);
+    EXPECT_EQ(stav(p).st_mode & 07777, 0640u);
+    EXPECT_EQ(v_priecinku(d.path()), QStringList{QStringLiteral("s.ZQ")});
+}
+
+// Another user saving in a shared folder: a file that user may not write is
+// refused with 75 and stays as it was; one that user may write keeps its
+// owner; in a folder that user may not write into, a file that user may
+// write is written in place (its complete copy in the program's own folder
+// first). Runs only as root, which can act as another user.
+TEST(Files, AnotherUsersSaveNeverTakesOverAFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    SpolocnyPriecinok spolocny;
+    const QString korenovy = spolocny("korenovy.ZQ");
+    const QString zapisovatelny = spolocny("zapisovatelny.ZQ");
+    nastav(korenovy, "korenov\r\n");
+    nastav(zapisovatelny, "spolocny\r\n");
+    ::chmod(QFile::encodeName(korenovy).constData(), 0644);
+    ::chmod(QFile::encodeName(zapisovatelny).constData(), 0666);
+    // The user's own file that others may write but its owner may not: a
+    // write permission is set, yet not this user's.
+    const QString bez_prava = spolocny("bez_prava.ZQ");
+    nastav(bez_prava, "len citat\r\n");
+    ::chown(QFile::encodeName(bez_prava).constData(), kNikto, kNikto);
+    ::chmod(QFile::encodeName(bez_prava).constData(), 0406);
+    // A folder of root's that nobody else may write into, with a file of the
+    // other user's, and the other user's own program folder.
+    const QString zavrety = spolocny("zavrety");
+    const QString vlastny = spolocny("vlastny");
+    ASSERT_TRUE(QDir().mkdir(zavrety) && QDir().mkdir(vlastny));
+    ::chmod(QFile::encodeName(zavrety).constData(), 0755);
+    ::chown(QFile::encodeName(vlastny).constData(), kNikto, kNikto);
+    const QString v_zavretom = zavrety + QStringLiteral("/jeho.ZQ");
+    nastav(v_zavretom, "jeho stary\r\n");
+    ::chown(QFile::encodeName(v_zavretom).constData(), kNikto, kNikto);
+    ::chmod(QFile::encodeName(v_zavretom).constData(), 0640);
+
+    for (const auto& [ako, zapis] : kZapisy) {
+        if (std::string(ako) == "several files") continue;
+        SCOPED_TRACE(ako);
+        EXPECT_EQ(ako_iny_pouzivatel([&, &zapis = zapis] { return cislo_zlyhania([&] { zapis(korenovy); }); }), 75);
+        EXPECT_EQ(bajty(korenovy), "korenov\r\n");
+        EXPECT_EQ(stav(korenovy).st_uid, 0u);
+        EXPECT_EQ(ako_iny_pouzivatel([&, &zapis = zapis] { return cislo_zlyhania([&] { zapis(bez_prava); }); }), 75);
+        EXPECT_EQ(bajty(bez_prava), "len citat\r\n");
+
+        EXPECT_EQ(ako_iny_pouzivatel([&, &zapis = zapis] { return cislo_zlyhania([&] { zapis(zapisovatelny); }); }), 0);
+        EXPECT_EQ(subory::citaj_riadky(zapisovatelny).last(), QStringLiteral("novy"));
+        EXPECT_EQ(stav(zapisovatelny).st_uid, 0u);
+        EXPECT_EQ(stav(zapisovatelny).st_mode & 07777, 0666u);
+
+        EXPECT_EQ(ako_iny_pouzivatel([&, &zapis = zapis] {
+                      ::setenv("TARVIX_HOME", QFile::encodeName(vlastny).constData(), 1);
+                      return cislo_zlyhania([&] { zapis(v_zavretom); });
+                  }),
+                  0);
+        EXPECT_EQ(subory::citaj_riadky(v_zavretom).last(), QStringLiteral("novy"));
+        EXPECT_EQ(stav(v_zavretom).st_uid, kNikto);
+        EXPECT_EQ(stav(v_zavretom).st_mode & 07777, 0640u);
+        nastav(v_zavretom, "jeho stary\r\n");
+        EXPECT_EQ(v_priecinku(spolocny.cesta),
+                  (QStringList{QStringLiteral("bez_prava.ZQ"), QStringLiteral("korenovy.ZQ"), QStringLiteral("vlastny"),
+                               QStringLiteral("zapisovatelny.ZQ"), QStringLiteral("zavrety")}));
+        EXPECT_EQ(v_priecinku(zavrety), QStringList{QStringLiteral("jeho.ZQ")});
+        EXPECT_EQ(v_priecinku(vlastny), QStringList());
+    }
+}
+
+// A statement with a second name (a hard link) keeps it: both names show
+// the new content. A save killed at any step leaves under both names the
+// old or the new content; killed while the content is written in place, a
+// complete copy of the new content stays beside it. The next save leaves
+// nothing beside the file.
+TEST(Files, AStatementWithTwoNamesKeepsThemThroughASaveAndAKilledSave) {
+    QTemporaryDir d;
+    const QString p = d.filePath(QStringLiteral("s.ZQ"));
+    const QString druhe = d.filePath(QStringLiteral("druhe.ZQ"));
+    const QByteArray stary = QByteArray(300000, 's') + "\r\n";
+    // Longer than the old one, and for the second round shorter.
+    const auto dve_mena = [&] {
+        nastav(p, stary);
+        QFile::remove(druhe);
+        ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
+    };
+    for (const auto& [ako, zapis] : kZapisy) {
+        if (std::string(ako) == "several files") continue;
+        SCOPED_TRACE(ako);
+        dve_mena();
+        zapis(p);
+        EXPECT_EQ(stav(p).st_ino, stav(druhe).st_ino);
+        EXPECT_EQ(subory::citaj_riadky(druhe).last(), QStringLiteral("novy"));
+        EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("druhe.ZQ"), QStringLiteral("s.ZQ")}));
+    }
+
+    // Longer than the old content, and shorter.
+    using K = subory::KrokUlozenia;
+    const std::pair<K, int> kroky[] = {
+        {K::Vytvorenie, 1},    {K::Zapis, 1},         {K::Synchronizacia, 1},         {K::ZapisNaMieste, 1},
+        {K::ZapisNaMieste, 3}, {K::ZapisNaMieste, 5}, {K::SynchronizaciaNaMieste, 1}, {K::OdstranenieKopie, 1},
+    };
+    for (const QByteArray& novy : {QByteArray(500000, 'n') + "\r\n", QByteArray("n\r\n")}) {
+        const QStringList riadky{QString::fromLatin1(novy.chopped(2))};
+        const auto uloz = [&] {
+            subory::ZapisSuboru z(p);
+            z.zapis(riadky);
+            z.dokonci();
+        };
+        for (const auto& [krok, kolky] : kroky) {
+            SCOPED_TRACE(std::to_string(novy.size()) + " " + std::to_string(static_cast<int>(krok)) + " " +
+                         std::to_string(kolky));
+            dve_mena();
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                int volani = 0;
+                subory::SkuskaKrokov skuska([&, krok = krok, kolky = kolky](K k, const QString&) {
+                    if (k == krok && ++volani == kolky) ::_exit(0);
+                    return 0;
+                });
+                try {
+                    uloz();
+                } catch (...) {
+                }
+                ::_exit(1);
+            }
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ASSERT_EQ(stav(p).st_ino, stav(druhe).st_ino);
+            const QByteArray teraz = bajty(p);
+            if (teraz != stary && teraz != novy) {
+                // Broken off in place: the complete new content is beside it.
+                EXPECT_EQ(bajty(subory::uplna_kopia(p)), novy);
+                EXPECT_EQ(krok, K::ZapisNaMieste);
+            }
+            uloz();
+            EXPECT_EQ(bajty(druhe), novy);
+            EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("druhe.ZQ"), QStringLiteral("s.ZQ")}));
+        }
+    }
+}
+
+// Two programs save the same file at the same moment, each many times:
+// neither takes the other's temporary file, no save fails, the file holds
+// one whole save, and nothing is left beside it. The same for a file with
+// a second name, written in place.
+TEST(Files, TwoProgramsSavingTheSameFileAtOnceBothSucceed) {
+    for (const bool dve_mena : {false, true}) {
+        SCOPED_TRACE(dve_mena);
+        QTemporaryDir d;
+        const QString p = d.filePath(QStringLiteral("s.ZQ"));
+        subory::zapis_riadky(p, {QStringLiteral("stary")});
+        if (dve_mena) {
+            ASSERT_EQ(::link(QFile::encodeName(p).constData(),
+                             QFile::encodeName(d.filePath(QStringLiteral("druhe.ZQ"))).constData()),
+                      0);
+        }
+        std::atomic<int> zlyhania{0};
+        const int kolo = dve_mena ? 30 : 100;
+        const auto uloz = [&](const QString& text) {
+            for (int i = 0; i < kolo; ++i) {
+                try {
+                    subory::zapis_riadky(p, {text, QString(1000 + i, u'x')});
+                } catch (const RuntimeError&) {
+                    ++zlyhania;
+                }
+            }
+        };
+        std::thread a(uloz, QStringLiteral("prvy"));
+        std::thread b(uloz, QStringLiteral("druhy"));
+        a.join();
+        b.join();
+        EXPECT_EQ(zlyhania.load(), 0);
+        const QStringList riadky = subory::citaj_riadky(p);
+        ASSERT_EQ(riadky.size(), 2);
+        EXPECT_TRUE(riadky[0] == QStringLiteral("prvy") || riadky[0] == QStringLiteral("druhy"));
+        EXPECT_EQ(riadky[1], QString(1000 + kolo - 1, u'x'));
+        EXPECT_EQ(v_priecinku(d.path()).size(), dve_mena ? 2 : 1);
+    }
+}
+
+// A failure of the system at a step: a full disk or quota, at the rename
+// too, is 61, any other 75; the old file stays and nothing is left beside
+// it. A call interrupted by a signal is repeated and the save succeeds.
+TEST(Files, AFailedStepGivesItsNumberAndAnInterruptedOneIsRepeated) {
+    using K = subory::KrokUlozenia;
+    const struct {
+        K krok;
+        int chyba;
+        int cislo;
+        bool dve_mena;
+    } pripady[] = {
+        {K::Premenovanie, ENOSPC, 61, false}, {K::Premenovanie, EDQUOT, 61, false},
+        {K::Premenovanie, EIO, 75, false},    {K::Synchronizacia, ENOSPC, 61, false},
+        {K::Vytvorenie, EDQUOT, 61, false},   {K::Zapis, EDQUOT, 61, false},
+        {K::ZapisNaMieste, ENOSPC, 61, true}, {K::SynchronizaciaNaMieste, EIO, 75, true},
+        {K::Premenovanie, EINTR, 0, false},   {K::Vytvorenie, EINTR, 0, false},
+        {K::Zapis, EINTR, 0, false},          {K::Synchronizacia, EINTR, 0, false},
+        {K::ZapisNaMieste, EINTR, 0, true},   {K::SynchronizaciaNaMieste, EINTR, 0, true},
+    };
+    for (const auto& c : pripady) {
+        for (const auto& [ako, zapis] : kZapisy) {
+            SCOPED_TRACE(std::string(ako) + " " + std::to_string(static_cast<int>(c.krok)) + " " + std::to_string(c.chyba));
+            QTemporaryDir d;
+            const QString p = d.filePath(QStringLiteral("s.ZQ"));
+            subory::zapis_riadky(p, {QStringLiteral("stary")});
+            if (c.dve_mena) {
+                ASSERT_EQ(::link(QFile::encodeName(p).constData(),
+                                 QFile::encodeName(d.filePath(QStringLiteral("t.ZQ"))).constData()),
+                          0);
+            }
+            const QStringList pred = v_priecinku(d.path());
+            bool raz = false;
+            subory::SkuskaKrokov skuska([&](K k, const QString& ciel) {
+                if (k != c.krok || ciel != p || raz) return 0;
+                raz = true;
+                return c.chyba;
+            });
+            EXPECT_EQ(cislo_zlyhania([&, &zapis = zapis] { zapis(p); }), c.cislo);
+            EXPECT_TRUE(raz);
+            // A write in place done but not synced: its complete copy stays.
+            const bool nesynchronizovany = c.krok == K::SynchronizaciaNaMieste && c.cislo != 0;
+            const QString kopia = subory::uplna_kopia(p);
+            EXPECT_EQ(kopia.isEmpty(), !nesynchronizovany);
+            if (nesynchronizovany) {
+                EXPECT_EQ(bajty(kopia), bajty(p));
+                QFile::remove(kopia);
+            }
+            EXPECT_EQ(subory::citaj_riadky(p).last(),
+                      c.cislo == 0 || nesynchronizovany ? QStringLiteral("novy") : QStringLiteral("stary"));
+            QStringList ostava = pred;
+            if (c.cislo == 0 && std::string(ako) == "several files") ostava << QStringLiteral("s.ZQ.druhy");
+            ostava.sort();
+            EXPECT_EQ(v_priecinku(d.path()), ostava);
+        }
+    }
+}
+
+// Files that belong together are all replaced or none: a rename that fails
+// puts back the files already replaced, and a file that was new goes.
+TEST(Files, SeveralFilesAreAllReplacedOrNone) {
+    for (const int chyba : {EIO, ENOSPC}) {
+        for (int zlyha = 1; zlyha <= 3; ++zlyha) {
+            SCOPED_TRACE(zlyha);
+            QTemporaryDir d;
+            const QString a = d.filePath(QStringLiteral("a.XML"));
+            const QString b = d.filePath(QStringLiteral("b.txt"));
+            const QString c = d.filePath(QStringLiteral("c.XML"));
+            nastav(a, "stary a");
+            nastav(c, "stary c");
+            int premenovani = 0;
+            subory::SkuskaKrokov skuska([&](subory::KrokUlozenia k, const QString&) {
+                return k == subory::KrokUlozenia::Premenovanie && ++premenovani == zlyha ? chyba : 0;
+            });
+            EXPECT_EQ(cislo_zlyhania([&] { subory::zapis_subory({{a, "novy a"}, {b, "novy b"}, {c, "novy c"}}); }),
+                      chyba == ENOSPC ? 61 : 75);
+            EXPECT_EQ(bajty(a), "stary a");
+            EXPECT_EQ(bajty(c), "stary c");
+            EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("a.XML"), QStringLiteral("c.XML")}));
+        }
+    }
 }
 
 TEST(ProgramFolder, FindsFilesWithoutRegardToCaseAndSeedsOnlyMissingFiles) {

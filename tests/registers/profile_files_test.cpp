@@ -163,3 +163,62 @@ TEST(ProfileFiles, PersonListIsEmptyWhenMissingAndWrittenWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every reader of the register's files reads a file written by another
+// program with any line end: CR LF, LF, a lone CR, or all three mixed. A
+// file of nine profiles with lone CRs is not one line (all profiles empty,
+// lost at the next write), and no line keeps a CR.
+TEST(ProfileFiles, EveryReaderTakesEveryLineEnd) {
+    const QStringList profily_autorov = [] {
+        QStringList r{"4"};
+        for (int n = 1; n <= 9; ++n) r << profily::riadok_autora(n, {QStringLiteral("Autor %1").arg(n)});
+        return r;
+    }();
+    const QStringList profily_overovatelov = [] {
+        QStringList r{"2"};
+        for (int n = 1; n <= 9; ++n)
+            r << profily::riadok_overovatela(n, {"", QStringLiteral("Meno%1").arg(n), "Priezvisko", "Ing."});
+        return r;
+    }();
+    const std::pair<const char*, QByteArray> konce[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}, {"mixed", ""}};
+    // The lines joined by the line end; "mixed" takes CR LF, LF and CR in turn.
+    const auto subor = [](const QStringList& riadky, const QByteArray& koniec) {
+        static const QByteArray kStriedavo[] = {"\r\n", "\n", "\r"};
+        QByteArray b;
+        for (qsizetype i = 0; i < riadky.size(); ++i)
+            b += subory::spoj_riadky({riadky[i]}).chopped(2) + (koniec.isEmpty() ? kStriedavo[i % 3] : koniec);
+        return b;
+    };
+    for (const auto& [nazov, koniec] : konce) {
+        SCOPED_TRACE(nazov);
+        QTemporaryDir dir;
+        const auto zapis = [&](const QString& meno, const QStringList& riadky) {
+            QFile f(dir.filePath(meno));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(subor(riadky, koniec));
+            return dir.filePath(meno);
+        };
+        const QString autori = zapis(profily::kSuborAutorov, profily_autorov);
+        const auto p = profily::citaj_profily(autori);
+        EXPECT_EQ(p.vybrany, "4");
+        EXPECT_EQ(p.profily, profily_autorov.mid(1));
+
+        const QString overovatelia = zapis(profily::kSuborOverovatelov, profily_overovatelov);
+        QStringList tabulka;
+        profily::citaj_tabulku(overovatelia, profily::kRiadkovOverovatelov, tabulka);
+        EXPECT_EQ(tabulka, profily_overovatelov);
+        EXPECT_EQ(profily::vybrane_cislo(tabulka), 2);
+        const QString mena = dir.filePath(profily::kZoznamOverovatelov);
+        profily::zapis_mena_overovatelov(overovatelia, mena);
+        EXPECT_EQ(profily::citaj_zoznam_mien(mena)->size(), 9);
+        EXPECT_EQ(profily::citaj_zoznam_mien(mena)->value(8), "Ing. Meno9 Priezvisko");
+
+        const QString osoby = zapis(profily::kZoznamOsob, {"Ing. Čierny", "", "Adam Ťažký"});
+        EXPECT_EQ(profily::citaj_osoby(osoby), (QStringList{"Ing. Čierny", "", "Adam Ťažký"}));
+        EXPECT_EQ(*profily::citaj_zoznam_mien(osoby), (QStringList{"Ing. Čierny", "", "Adam Ťažký"}));
+    }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -102,6 +103,47 @@ TEST(Form44, FreshInstallWritesBothTemplatesAndKeepsAddedPersons) {
     Form44& znova = o.otvor();
     ASSERT_EQ(znova.List1->count(), 1);
     EXPECT_EQ(znova.List1->item(0)->text(), "Peter Čierny");
+}
+
+// Profile files written by another program with lone CRs as line ends:
+// the register shows their profiles, a change of the selection writes them
+// back whole, and a second opening shows them again.
+TEST(Form44, ProfileFilesWithLoneCrLineEndsKeepTheirNineProfiles) {
+    Okno o;
+    QStringList overovatelia{"2"};
+    for (int n = 1; n <= 9; ++n)
+        overovatelia << profily::riadok_overovatela(
+            n, {QString::number(100 + n), "", QStringLiteral("Novák%1").arg(n), "Ing.", "", "456"});
+    QStringList autori = profily::sablona_profilov();
+    for (int n = 1; n <= 9; ++n)
+        autori[n] = profily::riadok_autora(n, {QStringLiteral("Geodet %1").arg(n), "", "", "", "", "", "", "", "", ""});
+    const auto zapis_s_cr = [&o](const QString& meno, const QStringList& riadky) {
+        QByteArray b = subory::spoj_riadky(riadky);
+        b.replace("\r\n", "\r");
+        QFile f(o.subor(meno));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+    };
+    zapis_s_cr(profily::kSuborOverovatelov, overovatelia);
+    zapis_s_cr(profily::kSuborAutorov, autori);
+
+    Form44& f = o.otvor();
+    EXPECT_EQ(f.Text1->text(), "2");
+    EXPECT_EQ(f.Text5->text(), "Novák2");
+    EXPECT_EQ(f.Text6->text(), "102");
+    f.UpDown1->stepBy(1);
+    EXPECT_EQ(f.Text5->text(), "Novák3");
+    o.zatvor(f);
+
+    Form44& znova = o.otvor();
+    EXPECT_EQ(znova.Text1->text(), "3");
+    EXPECT_EQ(znova.Text5->text(), "Novák3");
+    const QStringList r = o.riadky(profily::kSuborOverovatelov);
+    ASSERT_EQ(r.size(), 10);
+    EXPECT_EQ(r[0], "3");
+    EXPECT_EQ(r.mid(1), overovatelia.mid(1));
+    EXPECT_EQ(o.riadky(profily::kSuborAutorov).mid(1), autori.mid(1));
+    EXPECT_TRUE(o.t.spravy.texty().isEmpty()) << o.t.spravy.texty().join("\n").toStdString();
 }
 
 TEST(Form44, SavingAVerifierRewritesItsLineTheSelectionAndTheNameList) {
