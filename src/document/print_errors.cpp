@@ -26,5 +26,12 @@ void ohlas_zlyhane_ulohy(AppContext& ctx) {
     // The failures are taken before any is shown: a check while a message is
     // open reports only later ones.
     const int pocet = ctx.tlac.tlaciarne->zlyhane_ulohy();
+    const int nezrusene = ctx.tlac.tlaciarne->nezrusene_ulohy();
     for (int i = 0; i < pocet; ++i) ohlas_chybu_tlace(ctx, kChybaTlacTlaciaren);
+    for (int i = 0; i < nezrusene; ++i)
+        ctx.spravy().msgbox(sprava_nezrusenej_ulohy(), Ikona::Vykricnik, QStringLiteral("Chyba"));
+}
+
+QString sprava_nezrusenej_ulohy() {
+    return QStringLiteral("Tlačovú úlohu sa nepodarilo zrušiť, tlačový systém ju môže vytlačiť !");
 }

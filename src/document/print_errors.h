@@ -24,5 +24,8 @@ void ohlas_chybu_tlace(AppContext& ctx, int cislo);
 int chyba_dokumentu(const Dc& dc);
 
 // Reports, each with the 482 message, the jobs that the print system took
-// but that have ended in error since the last call.
+// but that have ended in error or were stopped since the last call; and each
+// job the user cancelled that the system did not withdraw, with
+// sprava_nezrusenej_ulohy (exclamation icon, title "Chyba").
 void ohlas_zlyhane_ulohy(AppContext& ctx);
+QString sprava_nezrusenej_ulohy();

@@ -526,6 +526,18 @@ Geometria geometria_papiera(QSizeF papier_mm, int dpi, int okraj, bool na_sirku)
     return g;
 }
 
+Geometria otocena_na_sirku(const Geometria& na_vysku) {
+    const Geometria& g = na_vysku;
+    Geometria l;
+    l.dpi_x = g.dpi_y;
+    l.dpi_y = g.dpi_x;
+    l.papier = g.papier.transposed();
+    l.tlacitelne = g.tlacitelne.transposed();
+    const int dole = g.papier.height() - g.posun.y() - g.tlacitelne.height();
+    l.posun = QPoint(dole, g.posun.x());
+    return l;
+}
+
 PdfDc::PdfDc(const Geometria& g, Cesta cesta)
     : StrankovyDc(g, [this, g, cesta = std::move(cesta)](const QString& nazov) -> std::unique_ptr<QPagedPaintDevice> {
           cesta_ = cesta ? cesta(nazov) : QString();

@@ -107,6 +107,7 @@ struct Geometria {
     QSize papier;       // whole paper
     QPoint posun;       // printable area from the paper's top left corner
     QSize tlacitelne;   // printable area
+    bool operator==(const Geometria&) const = default;
 };
 
 // Where a page's drawing lands on the paper: each device point p becomes
@@ -320,6 +321,13 @@ private:
 // Geometry of a paper of `papier_mm` at `dpi` with a uniform unprintable
 // margin of `okraj` pixels on every side; landscape swaps the sides.
 Geometria geometria_papiera(QSizeF papier_mm, int dpi, int okraj, bool na_sirku);
+
+// The geometry of a sheet, told as it stands upright, for a landscape page
+// on it. The page is turned a quarter anticlockwise onto the sheet (as print
+// systems turn a landscape page), so each unprintable strip goes with its
+// edge of the paper: the page's top strip is the sheet's left one, its left
+// strip the sheet's bottom one, its right the top and its bottom the right.
+Geometria otocena_na_sirku(const Geometria& na_vysku);
 
 // A PDF file with the given geometry (its printable area is the drawing
 // surface). The file is named when the document starts: `cesta` gives the

@@ -110,11 +110,22 @@ std::unique_ptr<Dc> PdfTlaciaren::vytvor_dc(const NastavenieTlace& n) {
 
 QString text_cakania_na_tlac() { return QStringLiteral("Čaká sa na tlačový systém ..."); }
 
+StavUlohy stav_ulohy_systemu(int stav) {
+    switch (stav) {
+    case 6:
+    case 8: return StavUlohy::Chyba;
+    case 7: return StavUlohy::Zrusena;
+    case 9: return StavUlohy::Hotova;
+    default: return StavUlohy::Bezi;
+    }
+}
+
 struct SledovanieUloh::Stav {
     std::mutex m;
     std::vector<std::pair<QString, int>> ulohy;
     bool pozera = false;
     int zlyhane = 0;
+    int nezrusene = 0;
 };
 
 SledovanieUloh::SledovanieUloh(std::shared_ptr<TlacovySystem> system)
@@ -123,6 +134,16 @@ SledovanieUloh::SledovanieUloh(std::shared_ptr<TlacovySystem> system)
 void SledovanieUloh::pridaj(const QString& tlaciaren, int uloha) {
     std::lock_guard z(stav_->m);
     stav_->ulohy.emplace_back(tlaciaren, uloha);
+}
+
+void SledovanieUloh::nezrusena() {
+    std::lock_guard z(stav_->m);
+    ++stav_->nezrusene;
+}
+
+int SledovanieUloh::nezrusene() {
+    std::lock_guard z(stav_->m);
+    return std::exchange(stav_->nezrusene, 0);
 }
 
 int SledovanieUloh::zlyhane() {
@@ -195,8 +216,17 @@ protected:
                 QFile::remove(subor);
                 return c;
             },
-            [system = system_, t = tlaciaren_](const int& c) {
-                if (c > 0) system->zrus_ulohu(t, c);
+            [system = system_, t = tlaciaren_, sledovanie = sledovanie_](const int& c) {
+                if (c <= 0) return;
+                system->zrus_ulohu(t, c);
+                // Withdrawn only when the system tells the job cancelled.
+                StavUlohy st = StavUlohy::Bezi;
+                try {
+                    st = system->stav_ulohy(t, c);
+                } catch (...) {
+                    st = StavUlohy::Bezi;
+                }
+                if (st != StavUlohy::Zrusena && sledovanie) sledovanie->nezrusena();
             });
         if (!cislo) {
             oznac_zrusenie();
@@ -235,8 +265,13 @@ std::unique_ptr<Dc> SystemovaTlaciaren::vytvor_dc(const NastavenieTlace& n) {
     const std::pair<int, int> kluc(n.papier, n.orientacia);
     auto znama = std::find_if(znama_.begin(), znama_.end(), [&](const auto& z) { return z.first == kluc; });
     if (znama == znama_.end()) {
-        const auto v = na_pozadi<std::optional<VlastnostiTlaciarne>>(
-            dialogy_, text_cakania_na_tlac(), [system = system_, t = nazov_, n] { return system->vlastnosti(t, n); });
+        // The system tells the sheet upright; a landscape page takes its
+        // strips turned with it.
+        NastavenieTlace na_vysku = n;
+        na_vysku.orientacia = 1;
+        auto v = na_pozadi<std::optional<VlastnostiTlaciarne>>(
+            dialogy_, text_cakania_na_tlac(),
+            [system = system_, t = nazov_, na_vysku] { return system->vlastnosti(t, na_vysku); });
         if (!v || !*v) {
             // Cancelled, or the printer cannot be reached (the system is
             // down, the printer gone): a device that refuses its document,
@@ -248,6 +283,7 @@ std::unique_ptr<Dc> SystemovaTlaciaren::vytvor_dc(const NastavenieTlace& n) {
             else dc->zrus();
             return dc;
         }
+        if (n.orientacia == 2) (*v)->geometria = otocena_na_sirku((*v)->geometria);
         znama = znama_.insert(znama_.end(), {kluc, **v});
     }
     const VlastnostiTlaciarne& v = znama->second;
@@ -331,3 +367,5 @@ std::vector<std::shared_ptr<Tlaciaren>> SystemovyZoznamTlaciarni::tlaciarne() {
 }
 
 int SystemovyZoznamTlaciarni::zlyhane_ulohy() { return sledovanie_->zlyhane(); }
+
+int SystemovyZoznamTlaciarni::nezrusene_ulohy() { return sledovanie_->nezrusene(); }

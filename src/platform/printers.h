@@ -88,6 +88,9 @@ public:
     // How many jobs the print system took that have ended in error since
     // the last call; never waits on the print system.
     virtual int zlyhane_ulohy() { return 0; }
+    // How many jobs cancelled by the user the print system did not withdraw
+    // since the last call.
+    virtual int nezrusene_ulohy() { return 0; }
 };
 
 // A fixed list; the first printer is the default.
@@ -103,8 +106,13 @@ private:
 
 // ---- the print system ----
 
-// How a job the print system took stands.
-enum class StavUlohy { Bezi, Hotova, Chyba };
+// How a job the print system took stands: still going, printed, failed
+// (ended in error or stopped by the system), or withdrawn (cancelled).
+enum class StavUlohy { Bezi, Hotova, Chyba, Zrusena };
+
+// The standing of a job by the print system's job state (3 pending, 4
+// held, 5 processing, 6 stopped, 7 cancelled, 8 aborted, 9 completed).
+StavUlohy stav_ulohy_systemu(int stav);
 
 // A printer's page for a job's settings and the paper bins it offers.
 struct VlastnostiTlaciarne {
@@ -120,6 +128,9 @@ public:
     virtual QStringList tlaciarne() = 0;
     // The default printer's name; empty when the system names none.
     virtual QString predvolena() = 0;
+    // The printer's page with the sheet upright, its unprintable strips as
+    // the printer has them (the system tells them so whatever the job's
+    // orientation; `SystemovaTlaciaren` turns them for a landscape page).
     // Nothing when the printer cannot be reached.
     virtual std::optional<VlastnostiTlaciarne> vlastnosti(const QString& tlaciaren, const NastavenieTlace& n) = 0;
     // Hands the PDF file `subor` over as a job named `nazov`: the job's
@@ -127,16 +138,22 @@ public:
     virtual int odovzdaj(const QString& tlaciaren, const QString& subor, const QString& nazov,
                          const NastavenieTlace& n) = 0;
     virtual StavUlohy stav_ulohy(const QString& tlaciaren, int uloha) = 0;
+    // Asks the system to withdraw the job; whether it did, its state tells.
     virtual void zrus_ulohu(const QString& tlaciaren, int uloha) = 0;
 };
 
 // The jobs a print system took, watched until they end. `zlyhane` never
 // waits: it takes the outcome of the last look and starts the next one.
+// A job that failed or was stopped counts once.
 class SledovanieUloh {
 public:
     explicit SledovanieUloh(std::shared_ptr<TlacovySystem> system);
     void pridaj(const QString& tlaciaren, int uloha);
     int zlyhane();
+    // A job the user cancelled that the system did not withdraw; how many
+    // such since the last call.
+    void nezrusena();
+    int nezrusene();
 
 private:
     struct Stav;
@@ -147,12 +164,14 @@ private:
 class SystemovyZoznamTlaciarni;
 
 // A printer of the print system. Its page comes from the system (kept for
-// each paper and orientation once known); a document is drawn into a
+// each paper and orientation once known; a landscape page is the upright
+// sheet turned, `otocena_na_sirku`); a document is drawn into a
 // temporary PDF file and handed over at EndDoc, which fails when the system
 // does not take it. A printer that cannot be reached gives a device that
 // refuses its documents. While the system does not answer, the busy state shows
 // and the user may cancel: the device is then cancelled (`Dc::zrusene`),
-// and a job the system takes after all is withdrawn.
+// and a job the system takes after all is withdrawn (one the system then
+// does not tell cancelled counts in `SledovanieUloh::nezrusene`).
 class SystemovaTlaciaren : public Tlaciaren {
 public:
     SystemovaTlaciaren(QString nazov, std::shared_ptr<TlacovySystem> system, DialogService& dialogy,
@@ -183,6 +202,7 @@ public:
     std::vector<std::shared_ptr<Tlaciaren>> tlaciarne() override;
     std::shared_ptr<Tlaciaren> predvolena() override;
     int zlyhane_ulohy() override;
+    int nezrusene_ulohy() override;
 
 private:
     struct Zoznam {

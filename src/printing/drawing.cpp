@@ -121,6 +121,9 @@ void text_v_medziach(AppContext& ctx, StavStrany* s, double y, const QString& t,
     const bool vpravo = m.vpravo < kBezMedze;
     const int od = vlavo ? na_zariadenie_e(m.vlavo, mierka, posun_x) : 0;
     const int po = vpravo ? na_zariadenie_e(m.vpravo, mierka, posun_x) : 0;
+    // The right end of a value at its field's right end.
+    const bool zarovnana = m.vpravo_zarovnanej < kBezMedze;
+    const int po_zarovnanej = zarovnana ? na_zariadenie_e(m.vpravo_zarovnanej, mierka, posun_x) : 0;
     // The blanks a field is widened with may reach beyond the room; the
     // printed part of the text keeps within it.
     qsizetype predne = 0;
@@ -148,6 +151,7 @@ void text_v_medziach(AppContext& ctx, StavStrany* s, double y, const QString& t,
         const int pred = predne > 0 ? sirka_textu(dc, t.left(predne)) : 0;
         const int za = zadne > 0 ? sirka_textu(dc, t.right(zadne)) : 0;
         if (vpravo && x + w - za > po) x = po - (w - za);
+        if (zarovnana && x + w - za > po_zarovnanej) x = po_zarovnanej - (w - za);
         if (vlavo && x + pred < od) x = od - pred;
     }
     const int yd = na_zariadenie(y, mierka);

@@ -126,12 +126,29 @@ inline constexpr double kBezMedze = 1e9;
 struct Medze {
     double vlavo = -kBezMedze;
     double vpravo = kBezMedze;
+    // A value standing at the right end of its field is moved in until its
+    // right end lies at most here (nearer the rule's side it is not moved;
+    // it is not narrowed for it, and never moved past `vlavo`).
+    double vpravo_zarovnanej = kBezMedze;
 };
 // The room between a rule (or a caption's end) at sheet x `lava` and a
 // rule at `prava`.
 constexpr Medze medzi(double lava, double prava) { return {lava + kOdstup, prava - kOdstup}; }
 // The room of a text placed at sheet x `x`, left of a rule at `prava`.
 constexpr Medze od_po(double x, double prava) { return {x, prava - kOdstup}; }
+// The room of a value at the right end of its field in a column between
+// rules at `lava` and `prava` whose values start at sheet x `x`: its right
+// end keeps as far from the right rule as the values' start keeps from the
+// left one (x - lava), at least kOdstup and at most kOdstupHodnoty, the
+// widest such gap of the forms' columns (a field narrower than a wide
+// column keeps its place).
+inline constexpr double kOdstupHodnoty = 10;
+constexpr Medze vpravo_v_stlpci(double x, double lava, double prava) {
+    const double odstup = x - lava < kOdstup ? kOdstup : x - lava > kOdstupHodnoty ? kOdstupHodnoty : x - lava;
+    Medze m = medzi(lava, prava);
+    m.vpravo_zarovnanej = prava - odstup;
+    return m;
+}
 
 // A text at sheet y within its room: `x_pre_sirku` gives the device x of its
 // left end for its measured width (the form's own rule of placing it). A text

@@ -67,8 +67,10 @@ protected:
             const QString t = g.TextMatrix(i, c);
             // Kept clear of the rules of its column (the preview's whole-pixel
             // character widths are wider than the field's).
+            const double lava = kStlpceC[static_cast<size_t>(c)];
+            const double prava = kStlpceC[static_cast<size_t>(c) + 1];
             text(ctx, s, k.x, y(), do_pola(t, k.sirka, k.zarovnanie),
-                 medzi(kStlpceC[static_cast<size_t>(c)], kStlpceC[static_cast<size_t>(c) + 1]));
+                 k.zarovnanie == Zarovnanie::Vpravo ? vpravo_v_stlpci(k.x, lava, prava) : medzi(lava, prava));
         }
     }
 

@@ -66,8 +66,11 @@ protected:
             if (bremeno && (c == 9 || c == 10)) continue;
             // Kept clear of the rules of its column (the preview's whole-pixel
             // character widths are wider than the field's).
-            text_e(ctx, s, kStlpce[c].x, y(), do_pola(g.TextMatrix(i, c), kStlpce[c].sirka, kStlpce[c].zarovnanie),
-                   medzi(kStlpceE[static_cast<size_t>(c)], kStlpceE[static_cast<size_t>(c) + 1]));
+            const StlpecE& k = kStlpce[c];
+            const double lava = kStlpceE[static_cast<size_t>(c)];
+            const double prava = kStlpceE[static_cast<size_t>(c) + 1];
+            text_e(ctx, s, k.x, y(), do_pola(g.TextMatrix(i, c), k.sirka, k.zarovnanie),
+                   k.zarovnanie == Zarovnanie::Vpravo ? vpravo_v_stlpci(k.x, lava, prava) : medzi(lava, prava));
         }
     }
 

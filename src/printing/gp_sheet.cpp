@@ -124,11 +124,9 @@ void pevne_texty(AppContext& ctx, Harok& h, const PodkladyTlace& p, bool gp) {
     h.koniec_pisma();
 
     h.pismo(F2);
-    // The title stands in the middle of the room between its rule and the
-    // purpose lines (wide as it is, the place of the captions beside the rule
-    // would leave it against the rule).
-    h.na_stred(683, 932, 2573, gp ? QStringLiteral("GEOMETRICKÝ PLÁN") : QStringLiteral("VYTYČOVACÍ NÁČRT"),
-               medzi(683, 1615));
+    // The title at the captions' distance from its rule, kept left of the
+    // purpose lines (from 1615).
+    h.text_na(694, 2573, gp ? QStringLiteral("GEOMETRICKÝ PLÁN") : QStringLiteral("VYTYČOVACÍ NÁČRT"), 1615);
     h.koniec_pisma();
 
     h.pismo(F1);

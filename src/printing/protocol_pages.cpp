@@ -62,6 +62,14 @@ void napis(AppContext& ctx, double x, double y, const QString& t, double lava, d
     text_v_medziach(ctx, nullptr, y, t, medzi(lava, prava), [xd](int) { return xd; });
 }
 
+// A value at the right end of its field of `sirka` characters from sheet x,
+// its right end as far from the right rule as the field's start from the
+// left one.
+void napis_vpravo(AppContext& ctx, double x, double y, const QString& t, int sirka, double lava, double prava) {
+    const int xd = na_zariadenie(x, ctx.tlac.tlac_mierka);
+    text_v_medziach(ctx, nullptr, y, vpravo(t, sirka), vpravo_v_stlpci(x, lava, prava), [xd](int) { return xd; });
+}
+
 QString na_stred12(const QString& t) { return na_stred(t, 12); }
 
 // The print font of the records, released however the page ends.
@@ -136,9 +144,9 @@ struct Zaznam {
 
     void udaje() const {
         Dc& dc = *ctx.tlac.tlac_hdc;
-        napis(ctx, 281, y(473), vpravo(dole(1), 9), 254, 451);
-        napis(ctx, 469, y(473), vpravo(dole(2), 4), 451, 541);
-        napis(ctx, 558, y(473), vpravo(dole(3), 4), 541, 630);
+        napis_vpravo(ctx, 281, y(473), dole(1), 9, 254, 451);
+        napis_vpravo(ctx, 469, y(473), dole(2), 4, 451, 541);
+        napis_vpravo(ctx, 558, y(473), dole(3), 4, 541, 630);
 
         const QString list = hore(4);
         if (list.size() >= 1 && list.size() <= 12) {
@@ -150,23 +158,23 @@ struct Zaznam {
 
         const QString parcela = hore(5);
         if (parcela.size() >= 1 && parcela.size() <= 9) {
-            napis(ctx, 854, y(450), vpravo(parcela, 9), 827, 1025);
-            napis(ctx, 854, y(495), vpravo(dole(5), 9), 827, 1025);
+            napis_vpravo(ctx, 854, y(450), parcela, 9, 827, 1025);
+            napis_vpravo(ctx, 854, y(495), dole(5), 9, 827, 1025);
         } else {
-            napis(ctx, 854, y(473), vpravo(dole(5), 9), 827, 1025);
+            napis_vpravo(ctx, 854, y(473), dole(5), 9, 827, 1025);
         }
 
         const QString sucinitele = dole(6);
-        if (sucinitele.size() < 4) napis(ctx, 1104, y(473), vpravo(sucinitele, 3), 1025, 1227);
+        if (sucinitele.size() < 4) napis_vpravo(ctx, 1104, y(473), sucinitele, 3, 1025, 1227);
         else if (sucinitele == QStringLiteral("Odpočítaním") || sucinitele == QLatin1String("z vyrovnania"))
             napis(ctx, 1038, y(473), sucinitele, 1025, 1227);
         else if (sucinitele == QStringLiteral("zaniká")) napis(ctx, 1071, y(473), sucinitele, 1025, 1227);
 
-        napis(ctx, 1240, y(473), vpravo(dole(7), 4), 1227, 1317);
-        napis(ctx, 1331, y(473), vpravo(dole(8), 4), 1317, 1406);
-        napis(ctx, 1479, y(473), vpravo(dole(9), 3), 1406, 1608);
-        napis(ctx, 1625, y(473), vpravo(dole(10), 4), 1608, 1698);
-        napis(ctx, 1706, y(473), vpravo(dole(11), 5), 1698, 1787);
+        napis_vpravo(ctx, 1240, y(473), dole(7), 4, 1227, 1317);
+        napis_vpravo(ctx, 1331, y(473), dole(8), 4, 1317, 1406);
+        napis_vpravo(ctx, 1479, y(473), dole(9), 3, 1406, 1608);
+        napis_vpravo(ctx, 1625, y(473), dole(10), 4, 1608, 1698);
+        napis_vpravo(ctx, 1706, y(473), dole(11), 5, 1698, 1787);
 
         const int priemer = rt::Len(rt::Trim(hore(13)));
         struct Priemer {
@@ -176,18 +184,18 @@ struct Zaznam {
         for (const Priemer& p : {Priemer{12, 1802, 1787, 1877}, Priemer{13, 1892, 1877, 1967}}) {
             if (priemer >= 1 && priemer <= 4) {
                 dc.SetTextColor(kCervena);
-                napis(ctx, p.x, y(448), vpravo(hore(p.c), 4), p.lava, p.prava);
+                napis_vpravo(ctx, p.x, y(448), hore(p.c), 4, p.lava, p.prava);
                 dc.SetTextColor(farba());
-                napis(ctx, p.x, y(490), vpravo(dole(p.c), 4), p.lava, p.prava);
+                napis_vpravo(ctx, p.x, y(490), dole(p.c), 4, p.lava, p.prava);
             } else {
-                napis(ctx, p.x, y(473), vpravo(dole(p.c), 4), p.lava, p.prava);
+                napis_vpravo(ctx, p.x, y(473), dole(p.c), 4, p.lava, p.prava);
             }
         }
 
-        napis(ctx, 1975, y(473), vpravo(dole(14), 6), 1967, 2092);
+        napis_vpravo(ctx, 1975, y(473), dole(14), 6, 1967, 2092);
         if (g.CellForeColor(r, 16) == kCervena) dc.SetTextColor(kCervena);
-        napis(ctx, 2194, y(473), vpravo(dole(16), 4), 2181, 2271);
-        napis(ctx, 2106, y(473), vpravo(dole(15), 4), 2092, 2181);
+        napis_vpravo(ctx, 2194, y(473), dole(16), 4, 2181, 2271);
+        napis_vpravo(ctx, 2106, y(473), dole(15), 4, 2092, 2181);
         dc.SetTextColor(farba());
     }
 
@@ -195,7 +203,7 @@ struct Zaznam {
         const QString pomlcky = QStringLiteral("--------");
         if (hore(0).startsWith(pomlcky)) oddelovac(96, 2250);
         if (hore(16).startsWith(pomlcky)) oddelovac(1800, 2260);
-        napis(ctx, 100, y(473), vpravo(dole(0), 9), 75, 254);
+        napis_vpravo(ctx, 100, y(473), dole(0), 9, 75, 254);
         if (!nadpisy()) udaje();
     }
 };

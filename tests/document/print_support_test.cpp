@@ -307,6 +307,35 @@ TEST(DataFont, TimesKeepsTheScaleItIsGiven) {
 
 }  // namespace
 
+TEST(PrintSystem, AJobTheSystemStopsIsReportedOnceAsAFailedOne) {
+    // The print system's job states: pending, held and processing go on;
+    // stopped and aborted have failed; cancelled is withdrawn; completed.
+    const std::pair<int, StavUlohy> stavy[] = {
+        {3, StavUlohy::Bezi},    {4, StavUlohy::Bezi},    {5, StavUlohy::Bezi},    {6, StavUlohy::Chyba},
+        {7, StavUlohy::Zrusena}, {8, StavUlohy::Chyba},   {9, StavUlohy::Hotova},
+    };
+    for (const auto& [stav, ocakavany] : stavy) EXPECT_EQ(stav_ulohy_systemu(stav), ocakavany) << stav;
+
+    // A stopped job, a cancelled one and a completed one: only the stopped
+    // one is reported, once, with the message of a failed job.
+    auto system = std::make_shared<SkriptovanySystem>();
+    SledovanieUloh sledovanie(system);
+    for (int uloha : {1, 2, 3}) sledovanie.pridaj(QStringLiteral("Laser"), uloha);
+    system->nastav_stav(1, stav_ulohy_systemu(6));
+    system->nastav_stav(2, stav_ulohy_systemu(7));
+    system->nastav_stav(3, stav_ulohy_systemu(9));
+    int zlyhane = 0;
+    EXPECT_TRUE(dockaj([&] {
+        zlyhane += sledovanie.zlyhane();
+        return zlyhane > 0;
+    }));
+    for (int i = 0; i < 20; ++i) {
+        zlyhane += sledovanie.zlyhane();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(zlyhane, 1);
+}
+
 TEST(PrintSupport, PdfPrinterProposesTheStatementsNameAndFolder) {
     TestContext t;
     Statement& v = t.ctx().vykaz;

@@ -105,6 +105,44 @@ TEST(DeviceContext, CapabilitiesOfAPaper) {
     EXPECT_EQ(b.GetDeviceCaps(Schopnost::VERTRES), 4761);
 }
 
+TEST(DeviceContext, ALandscapePageTakesTheSheetsStripsTurnedWithIt) {
+    // The sheet upright: paper, printable area's corner, its size; the
+    // landscape page's corner and size. The page turned anticlockwise: its
+    // left strip is the sheet's bottom one, its top strip the sheet's left.
+    struct Pripad {
+        QSize papier;
+        QPoint posun;
+        QSize tlacitelne;
+        QPoint posun_na_sirku;
+    };
+    const Pripad pripady[] = {
+        // A4 at 600 dpi: 6.35 mm sides, 12.7 mm top and bottom, and the
+        // other way round.
+        {{4961, 7016}, {150, 300}, {4661, 6416}, {300, 150}},
+        {{4961, 7016}, {300, 150}, {4361, 6716}, {150, 300}},
+        // Every strip of its own width: left 100, top 200, right 300, bottom 400.
+        {{4961, 7016}, {100, 200}, {4561, 6416}, {400, 100}},
+    };
+    for (const Pripad& c : pripady) {
+        Geometria g;
+        g.dpi_x = 600;
+        g.dpi_y = 300;
+        g.papier = c.papier;
+        g.posun = c.posun;
+        g.tlacitelne = c.tlacitelne;
+        const Geometria l = otocena_na_sirku(g);
+        EXPECT_EQ(l.papier, c.papier.transposed());
+        EXPECT_EQ(l.tlacitelne, c.tlacitelne.transposed());
+        EXPECT_EQ(l.posun, c.posun_na_sirku) << c.posun.x() << " " << c.posun.y();
+        EXPECT_EQ(l.dpi_x, 300);
+        EXPECT_EQ(l.dpi_y, 600);
+        // The strips at the landscape page's right and bottom: the sheet's top and right.
+        EXPECT_EQ(l.papier.width() - l.posun.x() - l.tlacitelne.width(), c.posun.y());
+        EXPECT_EQ(l.papier.height() - l.posun.y() - l.tlacitelne.height(),
+                  c.papier.width() - c.posun.x() - c.tlacitelne.width());
+    }
+}
+
 TEST(PrintFonts, TheProgramsFacesMapToMetricCompatibleFamilies) {
     const std::pair<const char*, const char*> pripady[] = {
         {"Arial CE", "Liberation Sans"}, {"Arial", "Liberation Sans"},

@@ -228,15 +228,17 @@ TEST(FormCPage, RecordColumnsArePaddedUnderTheirHeadings) {
         const char* text;
     };
     // Fields of 14 pixels a character whose printed part would end nearer
-    // than kOdstup to the rule on their right stand that far left of it
-    // (columns 2, 4, 6, 9, 12 and 13; the blanks in front may reach over the rule on
-    // the left); the parcel number longer than its field is narrowed into
-    // its column from the rule on its left (column 11).
+    // the rule on their right than the column's fields start from the rule
+    // on their left (x - left rule, at least kOdstup) stand that far left of
+    // it (columns 2, 6, 9, 12 and 13; the blanks in front may reach over the
+    // rule on the left), but not past the room's left end (column 4); the
+    // parcel number longer than its field is narrowed into its column from
+    // the rule on its left (column 11).
     const Stlpec ocakavane[] = {
-        {57, "   123"},     {156, "       10"},  {426 - 6 - 9 * 14, " 1234/567"}, {432, "   1"},
-        {565 - 6 - 4 * 14, "2345"}, {572, "   orná pôda"}, {860 - 6 - 4 * 14, "   3"}, {866, "     20/1"},
+        {57, "   123"},     {156, "       10"},  {426 - (295 - 288) - 9 * 14, " 1234/567"}, {432, "   1"},
+        {495 + 6, "2345"}, {572, "   orná pôda"}, {860 - 6 - 4 * 14, "   3"}, {866, "     20/1"},
         {1005, "     120"}, {1261 - 6 - 9 * 14, "       21"}, {1268, "     130"}, {1390 + 6, "1234/5678901"},
-        {1614 - 6 - 4 * 14, "  12"}, {1681 - 6 - 4 * 14, " 345"}, {1688, "zastavané plochy"},
+        {1614 - (1554 - 1546) - 4 * 14, "  12"}, {1681 - 6 - 4 * 14, " 345"}, {1688, "zastavané plochy"},
         {1930, "        Novák Ján"},
     };
     // Rows 4 (empty), 5 heading, 6 empty, 7 and 8 the records.

@@ -206,6 +206,30 @@ TEST(FormEPage, RecordColumnsArePaddedUnderTheirHeadings) {
     EXPECT_TRUE(t.spravy().isEmpty());
 }
 
+TEST(FormEPage, RightAlignedValuesKeepTheirColumnsGapFromTheRuleOnTheirRight) {
+    // A print font of 17 pixels a character. The hectares "   1" (column 5,
+    // its fields from 815, 10 right of the rule at 805) and the area "2345"
+    // (column 6, from 900, 10 right of 890) would end at 883 and 968, 7 short
+    // of the rules at 890 and 975: each ends 10 short of its rule instead.
+    Strana t;
+    t.ctx().pismo.tlac_pismo_sirka_e = 82;
+    t.z.nadpis(QStringLiteral("Stav podľa registra C KN"));
+    t.z.riadok(bunky({"12", "123", "1234/567", "", "", "1", "2345", "", "", "", "", "21"}));
+    t.z.koniec_zaznamov({});
+    ASSERT_TRUE(t.kresli_vsetko());
+    const std::vector<NakreslenyText> r = t.riadok(4);
+    ASSERT_EQ(r.size(), 18u);
+    EXPECT_EQ(r[5].text, QStringLiteral("   1"));
+    EXPECT_EQ(r[5].sirka, 4 * 17);
+    EXPECT_EQ(r[5].x, 890 - 10 - 4 * 17);
+    EXPECT_EQ(r[6].text, QStringLiteral("2345"));
+    EXPECT_EQ(r[6].x, 975 - 10 - 4 * 17);
+    // A field that ends farther from its rule stays at its place (column
+    // 11: 12 characters from 1665 end at 1869, 11 short of the rule at 1880).
+    EXPECT_EQ(r[11].text, QStringLiteral("          21"));
+    EXPECT_EQ(r[11].x, 1665);
+}
+
 TEST(FormEPage, BlockHeadings) {
     struct Pripad {
         const char* stlpec0;

@@ -162,12 +162,12 @@ TEST(GpSheet, SettingOutSketchWithAndWithoutOfficialVerification) {
         const std::string pripad = std::string(c.typ) + (c.bez_overenia ? " bez" : " s");
 
         EXPECT_EQ(texty_na(s, 70, 2290), gp ? QStringList{pravne} : QStringList{}) << pripad;
-        // The title stands in the middle of the room between its rule (683)
-        // and the purpose lines (from 1615).
+        // The title at its own place: it fits left of the purpose lines.
         const NakreslenyText* titul = s.text(gp ? QStringLiteral("GEOMETRICKÝ PLÁN") : QStringLiteral("VYTYČOVACÍ NÁČRT"));
         ASSERT_NE(titul, nullptr);
         EXPECT_EQ(titul->y, 2573);
-        EXPECT_EQ(titul->x, 683 + (932 - titul->sirka) / 2) << pripad;
+        EXPECT_EQ(titul->x, 694) << pripad;
+        EXPECT_LE(titul->x + titul->sirka, 1615 - kOdstup) << pripad;
         EXPECT_EQ(texty_na(s, 1242, 2481), QStringList{gp ? QStringLiteral("plánu") : QStringLiteral("objedn.")});
         EXPECT_EQ(texty_na(s, 60, 3040), QStringList{gp ? QStringLiteral("Záznam podrobného merania (meračský náčrt) č.")
                                                         : QStringLiteral("Vytyčovací náčrt č.")});

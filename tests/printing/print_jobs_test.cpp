@@ -606,6 +606,66 @@ std::vector<QPointF> konce_ciar(const std::vector<Volanie>& strana, const Umiest
     return body;
 }
 
+TEST(PrintJobs, PagesOnUnequalStripsStandAtTheirPlacesOnThePaper) {
+    // A4 at 600 dpi, 6.35 mm strips at the sheet's sides and 12.7 mm at its
+    // top and bottom, or the other way round; a landscape page takes them
+    // turned. Where the rulings of each page stand on the paper (pixels from
+    // its left and top edge, and from its right edge), and its scale.
+    struct Pripad {
+        const char* typ;
+        int16_t tlacivo;
+        bool hore_dole;
+        double mierka;
+        int vlavo, hore, vpravo;
+    };
+    const Pripad pripady[] = {
+        // Blank form E: whole, at its size and centred where the turned area
+        // holds it (12.7 mm at the page's sides); scaled down to the area's
+        // height where it does not (12.7 mm at its top and bottom).
+        {"tlacivo", 5, true, 1, 333, 304, 333},
+        {"tlacivo", 5, false, 0.96632, 327, 305, 553},
+        // A statement on form E from the printer's margin (the listing
+        // device's texts, half their height a character, run past the form).
+        {"ZQ2", 0, true, 0.972054, 457, 239, 386},
+        {"ZQ2", 0, false, 0.909489, 434, 383, 807},
+        // Form C, blank and a statement, the GP sheet and the ZPMZ sheet.
+        {"tlacivo", 6, true, 1, 250, 309, 177},
+        {"tlacivo", 6, false, 0.959094, 305, 342, 308},
+        {"ZQ1", 0, true, 0.985409, 249, 402, 245},
+        {"ZQ1", 0, false, 0.959094, 305, 342, 308},
+        {"GP", 0, true, 1, 250, 4796, 177},
+        {"GP", 0, false, 0.958672, 306, 4644, 309},
+        {"ZPMZ", 0, true, 1, 250, 318, 177},
+        {"ZPMZ", 0, false, 0.959094, 305, 342, 308},
+    };
+    for (const Pripad& c : pripady) {
+        const QString typ = QString::fromLatin1(c.typ);
+        const std::string meno = std::string(c.typ) + " " + std::to_string(c.tlacivo) + (c.hore_dole ? " top and bottom" : " sides");
+        Tlac h(typ, c.tlacivo);
+        pouzi_tlaciaren(h.ctx(), h.tlaciaren = std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), QStringList{},
+                                                                               okraje(c.hore_dole)));
+        if (typ.startsWith(QLatin1String("ZQ"))) h.vykaz(2, typ == QLatin1String("ZQ2"));
+        h.aktivuj();
+        tlac_aktualnu_stranu(h.ctx(), h.n);
+        const bool na_sirku = typ == QLatin1String("ZQ2") || c.tlacivo == 5;
+        const Geometria g = na_sirku ? otocena_na_sirku(okraje(c.hore_dole)) : okraje(c.hore_dole);
+        ASSERT_FALSE(h.tlaciaren->umiestnenia().empty()) << meno;
+        const Umiestnenie u = h.tlaciaren->umiestnenia().back();
+        ASSERT_EQ(h.ulohy().size(), 1u) << meno;
+        const std::vector<Volanie> strana = rozober(h.ulohy().at(0)).strany.at(0);
+        double vlavo = 1e9, hore = 1e9, vpravo = -1e9;
+        for (const QPointF& b : konce_ciar(strana, u)) {
+            vlavo = std::min(vlavo, b.x() + g.posun.x());
+            hore = std::min(hore, b.y() + g.posun.y());
+            vpravo = std::max(vpravo, b.x() + g.posun.x());
+        }
+        EXPECT_NEAR(u.mierka, c.mierka, 1e-5) << meno;
+        EXPECT_EQ(std::lround(vlavo), c.vlavo) << meno;
+        EXPECT_EQ(std::lround(hore), c.hore) << meno;
+        EXPECT_EQ(std::lround(g.papier.width() - vpravo), c.vpravo) << meno;
+    }
+}
+
 TEST(PrintJobs, ThePreviewShowsEachPagePlacedAsTheJobPlacesIt) {
     // The page shown, and the same page printed on a printer with 12.7 mm
     // margins or on A5, which move or scale it, or on a printer whose page

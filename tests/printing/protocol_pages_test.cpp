@@ -147,7 +147,10 @@ TEST(ProtocolPage, DataFieldsByColumn) {
         {1240, y5 + 473, "   1", kModra},
         {1331, y5 + 473, " 518", kModra},
         {1479, y5 + 473, " Gs", kModra},
-        {1706, y5 + 473, "  522", kModra},
+        // Its field of 5 characters of 15 would end on the room's end (1781):
+        // it keeps the gap its column's fields start with from the left
+        // rule (1706 - 1698) from the right one.
+        {1787 - (1706 - 1698) - 5 * 15, y5 + 473, "  522", kModra},
         // The average of two lines: the upper one red.
         {1802, y5 + 448, "   1", kCervena},
         {1802, y5 + 490, "   1", kModra},

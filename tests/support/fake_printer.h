@@ -54,13 +54,8 @@ public:
         return fonty_;
     }
     std::unique_ptr<Dc> vytvor_dc(const NastavenieTlace& n) override {
-        Geometria g = g_;
-        if (n.orientacia == 2) {
-            g.papier.transpose();
-            g.tlacitelne.transpose();
-            g.posun = g.posun.transposed();
-            std::swap(g.dpi_x, g.dpi_y);
-        }
+        // The geometry is the sheet upright; a landscape page turns it.
+        const Geometria g = n.orientacia == 2 ? otocena_na_sirku(g_) : g_;
         ++vytvorene;
         posledne_nastavenie = n;
         return std::make_unique<ZaznamovyDc>(g, ulohy_, odmietni_dokument, umiestnenia_);
@@ -115,13 +110,10 @@ public:
     std::optional<VlastnostiTlaciarne> vlastnosti(const QString& t, const NastavenieTlace& n) override {
         pockaj();
         if (nedostupna || !mena.contains(t)) return std::nullopt;
-        VlastnostiTlaciarne v{geometria, zasobniky};
-        if (n.orientacia == 2) {
-            v.geometria.papier.transpose();
-            v.geometria.tlacitelne.transpose();
-            v.geometria.posun = v.geometria.posun.transposed();
-        }
-        return v;
+        // The sheet upright, whatever the job's orientation, as CUPS tells it.
+        std::lock_guard z(m_);
+        opytane_orientacie_.push_back(n.orientacia);
+        return VlastnostiTlaciarne{geometria, zasobniky};
     }
     int odovzdaj(const QString& t, const QString& subor, const QString& nazov, const NastavenieTlace& n) override {
         pockaj();
@@ -136,9 +128,11 @@ public:
         const auto s = stavy_.find(uloha);
         return s == stavy_.end() ? StavUlohy::Bezi : s->second;
     }
+    // A job asked to be withdrawn is cancelled, unless the system keeps it.
     void zrus_ulohu(const QString&, int uloha) override {
         std::lock_guard z(m_);
         zrusene_.push_back(uloha);
+        if (!neodvolava) stavy_[uloha] = StavUlohy::Zrusena;
     }
 
     // Every call waits from now on until `pust`.
@@ -163,6 +157,11 @@ public:
         std::lock_guard z(m_);
         return zrusene_;
     }
+    // The orientation of each question for a printer's page.
+    std::vector<int> opytane_orientacie() {
+        std::lock_guard z(m_);
+        return opytane_orientacie_;
+    }
 
     QStringList mena{QStringLiteral("Laser")};
     QString predvolena_tlaciaren = QStringLiteral("Laser");
@@ -171,6 +170,8 @@ public:
     std::atomic<bool> odmietaj = false;
     // Its printers cannot be reached (the system down, the printer gone).
     std::atomic<bool> nedostupna = false;
+    // A cancelled job is not withdrawn (it has printed already).
+    std::atomic<bool> neodvolava = false;
 
 private:
     void pockaj() {
@@ -183,6 +184,7 @@ private:
     std::vector<Odovzdana> odovzdane_;
     std::map<int, StavUlohy> stavy_;
     std::vector<int> zrusene_;
+    std::vector<int> opytane_orientacie_;
 };
 
 // Waits (the events going on) until `podmienka` holds or two seconds passed.

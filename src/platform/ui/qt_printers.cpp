@@ -44,9 +44,6 @@ struct CupsUloha {
     time_t creation_time;
     time_t processing_time;
 };
-constexpr int kUlohaZrusena = 7;
-constexpr int kUlohaPrerusena = 8;
-constexpr int kUlohaHotova = 9;
 
 }  // namespace
 
@@ -71,7 +68,11 @@ std::optional<VlastnostiTlaciarne> QtTlacovySystem::vlastnosti(const QString& tl
     if (info.isNull()) return std::nullopt;
     QPrinter vzor(info, QPrinter::HighResolution);
     if (!vzor.isValid()) return std::nullopt;
-    nastav_tlaciaren(vzor, n);
+    // Upright: the strips Qt tells for a landscape layout are still the
+    // upright sheet's, not turned with the page.
+    NastavenieTlace na_vysku = n;
+    na_vysku.orientacia = 1;
+    nastav_tlaciaren(vzor, na_vysku);
     const QPageLayout rozlozenie = vzor.pageLayout();
     const int dpi = vzor.resolution();
     const QRect cela = rozlozenie.fullRectPixels(dpi);
@@ -140,12 +141,8 @@ StavUlohy QtTlacovySystem::stav_ulohy(const QString& tlaciaren, int uloha) {
     // A job the system no longer knows has ended; a system that did not
     // answer tells nothing yet.
     StavUlohy stav = pocet < 0 ? StavUlohy::Bezi : StavUlohy::Hotova;
-    for (int i = 0; i < pocet; ++i) {
-        if (ulohy[i].id != uloha) continue;
-        if (ulohy[i].state == kUlohaPrerusena) stav = StavUlohy::Chyba;
-        else if (ulohy[i].state == kUlohaHotova || ulohy[i].state == kUlohaZrusena) stav = StavUlohy::Hotova;
-        else stav = StavUlohy::Bezi;
-    }
+    for (int i = 0; i < pocet; ++i)
+        if (ulohy[i].id == uloha) stav = stav_ulohy_systemu(ulohy[i].state);
     if (ulohy) uvolni_ulohy(pocet, ulohy);
     return stav;
 }

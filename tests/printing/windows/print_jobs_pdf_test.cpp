@@ -300,26 +300,93 @@ TEST(PrintSystem, AJobEndingInErrorIsReportedOnceWhenLearnt) {
 }
 
 TEST(PrintSystem, AStalledSystemKeepsTheEventsGoingAndTheUserMayCancel) {
-    NaSysteme h;
-    h.tlac();
-    ASSERT_EQ(h.system->odovzdane().size(), 1u);
-    h.system->zdrz();
-    h.t.dialogy.odpovedz_cakanie(150);
-    int tiknutia = 0;
-    QTimer hodiny;
-    QObject::connect(&hodiny, &QTimer::timeout, [&] { ++tiknutia; });
-    hodiny.start(10);
-    h.tlac();
-    hodiny.stop();
-    // The wait ran the events, showed itself and ended quietly.
-    EXPECT_GE(tiknutia, 5);
-    EXPECT_EQ(h.t.dialogy.poziadavky().back().druh, QStringLiteral("cakanie"));
-    EXPECT_EQ(h.t.dialogy.poziadavky().back().titulok, text_cakania_na_tlac());
-    EXPECT_EQ(h.t.spravy.texty(), QStringList{});
-    EXPECT_EQ(h.n.stav.aktualna_strana, 1);
-    // The job the system takes after all is withdrawn.
-    h.system->pust();
-    EXPECT_TRUE(dockaj([&] { return h.system->zrusene() == std::vector<int>{2}; }));
+    // The job the system takes after all is withdrawn; when the system keeps
+    // it, the user is told.
+    for (const bool neodvolava : {false, true}) {
+        NaSysteme h;
+        h.system->neodvolava = neodvolava;
+        h.tlac();
+        ASSERT_EQ(h.system->odovzdane().size(), 1u);
+        h.system->zdrz();
+        h.t.dialogy.odpovedz_cakanie(150);
+        int tiknutia = 0;
+        QTimer hodiny;
+        QObject::connect(&hodiny, &QTimer::timeout, [&] { ++tiknutia; });
+        hodiny.start(10);
+        h.tlac();
+        hodiny.stop();
+        // The wait ran the events, showed itself and ended quietly.
+        EXPECT_GE(tiknutia, 5);
+        EXPECT_EQ(h.t.dialogy.poziadavky().back().druh, QStringLiteral("cakanie"));
+        EXPECT_EQ(h.t.dialogy.poziadavky().back().titulok, text_cakania_na_tlac());
+        EXPECT_EQ(h.t.spravy.texty(), QStringList{});
+        EXPECT_EQ(h.n.stav.aktualna_strana, 1);
+        h.system->pust();
+        EXPECT_TRUE(dockaj([&] { return h.system->zrusene() == std::vector<int>{2}; }));
+        if (neodvolava) {
+            EXPECT_TRUE(dockaj([&] {
+                ohlas_zlyhane_ulohy(h.t.ctx());
+                return !h.t.spravy.texty().isEmpty();
+            }));
+        }
+        for (int i = 0; i < 20; ++i) {
+            ohlas_zlyhane_ulohy(h.t.ctx());
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(h.t.spravy.texty(), neodvolava ? QStringList{sprava_nezrusenej_ulohy()} : QStringList{}) << neodvolava;
+        if (neodvolava) {
+            EXPECT_EQ(h.t.spravy.spravy().back().ikona, Ikona::Vykricnik);
+        }
+    }
+}
+
+TEST(PrintSystem, ALandscapePageTakesTheSheetsStripsTurned) {
+    // The system tells the sheet upright: 6.35 mm strips at its sides and
+    // 12.7 mm at its top and bottom, or the other way round. The blank form
+    // E's page takes them turned: whole and at its size, centred on the
+    // paper, where they lie at the page's sides; scaled down to the area's
+    // height where they lie at its top and bottom.
+    for (const bool hore_dole : {true, false}) {
+        TestContext t;
+        auto system = std::make_shared<SkriptovanySystem>();
+        Geometria g = geometria_papiera({210, 297}, 600, 0, false);
+        g.posun = hore_dole ? QPoint(150, 300) : QPoint(300, 150);
+        g.tlacitelne = g.papier - QSize(2 * g.posun.x(), 2 * g.posun.y());
+        system->geometria = g;
+        t.ctx().tlac.tlaciarne =
+            std::make_shared<SystemovyZoznamTlaciarni>(system, std::make_shared<PdfTlaciaren>(), t.dialogy);
+        const std::shared_ptr<Tlaciaren> laser = t.ctx().tlac.aktualna_tlaciaren();
+        ASSERT_EQ(laser->nazov(), QStringLiteral("Laser"));
+        NastavenieTlace n;
+        EXPECT_EQ(laser->vytvor_dc(n)->geometria(), g);
+        n.orientacia = 2;
+        const Geometria l = laser->vytvor_dc(n)->geometria();
+        EXPECT_EQ(l.posun, hore_dole ? QPoint(300, 150) : QPoint(150, 300));
+        EXPECT_EQ(l.tlacitelne, g.tlacitelne.transposed());
+        EXPECT_EQ(system->opytane_orientacie(), (std::vector<int>{1, 1}));
+
+        t.ctx().program.nahlad_typ = QStringLiteral("tlacivo");
+        t.ctx().program.tlacivo_typ = 5;
+        RecordingDc obrazok;
+        Nahlad nahlad;
+        nahlad.podklady.zober(t.ctx().program.zdroje_tlace);
+        aktivuj_nahlad(t.ctx(), nahlad, obrazok);
+        ASSERT_NE(nahlad.tlaciaren, nullptr);
+        EXPECT_EQ(nahlad.tlaciaren->geometria(), l);
+        const Umiestnenie u = nahlad.tlaciaren->umiestnenie();
+        if (hore_dole) {
+            // At its size and where it was centred across; moved up no more
+            // than it stands out below.
+            EXPECT_EQ(u.mierka, 1);
+            EXPECT_EQ(u.posun.x(), 0);
+            EXPECT_LE(u.posun.y(), 0);
+            EXPECT_GT(u.posun.y(), -100);
+        } else {
+            EXPECT_LT(u.mierka, 1);
+            EXPECT_GT(u.mierka, 0.95);
+        }
+        EXPECT_EQ(obrazok.umiestnenie().mierka, u.mierka);
+    }
 }
 
 TEST(PrintSystem, TheStartUpDoesNotWaitForAStalledSystem) {
