@@ -144,6 +144,13 @@ struct Podlaha {
         std::map<QString, int> mena_pisiem;
         dc.StartDoc(QStringLiteral("Tarvix"));
         StavStrany& s = zostava.n.stav;
+        // The device's state carries over from page to page.
+        QPen pero(Qt::black);
+        QBrush stetec(Qt::white);
+        QColor text = Qt::black, pozadie = Qt::white;
+        int pismo = 0, zarovnanie = 0;
+        bool nepriehladne = true;
+        QPoint poloha;
         for (int c = 1; c <= zostava.stran(); ++c) {
             dc.vymaz_zaznam();
             dc.StartPage();
@@ -153,12 +160,6 @@ struct Podlaha {
             tlac_C_LV_tlacivo(ctx, s, zostava.n.podklady);
             Strana strana;
             strana.umiestnenie = umiestnenie_kresby(dc.hranice(), g).transformacia();
-            QPen pero(Qt::black);
-            QBrush stetec(Qt::white);
-            QColor text = Qt::black, pozadie = Qt::white;
-            int pismo = 0, zarovnanie = 0;
-            bool nepriehladne = true;
-            QPoint poloha;
             for (const Volanie& v : dc.zaznam()) {
                 const auto& n = v.cisla;
                 if (v.meno == QLatin1String("SelectObject font")) {
