@@ -12,6 +12,8 @@
 #include <QPolygon>
 #include <QTransform>
 #include <algorithm>
+#include <array>
+#include <map>
 #include <utility>
 #include <cmath>
 
@@ -97,9 +99,85 @@ QRect obrys(int vlavo, int hore, int vpravo, int dole) {
     return QRect(vlavo, hore, std::max(0, vpravo - vlavo - 1), std::max(0, dole - hore - 1));
 }
 
+// The text as the code page leaves it; a text of ASCII alone is its own.
+QString cez_kodovu_stranu(const QString& t) {
+    if (std::all_of(t.begin(), t.end(), [](QChar z) { return z.unicode() < 0x80; })) return t;
+    return cp1250::dekoduj(cp1250::koduj(t));
+}
+
+// Nothing but blanks (or nothing at all).
+bool len_medzery(const QString& t) {
+    return std::all_of(t.begin(), t.end(), [](QChar z) { return z == u' '; });
+}
+
+void nastav_pero(QPainter& p, const GdiObjekt& o) {
+    if (o.styl == PS_NULL) {
+        p.setPen(Qt::NoPen);
+        return;
+    }
+    QPen pero(farba_bgr(o.farba));
+    pero.setWidth(std::max(1, o.sirka));
+    switch (o.styl) {
+    case PS_DASH: pero.setStyle(Qt::DashLine); break;
+    case PS_DOT: pero.setStyle(Qt::DotLine); break;
+    case PS_DASHDOT: pero.setStyle(Qt::DashDotLine); break;
+    case PS_DASHDOTDOT: pero.setStyle(Qt::DashDotDotLine); break;
+    default: pero.setStyle(Qt::SolidLine); break;
+    }
+    pero.setCapStyle(o.sirka > 1 ? Qt::RoundCap : Qt::FlatCap);
+    pero.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pero);
+}
+
+void nastav_stetec(QPainter& p, const GdiObjekt& o) {
+    if (o.styl == 1) p.setBrush(Qt::NoBrush);
+    else p.setBrush(farba_bgr(o.farba));
+}
+
 }  // namespace
 
-Dc::Dc(const Geometria& g) : g_(g) {
+struct Dc::Pismo {
+    Pismo(const LogFont& z, QPaintDevice* zariadenie)
+        : lf(z), dpi_x(zariadenie->logicalDpiX()), dpi_y(zariadenie->logicalDpiY()),
+          font(qt_font(z, zariadenie)), metriky(font, zariadenie), symbol(je_symbol(z)) {}
+    LogFont lf;
+    int dpi_x = 0;
+    int dpi_y = 0;
+    QFont font;
+    QFontMetricsF metriky;
+    bool symbol = false;
+    // The width of n blanks at [n]; below 0 while not measured.
+    std::vector<double> medzery;
+};
+
+struct Dc::Meranie {
+    const Pismo* pismo = nullptr;
+    QString text;
+    double sirka = 0;
+};
+
+struct Dc::Pisma {
+    std::vector<std::unique_ptr<Pismo>> zoznam;
+    // The font asked for last, kept alive so that its address stays its own.
+    HGdi posledny_font;
+    Pismo* posledne = nullptr;
+    // Pictures of a resolution that fonts are made on without a device.
+    std::map<std::pair<int, int>, QImage> vzory;
+    std::array<Meranie, 4> merania;
+    size_t dalsie_meranie = 0;
+
+    QPaintDevice* vzor(int dpi_x, int dpi_y) {
+        QImage& v = vzory[{dpi_x, dpi_y}];
+        if (v.isNull()) {
+            v = QImage(1, 1, QImage::Format_RGB32);
+            v.setDotsPerMeterX(static_cast<int>(std::lround(dpi_x / 0.0254)));
+            v.setDotsPerMeterY(static_cast<int>(std::lround(dpi_y / 0.0254)));
+        }
+        return &v;
+    }
+};
+
+Dc::Dc(const Geometria& g) : g_(g), pisma_(std::make_shared<Pisma>()) {
     font_ = CreateFontIndirect(predvoleny_font());
     pero_ = GetStockObject(BLACK_PEN);
     stetec_ = GetStockObject(WHITE_BRUSH);
@@ -113,6 +191,81 @@ void Dc::zapis(const QString& meno, std::vector<int> cisla, const QString& text)
 
 void Dc::pridaj_hranice(const QRect& r) {
     if (hranice_zapnute_) hranice_ = hranice_.united(r.normalized());
+}
+
+template <class K>
+bool Dc::maluj(K&& k) {
+    QPainter* p = malovanie();
+    if (!p) return false;
+    if (nahravam_) nahravka_.emplace_back(std::forward<K>(k));
+    else k(*p);
+    return true;
+}
+
+void Dc::nahravaj() {
+    nahravka_.clear();
+    nahravam_ = true;
+    sleduj_hranice();
+}
+
+void Dc::prehraj() {
+    if (!nahravam_) return;
+    nahravam_ = false;
+    hranice_zapnute_ = false;
+    std::vector<std::function<void(QPainter&)>> kresby;
+    kresby.swap(nahravka_);
+    QPainter* p = malovanie();
+    if (!p) return;
+    p->setWorldTransform(umiestnenie_.transformacia());
+    for (const auto& k : kresby) k(*p);
+}
+
+void Dc::zahod_nahravku() {
+    if (!nahravam_) return;
+    nahravam_ = false;
+    hranice_zapnute_ = false;
+    nahravka_.clear();
+}
+
+Dc::Pismo& Dc::pismo(QPaintDevice* zariadenie) {
+    Pisma& p = *pisma_;
+    if (!zariadenie) zariadenie = p.vzor(g_.dpi_x, g_.dpi_y);
+    const int dpi_x = zariadenie->logicalDpiX();
+    const int dpi_y = zariadenie->logicalDpiY();
+    if (p.posledne && p.posledny_font == font_ && p.posledne->dpi_x == dpi_x && p.posledne->dpi_y == dpi_y)
+        return *p.posledne;
+    const LogFont& lf = font_->font;
+    Pismo* najdene = nullptr;
+    for (const auto& f : p.zoznam)
+        if (f->dpi_x == dpi_x && f->dpi_y == dpi_y && f->lf == lf) {
+            najdene = f.get();
+            break;
+        }
+    if (!najdene) {
+        p.zoznam.push_back(std::make_unique<Pismo>(lf, zariadenie));
+        najdene = p.zoznam.back().get();
+    }
+    p.posledny_font = font_;
+    p.posledne = najdene;
+    return *najdene;
+}
+
+double Dc::sirka(Pismo& f, const QString& text) {
+    if (len_medzery(text)) {
+        const size_t n = static_cast<size_t>(text.size());
+        if (f.medzery.size() <= n) f.medzery.resize(n + 1, -1.0);
+        if (f.medzery[n] < 0) f.medzery[n] = f.metriky.horizontalAdvance(text);
+        return f.medzery[n];
+    }
+    Pisma& p = *pisma_;
+    for (const Meranie& m : p.merania)
+        if (m.pismo == &f && m.text == text) return m.sirka;
+    Meranie& m = p.merania[p.dalsie_meranie];
+    p.dalsie_meranie = (p.dalsie_meranie + 1) % p.merania.size();
+    m.pismo = &f;
+    m.text = text;
+    m.sirka = f.metriky.horizontalAdvance(f.symbol ? symbol_na_unicode(text) : text);
+    return m.sirka;
 }
 
 Umiestnenie umiestnenie_kresby(const QRect& kresba, const Geometria& g) {
@@ -195,11 +348,11 @@ QSize Dc::rozmer_textu(const QString& text) {
 }
 
 QSize Dc::GetTextExtentPoint32(const QString& text) {
-    return rozmer_textu(cp1250::dekoduj(cp1250::koduj(text)));
+    return rozmer_textu(cez_kodovu_stranu(text));
 }
 
 bool Dc::TextOut(int x, int y, const QString& text) {
-    const QString t = cp1250::dekoduj(cp1250::koduj(text));
+    const QString t = cez_kodovu_stranu(text);
     // The text's size is measured for the call list and the drawing's
     // rectangle only; drawing measures it below.
     if (zaznam_zapnuty_ || hranice_zapnute_) {
@@ -222,30 +375,37 @@ bool Dc::TextOut(int x, int y, const QString& text) {
     if (!p) return false;
 
     const LogFont& lf = font_->font;
-    const QFont f = qt_font(lf, p->device());
-    const QFontMetricsF m(f, p->device());
-    const QString kreslene = je_symbol(lf) ? symbol_na_unicode(t) : t;
-    const double sirka = m.horizontalAdvance(kreslene);
+    // Blanks without a background draw nothing (unless underlined or struck out).
+    if (pozadie_rezim_ != OPAQUE && !lf.lfUnderline && !lf.lfStrikeOut && len_medzery(t)) return true;
+    Pismo& f = pismo(p->device());
+    const QFontMetricsF& m = f.metriky;
+    const double sirka_t = sirka(f, t);
     double x0 = 0;
     switch (zarovnanie_ & 6) {
-    case TA_CENTER: x0 = -sirka / 2; break;
-    case TA_RIGHT: x0 = -sirka; break;
+    case TA_CENTER: x0 = -sirka_t / 2; break;
+    case TA_RIGHT: x0 = -sirka_t; break;
     default: x0 = 0; break;
     }
     double zaklad = m.ascent();
     if ((zarovnanie_ & TA_BASELINE) == TA_BASELINE) zaklad = 0;
     else if (zarovnanie_ & TA_BOTTOM) zaklad = -m.descent();
+    // The background's rectangle, when there is one.
+    QRectF pozadie;
+    if (pozadie_rezim_ == OPAQUE) pozadie = QRectF(x0, zaklad - m.ascent(), sirka_t, m.ascent() + m.descent());
 
-    p->save();
-    p->translate(x, y);
-    if (lf.lfEscapement != 0) p->rotate(-lf.lfEscapement / 10.0);
-    if (pozadie_rezim_ == OPAQUE)
-        p->fillRect(QRectF(x0, zaklad - m.ascent(), sirka, m.ascent() + m.descent()), farba_bgr(farba_pozadia_));
-    p->setFont(f);
-    p->setPen(farba_bgr(farba_textu_));
-    p->setRenderHint(QPainter::TextAntialiasing, true);
-    p->drawText(QPointF(x0, zaklad), kreslene);
-    p->restore();
+    maluj([x, y, font = &f.font, uhol = lf.lfEscapement, pozadie, farba_pozadia = farba_pozadia_,
+           farba_textu = farba_textu_, bod = QPointF(x0, zaklad),
+           kreslene = f.symbol ? symbol_na_unicode(t) : t](QPainter& p) {
+        p.save();
+        p.translate(x, y);
+        if (uhol != 0) p.rotate(-uhol / 10.0);
+        if (!pozadie.isNull()) p.fillRect(pozadie, farba_bgr(farba_pozadia));
+        p.setFont(*font);
+        p.setPen(farba_bgr(farba_textu));
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.drawText(bod, kreslene);
+        p.restore();
+    });
     return true;
 }
 
@@ -256,44 +416,18 @@ QPoint Dc::MoveToEx(int x, int y) {
     return p;
 }
 
-void Dc::priprav_pero(QPainter& p) const {
-    const GdiObjekt& o = *pero_;
-    if (o.styl == PS_NULL) {
-        p.setPen(Qt::NoPen);
-        return;
-    }
-    QPen pero(farba_bgr(o.farba));
-    pero.setWidth(std::max(1, o.sirka));
-    switch (o.styl) {
-    case PS_DASH: pero.setStyle(Qt::DashLine); break;
-    case PS_DOT: pero.setStyle(Qt::DotLine); break;
-    case PS_DASHDOT: pero.setStyle(Qt::DashDotLine); break;
-    case PS_DASHDOTDOT: pero.setStyle(Qt::DashDotDotLine); break;
-    default: pero.setStyle(Qt::SolidLine); break;
-    }
-    pero.setCapStyle(o.sirka > 1 ? Qt::RoundCap : Qt::FlatCap);
-    pero.setJoinStyle(Qt::RoundJoin);
-    p.setPen(pero);
-}
-
-void Dc::priprav_stetec(QPainter& p) const {
-    if (stetec_->styl == 1) p.setBrush(Qt::NoBrush);
-    else p.setBrush(farba_bgr(stetec_->farba));
-}
-
 bool Dc::LineTo(int x, int y) {
     const QPoint z = poloha_;
     poloha_ = QPoint(x, y);
     zapis(QStringLiteral("LineTo"), {x, y});
     const int polovica = std::max(1, pero_->sirka) / 2;
     pridaj_hranice(QRect(z, poloha_).normalized().adjusted(-polovica, -polovica, polovica, polovica));
-    QPainter* p = malovanie();
-    if (!p) return false;
-    p->save();
-    priprav_pero(*p);
-    p->drawLine(z, poloha_);
-    p->restore();
-    return true;
+    return maluj([z, k = poloha_, pero = pero_](QPainter& p) {
+        p.save();
+        nastav_pero(p, *pero);
+        p.drawLine(z, k);
+        p.restore();
+    });
 }
 
 bool Dc::Polygon(const std::vector<QPoint>& body) {
@@ -301,52 +435,51 @@ bool Dc::Polygon(const std::vector<QPoint>& body) {
     for (const QPoint& b : body) c.insert(c.end(), {b.x(), b.y()});
     zapis(QStringLiteral("Polygon"), c);
     if (!body.empty()) pridaj_hranice(QPolygon(QList<QPoint>(body.begin(), body.end())).boundingRect());
-    QPainter* p = malovanie();
-    if (!p || body.size() < 2) return false;
-    p->save();
-    priprav_pero(*p);
-    priprav_stetec(*p);
-    p->drawPolygon(QPolygon(QList<QPoint>(body.begin(), body.end())));
-    p->restore();
-    return true;
+    if (body.size() < 2) return false;
+    return maluj([mnohouholnik = QPolygon(QList<QPoint>(body.begin(), body.end())), pero = pero_,
+                  stetec = stetec_](QPainter& p) {
+        p.save();
+        nastav_pero(p, *pero);
+        nastav_stetec(p, *stetec);
+        p.drawPolygon(mnohouholnik);
+        p.restore();
+    });
 }
 
 bool Dc::Ellipse(int vlavo, int hore, int vpravo, int dole) {
     zapis(QStringLiteral("Ellipse"), {vlavo, hore, vpravo, dole});
     pridaj_hranice(QRect(QPoint(vlavo, hore), QPoint(vpravo, dole)));
-    QPainter* p = malovanie();
-    if (!p) return false;
-    p->save();
-    priprav_pero(*p);
-    priprav_stetec(*p);
-    p->drawEllipse(obrys(vlavo, hore, vpravo, dole));
-    p->restore();
-    return true;
+    return maluj([r = obrys(vlavo, hore, vpravo, dole), pero = pero_, stetec = stetec_](QPainter& p) {
+        p.save();
+        nastav_pero(p, *pero);
+        nastav_stetec(p, *stetec);
+        p.drawEllipse(r);
+        p.restore();
+    });
 }
 
 bool Dc::Rectangle(int vlavo, int hore, int vpravo, int dole) {
     zapis(QStringLiteral("Rectangle"), {vlavo, hore, vpravo, dole});
     pridaj_hranice(QRect(QPoint(vlavo, hore), QPoint(vpravo, dole)));
-    QPainter* p = malovanie();
-    if (!p) return false;
-    p->save();
-    priprav_pero(*p);
-    priprav_stetec(*p);
-    p->drawRect(obrys(vlavo, hore, vpravo, dole));
-    p->restore();
-    return true;
+    return maluj([r = obrys(vlavo, hore, vpravo, dole), pero = pero_, stetec = stetec_](QPainter& p) {
+        p.save();
+        nastav_pero(p, *pero);
+        nastav_stetec(p, *stetec);
+        p.drawRect(r);
+        p.restore();
+    });
 }
 
 bool Dc::StretchBlt(int x, int y, int sirka, int vyska, const QImage& obrazok) {
     zapis(QStringLiteral("StretchBlt"), {x, y, sirka, vyska, obrazok.width(), obrazok.height()});
     pridaj_hranice(QRect(x, y, sirka, vyska));
-    QPainter* p = malovanie();
-    if (!p || obrazok.isNull()) return false;
-    p->save();
-    p->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p->drawImage(QRect(x, y, sirka, vyska), obrazok);
-    p->restore();
-    return true;
+    if (obrazok.isNull()) return false;
+    return maluj([r = QRect(x, y, sirka, vyska), obrazok](QPainter& p) {
+        p.save();
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(r, obrazok);
+        p.restore();
+    });
 }
 
 int Dc::GetDeviceCaps(Schopnost s) const {
@@ -376,6 +509,7 @@ int Dc::StartDoc(const QString& nazov) {
 int Dc::StartPage() {
     zapis(QStringLiteral("StartPage"), {});
     if (!dokument_ || strana_) return -1;
+    zahod_nahravku();
     if (!nova_strana(strany_ == 0)) return -1;
     strana_ = true;
     ++strany_;
@@ -385,12 +519,14 @@ int Dc::StartPage() {
 int Dc::EndPage() {
     zapis(QStringLiteral("EndPage"), {});
     if (!strana_) return -1;
+    prehraj();
     strana_ = false;
     return ukonci_stranu() ? 1 : -1;
 }
 
 int Dc::EndDoc() {
     zapis(QStringLiteral("EndDoc"), {});
+    zahod_nahravku();
     if (!dokument_) return -1;
     if (strana_) {
         strana_ = false;
@@ -402,6 +538,7 @@ int Dc::EndDoc() {
 
 int Dc::AbortDoc() {
     zapis(QStringLiteral("AbortDoc"), {});
+    zahod_nahravku();
     if (!dokument_) return -1;
     strana_ = false;
     dokument_ = false;
@@ -412,7 +549,12 @@ RecordingDc::RecordingDc(const Geometria& g) : Dc(g) { zapni_zaznam(); }
 
 // ---- QPainter back ends ----
 
-std::unique_ptr<Dc> PainterDc::merac() const { return std::make_unique<PainterDc>(g_); }
+std::unique_ptr<Dc> PainterDc::merac() const {
+    // Measures in the fonts this device has made, and keeps those it makes.
+    auto m = std::make_unique<PainterDc>(g_);
+    m->pisma_ = pisma_;
+    return m;
+}
 
 PainterDc::~PainterDc() {
     if (painter_ && painter_->isActive()) painter_->end();
@@ -421,20 +563,9 @@ PainterDc::~PainterDc() {
 QPainter* PainterDc::malovanie() { return kreslim_ && painter_ && painter_->isActive() ? painter_.get() : nullptr; }
 
 QSize PainterDc::rozmer_textu(const QString& text) {
-    QPaintDevice* zariadenie = painter_ && painter_->isActive() ? painter_->device() : nullptr;
-    QImage vzor;
-    if (!zariadenie) {
-        // No open device: measure on a picture of the same resolution.
-        vzor = QImage(1, 1, QImage::Format_RGB32);
-        vzor.setDotsPerMeterX(static_cast<int>(std::lround(g_.dpi_x / 0.0254)));
-        vzor.setDotsPerMeterY(static_cast<int>(std::lround(g_.dpi_y / 0.0254)));
-        zariadenie = &vzor;
-    }
-    const LogFont& lf = font()->font;
-    const QFont f = qt_font(lf, zariadenie);
-    const QFontMetricsF m(f, zariadenie);
-    const QString t = je_symbol(lf) ? symbol_na_unicode(text) : text;
-    return QSize(static_cast<int>(std::lround(m.horizontalAdvance(t))), static_cast<int>(std::lround(m.height())));
+    // No open device: measured on a picture of the same resolution.
+    Pismo& f = pismo(painter_ && painter_->isActive() ? painter_->device() : nullptr);
+    return QSize(static_cast<int>(std::lround(sirka(f, text))), static_cast<int>(std::lround(f.metriky.height())));
 }
 
 ImageDc::ImageDc(const QSize& rozmer, int dpi)

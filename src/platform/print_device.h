@@ -184,9 +184,9 @@ public:
     int AbortDoc();
     bool v_dokumente() const { return dokument_; }
     int strany() const { return strany_; }
-    // The placement of the pages started from now on, on a picture of what
-    // is drawn from now on (the listed calls keep the drawing's own
-    // coordinates).
+    // The placement of the pages started from now on, of a recording
+    // played from now on, on a picture of what is drawn from now on (the
+    // listed calls keep the drawing's own coordinates).
     void nastav_umiestnenie(const Umiestnenie& u) { umiestnenie_ = u; }
     const Umiestnenie& umiestnenie() const { return umiestnenie_; }
     // The rectangle of everything drawn since `sleduj_hranice` (device
@@ -199,6 +199,15 @@ public:
     // A device of this one's geometry and measure of texts that shows
     // nothing (to learn where a page's drawing lies before it is drawn).
     virtual std::unique_ptr<Dc> merac() const { return std::make_unique<Dc>(g_); }
+    // Keeps what the open page paints, instead of painting it, and follows
+    // the drawing's rectangle (hranice) from now on; `prehraj` then paints
+    // it all with the placement in force at that time. So a page is drawn
+    // once and placed by where its drawing lies. The call list and the
+    // results of the calls are those of drawing straight away. EndPage
+    // paints what is still kept; AbortDoc and EndDoc drop it.
+    void nahravaj();
+    bool nahrava() const { return nahravam_; }
+    void prehraj();
 
     // Whether the user cancelled the document (a file dialog closed, a wait
     // on the print system given up): a refusal that is no printer's fault.
@@ -214,6 +223,17 @@ public:
     const HGdi& stetec() const { return stetec_; }
 
 protected:
+    // A font record made for a device: the Qt font, its metrics, and the
+    // widths of texts measured in it. Made once per record and resolution
+    // and kept by the device (and by its measuring device).
+    struct Pismo;
+    struct Pisma;
+    // The selected font on `zariadenie` (null: a picture of this device's
+    // resolution).
+    Pismo& pismo(QPaintDevice* zariadenie);
+    // The width of a text in a font, device pixels: the blanks-only texts of
+    // each length and the last few texts measured once.
+    double sirka(Pismo& f, const QString& text);
     // The painter of the open page, or null when nothing can be painted now.
     virtual QPainter* malovanie() { return nullptr; }
     // Document steps of a back end; false when the device refused.
@@ -227,12 +247,17 @@ protected:
     void oznac_zrusenie() { zrusene_ = true; }
 
     Geometria g_;
+    std::shared_ptr<Pisma> pisma_;
 
 private:
+    struct Meranie;
     void zapis(const QString& meno, std::vector<int> cisla, const QString& text = QString());
     void pridaj_hranice(const QRect& r);
-    void priprav_pero(QPainter& p) const;
-    void priprav_stetec(QPainter& p) const;
+    // Paints `k` on the open page, or keeps it while recording; false when
+    // no page is open.
+    template <class K>
+    bool maluj(K&& k);
+    void zahod_nahravku();
 
     HGdi font_;
     HGdi pero_;
@@ -251,6 +276,8 @@ private:
     int strany_ = 0;
     bool zaznam_zapnuty_ = false;
     std::vector<Volanie> zaznam_;
+    bool nahravam_ = false;
+    std::vector<std::function<void(QPainter&)>> nahravka_;
 };
 
 // Lists the calls and draws nothing. A text's extent is estimated from the

@@ -201,6 +201,27 @@ QString do_pola(const QString& t, int sirka, Zarovnanie z) {
     return t;
 }
 
+namespace {
+
+// The placement of a drawing that covers `kresba` on the printer's device.
+Umiestnenie umiestnenie_na_papieri(const Dc& tlaciaren, const QRect& kresba) {
+    return umiestnenie_kresby(kresba, tlaciaren.geometria());
+}
+
+}  // namespace
+
+bool kresli_na_papier(AppContext& ctx, const std::function<bool()>& kresli) {
+    Dc& tlaciaren = *ctx.tlac.tlac_hdc;
+    tlaciaren.nahravaj();
+    const bool ok = kresli();
+    // The page may have given up the document (and its drawing with it).
+    if (tlaciaren.nahrava()) {
+        tlaciaren.nastav_umiestnenie(umiestnenie_na_papieri(tlaciaren, tlaciaren.hranice()));
+        tlaciaren.prehraj();
+    }
+    return ok;
+}
+
 void umiestni_na_papier(AppContext& ctx, StavStrany& s, const std::function<bool()>& kresli) {
     Dc* const tlaciaren = ctx.tlac.tlac_hdc;
     const std::unique_ptr<Dc> merac = tlaciaren->merac();
@@ -209,6 +230,12 @@ void umiestni_na_papier(AppContext& ctx, StavStrany& s, const std::function<bool
     ScriptedMessageService bez_sprav;
     MessageService* const spravy = ctx.sluzby.spravy;
     const StavStrany povodny = s;
+    // The fonts the drawing makes and selects are its own: the job's font
+    // record and fonts stay as they were.
+    const LogFont logfont = ctx.tlac.tlac_logfont;
+    const HGdi font = ctx.tlac.tlac_font;
+    const HGdi font_povodny = ctx.tlac.tlac_font_povodny;
+    const QString text = ctx.tlac.tlac_text;
     ctx.sluzby.spravy = &bez_sprav;
     ctx.tlac.tlac_hdc = &meranie;
     try {
@@ -218,9 +245,13 @@ void umiestni_na_papier(AppContext& ctx, StavStrany& s, const std::function<bool
     }
     ctx.tlac.tlac_hdc = tlaciaren;
     ctx.sluzby.spravy = spravy;
+    ctx.tlac.tlac_logfont = logfont;
+    ctx.tlac.tlac_font = font;
+    ctx.tlac.tlac_font_povodny = font_povodny;
+    ctx.tlac.tlac_text = text;
     // The page picture read on the way is kept.
     const QImage logo = s.logo_gp;
     s = povodny;
     if (s.logo_gp.isNull()) s.logo_gp = logo;
-    tlaciaren->nastav_umiestnenie(umiestnenie_kresby(meranie.hranice(), tlaciaren->geometria()));
+    tlaciaren->nastav_umiestnenie(umiestnenie_na_papieri(*tlaciaren, meranie.hranice()));
 }

@@ -181,11 +181,19 @@ QString na_stred(const QString& t, int sirka);
 enum class Zarovnanie { Vpravo, NaStred, Druh };
 QString do_pola(const QString& t, int sirka, Zarovnanie z);
 
+// Draws the page that `kresli` draws on the printer's open page
+// (ctx.tlac.tlac_hdc) once, placed within its printable area: what it
+// paints is kept until it is drawn, then painted with the placement that
+// brings the drawing within the printable area (`umiestnenie_kresby`, as
+// umiestni_na_papier). Gives what `kresli` gave.
+bool kresli_na_papier(AppContext& ctx, const std::function<bool()>& kresli);
+
 // Places the page that `kresli` draws on the printer's device
-// (ctx.tlac.tlac_hdc) within its printable area: the page is first drawn
-// on a device that only measures (the printer's geometry, no output, its
-// messages unseen, the page state `s` put back), and the printer's device
-// takes the placement that brings that drawing within its printable area
-// (`umiestnenie_kresby`). A failure of that drawing is left to the
-// printer's drawing, which meets it again and reports it.
+// (ctx.tlac.tlac_hdc) within its printable area, to draw it elsewhere (the
+// preview): the page is drawn on a device that only measures (the printer's
+// geometry and fonts, no output, its messages unseen, the page state `s`,
+// the font record, the fonts and the scratch text put back), and the
+// printer's device takes the placement that brings that drawing within its
+// printable area (`umiestnenie_kresby`). A failure of that drawing is left
+// to the later drawing, which meets it again and reports it.
 void umiestni_na_papier(AppContext& ctx, StavStrany& s, const std::function<bool()>& kresli);

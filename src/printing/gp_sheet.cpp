@@ -443,12 +443,11 @@ void tlac_GP(AppContext& ctx, StavStrany& s, const PodkladyTlace& p) {
         ctx.tlac.tlac_hdc = dc.get();
         ctx.tlac.tlac_mierka = dc->GetDeviceCaps(Schopnost::LOGPIXELSX) / 300.0;
         if (dc->StartDoc(QStringLiteral("Tarvix")) <= 0) throw rt::RuntimeError(chyba_dokumentu(*dc));
-        umiestni_na_papier(ctx, s, [&] {
+        if (dc->StartPage() <= 0) throw rt::RuntimeError(kChybaTlacTlaciaren);
+        kresli_na_papier(ctx, [&] {
             tlac_tabulkyGP(ctx, s, p);
             return true;
         });
-        if (dc->StartPage() <= 0) throw rt::RuntimeError(kChybaTlacTlaciaren);
-        tlac_tabulkyGP(ctx, s, p);
         // The sheet reports its own failures and may have abandoned the
         // document; what it drew is sent, and a printer that does not take
         // it is reported.

@@ -66,11 +66,10 @@ void vytlac(AppContext& ctx, Nahlad& n, const QString& nazov, const std::vector<
         if (dc->StartDoc(nazov) <= 0) throw rt::RuntimeError(chyba_dokumentu(*dc));
         for (int p : strany) {
             n.stav.aktualna_strana = static_cast<int16_t>(p);
-            umiestni_na_papier(ctx, n.stav, [&] { return kresli_stranu(ctx, n); });
             if (dc->StartPage() <= 0) throw rt::RuntimeError(482);
             // A page that failed (or gave up the document itself) has
             // reported it; the rest of the job is not printed.
-            if (!kresli_stranu(ctx, n) || !dc->v_dokumente()) {
+            if (!kresli_na_papier(ctx, [&] { return kresli_stranu(ctx, n); }) || !dc->v_dokumente()) {
                 if (dc->v_dokumente()) dc->AbortDoc();
                 break;
             }

@@ -140,3 +140,38 @@ TEST(Sheet, TextsKeepWithinTheirRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// Measuring where a page lies (for the preview) draws it with the page's own
+// fonts: the font record, the fonts and the scratch text are as they were
+// afterwards, and the measured drawing places the printer's pages.
+TEST(Sheet, MeasuringAPageLeavesTheFontRecordAsFound) {
+    Kreslenie k(2.0);
+    RecordingDc tlaciaren(geometria_papiera({210, 297}, 600, 100, false));
+    k.ctx().tlac.tlac_hdc = &tlaciaren;
+    vytvor_font_arial(k.ctx(), 9, 400);
+    zacni_font(k.ctx());
+    k.ctx().tlac.tlac_text = QStringLiteral("pred");
+    const TlacStav pred = k.ctx().tlac;
+    umiestni_na_papier(k.ctx(), k.s, [&] {
+        // A text that reaches left of the printable area.
+        vytvor_font_arial(k.ctx(), 14, 700);
+        zacni_font(k.ctx());
+        text(k.ctx(), k.s, -40, 100, QStringLiteral("VÝKAZ"));
+        skonci_font(k.ctx());
+        k.ctx().tlac.tlac_logfont.lfItalic = 1;
+        return true;
+    });
+    const TlacStav& po = k.ctx().tlac;
+    EXPECT_EQ(po.tlac_logfont, pred.tlac_logfont);
+    EXPECT_EQ(po.tlac_font, pred.tlac_font);
+    EXPECT_EQ(po.tlac_font_povodny, pred.tlac_font_povodny);
+    EXPECT_EQ(po.tlac_text, pred.tlac_text);
+    EXPECT_EQ(po.tlac_hdc, &tlaciaren);
+    EXPECT_EQ(tlaciaren.umiestnenie().posun, QPoint(80, 0));
+    // The printer's device drew nothing.
+    EXPECT_EQ(precitaj_stranu(tlaciaren.zaznam()).text(QStringLiteral("VÝKAZ")), nullptr);
+}
+
+}  // namespace

@@ -33,7 +33,8 @@ public:
     }
 protected:
     bool zacni_dokument(const QString&) override { return !odmietni_; }
-    bool nova_strana(bool) override {
+    // A page takes its placement by the time it ends.
+    bool ukonci_stranu() override {
         if (umiestnenia_) umiestnenia_->push_back(umiestnenie());
         return true;
     }
@@ -66,7 +67,7 @@ public:
     // were made, with the settings of the last; whether documents are
     // refused.
     const ZaznamovyDc::Zoznam& ulohy() const { return *ulohy_; }
-    // The placement of every page started on the printer's devices.
+    // The placement of every page ended on the printer's devices.
     const std::vector<Umiestnenie>& umiestnenia() const { return *umiestnenia_; }
     int vytvorene = 0;
     NastavenieTlace posledne_nastavenie;

@@ -405,3 +405,139 @@ TEST(PrintDevice, PrinterFontListOffersTheProgramsNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page recorded while it is drawn and played with the placement its
+// drawing asks for paints what the page drawn straight with that placement
+// paints: on a picture, and on a PDF page ended while still recording.
+TEST(PrintDevice, ARecordedPageIsPaintedPlacedWhenPlayed) {
+    TestContext t;
+    const Geometria g = geometria_papiera({210, 297}, 150, 25, false);
+    const Umiestnenie u{0.75, QPoint(40, -20)};
+    AppContext& ctx = t.ctx();
+    ctx.tlac.tlac_mierka = g.dpi_x / 300.0;
+
+    ImageDc rovno(g.tlacitelne, g.dpi_x);
+    rovno.zapni_zaznam();
+    rovno.sleduj_hranice();
+    rovno.nastav_umiestnenie(u);
+    ctx.tlac.tlac_hdc = &rovno;
+    nakresli_stranu(ctx);
+
+    ImageDc nahraty(g.tlacitelne, g.dpi_x);
+    nahraty.zapni_zaznam();
+    ctx.tlac.tlac_hdc = &nahraty;
+    nahraty.nahravaj();
+    nakresli_stranu(ctx);
+    EXPECT_TRUE(tmave(nahraty.obrazok(), nahraty.obrazok().rect()).isEmpty());
+    EXPECT_EQ(nahraty.hranice(), rovno.hranice());
+    EXPECT_FALSE(nahraty.hranice().isEmpty());
+    nahraty.nastav_umiestnenie(u);
+    nahraty.prehraj();
+    EXPECT_FALSE(nahraty.nahrava());
+    EXPECT_EQ(nahraty.zaznam(), rovno.zaznam());
+    EXPECT_TRUE(nahraty.obrazok() == rovno.obrazok());
+
+    const auto pdf = [&](bool nahravaj) {
+        const QString cesta = t.cesta(nahravaj ? QStringLiteral("nahraty.pdf") : QStringLiteral("rovno.pdf"));
+        PdfDc dc(g, cesta);
+        ctx.tlac.tlac_hdc = &dc;
+        if (!nahravaj) dc.nastav_umiestnenie(u);
+        EXPECT_GT(dc.StartDoc(QStringLiteral("Tarvix")), 0);
+        EXPECT_GT(dc.StartPage(), 0);
+        if (nahravaj) dc.nahravaj();
+        nakresli_stranu(ctx);
+        if (nahravaj) dc.nastav_umiestnenie(u);
+        EXPECT_GT(dc.EndPage(), 0);
+        EXPECT_GT(dc.EndDoc(), 0);
+        QPdfDocument doc;
+        EXPECT_EQ(doc.load(cesta), QPdfDocument::Error::None);
+        return doc.render(0, g.papier);
+    };
+    const QImage a = pdf(false);
+    const QImage b = pdf(true);
+    ASSERT_FALSE(a.isNull());
+    EXPECT_FALSE(tmave(a, a.rect()).isEmpty());
+    EXPECT_TRUE(a == b);
+}
+
+// Blanks paint nothing without a background, but are listed and lie in the
+// drawing's rectangle; with a background they paint their cell, and an
+// underline is drawn under them.
+TEST(PrintDevice, BlanksPaintOnlyTheirBackgroundOrUnderline) {
+    struct Pripad {
+        int rezim;
+        bool podciarknute;
+        bool ciara_ostala;       // the line under the blanks
+        bool ciara_pod_textom;   // ink below the baseline where there was none
+    };
+    const Pripad pripady[] = {
+        {TRANSPARENT, false, true, false},
+        {OPAQUE, false, false, false},
+        {TRANSPARENT, true, true, true},
+    };
+    for (const Pripad& c : pripady) {
+        ImageDc dc(QSize(600, 300), 300);
+        dc.zapni_zaznam();
+        dc.SelectObject(CreatePen(PS_SOLID, 6, 0));
+        dc.MoveToEx(0, 100);
+        dc.LineTo(600, 100);
+        LogFont lf;
+        lf.lfFaceName = QStringLiteral("Arial");
+        lf.lfHeight = -60;
+        lf.lfUnderline = c.podciarknute ? 1 : 0;
+        dc.SelectObject(CreateFontIndirect(lf));
+        dc.SetBkMode(c.rezim);
+        dc.SetTextAlign(TA_LEFT | TA_BASELINE);
+        dc.sleduj_hranice();
+        const QString medzery(8, u' ');
+        const int sirka = dc.GetTextExtentPoint32(medzery).width();
+        ASSERT_GT(sirka, 60);
+        dc.TextOut(50, 120, medzery);
+        EXPECT_EQ(dc.hranice().left(), 50);
+        EXPECT_EQ(dc.hranice().width(), sirka);
+        EXPECT_EQ(dc.zaznam().back().meno, QStringLiteral("TextOut"));
+        const QImage img = dc.obrazok();
+        EXPECT_EQ(tmavy(img.pixel(50 + sirka / 2, 100)), c.ciara_ostala) << c.rezim << c.podciarknute;
+        EXPECT_EQ(!tmave(img, QRect(50, 121, sirka, 30)).isEmpty(), c.ciara_pod_textom) << c.rezim << c.podciarknute;
+    }
+}
+
+// Widths measured in one font are not those of another: texts measured
+// and drawn in turn in fonts of different widths measure as on a fresh
+// device, and a right-aligned text ends at its point.
+TEST(PrintDevice, TextsMeasureInTheFontSelected) {
+    const auto font = [](const char* tvar, int sirka) {
+        LogFont lf;
+        lf.lfFaceName = QString::fromLatin1(tvar);
+        lf.lfHeight = -80;
+        lf.lfWidth = sirka;
+        lf.lfWeight = 400;
+        return lf;
+    };
+    const LogFont fonty[] = {font("Arial", 0), font("Courier New", 30), font("Arial", 25), font("Courier New", 50)};
+    const QString texty[] = {QStringLiteral("WWWW"), QStringLiteral("    "), QStringLiteral("  12 345"),
+                             QStringLiteral("WWWW")};
+    ImageDc dc(QSize(1200, 200 * std::size(fonty)), 300);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextAlign(TA_RIGHT | TA_TOP);
+    int y = 20;
+    for (const LogFont& lf : fonty) {
+        dc.SelectObject(CreateFontIndirect(lf));
+        for (const QString& text : texty) {
+            ImageDc novy(QSize(10, 10), 300);
+            novy.SelectObject(CreateFontIndirect(lf));
+            EXPECT_EQ(dc.GetTextExtentPoint32(text), novy.GetTextExtentPoint32(text))
+                << lf.lfFaceName.toStdString() << " " << lf.lfWidth << " '" << text.toStdString() << "'";
+        }
+        const int sirka = dc.GetTextExtentPoint32(QStringLiteral("WWWW")).width();
+        dc.TextOut(1100, y, QStringLiteral("WWWW"));
+        const QRect ink = tmave(dc.obrazok(), QRect(0, y, 1200, 150));
+        EXPECT_NEAR(ink.right(), 1099, 4) << lf.lfFaceName.toStdString() << " " << lf.lfWidth;
+        EXPECT_NEAR(ink.left(), 1100 - sirka, 6) << lf.lfFaceName.toStdString() << " " << lf.lfWidth;
+        y += 200;
+    }
+}
+
+}  // namespace
