@@ -53,11 +53,7 @@ Grid::Bunka& Grid::bunka(int r, int c, bool* vyprazdnena) {
 
 const Grid::Bunka* Grid::bunka_c(int r, int c) const {
     if (r < 0 || r >= rows_ || c < 0 || c >= cols_) return nullptr;
-    static const Bunka prazdna{};
-    const Riadok& riadok = riadky_[static_cast<size_t>(r)];
-    if (!riadok.drzi) return &prazdna;
-    const Bunka& b = riadok.bunky[static_cast<size_t>(c)];
-    return b.platna ? &b : &prazdna;
+    return &bunka_v(r, c);
 }
 
 void Grid::zmen_rozmery(int rows, int cols) {
@@ -67,9 +63,13 @@ void Grid::zmen_rozmery(int rows, int cols) {
     // again and again allocates its rows once.
     if (static_cast<size_t>(rows) > riadky_.size()) riadky_.resize(static_cast<size_t>(rows));
     for (int r = rows; r < rows_; ++r) riadky_[static_cast<size_t>(r)].drzi = false;
-    if (cols != cols_)
+    if (cols != cols_) {
         for (Riadok& riadok : riadky_)
             if (riadok.drzi) riadok.bunky.resize(static_cast<size_t>(cols));
+        zmena_vsetkych_ = ++pocet_zmien_;
+    }
+    zmeny_riadkov_.resize(static_cast<size_t>(rows), 0);
+    for (int r = rows_; r < rows; ++r) zmeny_riadkov_[static_cast<size_t>(r)] = ++pocet_zmien_;
     rows_ = rows;
     cols_ = cols;
     sirky_.resize(static_cast<size_t>(cols), -1);
@@ -133,6 +133,7 @@ void Grid::zmena_vsetkeho() {
 }
 
 void Grid::zmena(int r, int c) {
+    zmeny_riadkov_[static_cast<size_t>(r)] = ++pocet_zmien_;
     if (redraw_) Q_EMIT dataChanged(index(r, c), index(r, c));
     else spinave_ = true;
 }
@@ -355,6 +356,7 @@ void Grid::setRedraw(bool on) {
 
 void Grid::Clear() {
     for (Riadok& riadok : riadky_) riadok.drzi = false;
+    zmena_vsetkych_ = ++pocet_zmien_;
     if (redraw_) {
         beginResetModel();
         endResetModel();
@@ -411,6 +413,7 @@ void Grid::zorad_riadky(const std::vector<int>& stlpce, Triedenie sposob, bool z
                          });
     }
     presun_riadky(riadky_, 1, od, poradie);
+    zmena_vsetkych_ = ++pocet_zmien_;
     presun_riadky(vysky_, 1, od, poradie);
     presun_riadky(zlucovane_riadky_, 1, od, poradie);
     if (redraw_) {

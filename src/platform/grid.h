@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,12 @@ public:
 
     // Cells.
     QString TextMatrix(int r, int c) const;
+    // A cell's text (not copied), bold and font size, without the range
+    // checks: for a view that reads every cell of a large grid. r and c must
+    // lie in the grid.
+    const QString& text_bunky(int r, int c) const { return bunka_v(r, c).text; }
+    bool tucna_bunka(int r, int c) const { return bunka_v(r, c).tucne; }
+    float velkost_bunky(int r, int c) const { return bunka_v(r, c).velkost; }
     void setTextMatrix(int r, int c, const QString& text);
     // Alignment of a whole column (Qt flags); a cell's own alignment wins.
     void setColAlignment(int c, Qt::Alignment a);
@@ -70,6 +77,16 @@ public:
     // The runs of equal texts (two cells or more) that free merging shows,
     // row by row from the top; none while it is off.
     std::vector<Spojenie> volne_zlucenia() const;
+
+    // Changes counted for a view that keeps what it read of the cells: a
+    // count that every change of a cell raises (its text, format or colour,
+    // or the cell emptied), and the count at the last change of row r (the
+    // whole grid cleared, sorted or made wider or narrower changes every
+    // row; a row added changes too).
+    uint64_t pocet_zmien() const { return pocet_zmien_; }
+    uint64_t zmena_riadku(int r) const {
+        return std::max(zmena_vsetkych_, zmeny_riadkov_[static_cast<size_t>(r)]);
+    }
 
     // Sizes in twips (1/1440 inch).
     void setColWidth(int c, int twips);
@@ -128,11 +145,22 @@ private:
         bool platna = true;
         float velkost = 0;
     };
+    static const Bunka kPrazdna;
     // The cell to write: an emptied one gets its default values first. With
     // `vyprazdnena` it keeps its old text, for the caller to replace, and
     // says whether it was emptied.
     Bunka& bunka(int r, int c, bool* vyprazdnena = nullptr);
     const Bunka* bunka_c(int r, int c) const;
+    // The cell as it reads (an emptied or never written one as a default
+    // cell); r and c must lie in the grid.
+    const Bunka& bunka_v(int r, int c) const {
+        const Riadok& riadok = riadky_[static_cast<size_t>(r)];
+        if (riadok.drzi) {
+            const Bunka& b = riadok.bunky[static_cast<size_t>(c)];
+            if (b.platna) return b;
+        }
+        return kPrazdna;
+    }
     void over(int r, int c) const;
     void over_riadok(int r) const;
     void over_stlpec(int c) const;
@@ -167,9 +195,14 @@ private:
         bool drzi = false;  // the cells are this row's; otherwise it is empty
     };
     std::vector<Riadok> riadky_;
+    uint64_t pocet_zmien_ = 0;
+    uint64_t zmena_vsetkych_ = 0;
+    std::vector<uint64_t> zmeny_riadkov_;
     std::vector<int> sirky_;
     std::vector<int> vysky_;
     std::vector<char> zlucovane_riadky_;
     std::vector<int16_t> zarovnanie_stlpcov_;
     std::vector<Spojenie> zlucenia_;
 };
+
+inline const Grid::Bunka Grid::kPrazdna{};

@@ -18,26 +18,29 @@ namespace {
 // Beside its text a cell holds the grid line and the text's margins.
 constexpr int kOkrajBunky = 8;
 
-// The text a cell shows in its own column, without the blanks at its end:
-// empty for a text that runs across the row (a heading or note line is no
-// column's own).
-QString vlastny_text(const Grid& g, int r, int c) {
-    QString text = g.TextMatrix(r, c);
-    if ((c > 0 && g.TextMatrix(r, c - 1) == text) || (c + 1 < g.Cols() && g.TextMatrix(r, c + 1) == text)) return {};
-    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-    return text;
+// How much of a cell's text it shows in its own column: its length without
+// the blanks at its end, 0 for a blank text or one that runs across the row
+// (a heading or note line is no column's own). Reads the texts in place, as
+// it runs for every cell of a grid.
+qsizetype vlastny_text(const Grid& g, int r, int c) {
+    const QString& text = g.text_bunky(r, c);
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1].isSpace()) --n;
+    if (n == 0) return 0;
+    if ((c > 0 && g.text_bunky(r, c - 1) == text) || (c + 1 < g.Cols() && g.text_bunky(r, c + 1) == text)) return 0;
+    return n;
 }
 
 // The width one cell's text needs in its own font (the view's, bold or
 // sized as the cell is), with the cell's margins, or 0 for a blank text or
 // one that runs across the row.
 int sirka_bunky(const Grid& g, const QFont& pismo, int r, int c) {
-    const QString text = vlastny_text(g, r, c);
-    if (text.isEmpty()) return 0;
+    const qsizetype n = vlastny_text(g, r, c);
+    if (n == 0) return 0;
     QFont f = pismo;
-    f.setBold(g.CellFontBold(r, c));
-    if (g.CellFontSize(r, c) > 0) f.setPointSizeF(g.CellFontSize(r, c));
-    return okno::sirka_textu(QFontMetrics(f), text) + kOkrajBunky;
+    f.setBold(g.tucna_bunka(r, c));
+    if (g.velkost_bunky(r, c) > 0) f.setPointSizeF(g.velkost_bunky(r, c));
+    return okno::sirka_textu(QFontMetrics(f), g.text_bunky(r, c).left(n)) + kOkrajBunky;
 }
 
 // Only the left button moves the current cell; another one is taken and
@@ -294,6 +297,7 @@ void GridView::klik(const QModelIndex& i) {
 void GridView::setGrid(Grid* grid) {
     if (grid_) disconnect(grid_, nullptr, this, nullptr);
     grid_ = grid;
+    citanie_ = {};
     // The fixed parts take the grid first, so a reset has reached them when
     // this view lays them out again.
     for (GridViewPevne* p : {hore_, vlavo_, roh_}) p->setModel(grid);
@@ -392,59 +396,91 @@ std::vector<Grid::Spojenie> GridView::zlucene_bloky() const {
 // (headings and cells, bold or sized as the cell is). A hidden column (no
 // width) and blank texts need none; a text shown across several columns (a
 // block or a run of equal texts) is left to the columns together.
-std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky) const {
+// A large grid has many cells and is refilled often: a cell's text in the
+// view's font is reckoned from its letters' widths, and only the texts that
+// come near the widest so reckoned in their column are measured whole (each
+// text once). What was read is kept: a refill reads again only the rows that
+// changed since.
+std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky) {
     const int riadkov = grid_->Rows();
     const int stlpcov = grid_->Cols();
-    std::vector<int> treba(static_cast<size_t>(std::max(stlpcov, 0)), 0);
-    std::vector<bool> spolocne(static_cast<size_t>(std::max(riadkov, 0)) * treba.size(), false);
+    const size_t n_stlpcov = static_cast<size_t>(std::max(stlpcov, 0));
+    std::vector<int> treba(n_stlpcov, 0);
+    std::vector<bool> spolocne(static_cast<size_t>(std::max(riadkov, 0)) * n_stlpcov, false);
     for (const auto& z : bloky) {
         if (z.stlpcov < 2) continue;
         for (int r = std::max(z.riadok, 0); r < std::min(z.riadok + z.riadkov, riadkov); ++r)
             for (int c = std::max(z.stlpec, 0); c < std::min(z.stlpec + z.stlpcov, stlpcov); ++c)
-                spolocne[static_cast<size_t>(r) * treba.size() + static_cast<size_t>(c)] = true;
+                spolocne[static_cast<size_t>(r) * n_stlpcov + static_cast<size_t>(c)] = true;
     }
     const QFontMetrics zakladna(font());
-    // A large grid has many cells: a text in the view's font is first
-    // reckoned from its letters' widths (kept once measured); only the texts
-    // that come near the widest so reckoned are measured whole.
-    std::vector<int> pismena(0x300, -1);
-    auto odhad = [&](const QString& text) {
+    Citanie& m = citanie_;
+    if (m.stlpcov != stlpcov || m.pismo != font() || m.pismena.empty()) {
+        m = Citanie{};
+        m.stlpcov = stlpcov;
+        m.pismo = font();
+        m.pismena.assign(0x300, -1);
+    }
+    // Texts measured whole are kept across refills, but not without end.
+    if (m.presne.size() > 65536) m.presne.clear();
+    auto odhad = [&](QStringView text) {
         int w = 0;
         for (const QChar z : text) {
             const char16_t u = z.unicode();
-            if (u >= pismena.size()) {
+            if (u >= m.pismena.size()) {
                 w += zakladna.horizontalAdvance(z);
                 continue;
             }
-            int& p = pismena[u];
+            int& p = m.pismena[u];
             if (p < 0) p = zakladna.horizontalAdvance(z);
             w += p;
         }
         return w;
     };
-    constexpr int kRozptyl = 4;  // pixels the reckoning may miss by
-    for (int c = 0; c < stlpcov; ++c) {
-        if (twips_na_pixely(grid_->ColWidth(c)) <= 0) continue;
-        int najviac = 0;
-        std::vector<std::pair<int, QString>> kandidati;  // reckoned width, text
-        int najviac_odhad = 0;
-        for (int r = 0; r < riadkov; ++r) {
-            if (spolocne[static_cast<size_t>(r) * treba.size() + static_cast<size_t>(c)]) continue;
-            QString text = vlastny_text(*grid_, r, c);
-            if (text.isEmpty()) continue;
-            if (grid_->CellFontBold(r, c) || grid_->CellFontSize(r, c) > 0) {
-                najviac = std::max(najviac, sirka_bunky(*grid_, font(), r, c) - kOkrajBunky);
-                continue;
-            }
-            const int o = odhad(text);
-            if (o + kRozptyl < najviac_odhad) continue;
-            najviac_odhad = std::max(najviac_odhad, o);
-            kandidati.emplace_back(o, std::move(text));
+    // The rows changed since the last reading (or new to it) are read again.
+    const int uz_citanych = std::min(m.riadkov, riadkov);
+    m.bunky.resize(static_cast<size_t>(std::max(riadkov, 0)) * n_stlpcov);
+    for (int r = 0; r < riadkov; ++r) {
+        if (r < uz_citanych && grid_->zmena_riadku(r) <= m.pri_zmene) continue;
+        int* riadok = m.bunky.data() + static_cast<size_t>(r) * n_stlpcov;
+        for (int c = 0; c < stlpcov; ++c) {
+            const qsizetype n = vlastny_text(*grid_, r, c);
+            if (n == 0) riadok[c] = 0;
+            else if (grid_->tucna_bunka(r, c) || grid_->velkost_bunky(r, c) > 0)
+                riadok[c] = -(sirka_bunky(*grid_, font(), r, c) - kOkrajBunky) - 1;
+            else riadok[c] = odhad(QStringView(grid_->text_bunky(r, c)).left(n)) + 1;
         }
-        for (const auto& [o, text] : kandidati)
-            if (o + kRozptyl >= najviac_odhad) najviac = std::max(najviac, okno::sirka_textu(zakladna, text));
-        if (najviac > 0) treba[static_cast<size_t>(c)] = najviac + kOkrajBunky;
     }
+    m.riadkov = riadkov;
+    m.pri_zmene = grid_->pocet_zmien();
+
+    // Each shown column's widest text: the bold and sized ones as measured,
+    // the others measured whole where their reckoning comes near the widest.
+    constexpr int kRozptyl = 4;  // pixels the reckoning may miss by
+    std::vector<char> meria(n_stlpcov);
+    for (int c = 0; c < stlpcov; ++c) meria[static_cast<size_t>(c)] = twips_na_pixely(grid_->ColWidth(c)) > 0;
+    std::vector<int> najviac(n_stlpcov, 0);
+    std::vector<int> najviac_odhad(n_stlpcov, 0);
+    auto pre_bunky = [&](auto&& f) {
+        for (int r = 0; r < riadkov; ++r) {
+            const size_t i = static_cast<size_t>(r) * n_stlpcov;
+            for (size_t c = 0; c < n_stlpcov; ++c)
+                if (m.bunky[i + c] != 0 && meria[c] && !spolocne[i + c]) f(r, static_cast<int>(c), m.bunky[i + c]);
+        }
+    };
+    pre_bunky([&](int, int c, int w) {
+        if (w < 0) najviac[static_cast<size_t>(c)] = std::max(najviac[static_cast<size_t>(c)], -w - 1);
+        else najviac_odhad[static_cast<size_t>(c)] = std::max(najviac_odhad[static_cast<size_t>(c)], w - 1);
+    });
+    pre_bunky([&](int r, int c, int w) {
+        if (w < 0 || w - 1 + kRozptyl < najviac_odhad[static_cast<size_t>(c)]) return;
+        const QString text = grid_->text_bunky(r, c).left(vlastny_text(*grid_, r, c));
+        auto je = m.presne.constFind(text);
+        if (je == m.presne.constEnd()) je = m.presne.insert(text, okno::sirka_textu(zakladna, text));
+        najviac[static_cast<size_t>(c)] = std::max(najviac[static_cast<size_t>(c)], *je);
+    });
+    for (size_t c = 0; c < n_stlpcov; ++c)
+        if (najviac[c] > 0) treba[c] = najviac[c] + kOkrajBunky;
     return treba;
 }
 

@@ -16,6 +16,8 @@
 #include "platform/grid.h"
 
 #include <QEvent>
+#include <QFont>
+#include <QHash>
 #include <QTableView>
 #include <functional>
 
@@ -77,7 +79,7 @@ private:
     void mys(QEvent::Type typ, QMouseEvent* e, const QModelIndex& i);
     void pouzi_rozlozenie();
     std::vector<Grid::Spojenie> zlucene_bloky() const;
-    std::vector<int> sirky_textov(const std::vector<Grid::Spojenie>& bloky) const;
+    std::vector<int> sirky_textov(const std::vector<Grid::Spojenie>& bloky);
     void pouzi_aktualnu();
     // The fixed rows and columns are drawn by views laid over the top and the
     // left of this one: their place, sizes and scrolling follow this view.
@@ -96,5 +98,20 @@ private:
     GridViewPevne* hore_ = nullptr;    // the fixed rows, scrolled sideways with this view
     GridViewPevne* vlavo_ = nullptr;   // the fixed columns, scrolled up and down with it
     GridViewPevne* roh_ = nullptr;     // where both meet, never scrolled
+    // What the measuring of the columns read of the cells (sirky_textov),
+    // kept for the next refill, which reads again only the rows changed
+    // since: for each cell, row by row, the reckoned width of its own text in
+    // the view's font plus 1, the measured width of a bold or sized one plus 1
+    // taken negative, or 0 for none; the grid's count of changes then, and the font.
+    struct Citanie {
+        std::vector<int> bunky;
+        int riadkov = 0;
+        int stlpcov = 0;
+        uint64_t pri_zmene = 0;
+        QFont pismo;
+        std::vector<int> pismena;       // reckoned widths of letters, -1 until measured
+        QHash<QString, int> presne;     // texts measured whole
+    };
+    Citanie citanie_;
 };
 

@@ -639,6 +639,13 @@ TEST(GridView, AColumnIsShownAsWideAsItsTextsNeed) {
              g.setTextMatrix(0, 0, dlhy + dlhy);
              g.zluc(0, 0, 1, 2);
          }, 500, false},
+        // The row is written again after the grid was emptied, but not the
+        // cell: its old text is gone.
+        {"cell emptied by Clear", [&](Grid& g) {
+             g.setTextMatrix(1, 0, dlhy);
+             g.Clear();
+             g.setTextMatrix(1, 1, QStringLiteral("x"));
+         }, 500, false},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazov);
@@ -666,6 +673,97 @@ TEST(GridView, AColumnIsShownAsWideAsItsTextsNeed) {
         // The fixed rows, drawn over the view, take the same width.
         EXPECT_EQ(v.findChildren<QTableView*>().front()->columnWidth(0), v.columnWidth(0));
     }
+}
+
+// A view keeps what it read of the cells and reads again only the rows that
+// changed: after every kind of change the widths are those a new view of the
+// same grid measures, a column narrowing again when its widest text goes.
+TEST(GridView, ColumnWidthsFollowEveryRefill) {
+    const QString dlhy = QStringLiteral("Vlastník Ľubomír Dlhé Meno");
+    Grid g;
+    g.setCols(4);
+    g.setRows(40);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    for (int c = 0; c < 4; ++c) g.setColWidth(c, 900);
+    // Short texts, with the long one where the case puts it.
+    auto naplnenie = [&](int riadok, int stlpec, int pauza = -1) {
+        g.setRedraw(false);
+        g.Clear();
+        for (int r = 0; r < g.Rows(); ++r) {
+            for (int c = 0; c < 4; ++c)
+                g.setTextMatrix(r, c, r == riadok && c == stlpec ? dlhy : QString::number(r * 4 + c));
+            if (r == pauza) {
+                g.setRedraw(true);
+                g.setRedraw(false);
+            }
+        }
+        g.setRedraw(true);
+    };
+    GridView v;
+    v.setGrid(&g);
+    auto sirky = [](const GridView& w) {
+        std::vector<int> s;
+        for (int c = 0; c < 4; ++c) s.push_back(w.columnWidth(c));
+        return s;
+    };
+    struct Pripad {
+        const char* nazov;
+        std::function<void()> zmena;
+        std::vector<int> siroke;  // the columns shown wider than the grid makes them
+    };
+    const Pripad pripady[] = {
+        {"long text in column 1", [&] { naplnenie(30, 1); }, {1}},
+        {"refilled without it", [&] { naplnenie(-1, -1); }, {}},
+        {"refilled in pauses, long text after the pause", [&] { naplnenie(35, 2, 20); }, {2}},
+        {"refilled in pauses, long text before the pause", [&] { naplnenie(5, 3, 20); }, {3}},
+        {"rows taken away with it", [&] { g.setRows(3); }, {}},
+        {"rows added again", [&] { g.setRows(40); }, {}},
+        {"long text in a new row", [&] {
+             g.setRows(41);
+             g.setTextMatrix(40, 0, dlhy);
+         }, {0}},
+        {"text written while shown", [&] { g.setTextMatrix(7, 2, dlhy); }, {0, 2}},
+        {"neighbours made equal: the texts run across", [&] {
+             g.setTextMatrix(40, 1, dlhy);
+             g.setTextMatrix(7, 1, dlhy);
+             g.setRedraw(false);
+             g.setColWidth(0, 900);
+             g.setRedraw(true);
+         }, {}},
+        {"bold cell", [&] {
+             g.setRedraw(false);
+             g.setTextMatrix(12, 3, dlhy);
+             g.setCellFontBold(12, 3, true);
+             g.setRedraw(true);
+         }, {3}},
+        {"rows sorted", [&] { g.zorad_riadky({0}, Grid::Triedenie::Ciselne, true); }, {3}},
+        {"columns taken away", [&] {
+             g.setCols(3);
+             g.setCols(4);
+             g.setColWidth(3, 900);  // the new column comes with the default width
+         }, {}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        p.zmena();
+        GridView novy;
+        novy.setGrid(&g);
+        EXPECT_EQ(sirky(v), sirky(novy));
+        std::vector<int> siroke;
+        for (int c = 0; c < 4; ++c)
+            if (v.columnWidth(c) > twips_na_pixely(900)) siroke.push_back(c);
+        EXPECT_EQ(siroke, p.siroke);
+    }
+    // Another font is read anew.
+    QFont f = v.font();
+    f.setPointSizeF(f.pointSizeF() * 2);
+    v.setFont(f);
+    naplnenie(3, 1);
+    GridView novy;
+    novy.setFont(f);
+    novy.setGrid(&g);
+    EXPECT_EQ(sirky(v), sirky(novy));
 }
 
 // The keys inside a window: the arrows move the current cell within the grid,
