@@ -7,11 +7,14 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -41,6 +44,48 @@ int sirka_bunky(const Grid& g, const QFont& pismo, int r, int c) {
     f.setBold(g.tucna_bunka(r, c));
     if (g.velkost_bunky(r, c) > 0) f.setPointSizeF(g.velkost_bunky(r, c));
     return okno::sirka_textu(QFontMetrics(f), g.text_bunky(r, c).left(n)) + kOkrajBunky;
+}
+
+// The characters of numbers (digits, blank, point, comma, dash, slash) that
+// the font `f` sets side by side with no kerning among them: a text made
+// only of these is as wide as the sum of its characters' advances, rounded up
+// to a whole pixel, and needs no measuring whole. For each such character its
+// advance in 64ths of a pixel (0 for another character); all 0 for a font
+// that sets them otherwise. Checked once per font.
+using Scitatelne = std::array<int, 0x80>;
+const Scitatelne& scitatelne_znaky(const QFont& f) {
+    static QHash<QString, Scitatelne> overene;
+    const QString kluc = f.key();
+    auto je = overene.constFind(kluc);
+    if (je != overene.constEnd()) return *je;
+    static const QString kCislice = QStringLiteral("0123456789 .,-/");
+    const QFontMetrics miera(f);
+    const QFontMetricsF presna(f);
+    Scitatelne s{};
+    // Advances in whole 64ths (as the layout adds them up), none of them 0.
+    auto v_64 = [&](const QString& text, int& w) {
+        const qreal x = presna.horizontalAdvance(text) * 64;
+        w = static_cast<int>(std::lround(x));
+        return x == w && w > 0;
+    };
+    bool scita = true;
+    for (const QChar z : kCislice) scita = scita && v_64(QString(z), s[z.unicode()]);
+    // Each pair, followed by a digit so that no blank is left at the end.
+    for (const QChar a : kCislice)
+        for (const QChar b : kCislice) {
+            if (!scita) break;
+            int w = 0;
+            scita = v_64(QString(a) + b + u'0', w) && w == s[a.unicode()] + s[b.unicode()] + s[u'0'];
+        }
+    // The whole measuring rounds the sum up.
+    for (const QString& t : {kCislice + u'0', QStringLiteral(" 1"), QStringLiteral("10 000,25"), QStringLiteral("-7/1.")}) {
+        if (!scita) break;
+        int w = 0;
+        for (const QChar z : t) w += s[z.unicode()];
+        scita = okno::sirka_textu(miera, t) == (w + 63) / 64;
+    }
+    if (!scita) s = {};
+    return *overene.insert(kluc, s);
 }
 
 // Only the left button moves the current cell; another one is taken and
@@ -399,16 +444,19 @@ std::vector<Grid::Spojenie> GridView::zlucene_bloky() const {
 // A large grid has many cells and is refilled often: a cell's text in the
 // view's font is reckoned from its letters' widths, and only the texts that
 // come near the widest so reckoned in their column are measured whole (each
-// text once). What was read is kept: a refill reads again only the rows that
-// changed since.
+// text once); a number's width is added up from its characters' advances
+// where the font sets numbers so (scitatelne_znaky), without measuring. What
+// was read is kept: a refill reads again only the rows that changed since.
 std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky) {
     const int riadkov = grid_->Rows();
     const int stlpcov = grid_->Cols();
     const size_t n_stlpcov = static_cast<size_t>(std::max(stlpcov, 0));
     std::vector<int> treba(n_stlpcov, 0);
-    std::vector<bool> spolocne(static_cast<size_t>(std::max(riadkov, 0)) * n_stlpcov, false);
+    // The cells shown across several columns; none kept where no such block lies.
+    std::vector<char> spolocne;
     for (const auto& z : bloky) {
         if (z.stlpcov < 2) continue;
+        if (spolocne.empty()) spolocne.assign(static_cast<size_t>(std::max(riadkov, 0)) * n_stlpcov, 0);
         for (int r = std::max(z.riadok, 0); r < std::min(z.riadok + z.riadkov, riadkov); ++r)
             for (int c = std::max(z.stlpec, 0); c < std::min(z.stlpec + z.stlpcov, stlpcov); ++c)
                 spolocne[static_cast<size_t>(r) * n_stlpcov + static_cast<size_t>(c)] = true;
@@ -421,8 +469,21 @@ std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky
         m.pismo = font();
         m.pismena.assign(0x300, -1);
     }
+    // The letters whose widths add up exactly (a number's).
+    const Scitatelne& scitatelne = scitatelne_znaky(font());
     // Texts measured whole are kept across refills, but not without end.
     if (m.presne.size() > 65536) m.presne.clear();
+    // A number's width (-1 for another text), added up from its characters.
+    auto cislo = [&](QStringView text) {
+        int w = 0;
+        for (const QChar z : text) {
+            const char16_t u = z.unicode();
+            if (u >= scitatelne.size() || scitatelne[u] == 0) return -1;
+            w += scitatelne[u];
+        }
+        return (w + 63) / 64;
+    };
+    // Another text's width reckoned from its letters' widths.
     auto odhad = [&](QStringView text) {
         int w = 0;
         for (const QChar z : text) {
@@ -448,7 +509,12 @@ std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky
             if (n == 0) riadok[c] = 0;
             else if (grid_->tucna_bunka(r, c) || grid_->velkost_bunky(r, c) > 0)
                 riadok[c] = -(sirka_bunky(*grid_, font(), r, c) - kOkrajBunky) - 1;
-            else riadok[c] = odhad(QStringView(grid_->text_bunky(r, c)).left(n)) + 1;
+            else {
+                // A number's width is kept as measured.
+                const QStringView text = QStringView(grid_->text_bunky(r, c)).left(n);
+                const int presna = cislo(text);
+                riadok[c] = presna >= 0 ? -presna - 1 : odhad(text) + 1;
+            }
         }
     }
     m.riadkov = riadkov;
@@ -457,28 +523,39 @@ std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky
     // Each shown column's widest text: the bold and sized ones as measured,
     // the others measured whole where their reckoning comes near the widest.
     constexpr int kRozptyl = 4;  // pixels the reckoning may miss by
-    std::vector<char> meria(n_stlpcov);
-    for (int c = 0; c < stlpcov; ++c) meria[static_cast<size_t>(c)] = twips_na_pixely(grid_->ColWidth(c)) > 0;
+    // One pass over the kept widths for the widest of each column, a second
+    // one only over the columns that hold reckoned texts.
     std::vector<int> najviac(n_stlpcov, 0);
-    std::vector<int> najviac_odhad(n_stlpcov, 0);
-    auto pre_bunky = [&](auto&& f) {
-        for (int r = 0; r < riadkov; ++r) {
-            const size_t i = static_cast<size_t>(r) * n_stlpcov;
-            for (size_t c = 0; c < n_stlpcov; ++c)
-                if (m.bunky[i + c] != 0 && meria[c] && !spolocne[i + c]) f(r, static_cast<int>(c), m.bunky[i + c]);
+    std::vector<int> najviac_odhad(n_stlpcov, -1);
+    for (int r = 0; r < riadkov; ++r) {
+        const size_t i = static_cast<size_t>(r) * n_stlpcov;
+        const int* riadok = m.bunky.data() + i;
+        const char* spolocny = spolocne.empty() ? nullptr : spolocne.data() + i;
+        for (size_t c = 0; c < n_stlpcov; ++c) {
+            const int w = riadok[c];
+            if (w == 0 || (spolocny && spolocny[c])) continue;
+            if (w < 0) najviac[c] = std::max(najviac[c], -w - 1);
+            else najviac_odhad[c] = std::max(najviac_odhad[c], w - 1);
         }
-    };
-    pre_bunky([&](int, int c, int w) {
-        if (w < 0) najviac[static_cast<size_t>(c)] = std::max(najviac[static_cast<size_t>(c)], -w - 1);
-        else najviac_odhad[static_cast<size_t>(c)] = std::max(najviac_odhad[static_cast<size_t>(c)], w - 1);
-    });
-    pre_bunky([&](int r, int c, int w) {
-        if (w < 0 || w - 1 + kRozptyl < najviac_odhad[static_cast<size_t>(c)]) return;
-        const QString text = grid_->text_bunky(r, c).left(vlastny_text(*grid_, r, c));
-        auto je = m.presne.constFind(text);
-        if (je == m.presne.constEnd()) je = m.presne.insert(text, okno::sirka_textu(zakladna, text));
-        najviac[static_cast<size_t>(c)] = std::max(najviac[static_cast<size_t>(c)], *je);
-    });
+    }
+    std::vector<size_t> odhadnute;
+    for (int c = 0; c < stlpcov; ++c)
+        if (twips_na_pixely(grid_->ColWidth(c)) > 0 && najviac_odhad[static_cast<size_t>(c)] >= 0)
+            odhadnute.push_back(static_cast<size_t>(c));
+    for (int r = 0; r < riadkov && !odhadnute.empty(); ++r) {
+        const size_t i = static_cast<size_t>(r) * n_stlpcov;
+        for (const size_t c : odhadnute) {
+            const int w = m.bunky[i + c];
+            if (w <= 0 || (!spolocne.empty() && spolocne[i + c]) || w - 1 + kRozptyl < najviac_odhad[c]) continue;
+            const QString text = grid_->text_bunky(r, static_cast<int>(c)).left(vlastny_text(*grid_, r, static_cast<int>(c)));
+            auto je = m.presne.constFind(text);
+            if (je == m.presne.constEnd()) je = m.presne.insert(text, okno::sirka_textu(zakladna, text));
+            najviac[c] = std::max(najviac[c], *je);
+        }
+    }
+    // A hidden column needs none.
+    for (int c = 0; c < stlpcov; ++c)
+        if (twips_na_pixely(grid_->ColWidth(c)) <= 0) najviac[static_cast<size_t>(c)] = 0;
     for (size_t c = 0; c < n_stlpcov; ++c)
         if (najviac[c] > 0) treba[c] = najviac[c] + kOkrajBunky;
     return treba;

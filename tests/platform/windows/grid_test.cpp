@@ -766,6 +766,48 @@ TEST(GridView, ColumnWidthsFollowEveryRefill) {
     EXPECT_EQ(sirky(v), sirky(novy));
 }
 
+// Numbers are shown whole to the pixel: a column of numbers is as much wider
+// than a column of words as its widest number is wider than the widest word,
+// measured whole. The numbers of a column tie in their digits' widths, with
+// blanks, points, commas, dashes and slashes among them, at the start too, in
+// the view's font and in a larger one.
+TEST(GridView, AColumnOfNumbersIsAsWideAsItsWidestNumberMeasuredWhole) {
+    const QStringList cisla[] = {
+        {QStringLiteral("1111"), QStringLiteral("4711"), QStringLiteral("9999"), QStringLiteral("1004")},
+        {QStringLiteral("12 345,67"), QStringLiteral("1.5"), QStringLiteral("-0,25")},
+        {QStringLiteral("1234/56"), QStringLiteral("77/1"), QStringLiteral("  480")},
+    };
+    const QString slovo = QStringLiteral("Výmera");
+    const int n = static_cast<int>(std::size(cisla));
+    for (const double velkost : {0.0, 17.0}) {
+        SCOPED_TRACE(velkost);
+        Grid g;
+        g.setCols(n + 1);
+        g.setRows(6);
+        g.setFixedRows(0);
+        g.setFixedCols(0);
+        for (int c = 0; c <= n; ++c) g.setColWidth(c, 30);
+        GridView v;
+        if (velkost > 0) {
+            QFont f = v.font();
+            f.setPointSizeF(velkost);
+            v.setFont(f);
+        }
+        v.setGrid(&g);
+        g.setRedraw(false);
+        g.setTextMatrix(0, n, slovo);
+        for (int c = 0; c < n; ++c)
+            for (int r = 0; r < cisla[c].size(); ++r) g.setTextMatrix(r, c, cisla[c][r]);
+        g.setRedraw(true);
+        const QFontMetrics fm(v.font());
+        for (int c = 0; c < n; ++c) {
+            int najsirsie = 0;
+            for (const QString& t : cisla[c]) najsirsie = std::max(najsirsie, okno::sirka_textu(fm, t));
+            EXPECT_EQ(v.columnWidth(c) - v.columnWidth(n), najsirsie - okno::sirka_textu(fm, slovo)) << c;
+        }
+    }
+}
+
 // The keys inside a window: the arrows move the current cell within the grid,
 // Tab and Shift+Tab leave it for the next and the previous control (from any
 // cell, whatever its fixed rows and columns), and Enter chooses the current
