@@ -115,15 +115,25 @@ TEST(QtMessageService, QuestionButtonsHaveAccessKeys) {
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.klaves);
         QStringList texty;
-        QTimer::singleShot(400, [&] {
+        bool zavrete_casom = false;
+        // The key comes well after the box is shown (a key typed on as the
+        // box appears is not its answer); should the box not take it, it is
+        // closed after a while so that the case fails instead of waiting.
+        QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
             for (QAbstractButton* b : box->buttons()) texty << b->text();
+            QTimer::singleShot(10000, box, [&zavrete_casom, box] {
+                zavrete_casom = true;
+                box->done(0);
+            });
+            QTest::qWait(500);
             QApplication::setActiveWindow(box);
             QTest::keyClick(box, static_cast<Qt::Key>(p.klaves), p.mod);
         });
         EXPECT_EQ(s.ukaz(Sprava{QStringLiteral("Uložiť zmeny ?"), QStringLiteral("Správa"), p.tlacidla, Ikona::Otaznik}),
                   p.odpoved);
+        EXPECT_FALSE(zavrete_casom);
         texty.sort();
         const QStringList ocakavane = p.tlacidla == Tlacidla::YesNo ? QStringList{"&Nie", "&Áno"}
                                                                     : QStringList{"&Nie", "&Zrušiť", "&Áno"};
