@@ -12,6 +12,7 @@
 //     bench_print_job --benchmark_filter=PrintPhase --benchmark_min_time=0
 
 #include "large_statement.h"
+#include "statement_for_print.h"
 
 #include "compilation/compiled_statement.h"
 #include "document/routines.h"
@@ -38,16 +39,7 @@ constexpr int kListovanie = 20;
 struct Zostava {
     Zostava() : velky(vykaz_typ_netotozny_aj_kn, false, kVelkost) {
         AppContext& ctx = velky.ctx;
-        ctx.vykaz.nastav_predvolene_strany();
-        rozbor_poznamok(ctx);
-        obnova_tabulky(ctx, false, z);
-        ctx.pismo.tlac_pismo_nazov = QStringLiteral("Courier New");
-        ctx.pismo.tlac_pismo_kod = 238;
-        ctx.pismo.tlac_pismo_sirka_c = 66;
-        ctx.pismo.tlac_pismo_vyska_c = 10;
-        ctx.pismo.tlac_pismo_hrubka_c = 550;
-        ctx.program.vykaz_tlacivo_e = 0;
-        ctx.program.nahlad_typ = QStringLiteral("ZQ1");
+        zostav_na_tlac(ctx, false, z);
         n.podklady.zostava = zostava_na_tlac(z);
         n.stav.pocet_stran = static_cast<int16_t>(z.strana_pocet_tlac);
         subor = velky.cesta(QStringLiteral("uloha.pdf"));

@@ -6,6 +6,7 @@
 // pages at 600 dots per inch. The counter "per_page" is the time of one page.
 
 #include "large_statement.h"
+#include "statement_for_print.h"
 
 #include "compilation/compiled_statement.h"
 #include "document/routines.h"
@@ -20,20 +21,7 @@ namespace {
 
 struct Zostava {
     explicit Zostava(bool tlacivo_e) : velky(vykaz_typ_netotozny_aj_kn, false), e(tlacivo_e) {
-        AppContext& ctx = velky.ctx;
-        ctx.vykaz.nastav_predvolene_strany();
-        rozbor_poznamok(ctx);
-        obnova_tabulky(ctx, e, z);
-        ctx.pismo.tlac_pismo_nazov = QStringLiteral("Courier New");
-        ctx.pismo.tlac_pismo_kod = 238;
-        ctx.pismo.tlac_pismo_sirka_c = 66;
-        ctx.pismo.tlac_pismo_vyska_c = 10;
-        ctx.pismo.tlac_pismo_hrubka_c = 550;
-        ctx.pismo.tlac_pismo_sirka_e = 60;
-        ctx.pismo.tlac_pismo_vyska_e = 9;
-        ctx.pismo.tlac_pismo_hrubka_e = 500;
-        ctx.program.vykaz_tlacivo_e = e ? -1 : 0;
-        ctx.program.nahlad_typ = e ? QStringLiteral("ZQ2") : QStringLiteral("ZQ1");
+        zostav_na_tlac(velky.ctx, e, z);
         p.zostava = zostava_na_tlac(z);
         s.pocet_stran = static_cast<int16_t>(z.strana_pocet_tlac);
     }
