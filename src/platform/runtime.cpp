@@ -305,11 +305,16 @@ QString Format(double hodnota, const QString& vzor) {
     const double k = std::pow(10.0, des_miest);
     // Half away from zero on the number as written with 15 significant
     // digits: 1.005 is a half and goes up, though its binary value lies just
-    // below it. A value too large to shift has no fraction to round.
-    const double posunute = QString::number(a * k, 'g', 15).toDouble();
+    // below it. A value too large to shift has no fraction to round. A whole
+    // number below 10^15 is written so as its very value and needs no text.
+    const double x = a * k;
+    const double posunute = x < 1e15 && x == std::floor(x) ? x : QString::number(x, 'g', 15).toDouble();
     if (std::isfinite(posunute)) a = std::floor(posunute + 0.5) / k;
     const double cele = std::floor(a);
-    QString cislice_cele = cele == 0 ? QString() : QString::number(cele, 'f', 0);
+    // Below 2^53 the whole part is exact as a whole number.
+    QString cislice_cele = cele == 0                    ? QString()
+                           : cele < 9007199254740992.0 ? QString::number(static_cast<qint64>(cele))
+                                                       : QString::number(cele, 'f', 0);
     QString cislice_des = des_miest > 0 ? QString::number(a - cele, 'f', des_miest).mid(2) : QString();
 
     // Integer part: fill the digit places from the right.

@@ -201,6 +201,12 @@ TEST(Runtime, GroupedNumberPatterns) {
         {-1.005, "#0.00", "-1.01"},
         {1234.5675, "###0.000", "1234.568"},
         {0.284999, "##0.00", "0.28"},
+        // Whole numbers: up to 15 digits as they are, more rounded to 15
+        // significant digits first.
+        {999999999999999, "0", "999999999999999"},
+        {12345678901234, "0.0", "12345678901234.0"},
+        {1234567890123456, "0", "1234567890123460"},
+        {-99999999999999.5, "0", "-100000000000000"},
     };
     for (const auto& p : pripady)
         EXPECT_EQ(Format(p.v, QString::fromUtf8(p.vzor)), QString::fromUtf8(p.vysledok)) << p.v << " " << p.vzor;
