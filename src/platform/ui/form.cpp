@@ -207,18 +207,24 @@ void Form::rozsir_orezane() {
     for (QWidget* rodic : rodicia) {
         if (rodic->layout()) continue;
         const std::vector<QLabel*> l = popisy(rodic);
-        for (QLabel* a : l)
-            for (QLabel* b : l) {
-                if (a == b || !okno::dotykaju_sa(a, b)) continue;
-                const QRect ta = okno::plocha_textu(a);
-                const QRect tb = okno::plocha_textu(b);
-                const int posun = ta.right() + 1 + okno::kMedzeraTextov - tb.left();
+        // Each text's area, found again only where its label changed.
+        std::vector<QRect> plochy;
+        plochy.reserve(l.size());
+        for (const QLabel* a : l) plochy.push_back(okno::plocha_textu(a));
+        for (size_t i = 0; i < l.size(); ++i)
+            for (size_t j = 0; j < l.size(); ++j) {
+                if (i == j || !okno::dotykaju_sa(plochy[i], plochy[j])) continue;
+                QLabel* a = l[i];
+                QLabel* b = l[j];
+                const int posun = plochy[i].right() + 1 + okno::kMedzeraTextov - plochy[j].left();
                 if (!(b->alignment() & (Qt::AlignRight | Qt::AlignHCenter)) &&
-                    b->contentsRect().width() - posun >= okno::plocha_textu(b).width()) {
+                    b->contentsRect().width() - posun >= plochy[j].width()) {
                     b->setGeometry(b->geometry().adjusted(posun, 0, 0, 0));
+                    plochy[j] = okno::plocha_textu(b);
                     continue;
                 }
                 mensie_pismo(a, [a, b] { return okno::dotykaju_sa(a, b); });
+                plochy[i] = okno::plocha_textu(a);
             }
     }
 }
@@ -925,13 +931,13 @@ QRect plocha_textu(const QLabel* l) {
     while (predne < t.size() && t[predne].isSpace()) ++predne;
     qsizetype zadne = 0;
     while (zadne < t.size() - predne && t[t.size() - 1 - zadne].isSpace()) ++zadne;
-    text.adjust(sirka_textu(fm, t.left(predne)), 0, -sirka_textu(fm, t.right(zadne)), 0);
+    text.adjust(predne > 0 ? sirka_textu(fm, t.left(predne)) : 0, 0, zadne > 0 ? -sirka_textu(fm, t.right(zadne)) : 0, 0);
     return text.translated(l->pos());
 }
 
-bool dotykaju_sa(const QLabel* a, const QLabel* b) {
-    const QRect ta = plocha_textu(a);
-    const QRect tb = plocha_textu(b);
+bool dotykaju_sa(const QLabel* a, const QLabel* b) { return dotykaju_sa(plocha_textu(a), plocha_textu(b)); }
+
+bool dotykaju_sa(const QRect& ta, const QRect& tb) {
     if (ta.bottom() < tb.top() || tb.bottom() < ta.top() || ta.left() > tb.left()) return false;
     return tb.left() - ta.right() - 1 < kMedzeraTextov && ta.right() < tb.right();
 }

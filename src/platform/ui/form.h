@@ -304,6 +304,8 @@ QRect plocha_textu(const QLabel* l);
 // of the end of label `a`'s text on the same line (or runs into it).
 inline constexpr int kMedzeraTextov = 3;
 bool dotykaju_sa(const QLabel* a, const QLabel* b);
+// The same for the texts' areas (plocha_textu).
+bool dotykaju_sa(const QRect& ta, const QRect& tb);
 // Makes room of `o` pixels at the x-coordinate `x` of `w` (a window or a
 // control of one), whose controls stand at coordinates: those that begin at
 // `x` or right of it move right, those across it are widened (a plain
