@@ -7,10 +7,12 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
@@ -25,13 +27,19 @@ constexpr int kOkrajBunky = 8;
 // the blanks at its end, 0 for a blank text or one that runs across the row
 // (a heading or note line is no column's own). Reads the texts in place, as
 // it runs for every cell of a grid.
-qsizetype vlastny_text(const Grid& g, int r, int c) {
-    const QString& text = g.text_bunky(r, c);
+// The same for a text between the texts of its neighbours in the row (none
+// at the row's ends).
+qsizetype vlastny_text(const QString& text, const QString* vlavo, const QString* vpravo) {
     qsizetype n = text.size();
     while (n > 0 && text[n - 1].isSpace()) --n;
     if (n == 0) return 0;
-    if ((c > 0 && g.text_bunky(r, c - 1) == text) || (c + 1 < g.Cols() && g.text_bunky(r, c + 1) == text)) return 0;
+    if ((vlavo && *vlavo == text) || (vpravo && *vpravo == text)) return 0;
     return n;
+}
+
+qsizetype vlastny_text(const Grid& g, int r, int c) {
+    return vlastny_text(g.text_bunky(r, c), c > 0 ? &g.text_bunky(r, c - 1) : nullptr,
+                        c + 1 < g.Cols() ? &g.text_bunky(r, c + 1) : nullptr);
 }
 
 // The width one cell's text needs in its own font (the view's, bold or
@@ -46,45 +54,67 @@ int sirka_bunky(const Grid& g, const QFont& pismo, int r, int c) {
     return okno::sirka_textu(QFontMetrics(f), g.text_bunky(r, c).left(n)) + kOkrajBunky;
 }
 
-// The characters of numbers (digits, blank, point, comma, dash, slash) that
-// the font `f` sets side by side with no kerning among them: a text made
-// only of these is as wide as the sum of its characters' advances, rounded up
-// to a whole pixel, and needs no measuring whole. For each such character its
-// advance in 64ths of a pixel (0 for another character); all 0 for a font
-// that sets them otherwise. Checked once per font.
+// Whether the font `f` sets the characters `znaky` side by side with no
+// kerning among them, so that a text made only of them is as wide as the sum
+// of its characters' advances, rounded up to a whole pixel; their advances in
+// 64ths of a pixel in `s` if so.
 using Scitatelne = std::array<int, 0x80>;
+bool scita_znaky(const QFont& f, const QString& znaky, Scitatelne& s) {
+    const QFontMetrics miera(f);
+    const QFontMetricsF presna(f);
+    s = {};
+    // Advances in whole 64ths (as the layout adds them up), none of them 0.
+    auto v_64 = [](qreal sirka, int& w) {
+        const qreal x = sirka * 64;
+        w = static_cast<int>(std::lround(x));
+        return x == w && w > 0;
+    };
+    for (const QChar z : znaky)
+        if (!v_64(presna.horizontalAdvance(z), s[z.unicode()])) return false;
+    // Each pair side by side in one line, laid out once: every character
+    // stands its own advance after the one before it (one glyph each, in
+    // order, none moved by its neighbour).
+    QString pary;
+    for (const QChar a : znaky)
+        for (const QChar b : znaky) pary += QString(a) + b;
+    pary += u'0';
+    QTextLayout rozlozenie(pary, f);
+    QTextOption bez_zalomenia;
+    bez_zalomenia.setWrapMode(QTextOption::NoWrap);
+    rozlozenie.setTextOption(bez_zalomenia);
+    rozlozenie.beginLayout();
+    rozlozenie.createLine();
+    rozlozenie.endLayout();
+    const QList<QGlyphRun> behy = rozlozenie.glyphRuns();
+    if (behy.size() != 1 || behy[0].glyphIndexes().size() != pary.size()) return false;
+    const QList<QPointF> miesta = behy[0].positions();
+    if (miesta.size() != pary.size()) return false;
+    for (qsizetype i = 0; i + 1 < pary.size(); ++i) {
+        int w = 0;
+        if (!v_64(miesta[i + 1].x() - miesta[i].x(), w) || w != s[pary[i].unicode()]) return false;
+    }
+    // The whole measuring rounds the sum up.
+    for (const QString& t : {znaky + u'0', QStringLiteral(" 1"), QStringLiteral("10 000,25"), QStringLiteral("-7/1.")}) {
+        int w = 0;
+        for (const QChar z : t) w += s[z.unicode()];
+        if (okno::sirka_textu(miera, t) != (w + 63) / 64) return false;
+    }
+    return true;
+}
+
+// The characters of numbers and of lists of them that the font `f` sets so
+// (scita_znaky), each with its advance in 64ths of a pixel (0 for another
+// character): digits, blank, point, comma, dash, slash, and where the font
+// sets them so too, semicolon and plus ("1 234,56", "12/3", "101;102",
+// "18+15"); all 0 for a font that sets numbers otherwise. Checked once per font.
 const Scitatelne& scitatelne_znaky(const QFont& f) {
     static QHash<QString, Scitatelne> overene;
     const QString kluc = f.key();
     auto je = overene.constFind(kluc);
     if (je != overene.constEnd()) return *je;
-    static const QString kCislice = QStringLiteral("0123456789 .,-/");
-    const QFontMetrics miera(f);
-    const QFontMetricsF presna(f);
     Scitatelne s{};
-    // Advances in whole 64ths (as the layout adds them up), none of them 0.
-    auto v_64 = [&](const QString& text, int& w) {
-        const qreal x = presna.horizontalAdvance(text) * 64;
-        w = static_cast<int>(std::lround(x));
-        return x == w && w > 0;
-    };
-    bool scita = true;
-    for (const QChar z : kCislice) scita = scita && v_64(QString(z), s[z.unicode()]);
-    // Each pair, followed by a digit so that no blank is left at the end.
-    for (const QChar a : kCislice)
-        for (const QChar b : kCislice) {
-            if (!scita) break;
-            int w = 0;
-            scita = v_64(QString(a) + b + u'0', w) && w == s[a.unicode()] + s[b.unicode()] + s[u'0'];
-        }
-    // The whole measuring rounds the sum up.
-    for (const QString& t : {kCislice + u'0', QStringLiteral(" 1"), QStringLiteral("10 000,25"), QStringLiteral("-7/1.")}) {
-        if (!scita) break;
-        int w = 0;
-        for (const QChar z : t) w += s[z.unicode()];
-        scita = okno::sirka_textu(miera, t) == (w + 63) / 64;
-    }
-    if (!scita) s = {};
+    if (!scita_znaky(f, QStringLiteral("0123456789 .,-/;+"), s) && !scita_znaky(f, QStringLiteral("0123456789 .,-/"), s))
+        s = {};
     return *overene.insert(kluc, s);
 }
 
@@ -446,21 +476,13 @@ std::vector<Grid::Spojenie> GridView::zlucene_bloky() const {
 // come near the widest so reckoned in their column are measured whole (each
 // text once); a number's width is added up from its characters' advances
 // where the font sets numbers so (scitatelne_znaky), without measuring. What
-// was read is kept: a refill reads again only the rows that changed since.
+// was read is kept: a refill reads again only the rows that changed since,
+// and looks for the widest again only in the blocks of rows that hold them.
 std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky) {
     const int riadkov = grid_->Rows();
     const int stlpcov = grid_->Cols();
     const size_t n_stlpcov = static_cast<size_t>(std::max(stlpcov, 0));
     std::vector<int> treba(n_stlpcov, 0);
-    // The cells shown across several columns; none kept where no such block lies.
-    std::vector<char> spolocne;
-    for (const auto& z : bloky) {
-        if (z.stlpcov < 2) continue;
-        if (spolocne.empty()) spolocne.assign(static_cast<size_t>(std::max(riadkov, 0)) * n_stlpcov, 0);
-        for (int r = std::max(z.riadok, 0); r < std::min(z.riadok + z.riadkov, riadkov); ++r)
-            for (int c = std::max(z.stlpec, 0); c < std::min(z.stlpec + z.stlpcov, stlpcov); ++c)
-                spolocne[static_cast<size_t>(r) * n_stlpcov + static_cast<size_t>(c)] = true;
-    }
     const QFontMetrics zakladna(font());
     Citanie& m = citanie_;
     if (m.stlpcov != stlpcov || m.pismo != font() || m.pismena.empty()) {
@@ -469,6 +491,35 @@ std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky
         m.pismo = font();
         m.pismena.assign(0x300, -1);
     }
+    // The cells shown across several columns (none kept where no such block
+    // lies), up to the last row such a block reaches.
+    std::vector<Grid::Spojenie> sirsie;
+    for (const auto& z : bloky)
+        if (z.stlpcov >= 2) sirsie.push_back(z);
+    int riadkov_spolocnych = 0;
+    for (const auto& z : sirsie) riadkov_spolocnych = std::max(riadkov_spolocnych, std::min(z.riadok + z.riadkov, riadkov));
+    std::vector<char> spolocne(static_cast<size_t>(riadkov_spolocnych) * n_stlpcov, 0);
+    for (const auto& z : sirsie)
+        for (int r = std::max(z.riadok, 0); r < std::min(z.riadok + z.riadkov, riadkov); ++r)
+            for (int c = std::max(z.stlpec, 0); c < std::min(z.stlpec + z.stlpcov, stlpcov); ++c)
+                spolocne[static_cast<size_t>(r) * n_stlpcov + static_cast<size_t>(c)] = true;
+    auto spolocna = [&](int r, size_t c) {
+        return r < riadkov_spolocnych && spolocne[static_cast<size_t>(r) * n_stlpcov + c];
+    };
+    // The blocks of rows: those whose rows are read again, or whose cells
+    // are shown otherwise across the columns, are gone through again.
+    constexpr int kRiadkovBloku = 256;
+    const int n_blokov = (std::max(riadkov, 0) + kRiadkovBloku - 1) / kRiadkovBloku;
+    if (sirsie != m.spolocne) {
+        m.platne.assign(m.platne.size(), 0);
+        m.spolocne = std::move(sirsie);
+    }
+    // The block that held the last row may have gained or lost rows.
+    m.platne.resize(static_cast<size_t>(n_blokov), 0);
+    if (m.riadkov != riadkov)
+        for (int b = std::min(m.riadkov, riadkov) / kRiadkovBloku; b < n_blokov; ++b) m.platne[static_cast<size_t>(b)] = 0;
+    m.bloky.resize(static_cast<size_t>(n_blokov) * n_stlpcov);
+
     // The letters whose widths add up exactly (a number's).
     const Scitatelne& scitatelne = scitatelne_znaky(font());
     // Texts measured whole are kept across refills, but not without end.
@@ -501,17 +552,21 @@ std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky
     // The rows changed since the last reading (or new to it) are read again.
     const int uz_citanych = std::min(m.riadkov, riadkov);
     m.bunky.resize(static_cast<size_t>(std::max(riadkov, 0)) * n_stlpcov);
+    std::vector<const QString*> texty(n_stlpcov + 2, nullptr);  // a row's, between two none
     for (int r = 0; r < riadkov; ++r) {
         if (r < uz_citanych && grid_->zmena_riadku(r) <= m.pri_zmene) continue;
+        m.platne[static_cast<size_t>(r / kRiadkovBloku)] = 0;
         int* riadok = m.bunky.data() + static_cast<size_t>(r) * n_stlpcov;
+        for (int c = 0; c < stlpcov; ++c) texty[static_cast<size_t>(c) + 1] = &grid_->text_bunky(r, c);
         for (int c = 0; c < stlpcov; ++c) {
-            const qsizetype n = vlastny_text(*grid_, r, c);
+            const size_t i = static_cast<size_t>(c) + 1;
+            const qsizetype n = vlastny_text(*texty[i], texty[i - 1], texty[i + 1]);
             if (n == 0) riadok[c] = 0;
             else if (grid_->tucna_bunka(r, c) || grid_->velkost_bunky(r, c) > 0)
                 riadok[c] = -(sirka_bunky(*grid_, font(), r, c) - kOkrajBunky) - 1;
             else {
                 // A number's width is kept as measured.
-                const QStringView text = QStringView(grid_->text_bunky(r, c)).left(n);
+                const QStringView text = QStringView(*texty[i]).left(n);
                 const int presna = cislo(text);
                 riadok[c] = presna >= 0 ? -presna - 1 : odhad(text) + 1;
             }
@@ -523,34 +578,51 @@ std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky
     // Each shown column's widest text: the bold and sized ones as measured,
     // the others measured whole where their reckoning comes near the widest.
     constexpr int kRozptyl = 4;  // pixels the reckoning may miss by
-    // One pass over the kept widths for the widest of each column, a second
-    // one only over the columns that hold reckoned texts.
+    // The widest of each block gone through again, and of the whole column.
     std::vector<int> najviac(n_stlpcov, 0);
     std::vector<int> najviac_odhad(n_stlpcov, -1);
-    for (int r = 0; r < riadkov; ++r) {
-        const size_t i = static_cast<size_t>(r) * n_stlpcov;
-        const int* riadok = m.bunky.data() + i;
-        const char* spolocny = spolocne.empty() ? nullptr : spolocne.data() + i;
+    for (int b = 0; b < n_blokov; ++b) {
+        Citanie::Blok* blok = m.bloky.data() + static_cast<size_t>(b) * n_stlpcov;
+        if (!m.platne[static_cast<size_t>(b)]) {
+            std::fill(blok, blok + n_stlpcov, Citanie::Blok{});
+            for (int r = b * kRiadkovBloku; r < std::min((b + 1) * kRiadkovBloku, riadkov); ++r) {
+                const int* riadok = m.bunky.data() + static_cast<size_t>(r) * n_stlpcov;
+                for (size_t c = 0; c < n_stlpcov; ++c) {
+                    const int w = riadok[c];
+                    if (w == 0 || spolocna(r, c)) continue;
+                    if (w < 0) blok[c].presne = std::max(blok[c].presne, -w - 1);
+                    else blok[c].odhad = std::max(blok[c].odhad, w - 1);
+                }
+            }
+            m.platne[static_cast<size_t>(b)] = 1;
+        }
         for (size_t c = 0; c < n_stlpcov; ++c) {
-            const int w = riadok[c];
-            if (w == 0 || (spolocny && spolocny[c])) continue;
-            if (w < 0) najviac[c] = std::max(najviac[c], -w - 1);
-            else najviac_odhad[c] = std::max(najviac_odhad[c], w - 1);
+            najviac[c] = std::max(najviac[c], blok[c].presne);
+            najviac_odhad[c] = std::max(najviac_odhad[c], blok[c].odhad);
         }
     }
-    std::vector<size_t> odhadnute;
-    for (int c = 0; c < stlpcov; ++c)
-        if (twips_na_pixely(grid_->ColWidth(c)) > 0 && najviac_odhad[static_cast<size_t>(c)] >= 0)
-            odhadnute.push_back(static_cast<size_t>(c));
-    for (int r = 0; r < riadkov && !odhadnute.empty(); ++r) {
-        const size_t i = static_cast<size_t>(r) * n_stlpcov;
-        for (const size_t c : odhadnute) {
-            const int w = m.bunky[i + c];
-            if (w <= 0 || (!spolocne.empty() && spolocne[i + c]) || w - 1 + kRozptyl < najviac_odhad[c]) continue;
-            const QString text = grid_->text_bunky(r, static_cast<int>(c)).left(vlastny_text(*grid_, r, static_cast<int>(c)));
-            auto je = m.presne.constFind(text);
-            if (je == m.presne.constEnd()) je = m.presne.insert(text, okno::sirka_textu(zakladna, text));
-            najviac[c] = std::max(najviac[c], *je);
+    // The reckoned texts near the widest, measured whole, in the blocks that
+    // hold any (gone through again where the widest reckoned width changed).
+    for (int c = 0; c < stlpcov; ++c) {
+        const size_t sc = static_cast<size_t>(c);
+        if (twips_na_pixely(grid_->ColWidth(c)) <= 0 || najviac_odhad[sc] < 0) continue;
+        const int prah = najviac_odhad[sc] - kRozptyl;
+        for (int b = 0; b < n_blokov; ++b) {
+            Citanie::Blok& blok = m.bloky[static_cast<size_t>(b) * n_stlpcov + sc];
+            if (blok.odhad < prah) continue;
+            if (blok.prah != prah) {
+                blok.kandidati = 0;
+                for (int r = b * kRiadkovBloku; r < std::min((b + 1) * kRiadkovBloku, riadkov); ++r) {
+                    const int w = m.bunky[static_cast<size_t>(r) * n_stlpcov + sc];
+                    if (w <= 0 || w - 1 < prah || spolocna(r, sc)) continue;
+                    const QString text = grid_->text_bunky(r, c).left(vlastny_text(*grid_, r, c));
+                    auto je = m.presne.constFind(text);
+                    if (je == m.presne.constEnd()) je = m.presne.insert(text, okno::sirka_textu(zakladna, text));
+                    blok.kandidati = std::max(blok.kandidati, *je);
+                }
+                blok.prah = prah;
+            }
+            najviac[sc] = std::max(najviac[sc], blok.kandidati);
         }
     }
     // A hidden column needs none.

@@ -19,6 +19,7 @@
 #include <QFont>
 #include <QHash>
 #include <QTableView>
+#include <climits>
 #include <functional>
 
 class GridViewPevne;
@@ -103,6 +104,8 @@ private:
     // since: for each cell, row by row, the reckoned width of its own text in
     // the view's font plus 1, the measured width of a bold or sized one plus 1
     // taken negative, or 0 for none; the grid's count of changes then, and the font.
+    // What was found in each block of rows is kept as well: a refill goes
+    // again only through the blocks that changed.
     struct Citanie {
         std::vector<int> bunky;
         int riadkov = 0;
@@ -111,6 +114,18 @@ private:
         QFont pismo;
         std::vector<int> pismena;       // reckoned widths of letters, -1 until measured
         QHash<QString, int> presne;     // texts measured whole
+        // For each block of rows and column: the widest measured width and
+        // the widest reckoned one (-1 for none) of its cells, and the widest
+        // width measured whole of those reckoned at least `prah` wide.
+        struct Blok {
+            int presne = 0;
+            int odhad = -1;
+            int prah = INT_MIN;  // none yet
+            int kandidati = 0;
+        };
+        std::vector<Blok> bloky;
+        std::vector<char> platne;       // for each block of rows: its Blok up to date
+        std::vector<Grid::Spojenie> spolocne;  // the blocks shown across columns then
     };
     Citanie citanie_;
 };

@@ -776,6 +776,7 @@ TEST(GridView, AColumnOfNumbersIsAsWideAsItsWidestNumberMeasuredWhole) {
         {QStringLiteral("1111"), QStringLiteral("4711"), QStringLiteral("9999"), QStringLiteral("1004")},
         {QStringLiteral("12 345,67"), QStringLiteral("1.5"), QStringLiteral("-0,25")},
         {QStringLiteral("1234/56"), QStringLiteral("77/1"), QStringLiteral("  480")},
+        {QStringLiteral("1001;1002"), QStringLiteral("18+15"), QStringLiteral("7;+1")},
     };
     const QString slovo = QStringLiteral("Výmera");
     const int n = static_cast<int>(std::size(cisla));
