@@ -26,9 +26,8 @@ constexpr int kOkrajBunky = 8;
 // How much of a cell's text it shows in its own column: its length without
 // the blanks at its end, 0 for a blank text or one that runs across the row
 // (a heading or note line is no column's own). Reads the texts in place, as
-// it runs for every cell of a grid.
-// The same for a text between the texts of its neighbours in the row (none
-// at the row's ends).
+// it runs for every cell of a grid: the cell's text between the texts of its
+// neighbours in the row (none at the row's ends), or the cell r, c of `g`.
 qsizetype vlastny_text(const QString& text, const QString* vlavo, const QString* vpravo) {
     qsizetype n = text.size();
     while (n > 0 && text[n - 1].isSpace()) --n;
