@@ -766,6 +766,80 @@ TEST(GridView, ColumnWidthsFollowEveryRefill) {
     EXPECT_EQ(sirky(v), sirky(novy));
 }
 
+// A large grid keeps the widest texts of each block of rows it read: after
+// changes in one block, rows cut inside the last one, a block of cells
+// merged across the columns and taken away, a column's widest reckoned text
+// coming and going and a column hidden, the widths are those a new view of
+// the same grid measures.
+TEST(GridView, ColumnWidthsOfALargeGridFollowChangesInEachBlockOfRows) {
+    const QString dlhy = QStringLiteral("Vlastník Ľubomír Dlhé Meno");
+    Grid g;
+    g.setCols(4);
+    g.setRows(700);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    for (int c = 0; c < 4; ++c) g.setColWidth(c, 900);
+    // Column 1 holds names that tie near its widest, in every block.
+    g.setRedraw(false);
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c < 4; ++c)
+            g.setTextMatrix(r, c, c == 1 ? QStringLiteral("Meno %1").arg(r) : QString::number(r * 4 + c));
+    g.setRedraw(true);
+    GridView v;
+    v.setGrid(&g);
+    auto sirky = [](const GridView& w) {
+        std::vector<int> s;
+        for (int c = 0; c < 4; ++c) s.push_back(w.columnWidth(c));
+        return s;
+    };
+    // Changes made with redraw off, as a refill makes them.
+    auto zmen = [&](const std::function<void()>& f) {
+        g.setRedraw(false);
+        f();
+        g.setRedraw(true);
+    };
+    struct Pripad {
+        const char* nazov;
+        std::function<void()> zmena;
+        std::vector<int> siroke;  // the columns shown wider than the grid makes them
+    };
+    const Pripad pripady[] = {
+        {"names only", [] {}, {1}},
+        {"long text in the third block", [&] { zmen([&] { g.setTextMatrix(600, 2, dlhy); }); }, {1, 2}},
+        {"long text in the first block of the names", [&] { zmen([&] { g.setTextMatrix(10, 1, dlhy); }); }, {1, 2}},
+        {"it goes again", [&] { zmen([&] { g.setTextMatrix(10, 1, QStringLiteral("1")); }); }, {1, 2}},
+        {"the third block's long text overwritten", [&] { zmen([&] { g.setTextMatrix(600, 2, QStringLiteral("2")); }); }, {1}},
+        {"long text near the end", [&] { zmen([&] { g.setTextMatrix(650, 3, dlhy); }); }, {1, 3}},
+        {"rows cut inside the last block", [&] { g.setRows(620); }, {1}},
+        {"rows added again", [&] { g.setRows(700); }, {1}},
+        {"long text shown across two columns", [&] {
+             zmen([&] {
+                 g.setTextMatrix(300, 3, dlhy);
+                 g.zluc(300, 2, 1, 2);
+             });
+         }, {1}},
+        {"the merge taken away", [&] { zmen([&] { g.zrus_zlucenia(); }); }, {1, 3}},
+        {"the names' column hidden", [&] { zmen([&] { g.setColWidth(1, 0); }); }, {3}},
+        {"and shown again", [&] { zmen([&] { g.setColWidth(1, 900); }); }, {1, 3}},
+        {"every name short", [&] {
+             zmen([&] {
+                 for (int r = 0; r < g.Rows(); ++r) g.setTextMatrix(r, 1, QStringLiteral("M"));
+             });
+         }, {3}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        p.zmena();
+        GridView novy;
+        novy.setGrid(&g);
+        EXPECT_EQ(sirky(v), sirky(novy));
+        std::vector<int> siroke;
+        for (int c = 0; c < 4; ++c)
+            if (v.columnWidth(c) > twips_na_pixely(900)) siroke.push_back(c);
+        EXPECT_EQ(siroke, p.siroke);
+    }
+}
+
 // Numbers are shown whole to the pixel: a column of numbers is as much wider
 // than a column of words as its widest number is wider than the widest word,
 // measured whole. The numbers of a column tie in their digits' widths, with
