@@ -41,12 +41,16 @@ namespace {
 
 // The end of the line that starts at `zac` in the `n` bytes at `b`: `kon`
 // is where its line end starts (n when none), `dalej` where the next line
-// starts. A line ends at CR LF, LF or a lone CR; false when the bytes end
-// in a CR and more bytes may follow (the CR might start a CR LF).
-inline bool koniec_riadku(const char* b, qsizetype zac, qsizetype n, bool posledne, qsizetype& kon, qsizetype& dalej) {
+// starts. A line ends at CR LF, LF or a lone CR; with `len_lf` (a statement
+// file) at LF only, a CR just before it (or before the end of the bytes)
+// taken as part of the line end. False when the line may go on in bytes
+// that follow (none are `posledne`): no line end yet, or a CR at the end
+// that might start a CR LF.
+inline bool koniec_riadku(const char* b, qsizetype zac, qsizetype n, bool posledne, bool len_lf, qsizetype& kon,
+                          qsizetype& dalej) {
     const void* lf = std::memchr(b + zac, '\n', static_cast<size_t>(n - zac));
     const qsizetype po_lf = lf ? static_cast<const char*>(lf) - b : n;
-    const void* cr = std::memchr(b + zac, '\r', static_cast<size_t>(po_lf - zac));
+    const void* cr = len_lf ? nullptr : std::memchr(b + zac, '\r', static_cast<size_t>(po_lf - zac));
     if (cr) {
         kon = static_cast<const char*>(cr) - b;
         if (kon + 1 < n) {
@@ -56,7 +60,7 @@ inline bool koniec_riadku(const char* b, qsizetype zac, qsizetype n, bool posled
         dalej = kon + 1;
         return posledne;
     }
-    kon = po_lf;
+    kon = len_lf && po_lf > zac && b[po_lf - 1] == '\r' ? po_lf - 1 : po_lf;
     dalej = po_lf + 1;
     return lf || posledne;
 }
@@ -70,7 +74,7 @@ void pre_riadky(const QByteArray& bajty, F&& f) {
     while (zac < n) {
         qsizetype kon = 0;
         qsizetype dalej = 0;
-        koniec_riadku(b, zac, n, true, kon, dalej);
+        koniec_riadku(b, zac, n, true, false, kon, dalej);
         f(b + zac, kon - zac);
         zac = dalej;
     }
@@ -128,24 +132,13 @@ bool CitacRiadkov::dalsi(const char*& zaciatok, qsizetype& dlzka) {
         const char* b = kus_.constData();
         const qsizetype n = kus_.size();
         if (od_ < n) {
-            if (len_lf_) {
-                const void* lf = std::memchr(b + od_, '\n', static_cast<size_t>(n - od_));
-                if (lf || koniec_) {
-                    const qsizetype kon = lf ? static_cast<const char*>(lf) - b : n;
-                    zaciatok = b + od_;
-                    dlzka = kon > od_ && b[kon - 1] == '\r' ? kon - 1 - od_ : kon - od_;
-                    od_ = kon + 1;
-                    return true;
-                }
-            } else {
-                qsizetype kon = 0;
-                qsizetype dalej = 0;
-                if (koniec_riadku(b, od_, n, koniec_, kon, dalej)) {
-                    zaciatok = b + od_;
-                    dlzka = kon - od_;
-                    od_ = dalej;
-                    return true;
-                }
+            qsizetype kon = 0;
+            qsizetype dalej = 0;
+            if (koniec_riadku(b, od_, n, koniec_, len_lf_, kon, dalej)) {
+                zaciatok = b + od_;
+                dlzka = kon - od_;
+                od_ = dalej;
+                return true;
             }
         }
         if (koniec_) return false;
