@@ -202,6 +202,17 @@ bool Dc::maluj(K&& k) {
     return true;
 }
 
+template <class K>
+bool Dc::maluj_tvar(K&& k) {
+    return maluj([k = std::forward<K>(k), pero = pero_, stetec = stetec_](QPainter& p) {
+        p.save();
+        nastav_pero(p, *pero);
+        nastav_stetec(p, *stetec);
+        k(p);
+        p.restore();
+    });
+}
+
 void Dc::nahravaj() {
     nahravka_.clear();
     nahravam_ = true;
@@ -436,38 +447,21 @@ bool Dc::Polygon(const std::vector<QPoint>& body) {
     zapis(QStringLiteral("Polygon"), c);
     if (!body.empty()) pridaj_hranice(QPolygon(QList<QPoint>(body.begin(), body.end())).boundingRect());
     if (body.size() < 2) return false;
-    return maluj([mnohouholnik = QPolygon(QList<QPoint>(body.begin(), body.end())), pero = pero_,
-                  stetec = stetec_](QPainter& p) {
-        p.save();
-        nastav_pero(p, *pero);
-        nastav_stetec(p, *stetec);
+    return maluj_tvar([mnohouholnik = QPolygon(QList<QPoint>(body.begin(), body.end()))](QPainter& p) {
         p.drawPolygon(mnohouholnik);
-        p.restore();
     });
 }
 
 bool Dc::Ellipse(int vlavo, int hore, int vpravo, int dole) {
     zapis(QStringLiteral("Ellipse"), {vlavo, hore, vpravo, dole});
     pridaj_hranice(QRect(QPoint(vlavo, hore), QPoint(vpravo, dole)));
-    return maluj([r = obrys(vlavo, hore, vpravo, dole), pero = pero_, stetec = stetec_](QPainter& p) {
-        p.save();
-        nastav_pero(p, *pero);
-        nastav_stetec(p, *stetec);
-        p.drawEllipse(r);
-        p.restore();
-    });
+    return maluj_tvar([r = obrys(vlavo, hore, vpravo, dole)](QPainter& p) { p.drawEllipse(r); });
 }
 
 bool Dc::Rectangle(int vlavo, int hore, int vpravo, int dole) {
     zapis(QStringLiteral("Rectangle"), {vlavo, hore, vpravo, dole});
     pridaj_hranice(QRect(QPoint(vlavo, hore), QPoint(vpravo, dole)));
-    return maluj([r = obrys(vlavo, hore, vpravo, dole), pero = pero_, stetec = stetec_](QPainter& p) {
-        p.save();
-        nastav_pero(p, *pero);
-        nastav_stetec(p, *stetec);
-        p.drawRect(r);
-        p.restore();
-    });
+    return maluj_tvar([r = obrys(vlavo, hore, vpravo, dole)](QPainter& p) { p.drawRect(r); });
 }
 
 bool Dc::StretchBlt(int x, int y, int sirka, int vyska, const QImage& obrazok) {

@@ -257,6 +257,9 @@ private:
     // no page is open.
     template <class K>
     bool maluj(K&& k);
+    // The same for a shape that `k` draws with the selected pen and brush.
+    template <class K>
+    bool maluj_tvar(K&& k);
     void zahod_nahravku();
 
     HGdi font_;
