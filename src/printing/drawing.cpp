@@ -201,22 +201,13 @@ QString do_pola(const QString& t, int sirka, Zarovnanie z) {
     return t;
 }
 
-namespace {
-
-// The placement of a drawing that covers `kresba` on the printer's device.
-Umiestnenie umiestnenie_na_papieri(const Dc& tlaciaren, const QRect& kresba) {
-    return umiestnenie_kresby(kresba, tlaciaren.geometria());
-}
-
-}  // namespace
-
 bool kresli_na_papier(AppContext& ctx, const std::function<bool()>& kresli) {
     Dc& tlaciaren = *ctx.tlac.tlac_hdc;
     tlaciaren.nahravaj();
     const bool ok = kresli();
     // The page may have given up the document (and its drawing with it).
     if (tlaciaren.nahrava()) {
-        tlaciaren.nastav_umiestnenie(umiestnenie_na_papieri(tlaciaren, tlaciaren.hranice()));
+        tlaciaren.nastav_umiestnenie(umiestnenie_kresby(tlaciaren.hranice(), tlaciaren.geometria()));
         tlaciaren.prehraj();
     }
     return ok;
@@ -253,5 +244,5 @@ void umiestni_na_papier(AppContext& ctx, StavStrany& s, const std::function<bool
     const QImage logo = s.logo_gp;
     s = povodny;
     if (s.logo_gp.isNull()) s.logo_gp = logo;
-    tlaciaren->nastav_umiestnenie(umiestnenie_na_papieri(*tlaciaren, meranie.hranice()));
+    tlaciaren->nastav_umiestnenie(umiestnenie_kresby(meranie.hranice(), tlaciaren->geometria()));
 }
