@@ -771,16 +771,18 @@ namespace {
 constexpr int kPrvyKod = 8;
 }  // namespace
 
+QStringList Form14::texty_kodov() const {
+    return okno::texty_poli({Combo.at(1), Combo.at(2), Combo.at(6), Combo.at(3), Combo.at(4), Combo.at(7)});
+}
+
 QStringList Form14::stav_poli() const {
     return okno::texty_poli({Text.at(1), Text.at(2), Text.at(3), Text.at(4), Text.at(5), Text.at(6), Text.at(14),
                              Text.at(26)}) +
-           okno::texty_poli({Combo.at(1), Combo.at(2), Combo.at(6), Combo.at(3), Combo.at(4), Combo.at(7)}) +
-           okno::texty_poli({Combo5, Option[1], Option[2], Option[3], Option[4], Option[5]});
+           texty_kodov() + okno::texty_poli({Combo5, Option[1], Option[2], Option[3], Option[4], Option[5]});
 }
 
 bool Form14::kody_napisane() const {
-    const QStringList kody =
-        okno::texty_poli({Combo.at(1), Combo.at(2), Combo.at(6), Combo.at(3), Combo.at(4), Combo.at(7)});
+    const QStringList kody = texty_kodov();
     for (int i = 0; i < kody.size(); ++i)
         if (!kody[i].isEmpty() && kody[i] != polia_nacitane.value(kPrvyKod + i)) return true;
     return false;

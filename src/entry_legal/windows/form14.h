@@ -181,6 +181,8 @@ public:
     // what was loaded, saved or filled by the program: a switch of the kind
     // would empty it.
     bool kody_napisane() const;
+    // The texts of the land type and code fields, former then new.
+    QStringList texty_kodov() const;
     // The option of the kind switched last.
     int zvolena_moznost = 3;
 
@@ -192,6 +194,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The part chosen before a question whose "Áno" saved another part
+    // (and so chose it) is chosen again, the list shown as it stood.
+    void vrat_vyber_dielu(const VyberDielu& vyber);
     // The key S in the former area under kinds 0 and 1 (fathoms); true when taken.
     bool siahy_klavesou(QObject* o, QEvent* e);
     void vytvor_ovladacie_prvky();

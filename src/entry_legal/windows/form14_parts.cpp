@@ -169,6 +169,12 @@ bool Form14::Command1_Click() {
     return true;
 }
 
+void Form14::vrat_vyber_dielu(const VyberDielu& vyber) {
+    if (diely.vybrany_diel == vyber.vybrany_diel && diely.vybrany_diel_riadok == vyber.vybrany_diel_riadok) return;
+    diely = vyber;
+    obnova_tab();
+}
+
 void Form14::Command12_Click() {
     Statement& v = ctx.vykaz;
     std::optional<EditaciaDieluPs> e = edituj_diel_ps(v, diely);
@@ -178,12 +184,9 @@ void Form14::Command12_Click() {
     // row into the row's fields: typing not saved there is asked about first.
     const VyberDielu vyber = diely;
     if (!opustenie_poli(true, e->ps_riadok > 0, true)) return;
-    // A part saved by "Áno" became the selected one and may have been this
-    // part: the chosen part is taken again as it now stands.
-    if (diely.vybrany_diel != vyber.vybrany_diel || diely.vybrany_diel_riadok != vyber.vybrany_diel_riadok) {
-        diely = vyber;
-        obnova_tab();
-    }
+    // A part saved by "Áno" may have been this part: the chosen part is
+    // taken again as it now stands.
+    vrat_vyber_dielu(vyber);
     e = edituj_diel_ps(v, diely);
     if (!e) return;
     diely.editacia_dielu = true;
@@ -215,10 +218,7 @@ void Form14::Command7_Click() {
     const bool vybrany = vyber.vybrany_diel != 0 || vyber.vybrany_diel_riadok != 0;
     const bool ten_isty = vyber.vybrany_diel != 0 && rt::Val(Text[9]->text()) == vyber.vybrany_diel;
     if (vybrany && !ten_isty && !opustenie_poli(true, false, true)) return;
-    if (diely.vybrany_diel != vyber.vybrany_diel || diely.vybrany_diel_riadok != vyber.vybrany_diel_riadok) {
-        diely = vyber;
-        obnova_tab();
-    }
+    vrat_vyber_dielu(vyber);
     if (!zrus_diel_ps(v, diely, ctx.spravy())) return;
     vypln([this] { odpocitaj_vymeru(); });
     obnova_tab();
