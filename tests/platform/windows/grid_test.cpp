@@ -675,6 +675,30 @@ TEST(GridView, AColumnIsShownAsWideAsItsTextsNeed) {
     }
 }
 
+namespace {
+
+// The widths of the four columns of a view.
+std::vector<int> sirky_stlpcov(const GridView& v) {
+    std::vector<int> s;
+    for (int c = 0; c < 4; ++c) s.push_back(v.columnWidth(c));
+    return s;
+}
+
+// A view that kept what it read shows the widths a new view of the same
+// grid measures, and the columns `siroke` wider than the 900 twips the
+// grid gives each.
+void over_sirky(const GridView& v, Grid& g, const std::vector<int>& siroke) {
+    GridView novy;
+    novy.setGrid(&g);
+    EXPECT_EQ(sirky_stlpcov(v), sirky_stlpcov(novy));
+    std::vector<int> siroke_v;
+    for (int c = 0; c < 4; ++c)
+        if (v.columnWidth(c) > twips_na_pixely(900)) siroke_v.push_back(c);
+    EXPECT_EQ(siroke_v, siroke);
+}
+
+}  // namespace
+
 // A view keeps what it read of the cells and reads again only the rows that
 // changed: after every kind of change the widths are those a new view of the
 // same grid measures, a column narrowing again when its widest text goes.
@@ -702,11 +726,6 @@ TEST(GridView, ColumnWidthsFollowEveryRefill) {
     };
     GridView v;
     v.setGrid(&g);
-    auto sirky = [](const GridView& w) {
-        std::vector<int> s;
-        for (int c = 0; c < 4; ++c) s.push_back(w.columnWidth(c));
-        return s;
-    };
     struct Pripad {
         const char* nazov;
         std::function<void()> zmena;
@@ -747,13 +766,7 @@ TEST(GridView, ColumnWidthsFollowEveryRefill) {
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazov);
         p.zmena();
-        GridView novy;
-        novy.setGrid(&g);
-        EXPECT_EQ(sirky(v), sirky(novy));
-        std::vector<int> siroke;
-        for (int c = 0; c < 4; ++c)
-            if (v.columnWidth(c) > twips_na_pixely(900)) siroke.push_back(c);
-        EXPECT_EQ(siroke, p.siroke);
+        over_sirky(v, g, p.siroke);
     }
     // Another font is read anew.
     QFont f = v.font();
@@ -763,7 +776,7 @@ TEST(GridView, ColumnWidthsFollowEveryRefill) {
     GridView novy;
     novy.setFont(f);
     novy.setGrid(&g);
-    EXPECT_EQ(sirky(v), sirky(novy));
+    EXPECT_EQ(sirky_stlpcov(v), sirky_stlpcov(novy));
 }
 
 // A large grid keeps the widest texts of each block of rows it read: after
@@ -787,11 +800,6 @@ TEST(GridView, ColumnWidthsOfALargeGridFollowChangesInEachBlockOfRows) {
     g.setRedraw(true);
     GridView v;
     v.setGrid(&g);
-    auto sirky = [](const GridView& w) {
-        std::vector<int> s;
-        for (int c = 0; c < 4; ++c) s.push_back(w.columnWidth(c));
-        return s;
-    };
     // Changes made with redraw off, as a refill makes them.
     auto zmen = [&](const std::function<void()>& f) {
         g.setRedraw(false);
@@ -830,13 +838,7 @@ TEST(GridView, ColumnWidthsOfALargeGridFollowChangesInEachBlockOfRows) {
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazov);
         p.zmena();
-        GridView novy;
-        novy.setGrid(&g);
-        EXPECT_EQ(sirky(v), sirky(novy));
-        std::vector<int> siroke;
-        for (int c = 0; c < 4; ++c)
-            if (v.columnWidth(c) > twips_na_pixely(900)) siroke.push_back(c);
-        EXPECT_EQ(siroke, p.siroke);
+        over_sirky(v, g, p.siroke);
     }
 }
 

@@ -233,6 +233,21 @@ struct NaSysteme {
         aktivuj_nahlad(t.ctx(), n, obrazok);
     }
     void tlac() { tlac_aktualnu_stranu(t.ctx(), n); }
+    // The main window's watch reports the jobs until it has reported one;
+    // true when it has.
+    bool ohlas_prvu() {
+        return dockaj([&] {
+            ohlas_zlyhane_ulohy(t.ctx());
+            return !t.spravy.texty().isEmpty();
+        });
+    }
+    // The watch goes on reporting for a while (what ended is told once).
+    void ohlasuj_dalej() {
+        for (int i = 0; i < 20; ++i) {
+            ohlas_zlyhane_ulohy(t.ctx());
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
     std::shared_ptr<SkriptovanySystem> system = std::make_shared<SkriptovanySystem>();
     TestContext t;
     Grid mriezka;
@@ -287,15 +302,9 @@ TEST(PrintSystem, AJobEndingInErrorIsReportedOnceWhenLearnt) {
     ohlas_zlyhane_ulohy(h.t.ctx());
     h.system->nastav_stav(1, StavUlohy::Hotova);
     h.system->nastav_stav(2, StavUlohy::Chyba);
-    EXPECT_TRUE(dockaj([&] {
-        ohlas_zlyhane_ulohy(h.t.ctx());
-        return !h.t.spravy.texty().isEmpty();
-    }));
+    EXPECT_TRUE(h.ohlas_prvu());
     // Both jobs have ended: nothing more to report.
-    for (int i = 0; i < 20; ++i) {
-        ohlas_zlyhane_ulohy(h.t.ctx());
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    h.ohlasuj_dalej();
     EXPECT_EQ(h.t.spravy.texty(), QStringList{kChyba482});
 }
 
@@ -324,15 +333,9 @@ TEST(PrintSystem, AStalledSystemKeepsTheEventsGoingAndTheUserMayCancel) {
         h.system->pust();
         EXPECT_TRUE(dockaj([&] { return h.system->zrusene() == std::vector<int>{2}; }));
         if (neodvolava) {
-            EXPECT_TRUE(dockaj([&] {
-                ohlas_zlyhane_ulohy(h.t.ctx());
-                return !h.t.spravy.texty().isEmpty();
-            }));
+            EXPECT_TRUE(h.ohlas_prvu());
         }
-        for (int i = 0; i < 20; ++i) {
-            ohlas_zlyhane_ulohy(h.t.ctx());
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        h.ohlasuj_dalej();
         EXPECT_EQ(h.t.spravy.texty(), neodvolava ? QStringList{sprava_nezrusenej_ulohy()} : QStringList{}) << neodvolava;
         if (neodvolava) {
             EXPECT_EQ(h.t.spravy.spravy().back().ikona, Ikona::Vykricnik);
