@@ -40,22 +40,57 @@ void citaj_zvysok(subory::CitacRiadkov& citac, QStringList& riadky, bool sifrova
     }
 }
 
-// A save written in place (a file with a second name, or in a closed
-// folder) that was broken off left a complete copy of what it saved: the
-// user may put it back before the file is read. Answered No, or when the
-// copy cannot be put back, the file is read as it stands.
-void ponukni_kopiu(AppContext& ctx, const QString& cesta) {
-    const QString kopia = subory::uplna_kopia(cesta);
-    if (kopia.isEmpty()) return;
-    if (ctx.spravy().msgbox(QStringLiteral("Posledné uloženie súboru ") + cesta +
-                                QStringLiteral(" bolo prerušené. Jeho úplná kópia zostala uložená v súbore ") + kopia +
-                                QStringLiteral(" . Obnoviť súbor z tejto kópie ?"),
-                            Tlacidla::YesNo, Ikona::Otaznik, kTitulokSprava) != Odpoved::Yes)
-        return;
-    try {
-        subory::obnov_z_kopie(cesta, kopia);
-    } catch (const rt::RuntimeError&) {
+QString cas_textom(const QDateTime& cas) { return cas.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
+
+// A save written in place (a file with a second name, another user's, or in
+// a closed folder) that was broken off left a complete copy of what it
+// saved, found whatever name the file is opened by: the user may put it
+// back before the file is read. Answered No, the file is read as it stands
+// and the copy stays. A file changed after the copy was made (saved again
+// completely, or copied from a backup) is asked about with both times, No
+// first, and No keeps the file and removes the copy; a copy the file holds
+// already goes without a word. False when the copy could not be put back:
+// that was said, the copy stays, and the damaged file is not read.
+bool ponukni_kopiu(AppContext& ctx, const QString& cesta) {
+    const std::optional<subory::UplnaKopia> kopia = subory::najdi_uplnu_kopiu(cesta);
+    if (!kopia) return true;
+    switch (kopia->stav) {
+        case subory::StavKopie::Dokoncene:
+            subory::zahod_kopiu(kopia->cesta);
+            return true;
+        case subory::StavKopie::Prerusene:
+            if (ctx.spravy().msgbox(QStringLiteral("Posledné uloženie súboru ") + cesta +
+                                        QStringLiteral(" bolo prerušené. Jeho úplná kópia zostala uložená v súbore ") +
+                                        kopia->cesta + QStringLiteral(" . Obnoviť súbor z tejto kópie ?"),
+                                    Tlacidla::YesNo, Ikona::Otaznik, kTitulokSprava) != Odpoved::Yes)
+                return true;
+            break;
+        case subory::StavKopie::ZmeneneNeskor:
+            if (ctx.spravy().msgbox(QStringLiteral("Uloženie súboru ") + cesta +
+                                        QStringLiteral(" bolo prerušené a jeho úplná kópia z ") +
+                                        cas_textom(kopia->vytvorena) + QStringLiteral(" zostala v súbore ") +
+                                        kopia->cesta + QStringLiteral(" . Súbor bol potom zmenený (") +
+                                        cas_textom(kopia->subor_zmeneny) +
+                                        QStringLiteral("), je teda novší ako kópia. Nahradiť súbor touto staršou "
+                                                       "kópiou ?\r\n(Nie: súbor zostane, ako je, a kópia sa "
+                                                       "odstráni.)"),
+                                    Tlacidla::YesNo, Ikona::Vykricnik, kTitulokSprava, 1) != Odpoved::Yes) {
+                subory::zahod_kopiu(kopia->cesta);
+                return true;
+            }
+            break;
     }
+    try {
+        subory::obnov_z_kopie(cesta, kopia->cesta);
+    } catch (const rt::RuntimeError& e) {
+        ctx.spravy().msgbox(QStringLiteral("Súbor ") + cesta + QStringLiteral(" sa nepodarilo obnoviť z kópie ") +
+                                kopia->cesta + QStringLiteral(" (chyba č. ") + QString::number(e.cislo()) +
+                                QStringLiteral(": ") + subory::dovod_chyby(e.cislo()) +
+                                QStringLiteral("). Kópia zostala uložená; súbor nebol načítaný."),
+                            Ikona::Kriticka, kTitulokNacitania);
+        return false;
+    }
+    return true;
 }
 
 void bez_suboru(Statement& v) {
@@ -162,7 +197,10 @@ VysledokOtvorenia otvor_vykaz(const QString& cesta, AppContext& ctx, Priebeh& pr
     Statement& v = ctx.vykaz;
     v.vymaz_vykaz();
     VysledokOtvorenia vysledok = VysledokOtvorenia::Nacitany;
-    ponukni_kopiu(ctx, cesta);
+    if (!ponukni_kopiu(ctx, cesta)) {
+        bez_suboru(v);
+        return VysledokOtvorenia::Chyba;
+    }
     try {
         {
             // The header comes first: it tells whether the lines after it are
@@ -281,6 +319,10 @@ bool zapis(AppContext& ctx, const QString& cesta, Priebeh& priebeh, Hlasenie hla
         pis_vykaz(ctx, vystup, priebeh);
         subor.dokonci();
         return true;
+    } catch (const subory::NeuplnyZapis& e) {
+        // The number alone would hide that the file is damaged now.
+        ctx.spravy().msgbox(subory::text_neuplneho_zapisu(e, true), Ikona::Kriticka, kTitulokSprava);
+        return false;
     } catch (const rt::RuntimeError& e) {
         hlas(ctx, e.cislo());
         return false;

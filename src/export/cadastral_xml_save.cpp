@@ -65,6 +65,10 @@ UlozenieXml uloz_xml(const XmlDokument& dokument, PoliaXml& polia, const QString
     if (priloh > 0) subory.emplace_back(cesta_prilohy, subory::spoj_riadky(obsah.priloha));
     try {
         subory::zapis_subory(subory);
+    } catch (const subory::NeuplnyZapis& e) {
+        spravy.msgbox(subory::text_neuplneho_zapisu(e, false), Ikona::Kriticka, kTitulokSprava);
+        u.vysledok = VysledokXml::Chyba;
+        return u;
     } catch (const rt::RuntimeError& e) {
         informacia(spravy, QStringLiteral("Pri ukladaní súboru vznikla chyba č.: ") + u' ' +
                                QString::number(e.cislo()) + QStringLiteral("  !"));

@@ -4,8 +4,13 @@
 #include "platform/program_folder.h"
 #include "platform/runtime.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
+#include <QThread>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -17,7 +22,10 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 namespace subory {
@@ -233,12 +241,13 @@ QString skutocny_ciel(const QString& cesta) {
 const QString kPriponaUplnej = QStringLiteral(".uplna");
 
 // Calls f(path, stat) for each leftover of an interrupted save of `zaklad`
-// beside it (all, or only complete copies of writes in place): ordinary
+// beside it (its temporary files, or the complete copies of writes in place
+// alone): ordinary
 // files of the user's own with a single name, never a link, a folder or a
 // device, and only while no save holds them locked (the lock is held
 // during the call).
 template <class F>
-void pre_zvysky(const QString& zaklad, bool len_uplne, F&& f) {
+void pre_zvysky(const QString& zaklad, bool uplne, F&& f) {
     const QFileInfo info(zaklad + kPriponaUkladania);
     const QDir dir = info.dir();
     const QString meno = info.fileName();
@@ -248,7 +257,7 @@ void pre_zvysky(const QString& zaklad, bool len_uplne, F&& f) {
         if (!m.startsWith(meno)) continue;
         const QStringView zvysok = QStringView(m).mid(meno.size());
         if (!zvysok.isEmpty() && !kNahodne.match(zvysok).hasMatch()) continue;
-        if (len_uplne && !zvysok.endsWith(kPriponaUplnej)) continue;
+        if (uplne != zvysok.endsWith(kPriponaUplnej)) continue;
         const QByteArray cesta = QFile::encodeName(dir.filePath(m));
         struct stat st {};
         if (::lstat(cesta.constData(), &st) != 0) continue;
@@ -263,7 +272,9 @@ void pre_zvysky(const QString& zaklad, bool len_uplne, F&& f) {
     }
 }
 
-// Removes what an interrupted save of `zaklad` left beside it.
+// Removes the temporary files that an interrupted save of `zaklad` left
+// beside it; a complete copy of a write in place stays until the file holds
+// its content again (a complete save, or the copy put back).
 void odstran_zvysky(const QString& zaklad) {
     pre_zvysky(zaklad, false, [](const QByteArray& cesta, const struct stat&) { ::unlink(cesta.constData()); });
 }
@@ -312,6 +323,311 @@ void zamkni(int fd) {
     }
 }
 
+// How long a save waits for the lock of a file that another save holds.
+constexpr int kCakanieNaZamokMs = 2000;
+
+// The lock of a file that another program may hold: tried again for about
+// two seconds, the program's windows painting meanwhile, then the file is in
+// use (75). A file system that keeps no locks is written without one, as
+// before.
+void zamkni_cakaj(int fd) {
+    QElapsedTimer cas;
+    cas.start();
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return;
+        if (cas.elapsed() >= kCakanieNaZamokMs) throw rt::RuntimeError(rt::kChybaCestaSubor);
+        if (QCoreApplication* app = QCoreApplication::instance(); app && app->thread() == QThread::currentThread())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        struct timespec chvila {0, 10 * 1000 * 1000};
+        ::nanosleep(&chvila, nullptr);
+    }
+}
+
+// Reads up to `n` bytes at `od` (fewer only at the end of the file); -1 on
+// failure.
+qint64 citaj_od(int fd, char* b, qint64 n, qint64 od) {
+    qint64 spolu = 0;
+    while (spolu < n) {
+        const ssize_t r = ::pread(fd, b + spolu, static_cast<size_t>(n - spolu), od + spolu);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return -1;
+        if (r == 0) break;
+        spolu += r;
+    }
+    return spolu;
+}
+
+// Writes the `n` bytes at `od`; the error number of a failure, else 0.
+int zapis_od(int fd, const char* b, qint64 n, qint64 od) {
+    qint64 spolu = 0;
+    while (spolu < n) {
+        const ssize_t w = ::pwrite(fd, b + spolu, static_cast<size_t>(n - spolu), od + spolu);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return w < 0 ? errno : EIO;
+        spolu += w;
+    }
+    return 0;
+}
+
+// ---- The record of a write in place -----------------------------------------
+//
+// A write in place keeps a record in the program's own folder, in
+// "UplneKopie", named by the file's device and inode ("<dev>-<inode>." and
+// six random letters or digits, hexadecimal numbers) and locked while the
+// write runs: the copy's and the file's paths, the file's former length, a
+// SHA-1 of each piece of its former content, and, before each piece is
+// written over the file, that piece's number and former bytes (in two slots
+// taken in turn, so that the slot of the piece last announced is whole).
+// Whatever name the file is opened by, its record is found by its identity,
+// and it tells whether the file is exactly what a write broken off at that
+// piece leaves, or was changed after.
+
+// The pieces a file is written over in.
+constexpr qint64 kKusNaMieste = 64 * 1024;
+
+QString priecinok_zaznamov() {
+    return QDir(ProgramFolder::predvoleny_priecinok()).filePath(QStringLiteral("UplneKopie"));
+}
+
+constexpr char kZnackaZaznamu[8] = {'T', 'V', 'X', 'U', 'P', 'L', '1', '\n'};
+
+struct HlavickaZaznamu {
+    char znacka[8];
+    quint64 zariadenie;
+    quint64 inode;
+    qint64 stara_dlzka;
+    qint64 nova_dlzka;
+    qint64 rozpisany;       // the piece announced last; -1 before the first
+    qint64 dlzka_slotu[2];  // the former bytes kept in each slot
+    quint32 dlzka_kopie;    // the bytes of the paths that follow
+    quint32 dlzka_ciela;
+    quint32 mien;           // the file's names when the write began
+    quint32 rezerva;
+    qint64 zrodenie[2];     // the file's birth, where the file system keeps it
+};
+
+// When the open file was made (seconds, nanoseconds); zero where the file
+// system does not keep it. An inode number used again is told apart by it.
+std::array<qint64, 2> zrodenie(int fd) {
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &sx) != 0 || !(sx.stx_mask & STATX_BTIME)) return {0, 0};
+    return {sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
+}
+
+qint64 pocet_kusov(qint64 dlzka) { return (dlzka + kKusNaMieste - 1) / kKusNaMieste; }
+
+QByteArray odtlacok(const char* b, qint64 n) {
+    return QCryptographicHash::hash(QByteArrayView(b, n), QCryptographicHash::Sha1);
+}
+
+class ZaznamKopie {
+public:
+    // A record of the write in place of the file open as `subor` (`st`, its
+    // former content still in it) from the copy `kopia` of `nova_dlzka`
+    // bytes, with the space of both its slots taken at once. Null when the
+    // program's folder takes no record; a full disk fails with 61 before
+    // the file is touched.
+    static std::unique_ptr<ZaznamKopie> zaloz(int subor, const struct stat& st, const QByteArray& ciel,
+                                              const QByteArray& kopia, qint64 nova_dlzka) {
+        QDir().mkpath(priecinok_zaznamov());
+        std::unique_ptr<ZaznamKopie> z(new ZaznamKopie);
+        const QString zaklad = QDir(priecinok_zaznamov())
+                                   .filePath(QString::number(static_cast<quint64>(st.st_dev), 16) + u'-' +
+                                             QString::number(static_cast<quint64>(st.st_ino), 16) + u'.');
+        QRandomGenerator* nahoda = QRandomGenerator::system();
+        static const char kZnaky[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        for (int pokus = 0; pokus < 100 && z->fd_ < 0; ++pokus) {
+            QString meno = zaklad;
+            for (int i = 0; i < 6; ++i) meno += QLatin1Char(kZnaky[nahoda->bounded(62)]);
+            z->cesta_ = QFile::encodeName(meno);
+            z->fd_ = ::open(z->cesta_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (z->fd_ < 0 && errno != EEXIST) break;
+        }
+        if (z->fd_ < 0) {
+            if (plny_disk(errno)) throw rt::RuntimeError(rt::kChybaDiskPlny);
+            z->cesta_.clear();
+            return nullptr;
+        }
+        zamkni(z->fd_);
+        HlavickaZaznamu& h = z->h_;
+        std::memcpy(h.znacka, kZnackaZaznamu, sizeof h.znacka);
+        h.zariadenie = st.st_dev;
+        h.inode = st.st_ino;
+        h.stara_dlzka = st.st_size;
+        h.nova_dlzka = nova_dlzka;
+        h.rozpisany = -1;
+        h.dlzka_kopie = static_cast<quint32>(kopia.size());
+        h.dlzka_ciela = static_cast<quint32>(ciel.size());
+        h.mien = static_cast<quint32>(st.st_nlink);
+        const std::array<qint64, 2> zrodeny = zrodenie(subor);
+        h.zrodenie[0] = zrodeny[0];
+        h.zrodenie[1] = zrodeny[1];
+        QByteArray telo = kopia + ciel;
+        QByteArray kus(kKusNaMieste, Qt::Uninitialized);
+        const qint64 kusov = pocet_kusov(st.st_size);
+        for (qint64 j = 0; j < kusov; ++j) {
+            const qint64 n = citaj_od(subor, kus.data(), kKusNaMieste, j * kKusNaMieste);
+            if (n < 0) return nullptr;
+            telo += odtlacok(kus.constData(), n);
+        }
+        z->sloty_od_ = static_cast<qint64>(sizeof h) + telo.size();
+        // The slots are written out now, so that a disk that fills up later
+        // still takes every announcement.
+        telo.append(QByteArray(2 * std::min<qint64>(kKusNaMieste, st.st_size), '\0'));
+        int chyba = zapis_od(z->fd_, reinterpret_cast<const char*>(&h), sizeof h, 0);
+        if (chyba == 0) chyba = zapis_od(z->fd_, telo.constData(), telo.size(), sizeof h);
+        if (chyba != 0) {
+            if (plny_disk(chyba)) throw rt::RuntimeError(rt::kChybaDiskPlny);
+            return nullptr;
+        }
+        return z;
+    }
+    ~ZaznamKopie() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!cesta_.isEmpty()) ::unlink(cesta_.constData());
+    }
+    ZaznamKopie(const ZaznamKopie&) = delete;
+    ZaznamKopie& operator=(const ZaznamKopie&) = delete;
+
+    // Before piece `kus` is written over the file: its former bytes, then
+    // its number.
+    void pred_kusom(qint64 kus, const char* stare, qint64 dlzka) {
+        const int slot = static_cast<int>(kus % 2);
+        zapis_od(fd_, stare, dlzka, sloty_od_ + slot * kKusNaMieste);
+        h_.dlzka_slotu[slot] = dlzka;
+        h_.rozpisany = kus;
+        zapis_od(fd_, reinterpret_cast<const char*>(&h_), sizeof h_, 0);
+    }
+    // Kept for the next opening of the file.
+    void ponechaj() {
+        cesta_.clear();
+    }
+
+private:
+    ZaznamKopie() = default;
+    int fd_ = -1;
+    QByteArray cesta_;
+    HlavickaZaznamu h_{};
+    qint64 sloty_od_ = 0;
+};
+
+// A record as read back, locked while the object lives.
+struct CitanyZaznam {
+    QByteArray cesta;
+    int fd = -1;
+    HlavickaZaznamu h{};
+    QByteArray kopia;
+    QByteArray ciel;
+    struct timespec zmeneny {};
+    CitanyZaznam() = default;
+    CitanyZaznam(CitanyZaznam&& z) noexcept
+        : cesta(std::move(z.cesta)), fd(std::exchange(z.fd, -1)), h(z.h), kopia(std::move(z.kopia)),
+          ciel(std::move(z.ciel)), zmeneny(z.zmeneny) {}
+    CitanyZaznam& operator=(CitanyZaznam&&) = delete;
+    ~CitanyZaznam() {
+        if (fd >= 0) ::close(fd);
+    }
+    // The former bytes of piece `kus` (the slot of the piece announced last).
+    QByteArray slot() const {
+        const int s = static_cast<int>(h.rozpisany % 2);
+        QByteArray b(h.dlzka_slotu[s], Qt::Uninitialized);
+        const qint64 od = static_cast<qint64>(sizeof h) + h.dlzka_kopie + h.dlzka_ciela +
+                          20 * pocet_kusov(h.stara_dlzka) + s * kKusNaMieste;
+        if (citaj_od(fd, b.data(), b.size(), od) != b.size()) return {};
+        return b;
+    }
+    QByteArray odtlacok_kusu(qint64 kus) const {
+        QByteArray b(20, Qt::Uninitialized);
+        const qint64 od = static_cast<qint64>(sizeof h) + h.dlzka_kopie + h.dlzka_ciela + 20 * kus;
+        if (citaj_od(fd, b.data(), 20, od) != 20) return {};
+        return b;
+    }
+    void odstran() {
+        ::unlink(cesta.constData());
+        ::rmdir(QFile::encodeName(priecinok_zaznamov()).constData());
+    }
+};
+
+// Calls f(CitanyZaznam&&) for each whole record of the user's own that no
+// write holds.
+template <class F>
+void pre_zaznamy(F&& f) {
+    const QDir dir(priecinok_zaznamov());
+    for (const QString& m : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        CitanyZaznam z;
+        z.cesta = QFile::encodeName(dir.filePath(m));
+        struct stat st {};
+        if (::lstat(z.cesta.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        z.fd = ::open(z.cesta.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (z.fd < 0) continue;
+        if (::flock(z.fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(z.fd, &st) != 0 || st.st_nlink != 1) continue;
+        if (citaj_od(z.fd, reinterpret_cast<char*>(&z.h), sizeof z.h, 0) != static_cast<qint64>(sizeof z.h) ||
+            std::memcmp(z.h.znacka, kZnackaZaznamu, sizeof z.h.znacka) != 0 || z.h.dlzka_kopie > 65536 ||
+            z.h.dlzka_ciela > 65536 || z.h.rozpisany < -1 || z.h.dlzka_slotu[0] < 0 || z.h.dlzka_slotu[1] < 0 ||
+            z.h.dlzka_slotu[0] > kKusNaMieste || z.h.dlzka_slotu[1] > kKusNaMieste)
+            continue;
+        QByteArray cesty(z.h.dlzka_kopie + z.h.dlzka_ciela, Qt::Uninitialized);
+        if (citaj_od(z.fd, cesty.data(), cesty.size(), sizeof z.h) != cesty.size()) continue;
+        z.kopia = cesty.left(z.h.dlzka_kopie);
+        z.ciel = cesty.mid(z.h.dlzka_kopie);
+        z.zmeneny = st.st_mtim;
+        f(std::move(z));
+    }
+}
+
+// Whether the file open as `fd` (`st`) is exactly what the write in place of
+// the record leaves when it is broken off at the piece it announced last:
+// the pieces before it new, that piece new up to some byte and former after
+// it, every piece after it former, and no change of the file later than
+// the record's last announcement (the clocks of both allow two seconds).
+bool ako_prerusene(const CitanyZaznam& z, int fd, const struct stat& st, int kopia) {
+    const qint64 dlzka = st.st_size;
+    const qint64 p = z.h.rozpisany;
+    const qint64 cas_suboru = static_cast<qint64>(st.st_ctim.tv_sec) * 1000 + st.st_ctim.tv_nsec / 1000000;
+    const qint64 cas_zaznamu = static_cast<qint64>(z.zmeneny.tv_sec) * 1000 + z.zmeneny.tv_nsec / 1000000;
+    if (cas_suboru > cas_zaznamu + 2000) return false;
+    QByteArray f(kKusNaMieste, Qt::Uninitialized);
+    QByteArray c(kKusNaMieste, Qt::Uninitialized);
+    for (qint64 j = 0; j < p; ++j) {
+        const qint64 od = j * kKusNaMieste;
+        if (citaj_od(fd, f.data(), kKusNaMieste, od) != kKusNaMieste ||
+            citaj_od(kopia, c.data(), kKusNaMieste, od) != kKusNaMieste || f != c)
+            return false;
+    }
+    if (p >= 0) {
+        const qint64 od = p * kKusNaMieste;
+        const qint64 nf = citaj_od(fd, f.data(), kKusNaMieste, od);
+        const qint64 nc = citaj_od(kopia, c.data(), kKusNaMieste, od);
+        const QByteArray stary = z.slot();
+        if (nf < 0 || nc < 0 || stary.size() != z.h.dlzka_slotu[p % 2]) return false;
+        qint64 m = 0;
+        while (m < nf && m < nc && f[m] == c[m]) ++m;
+        if (nf != std::max<qint64>(m, stary.size())) return false;
+        if (std::memcmp(f.constData() + m, stary.constData() + m, static_cast<size_t>(nf - m)) != 0) return false;
+    }
+    for (qint64 j = p + 1; j * kKusNaMieste < std::max(dlzka, z.h.stara_dlzka); ++j) {
+        const qint64 od = j * kKusNaMieste;
+        const qint64 stary = std::clamp<qint64>(z.h.stara_dlzka - od, 0, kKusNaMieste);
+        const qint64 nf = citaj_od(fd, f.data(), kKusNaMieste, od);
+        if (nf != stary || odtlacok(f.constData(), nf) != z.odtlacok_kusu(j)) return false;
+    }
+    return true;
+}
+
+// Whether the two open files hold the same bytes.
+bool rovnaky_obsah(int a, int b) {
+    QByteArray x(kKusNaMieste, Qt::Uninitialized);
+    QByteArray y(kKusNaMieste, Qt::Uninitialized);
+    for (qint64 od = 0;; od += kKusNaMieste) {
+        const qint64 n = citaj_od(a, x.data(), kKusNaMieste, od);
+        const qint64 m = citaj_od(b, y.data(), kKusNaMieste, od);
+        if (n < 0 || n != m || std::memcmp(x.constData(), y.constData(), static_cast<size_t>(n)) != 0) return false;
+        if (n < kKusNaMieste) return true;
+    }
+}
+
 // The permissions a new file gets from the user's umask.
 mode_t nove_opravnenia() {
     const mode_t maska = [] {
@@ -332,7 +648,103 @@ mode_t nove_opravnenia() {
     return 0666 & ~maska;
 }
 
+// Writes the bytes of `zdroj` over the file open as `cf` (locked), cuts it
+// to their length and syncs it, each piece announced to `zaznam` (when there
+// is one) before it is written. `zacaty` is set once a byte may have reached
+// the file.
+void prepis_na_mieste(int cf, int zdroj, const QString& ciel, ZaznamKopie* zaznam, bool& zacaty) {
+    QByteArray kus(kKusNaMieste, Qt::Uninitialized);
+    QByteArray stary(zaznam ? kKusNaMieste : 0, Qt::Uninitialized);
+    off_t od = 0;
+    for (qint64 j = 0;; ++j) {
+        const qint64 n = volaj(KrokUlozenia::ZapisNaMieste, ciel,
+                               [&] { return citaj_od(zdroj, kus.data(), kKusNaMieste, od); });
+        if (n < 0) zlyhanie(errno);
+        if (n == 0) break;
+        if (zaznam) {
+            const qint64 s = citaj_od(cf, stary.data(), kKusNaMieste, od);
+            if (s < 0) zlyhanie(errno);
+            zaznam->pred_kusom(j, stary.constData(), s);
+        }
+        for (qint64 z = 0; z < n;) {
+            zacaty = true;
+            const ssize_t w = volaj(KrokUlozenia::ZapisNaMieste, ciel, [&] {
+                return ::pwrite(cf, kus.constData() + z, static_cast<size_t>(n - z), od + z);
+            });
+            if (w <= 0) zlyhanie(w < 0 ? errno : 0);
+            z += w;
+        }
+        od += n;
+    }
+    zacaty = true;
+    if (volaj(KrokUlozenia::ZapisNaMieste, ciel, [&] { return ::ftruncate(cf, od); }) != 0) zlyhanie(errno);
+    if (volaj(KrokUlozenia::SynchronizaciaNaMieste, ciel, [&] { return ::fsync(cf); }) != 0) zlyhanie(errno);
+}
+
+// Whether a save of the ordinary file `ciel` (`st`) writes it in place: a
+// file with more than one name, another user's, or in a folder the user may
+// not write into.
+bool pise_sa_na_mieste(const QString& ciel, const struct stat& st) {
+    const bool cudzi = st.st_uid != ::geteuid() && ::geteuid() != 0;
+    return st.st_nlink > 1 || cudzi || !smie(QFileInfo(ciel).absolutePath(), W_OK | X_OK);
+}
+
+// An open file descriptor, closed with the object.
+struct Deskriptor {
+    int fd = -1;
+    explicit Deskriptor(int f) : fd(f) {}
+    ~Deskriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    Deskriptor(const Deskriptor&) = delete;
+    Deskriptor& operator=(const Deskriptor&) = delete;
+};
+
+// Opens the file a save writes in place, for reading its former content
+// too where the user may, and takes its lock.
+int otvor_na_mieste(const QString& ciel) {
+    const QByteArray c = QFile::encodeName(ciel);
+    int cf = volaj(KrokUlozenia::ZapisNaMieste, ciel,
+                   [&] { return ::open(c.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC); });
+    if (cf < 0 && errno == EACCES) cf = ::open(c.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (cf < 0) zlyhanie(errno);
+    try {
+        zamkni_cakaj(cf);
+    } catch (...) {
+        ::close(cf);
+        throw;
+    }
+    return cf;
+}
+
+// Removes the complete copy `kopia` when it is an ordinary file of the
+// user's own with one name that nothing holds locked.
+void odstran_kopiu(const QByteArray& kopia) {
+    const int fd = ::open(kopia.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        st.st_uid == ::geteuid() && st.st_nlink == 1)
+        ::unlink(kopia.constData());
+    ::close(fd);
+}
+
+// After a complete save of `ciel` (the former file `dev`/`ino`): the
+// complete copies that broken-off writes of it left are of no more use.
+void odstran_kopie(const QString& ciel, dev_t dev, ino_t ino) {
+    pre_zaznamy([&](CitanyZaznam&& z) {
+        if (z.h.zariadenie != static_cast<quint64>(dev) || z.h.inode != static_cast<quint64>(ino)) return;
+        odstran_kopiu(z.kopia);
+        z.odstran();
+    });
+    for (const QString& zaklad : {ciel, zaklad_v_programe(ciel)})
+        pre_zvysky(zaklad, true, [](const QByteArray& kopia, const struct stat&) { ::unlink(kopia.constData()); });
+}
+
 }  // namespace
+
+NeuplnyZapis::NeuplnyZapis(int cislo, const QString& subor, const QString& kopia)
+    : rt::RuntimeError(cislo), subor_(subor), kopia_(kopia) {}
 
 // The temporary file of a save of `ciel` (the file itself, no link to it),
 // open for writing and locked; removed unless it took the target's place.
@@ -346,44 +758,23 @@ public:
         struct stat st {};
         const bool je = ::stat(QFile::encodeName(ciel).constData(), &st) == 0 && S_ISREG(st.st_mode);
         stary_ = je;
-        const bool otvoreny_priecinok = smie(QFileInfo(ciel).absolutePath(), W_OK | X_OK);
-        // Another user's file that this user may write stays that user's.
-        const bool cudzi = je && st.st_uid != ::geteuid() && ::geteuid() != 0;
-        na_mieste_ = je && (st.st_nlink > 1 || !otvoreny_priecinok || cudzi);
-        QString zaklad = ciel;
-        if (na_mieste_ && !otvoreny_priecinok) {
+        if (je) {
+            dev_ = st.st_dev;
+            ino_ = st.st_ino;
+        }
+        na_mieste_ = je && pise_sa_na_mieste(ciel, st);
+        zaklad_ = ciel;
+        if (na_mieste_ && !smie(QFileInfo(ciel).absolutePath(), W_OK | X_OK)) {
             QDir().mkpath(ProgramFolder::predvoleny_priecinok());
-            zaklad = zaklad_v_programe(ciel);
+            zaklad_ = zaklad_v_programe(ciel);
         }
-        odstran_zvysky(zaklad);
-        for (int pokus = 0; pokus < 100; ++pokus) {
-            cesta_ = QFile::encodeName(nahodne_meno(zaklad));
-            // Exclusive creation fails on any name that is there, a link
-            // (also one that leads nowhere) included; nobody else may read
-            // what is written until it takes the target's permissions.
-            fd_ = volaj(KrokUlozenia::Vytvorenie, ciel_, [this] {
-                return ::open(cesta_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            });
-            if (fd_ < 0) {
-                if (errno == EEXIST) continue;
-                break;
-            }
-            // Locked while it is written. Another save's clean-up that took
-            // it between its creation and the lock removed it: another name.
-            zamkni(fd_);
-            struct stat otvoreny {};
-            if (::fstat(fd_, &otvoreny) == 0 && otvoreny.st_nlink > 0) return;
-            ::close(fd_);
-            fd_ = -1;
-            errno = EEXIST;
-        }
-        const int chyba = errno;
-        if (plny_disk(chyba)) throw rt::RuntimeError(rt::kChybaDiskPlny);
-        throw rt::RuntimeError(chyba_zapisu(QFileDevice::OpenError, ciel_));
+        odstran_zvysky(zaklad_);
+        fd_ = novy_subor(zaklad_, cesta_);
     }
     ~Medzisubor() {
         if (!hotovy_ && !ponechaj_) ::unlink(cesta_.constData());
         if (fd_ >= 0) ::close(fd_);
+        if (zaznam_ && ponechaj_) zaznam_->ponechaj();
         if (!zaloha_.isEmpty()) ::unlink(zaloha_.constData());
         if (zaloha_fd_ >= 0) ::close(zaloha_fd_);
     }
@@ -410,11 +801,29 @@ public:
         if (volaj(KrokUlozenia::Synchronizacia, ciel_, [this] { return ::fsync(fd_); }) != 0) zlyhanie(errno);
     }
 
-    // Before several files are replaced: a second name of the old file,
-    // under which it can be put back (none where the file system has no
-    // such names; that file then cannot be put back).
+    // Before several files are replaced: what puts the old file back. A
+    // file replaced by renaming keeps a second name (none where the file
+    // system has no such names; that file then cannot be put back); a file
+    // written in place, a synced copy of its former content.
     void zalohuj() {
-        if (na_mieste_ || !stary_) return;
+        if (!stary_) return;
+        if (na_mieste_) {
+            QByteArray meno;
+            zaloha_fd_ = novy_subor(zaklad_, meno);
+            zaloha_ = meno;
+            const int stary = ::open(QFile::encodeName(ciel_).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (stary < 0) zlyhanie(errno);
+            const Deskriptor zatvor(stary);
+            QByteArray kus(kKusNaMieste, Qt::Uninitialized);
+            for (qint64 od = 0;; od += kKusNaMieste) {
+                const qint64 n = citaj_od(stary, kus.data(), kKusNaMieste, od);
+                if (n < 0) zlyhanie(errno);
+                if (const int chyba = zapis_od(zaloha_fd_, kus.constData(), n, od)) zlyhanie(chyba);
+                if (n < kKusNaMieste) break;
+            }
+            if (::fsync(zaloha_fd_) != 0) zlyhanie(errno);
+            return;
+        }
         const QByteArray ciel = QFile::encodeName(ciel_);
         for (int pokus = 0; pokus < 100; ++pokus) {
             const QByteArray meno = QFile::encodeName(nahodne_meno(ciel_));
@@ -446,9 +855,24 @@ public:
     }
 
     // A target replaced by this save takes its old file back (or goes, when
-    // it was new).
-    void obnov() {
-        if (!hotovy_ || na_mieste_) return;
+    // it was new); one written in place takes its former content back, and
+    // its complete copy then goes. False when a target written in place
+    // could not be put back.
+    bool obnov() {
+        if (na_mieste_) {
+            if (!zacaty_ || hotovy_) return !zacaty_;
+            if (zaloha_fd_ < 0) return false;
+            try {
+                const Deskriptor cf(otvor_na_mieste(ciel_));
+                bool zacaty = false;
+                prepis_na_mieste(cf.fd, zaloha_fd_, ciel_, nullptr, zacaty);
+            } catch (const rt::RuntimeError&) {
+                return false;
+            }
+            ponechaj_ = false;
+            return true;
+        }
+        if (!hotovy_) return true;
         const QByteArray ciel = QFile::encodeName(ciel_);
         if (!zaloha_.isEmpty()) {
             if (::rename(zaloha_.constData(), ciel.constData()) == 0) zaloha_.clear();
@@ -456,9 +880,43 @@ public:
             ::unlink(ciel.constData());
         }
         synchronizuj(QFileInfo(ciel_).absolutePath());
+        return true;
+    }
+
+    // After the save went through: what broken-off writes of the former
+    // file left goes.
+    void po_ulozeni() const {
+        if (stary_) odstran_kopie(ciel_, dev_, ino_);
     }
 
 private:
+    // A new temporary file of `zaklad`, open for writing and locked.
+    int novy_subor(const QString& zaklad, QByteArray& cesta) const {
+        for (int pokus = 0; pokus < 100; ++pokus) {
+            cesta = QFile::encodeName(nahodne_meno(zaklad));
+            // Exclusive creation fails on any name that is there, a link
+            // (also one that leads nowhere) included; nobody else may read
+            // what is written until it takes the target's permissions.
+            const int fd = volaj(KrokUlozenia::Vytvorenie, ciel_, [&] {
+                return ::open(cesta.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            });
+            if (fd < 0) {
+                if (errno == EEXIST) continue;
+                break;
+            }
+            // Locked while it is written. Another save's clean-up that took
+            // it between its creation and the lock removed it: another name.
+            zamkni(fd);
+            struct stat otvoreny {};
+            if (::fstat(fd, &otvoreny) == 0 && otvoreny.st_nlink > 0) return fd;
+            ::close(fd);
+            errno = EEXIST;
+        }
+        const int chyba = errno;
+        if (plny_disk(chyba)) throw rt::RuntimeError(rt::kChybaDiskPlny);
+        throw rt::RuntimeError(chyba_zapisu(QFileDevice::OpenError, ciel_));
+    }
+
     // A folder's entries on the disk.
     static void synchronizuj(const QString& priecinok) {
         const int dir = ::open(QFile::encodeName(priecinok).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -491,13 +949,11 @@ private:
     // The complete copy is synced; it is written over the target (locked,
     // so that two saves in place do not mix), the target is cut to its
     // length and synced, and only then the copy goes. A write in place that
-    // failed half way leaves the copy.
+    // failed half way leaves the copy and its record, and says so.
     void zapis_na_mieste() {
-        const QByteArray ciel = QFile::encodeName(ciel_);
-        const int cf = volaj(KrokUlozenia::ZapisNaMieste, ciel_,
-                             [&] { return ::open(ciel.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC); });
-        if (cf < 0) zlyhanie(errno);
-        zamkni(cf);
+        const Deskriptor cf(otvor_na_mieste(ciel_));
+        struct stat st {};
+        if (::fstat(cf.fd, &st) != 0) zlyhanie(errno);
         // From here the copy is what the file is to hold: it keeps a name
         // that says so until the file holds it too.
         const QByteArray uplna = cesta_ + QFile::encodeName(kPriponaUplnej);
@@ -505,48 +961,40 @@ private:
             cesta_ = uplna;
             synchronizuj(QFileInfo(QFile::decodeName(cesta_)).absolutePath());
         }
-        ponechaj_ = true;
+        struct stat kopia {};
+        ::fstat(fd_, &kopia);
         try {
-            QByteArray kus(64 * 1024, Qt::Uninitialized);
-            off_t od = 0;
-            for (;;) {
-                const ssize_t n = volaj(KrokUlozenia::ZapisNaMieste, ciel_, [&] {
-                    return ::pread(fd_, kus.data(), static_cast<size_t>(kus.size()), od);
-                });
-                if (n < 0) zlyhanie(errno);
-                if (n == 0) break;
-                for (ssize_t z = 0; z < n;) {
-                    const ssize_t w = volaj(KrokUlozenia::ZapisNaMieste, ciel_, [&] {
-                        return ::pwrite(cf, kus.constData() + z, static_cast<size_t>(n - z), od + z);
-                    });
-                    if (w <= 0) zlyhanie(w < 0 ? errno : 0);
-                    z += w;
-                }
-                od += n;
-            }
-            if (volaj(KrokUlozenia::ZapisNaMieste, ciel_, [&] { return ::ftruncate(cf, od); }) != 0) zlyhanie(errno);
-            if (volaj(KrokUlozenia::SynchronizaciaNaMieste, ciel_, [&] { return ::fsync(cf); }) != 0)
-                zlyhanie(errno);
-        } catch (...) {
-            ::close(cf);
-            throw;
+            zaznam_ = ZaznamKopie::zaloz(cf.fd, st, QFile::encodeName(QFileInfo(ciel_).absoluteFilePath()),
+                                         QFile::encodeName(QFileInfo(QFile::decodeName(cesta_)).absoluteFilePath()),
+                                         kopia.st_size);
+            prepis_na_mieste(cf.fd, fd_, ciel_, zaznam_.get(), zacaty_);
+        } catch (const rt::RuntimeError& e) {
+            // Nothing written yet: the file is as it was, and the copy goes.
+            if (!zacaty_) throw;
+            ponechaj_ = true;
+            throw NeuplnyZapis(e.cislo(), ciel_, QFileInfo(QFile::decodeName(cesta_)).absoluteFilePath());
         }
-        ::close(cf);
         volaj(KrokUlozenia::OdstranenieKopie, ciel_, [this] { return ::unlink(cesta_.constData()); });
         hotovy_ = true;
+        zaznam_.reset();
         ::close(fd_);
         fd_ = -1;
     }
 
     QString ciel_;
+    QString zaklad_;
     QByteArray cesta_;
     QByteArray zaloha_;
+    std::unique_ptr<ZaznamKopie> zaznam_;
     int fd_ = -1;
     int zaloha_fd_ = -1;
+    dev_t dev_ = 0;
+    ino_t ino_ = 0;
     bool stary_ = false;
     bool na_mieste_ = false;
     bool hotovy_ = false;
     bool ponechaj_ = false;
+    bool zacaty_ = false;
 };
 
 PresmerovanieZapisu::PresmerovanieZapisu(int fd) : predtym_(t_presmerovanie) { t_presmerovanie = fd; }
@@ -559,30 +1007,172 @@ SkuskaKrokov::~SkuskaKrokov() { t_skuska = std::move(predtym_); }
 
 void zapis_riadky(const QString& cesta, const QStringList& riadky) { zapis_subory({{cesta, spoj_riadky(riadky)}}); }
 
-QString uplna_kopia(const QString& cesta) {
+namespace {
+
+QDateTime cas(const struct timespec& t) {
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(t.tv_sec) * 1000 + t.tv_nsec / 1000000);
+}
+
+// How good a find is: a broken-off write first, then a write that went
+// through, then a file changed later; the newer copy among equals.
+int poradie(StavKopie s) {
+    switch (s) {
+        case StavKopie::Prerusene: return 2;
+        case StavKopie::Dokoncene: return 1;
+        case StavKopie::ZmeneneNeskor: break;
+    }
+    return 0;
+}
+
+void ponukni_lepsiu(std::optional<UplnaKopia>& najlepsia, UplnaKopia k) {
+    if (!najlepsia || poradie(k.stav) > poradie(najlepsia->stav) ||
+        (poradie(k.stav) == poradie(najlepsia->stav) && k.vytvorena > najlepsia->vytvorena))
+        najlepsia = std::move(k);
+}
+
+}  // namespace
+
+std::optional<UplnaKopia> najdi_uplnu_kopiu(const QString& cesta) {
     const QString ciel = skutocny_ciel(cesta);
-    QString najnovsia;
-    struct timespec cas {};
+    const QByteArray c = QFile::encodeName(QFileInfo(ciel).absoluteFilePath());
+    const Deskriptor subor(::open(c.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (subor.fd < 0 || ::fstat(subor.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const std::array<qint64, 2> zrodeny = zrodenie(subor.fd);
+    std::optional<UplnaKopia> najlepsia;
+    QSet<QByteArray> zaznamenane;
+    pre_zaznamy([&](CitanyZaznam&& z) {
+        zaznamenane.insert(z.kopia);
+        const bool iny_subor = z.h.zrodenie[0] != 0 && zrodeny[0] != 0 &&
+                               (z.h.zrodenie[0] != zrodeny[0] || z.h.zrodenie[1] != zrodeny[1]);
+        if (z.h.zariadenie != static_cast<quint64>(st.st_dev) || z.h.inode != static_cast<quint64>(st.st_ino) ||
+            iny_subor) {
+            // The file of this name is another one now, and the file the
+            // record was of had no other name: it is gone.
+            if (z.ciel == c && z.h.mien == 1) {
+                odstran_kopiu(z.kopia);
+                z.odstran();
+            }
+            return;
+        }
+        const Deskriptor kopia(::open(z.kopia.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (kopia.fd < 0) {
+            if (errno == ENOENT) z.odstran();
+            return;
+        }
+        struct stat sk {};
+        if (::fstat(kopia.fd, &sk) != 0 || !S_ISREG(sk.st_mode) || sk.st_uid != ::geteuid() ||
+            sk.st_size != z.h.nova_dlzka || ::flock(kopia.fd, LOCK_SH | LOCK_NB) != 0)
+            return;
+        UplnaKopia k;
+        k.cesta = QFile::decodeName(z.kopia);
+        k.vytvorena = cas(sk.st_mtim);
+        k.subor_zmeneny = cas(st.st_mtim);
+        k.stav = st.st_size == sk.st_size && rovnaky_obsah(subor.fd, kopia.fd) ? StavKopie::Dokoncene
+                 : ako_prerusene(z, subor.fd, st, kopia.fd)                   ? StavKopie::Prerusene
+                                                                               : StavKopie::ZmeneneNeskor;
+        ponukni_lepsiu(najlepsia, std::move(k));
+    });
+    // A copy beside the file without a record (the program's folder took
+    // none): whether the file was changed after it cannot be told.
     for (const QString& zaklad : {ciel, zaklad_v_programe(ciel)}) {
-        pre_zvysky(zaklad, true, [&](const QByteArray& kopia, const struct stat& st) {
-            if (!najnovsia.isEmpty() && (st.st_mtim.tv_sec < cas.tv_sec ||
-                                        (st.st_mtim.tv_sec == cas.tv_sec && st.st_mtim.tv_nsec <= cas.tv_nsec)))
-                return;
-            najnovsia = QFile::decodeName(kopia);
-            cas = st.st_mtim;
+        pre_zvysky(zaklad, true, [&](const QByteArray& meno, const struct stat& sk) {
+            const QByteArray plna = QFile::encodeName(QFileInfo(QFile::decodeName(meno)).absoluteFilePath());
+            if (zaznamenane.contains(plna)) return;
+            const Deskriptor kopia(::open(meno.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            if (kopia.fd < 0) return;
+            UplnaKopia k;
+            k.cesta = QFile::decodeName(plna);
+            k.vytvorena = cas(sk.st_mtim);
+            k.subor_zmeneny = cas(st.st_mtim);
+            k.stav = st.st_size == sk.st_size && rovnaky_obsah(subor.fd, kopia.fd) ? StavKopie::Dokoncene
+                                                                                   : StavKopie::ZmeneneNeskor;
+            ponukni_lepsiu(najlepsia, std::move(k));
         });
     }
-    return najnovsia;
+    // The file holds the copy: on the disk too before the copy goes.
+    if (najlepsia && najlepsia->stav == StavKopie::Dokoncene) ::fsync(subor.fd);
+    return najlepsia;
+}
+
+QString uplna_kopia(const QString& cesta) {
+    const std::optional<UplnaKopia> k = najdi_uplnu_kopiu(cesta);
+    return k ? k->cesta : QString();
+}
+
+void zahod_kopiu(const QString& kopia) {
+    const QByteArray k = QFile::encodeName(QFileInfo(kopia).absoluteFilePath());
+    pre_zaznamy([&](CitanyZaznam&& z) {
+        if (z.kopia == k) z.odstran();
+    });
+    odstran_kopiu(k);
 }
 
 void obnov_z_kopie(const QString& cesta, const QString& kopia) {
-    QFile f(kopia);
-    otvor_na_citanie(f);
-    const QByteArray obsah = f.readAll();
-    if (f.error() != QFileDevice::NoError) throw rt::RuntimeError(rt::kChybaCestaSubor);
-    f.close();
+    over_ciel(cesta);
+    const QString ciel = skutocny_ciel(cesta);
+    const QByteArray k = QFile::encodeName(QFileInfo(kopia).absoluteFilePath());
+    const Deskriptor kf(::open(k.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (kf.fd < 0) throw rt::RuntimeError(errno == ENOENT ? rt::kChybaSuborNenajdeny : rt::kChybaCestaSubor);
+    struct stat sk {};
+    // A save that still writes from this copy holds it.
+    if (::fstat(kf.fd, &sk) != 0 || !S_ISREG(sk.st_mode) || ::flock(kf.fd, LOCK_EX | LOCK_NB) != 0)
+        throw rt::RuntimeError(rt::kChybaCestaSubor);
+    struct stat st {};
+    const bool je = ::stat(QFile::encodeName(ciel).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    if (je && pise_sa_na_mieste(ciel, st)) {
+        // The copy itself is written over the file, with a record of its
+        // own in place of the ones that named the copy before; the copy and
+        // the record go only once the file holds it, synced.
+        const Deskriptor cf(otvor_na_mieste(ciel));
+        if (::fstat(cf.fd, &st) != 0) zlyhanie(errno);
+        std::unique_ptr<ZaznamKopie> zaznam =
+            ZaznamKopie::zaloz(cf.fd, st, QFile::encodeName(QFileInfo(ciel).absoluteFilePath()), k, sk.st_size);
+        try {
+            if (zaznam) {
+                pre_zaznamy([&](CitanyZaznam&& z) {
+                    if (z.kopia == k) z.odstran();
+                });
+            }
+            bool zacaty = false;
+            prepis_na_mieste(cf.fd, kf.fd, ciel, zaznam.get(), zacaty);
+        } catch (...) {
+            if (zaznam) zaznam->ponechaj();
+            throw;
+        }
+        volaj(KrokUlozenia::OdstranenieKopie, ciel, [&] { return ::unlink(k.constData()); });
+        zaznam.reset();
+        // Older copies of the file are of no more use either.
+        odstran_kopie(ciel, st.st_dev, st.st_ino);
+        return;
+    }
+    QByteArray obsah(sk.st_size, Qt::Uninitialized);
+    if (citaj_od(kf.fd, obsah.data(), obsah.size(), 0) != obsah.size()) throw rt::RuntimeError(rt::kChybaCestaSubor);
+    // The save leaves the copy, which this restore holds, to go after it.
     zapis_subory({{cesta, obsah}});
-    ::unlink(QFile::encodeName(kopia).constData());
+    volaj(KrokUlozenia::OdstranenieKopie, ciel, [&] { return ::unlink(k.constData()); });
+    zahod_kopiu(kopia);
+}
+
+QString dovod_chyby(int cislo) {
+    switch (cislo) {
+        case rt::kChybaDiskPlny: return QStringLiteral("disk je plný");
+        case rt::kChybaCestaSubor: return QStringLiteral("súbor používa iný program, alebo je určený iba na čítanie");
+        case rt::kChybaPristup: return QStringLiteral("prístup k súboru bol odmietnutý");
+        case rt::kChybaSuborNenajdeny: return QStringLiteral("súbor nebol nájdený");
+        case rt::kChybaCesta: return QStringLiteral("cesta nebola nájdená");
+        default: return QStringLiteral("chyba č. ") + QString::number(cislo);
+    }
+}
+
+QString text_neuplneho_zapisu(const NeuplnyZapis& e, bool ponukne) {
+    QString text = QStringLiteral("Uloženie súboru ") + e.subor() + QStringLiteral(" bolo prerušené (chyba č. ") +
+                   QString::number(e.cislo()) + QStringLiteral(": ") + dovod_chyby(e.cislo()) +
+                   QStringLiteral("). Súbor je teraz neúplný. Jeho úplná kópia zostala uložená v súbore ") +
+                   e.kopia() + QStringLiteral(" .");
+    text += ponukne ? QStringLiteral(" Pri najbližšom otvorení súboru bude ponúknuté jeho obnovenie z tejto kópie.")
+                    : QStringLiteral(" Kópia sa odstráni, keď sa súbor znova celý uloží.");
+    return text;
 }
 
 void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
@@ -603,10 +1193,18 @@ void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
             if (!d->na_mieste()) d->premenuj();
         for (auto& d : docasne)
             if (d->na_mieste()) d->premenuj();
+    } catch (const rt::RuntimeError& e) {
+        bool vsetky = true;
+        for (auto& d : docasne) vsetky = d->obnov() && vsetky;
+        // A file written in place that has its former content back is no
+        // longer incomplete.
+        if (vsetky && dynamic_cast<const NeuplnyZapis*>(&e)) throw rt::RuntimeError(e.cislo());
+        throw;
     } catch (...) {
         for (auto& d : docasne) d->obnov();
         throw;
     }
+    for (auto& d : docasne) d->po_ulozeni();
 }
 
 ZapisSuboru::ZapisSuboru(const QString& cesta) : cesta_(cesta) {
@@ -673,6 +1271,7 @@ void ZapisSuboru::dokonci() {
         subor_.reset();
         throw;
     }
+    subor_->po_ulozeni();
     subor_.reset();
 }
 

@@ -5,12 +5,16 @@
 // not found, 70 permission denied). Only ordinary files are read or replaced:
 // a folder, a pipe or a device in the file's place is an access error (75).
 
+#include "platform/runtime.h"
+
+#include <QDateTime>
 #include <QFile>
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -66,7 +70,10 @@ QString citaj_prvy_riadok(const QString& cesta);
 // folder the user may not write into, is not replaced but written over in place, after its
 // complete new content was synced into such a temporary file (beside it, or
 // in the program's own folder when its folder is closed), which goes when
-// the write in place is synced. A target given as a link is followed to the
+// the write in place is synced; the file's lock, which two such saves take,
+// is waited for about two seconds, then the file is in use (75). A write in
+// place broken off fails with NeuplnyZapis and leaves the copy for the next
+// opening; the next complete save of the file removes it. A target given as a link is followed to the
 // file it names; nothing else beside the target is written or followed, and
 // what an interrupted save left there is removed at the next save only when
 // it is an unlocked ordinary file of the user's own, so that two programs
@@ -76,17 +83,57 @@ void zapis_riadky(const QString& cesta, const QStringList& riadky);
 // Writes several files that belong together (bytes as given), each through
 // its temporary file; the targets are replaced only after every one of them
 // was written completely, and a failure while they are replaced puts back
-// the ones already replaced, so a failed write leaves all of them as they
-// were.
+// the ones already replaced (those written in place from a synced copy of
+// their former content, after which their complete copies go), so a failed
+// write leaves all of them as they were.
 void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory);
-// The complete new content that a write in place of `cesta` broken off
-// left (its temporary file, named "<target>.tarvix-save.XXXXXX.uplna",
-// beside the target or in the program's own folder), the newest; empty
-// when there is none. The next save of the file removes it.
+// A write in place broken off after its first byte may have reached the
+// file: the file is incomplete, its complete new content waits in the copy
+// (with the error number of the failure, 61 for a full disk).
+class NeuplnyZapis : public rt::RuntimeError {
+public:
+    NeuplnyZapis(int cislo, const QString& subor, const QString& kopia);
+    const QString& subor() const { return subor_; }
+    const QString& kopia() const { return kopia_; }
+
+private:
+    QString subor_;
+    QString kopia_;
+};
+// The message of such a failure: the file incomplete, where its copy is,
+// and that the next opening of the file offers it (`ponukne`) or that the
+// next complete save of the file removes it.
+QString text_neuplneho_zapisu(const NeuplnyZapis& e, bool ponukne);
+// The reason of a failure by its run-time number, in words.
+QString dovod_chyby(int cislo);
+
+// What became of a file whose write in place was broken off.
+enum class StavKopie {
+    Prerusene,      // the file is exactly what the broken-off write left
+    ZmeneneNeskor,  // the file was changed after (or a copy without a record)
+    Dokoncene,      // the file holds the copy's content: the write went through
+};
+struct UplnaKopia {
+    QString cesta;  // the copy
+    StavKopie stav = StavKopie::Prerusene;
+    QDateTime vytvorena;      // when the copy was made
+    QDateTime subor_zmeneny;  // when the file was last changed
+};
+// The complete copy that a broken-off write in place of the file `cesta`
+// left, found by the file's identity whatever name it is opened by (a
+// record of each write in place is kept in the program's own folder), or
+// beside the name; the best one when there are several. None for a file
+// that is not there.
+std::optional<UplnaKopia> najdi_uplnu_kopiu(const QString& cesta);
+// Its path alone; empty when there is none.
 QString uplna_kopia(const QString& cesta);
-// Writes the content of such a copy into `cesta`, as a save does, and
-// removes the copy; the save's failures.
+// Writes the content of such a copy into `cesta`, as a save does (in place
+// where a save would write in place, taking the copy as its complete copy),
+// and removes the copy and its record only once the file holds the content,
+// synced. The save's failures; the copy stays after any of them.
 void obnov_z_kopie(const QString& cesta, const QString& kopia);
+// Removes a copy that is of no more use, and its record.
+void zahod_kopiu(const QString& kopia);
 class Medzisubor;
 // A file written in pieces, with the checks and failures of zapis_riadky:
 // the constructor checks the target and creates its temporary file,

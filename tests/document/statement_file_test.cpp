@@ -7,6 +7,7 @@
 #include "support/sample_statement.h"
 #include "zq_pomocky.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
@@ -717,66 +718,210 @@ TEST(StatementFileOpening, DialogCancelChangesNothingAndAChosenFileIsOpened) {
     EXPECT_TRUE(t.ctx().vykaz.vykaz_riadky[1].isEmpty());
 }
 
-// A statement with a second name whose save was killed while it was written
-// in place: the next opening offers the complete copy the save left. Taken
-// back, both names hold the whole statement and it opens complete; refused,
-// the damaged file is read as it stands and the copy stays.
-TEST(StatementFileOpen, ACopyLeftByASaveKilledInPlaceIsOfferedBack) {
-    for (const Odpoved odpoved : {Odpoved::Yes, Odpoved::No}) {
-        SCOPED_TRACE(static_cast<int>(odpoved));
-        TestContext zdroj;
-        napln_vzorovy_vykaz(zdroj.ctx().vykaz, 3, {4, 3, 3, 2});
-        const QString cesta = zdroj.cesta(QStringLiteral("s.ZQ"));
-        const QString druhe = zdroj.cesta(QStringLiteral("druhe.ZQ"));
-        ASSERT_TRUE(zapis_vykaz_do_suboru(zdroj.ctx(), cesta));
-        const QByteArray stary = obsah(cesta);
-        ASSERT_EQ(::link(QFile::encodeName(cesta).constData(), QFile::encodeName(druhe).constData()), 0);
+namespace {
+
+// A statement with three names (two in one folder, one in a folder of its
+// own) whose save in place was broken off: the save of `novy` fails the
+// `kolky`-th write in place with `chyba` (a full disk, reported through
+// the save's messages), or with 0 is killed before it in a child process.
+struct PrerusenyVykaz {
+    TestContext zdroj;
+    QString cesta, druhe, tretie;
+    QByteArray stary;
+    PrerusenyVykaz(const VelkostVykazu& n, int kolky, int chyba = 0, int16_t typ = 3) {
+        napln_vzorovy_vykaz(zdroj.ctx().vykaz, typ, n);
+        cesta = zdroj.cesta(QStringLiteral("s.ZQ"));
+        druhe = zdroj.cesta(QStringLiteral("druhe.ZQ"));
+        QDir(zdroj.dir.path()).mkdir(QStringLiteral("ine"));
+        tretie = zdroj.cesta(QStringLiteral("ine/tretie.ZQ"));
+        EXPECT_TRUE(zapis_vykaz_do_suboru(zdroj.ctx(), cesta));
+        stary = obsah(cesta);
+        EXPECT_EQ(::link(QFile::encodeName(cesta).constData(), QFile::encodeName(druhe).constData()), 0);
+        EXPECT_EQ(::link(QFile::encodeName(cesta).constData(), QFile::encodeName(tretie).constData()), 0);
         zdroj.ctx().vykaz.kn[1].kn_lv = QStringLiteral("987");
+        const auto uloz = [&] {
+            int volani = 0;
+            subory::SkuskaKrokov skuska([&](subory::KrokUlozenia k, const QString&) {
+                if (k != subory::KrokUlozenia::ZapisNaMieste || ++volani != kolky) return 0;
+                if (chyba == 0) ::_exit(0);
+                return chyba;
+            });
+            return zapis_vykaz_do_suboru(zdroj.ctx(), cesta);
+        };
+        if (chyba != 0) {
+            uloz();
+            return;
+        }
         const pid_t pid = ::fork();
         if (pid == 0) {
-            // Killed after the first piece was written over the file.
-            int volani = 0;
-            subory::SkuskaKrokov skuska([&volani](subory::KrokUlozenia k, const QString&) {
-                if (k == subory::KrokUlozenia::ZapisNaMieste && ++volani == 5) ::_exit(0);
-                return 0;
-            });
-            zapis_vykaz_do_suboru(zdroj.ctx(), cesta);
+            uloz();
             ::_exit(1);
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        const QByteArray poskodeny = obsah(cesta);
-        ASSERT_NE(poskodeny, stary);
-        const QString kopia = subory::uplna_kopia(cesta);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+};
+
+QString otazka_prerusenia(const QString& cesta, const QString& kopia) {
+    return QStringLiteral("Posledné uloženie súboru ") + cesta +
+           QStringLiteral(" bolo prerušené. Jeho úplná kópia zostala uložená v súbore ") + kopia +
+           QStringLiteral(" . Obnoviť súbor z tejto kópie ?");
+}
+
+}  // namespace
+
+// A statement whose save in place was killed: the next opening, by any of
+// its names (in its folder or another), offers the complete copy the save
+// left. Taken back, every name holds the whole statement and it opens
+// complete; refused, the damaged file is read as it stands and the copy
+// stays.
+TEST(StatementFileOpen, ACopyLeftByASaveKilledInPlaceIsOfferedBackUnderEveryName) {
+    for (const Odpoved odpoved : {Odpoved::Yes, Odpoved::No}) {
+        for (const int ktore : {0, 1, 2}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(odpoved)) + " " + std::to_string(ktore));
+            // Killed after the first piece was written over the file.
+            PrerusenyVykaz s({4, 3, 3, 2}, 5);
+            const QString otvorene = ktore == 0 ? s.cesta : ktore == 1 ? s.druhe : s.tretie;
+            const QByteArray poskodeny = obsah(s.cesta);
+            ASSERT_NE(poskodeny, s.stary);
+            const QString kopia = subory::uplna_kopia(s.cesta);
+            ASSERT_FALSE(kopia.isEmpty());
+            const QByteArray novy = obsah(kopia);
+
+            TestContext t;
+            t.spravy.odpovedz(odpoved);
+            Priebeh p;
+            const VysledokOtvorenia v = otvor_vykaz(otvorene, t.ctx(), p);
+            ASSERT_GE(t.spravy.spravy().size(), 1u);
+            EXPECT_EQ(t.spravy.spravy()[0].text, otazka_prerusenia(otvorene, kopia));
+            EXPECT_EQ(t.spravy.spravy()[0].tlacidla, Tlacidla::YesNo);
+            if (odpoved == Odpoved::Yes) {
+                EXPECT_EQ(v, VysledokOtvorenia::Nacitany);
+                EXPECT_EQ(t.spravy.spravy().size(), 1u);
+                EXPECT_EQ(t.ctx().vykaz.kn[1].kn_lv, QStringLiteral("987"));
+                for (const QString& meno : {s.cesta, s.druhe, s.tretie}) EXPECT_EQ(obsah(meno), novy);
+                struct stat a {}, b {};
+                ::stat(QFile::encodeName(s.cesta).constData(), &a);
+                ::stat(QFile::encodeName(s.tretie).constData(), &b);
+                EXPECT_EQ(a.st_ino, b.st_ino);
+                EXPECT_FALSE(QFileInfo::exists(kopia));
+            } else {
+                EXPECT_EQ(obsah(s.cesta), poskodeny);
+                EXPECT_TRUE(QFileInfo::exists(kopia));
+            }
+        }
+    }
+}
+
+// A full disk half way through a save in place: the save says that the file
+// is incomplete now, where its complete copy is, and that the next opening
+// offers it; that opening, by another name, offers it and puts it back.
+TEST(StatementFileWriting, ASaveBrokenOffInPlaceSaysTheFileIsIncompleteAndWhereItsCopyIs) {
+    for (const int16_t typ : {3, 4}) {
+        SCOPED_TRACE(typ);
+        PrerusenyVykaz s({1500, 3, 3, 2}, 5, ENOSPC, typ);
+        const QString kopia = subory::uplna_kopia(s.druhe);
         ASSERT_FALSE(kopia.isEmpty());
-        const QByteArray novy = obsah(kopia);
+        EXPECT_EQ(s.zdroj.spravy.texty(),
+                  QStringList{QStringLiteral("Uloženie súboru ") + s.cesta +
+                              QStringLiteral(" bolo prerušené (chyba č. 61: disk je plný). Súbor je teraz neúplný. "
+                                             "Jeho úplná kópia zostala uložená v súbore ") +
+                              kopia +
+                              QStringLiteral(" . Pri najbližšom otvorení súboru bude ponúknuté jeho obnovenie z tejto "
+                                             "kópie.")});
+        EXPECT_EQ(s.zdroj.spravy.spravy()[0].ikona, Ikona::Kriticka);
+        ASSERT_NE(obsah(s.cesta), obsah(kopia));
 
         TestContext t;
-        t.spravy.odpovedz(odpoved);
+        t.spravy.odpovedz(Odpoved::Yes);
         Priebeh p;
-        const VysledokOtvorenia v = otvor_vykaz(cesta, t.ctx(), p);
-        ASSERT_GE(t.spravy.spravy().size(), 1u);
-        EXPECT_EQ(t.spravy.spravy()[0].text, QStringLiteral("Posledné uloženie súboru ") + cesta +
-                                                 QStringLiteral(" bolo prerušené. Jeho úplná kópia zostala uložená "
-                                                                "v súbore ") +
-                                                 kopia + QStringLiteral(" . Obnoviť súbor z tejto kópie ?"));
-        EXPECT_EQ(t.spravy.spravy()[0].tlacidla, Tlacidla::YesNo);
-        if (odpoved == Odpoved::Yes) {
-            EXPECT_EQ(v, VysledokOtvorenia::Nacitany);
-            EXPECT_EQ(t.spravy.spravy().size(), 1u);
-            EXPECT_EQ(t.ctx().vykaz.kn[1].kn_lv, QStringLiteral("987"));
-            EXPECT_EQ(obsah(cesta), novy);
-            EXPECT_EQ(obsah(druhe), novy);
-            EXPECT_EQ(QFileInfo(cesta).size(), QFileInfo(druhe).size());
-            struct stat a {}, b {};
-            ::stat(QFile::encodeName(cesta).constData(), &a);
-            ::stat(QFile::encodeName(druhe).constData(), &b);
-            EXPECT_EQ(a.st_ino, b.st_ino);
-            EXPECT_FALSE(QFileInfo::exists(kopia));
-        } else {
-            EXPECT_EQ(obsah(cesta), poskodeny);
-            EXPECT_TRUE(QFileInfo::exists(kopia));
+        EXPECT_EQ(otvor_vykaz(s.tretie, t.ctx(), p), VysledokOtvorenia::Nacitany);
+        EXPECT_EQ(t.spravy.texty(), QStringList{otazka_prerusenia(s.tretie, kopia)});
+        EXPECT_EQ(t.ctx().vykaz.kn[1].kn_lv, QStringLiteral("987"));
+        EXPECT_EQ(t.ctx().vykaz.kn.pocet(), 1500);
+        EXPECT_FALSE(QFileInfo::exists(kopia));
+    }
+}
+
+// Putting the copy back fails (a full disk while it is written over the
+// file): the opening says so, naming the file, the copy and the reason,
+// reads nothing of the damaged file, and keeps the copy, which the next
+// opening offers again and puts back.
+TEST(StatementFileOpen, ARestoreThatFailsIsSaidKeepsTheCopyAndReadsNothing) {
+    PrerusenyVykaz s({1500, 3, 3, 2}, 5);
+    const QString kopia = subory::uplna_kopia(s.cesta);
+    ASSERT_FALSE(kopia.isEmpty());
+    const QByteArray poskodeny = obsah(s.cesta);
+    TestContext t;
+    nejaky_vykaz(t);
+    t.spravy.odpovedz(Odpoved::Yes);
+    Priebeh p;
+    {
+        int volani = 0;
+        subory::SkuskaKrokov skuska([&](subory::KrokUlozenia k, const QString&) {
+            return k == subory::KrokUlozenia::ZapisNaMieste && ++volani == 5 ? ENOSPC : 0;
+        });
+        EXPECT_EQ(otvor_vykaz(s.druhe, t.ctx(), p), VysledokOtvorenia::Chyba);
+    }
+    EXPECT_EQ(t.spravy.texty(),
+              (QStringList{otazka_prerusenia(s.druhe, kopia),
+                           QStringLiteral("Súbor ") + s.druhe + QStringLiteral(" sa nepodarilo obnoviť z kópie ") + kopia +
+                               QStringLiteral(" (chyba č. 61: disk je plný). Kópia zostala uložená; súbor nebol "
+                                              "načítaný.")}));
+    EXPECT_EQ(t.spravy.spravy()[1].ikona, Ikona::Kriticka);
+    EXPECT_EQ(t.ctx().vykaz.kn.pocet(), 0);
+    EXPECT_TRUE(t.ctx().vykaz.vykaz_cesta.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(kopia));
+    EXPECT_NE(obsah(s.cesta), obsah(kopia));
+
+    t.spravy.vymaz();
+    t.spravy.odpovedz(Odpoved::Yes);
+    EXPECT_EQ(otvor_vykaz(s.cesta, t.ctx(), p), VysledokOtvorenia::Nacitany);
+    EXPECT_EQ(t.spravy.texty(), QStringList{otazka_prerusenia(s.cesta, kopia)});
+    EXPECT_EQ(t.ctx().vykaz.kn[1].kn_lv, QStringLiteral("987"));
+    EXPECT_FALSE(QFileInfo::exists(kopia));
+    EXPECT_NE(obsah(s.tretie), poskodeny);
+}
+
+// A file saved completely after the copy was made (another user's save, a
+// backup copied over it) is not offered as an interrupted save: the
+// question says that the file was changed after the copy, with both times,
+// No first; No reads the file as it is and removes the copy.
+TEST(StatementFileOpen, AFileSavedCompletelyAfterTheCopyIsAskedAboutWithBothTimesNoFirst) {
+    for (const bool zo_zalohy : {false, true}) {
+        SCOPED_TRACE(zo_zalohy);
+        PrerusenyVykaz s({1500, 3, 3, 2}, 5);
+        const QString kopia = subory::uplna_kopia(s.cesta);
+        ASSERT_FALSE(kopia.isEmpty());
+        TestContext iny;
+        napln_vzorovy_vykaz(iny.ctx().vykaz, 3, {1400, 3, 3, 2});
+        iny.ctx().vykaz.kn[1].kn_lv = QStringLiteral("555");
+        const QString jeho = iny.cesta(QStringLiteral("jeho.ZQ"));
+        ASSERT_TRUE(zapis_vykaz_do_suboru(iny.ctx(), jeho));
+        {
+            // Written over as a program that knows nothing of the copy does.
+            QFile f(s.druhe);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(zo_zalohy ? s.stary : obsah(jeho));
         }
+        const QString cas = QFileInfo(s.cesta).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        const QString cas_kopie = QFileInfo(kopia).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        TestContext t;
+        Priebeh p;
+        EXPECT_EQ(otvor_vykaz(s.tretie, t.ctx(), p), VysledokOtvorenia::Nacitany);
+        ASSERT_EQ(t.spravy.spravy().size(), 1u);
+        const Sprava& otazka = t.spravy.spravy()[0];
+        EXPECT_EQ(otazka.text, QStringLiteral("Uloženie súboru ") + s.tretie +
+                                   QStringLiteral(" bolo prerušené a jeho úplná kópia z ") + cas_kopie +
+                                   QStringLiteral(" zostala v súbore ") + kopia +
+                                   QStringLiteral(" . Súbor bol potom zmenený (") + cas +
+                                   QStringLiteral("), je teda novší ako kópia. Nahradiť súbor touto staršou kópiou ?"
+                                                  "\r\n(Nie: súbor zostane, ako je, a kópia sa odstráni.)"));
+        EXPECT_EQ(otazka.tlacidla, Tlacidla::YesNo);
+        EXPECT_EQ(otazka.predvolene, 1);
+        EXPECT_EQ(t.ctx().vykaz.kn[1].kn_lv, zo_zalohy ? QStringLiteral("1001") : QStringLiteral("555"));
+        EXPECT_FALSE(QFileInfo::exists(kopia));
+        EXPECT_FALSE(subory::najdi_uplnu_kopiu(s.cesta).has_value());
     }
 }

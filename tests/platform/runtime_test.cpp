@@ -4,6 +4,7 @@
 #include "platform/runtime.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -904,7 +906,9 @@ TEST(Files, AFailedStepGivesItsNumberAndAnInterruptedOneIsRepeated) {
             EXPECT_EQ(cislo_zlyhania([&, &zapis = zapis] { zapis(p); }), c.cislo);
             EXPECT_TRUE(raz);
             // A write in place done but not synced: its complete copy stays.
-            const bool nesynchronizovany = c.krok == K::SynchronizaciaNaMieste && c.cislo != 0;
+            // (Several files together take their former content back.)
+            const bool nesynchronizovany =
+                c.krok == K::SynchronizaciaNaMieste && c.cislo != 0 && std::string(ako) != "several files";
             const QString kopia = subory::uplna_kopia(p);
             EXPECT_EQ(kopia.isEmpty(), !nesynchronizovany);
             if (nesynchronizovany) {
@@ -942,6 +946,344 @@ TEST(Files, SeveralFilesAreAllReplacedOrNone) {
             EXPECT_EQ(bajty(a), "stary a");
             EXPECT_EQ(bajty(c), "stary c");
             EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("a.XML"), QStringLiteral("c.XML")}));
+        }
+    }
+}
+
+namespace {
+
+using Krok = subory::KrokUlozenia;
+
+// A save of `obsah` into `cesta` in a child process, which fails the
+// `kolky`-th call of step `krok` with `chyba` and goes on, or with 0 is
+// killed before it. Gives the child's exit code: 0 killed, 1 saved, 61 or
+// 75 its failure (2 a failure that left the file incomplete and named no
+// copy).
+int uloz_a_preru(const QString& cesta, const QByteArray& obsah, Krok krok, int kolky, int chyba = 0) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int volani = 0;
+        subory::SkuskaKrokov skuska([&](Krok k, const QString&) {
+            if (k != krok || ++volani != kolky) return 0;
+            if (chyba == 0) ::_exit(0);
+            return chyba;
+        });
+        try {
+            subory::ZapisSuboru z(cesta);
+            z.pridaj(obsah.constData(), obsah.size());
+            z.dokonci();
+        } catch (const subory::NeuplnyZapis& e) {
+            ::_exit(QFileInfo::exists(e.kopia()) ? e.cislo() : 2);
+        } catch (const RuntimeError& e) {
+            ::_exit(e.cislo());
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+}
+
+// Contents of several pieces of a write in place; the new one differs from
+// the old one from its first byte on and is longer.
+const QByteArray kStary = QByteArray(200000, 's');
+const QByteArray kNovy = QByteArray(300000, 'n');
+
+// A statement with three names, two in one folder and one in another,
+// whose save in place was broken off while its second piece was written
+// (killed, or a full disk).
+struct PoskodenySubor {
+    QTemporaryDir d;
+    QString p, druhe, tretie;
+    explicit PoskodenySubor(int chyba = 0) {
+        QDir(d.path()).mkdir(QStringLiteral("a"));
+        QDir(d.path()).mkdir(QStringLiteral("b"));
+        p = d.filePath(QStringLiteral("a/s.ZQ"));
+        druhe = d.filePath(QStringLiteral("a/druhe.ZQ"));
+        tretie = d.filePath(QStringLiteral("b/tretie.ZQ"));
+        nastav(p, kStary);
+        ::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData());
+        ::link(QFile::encodeName(p).constData(), QFile::encodeName(tretie).constData());
+        // open, read, write, read, then the second piece's write
+        stav_ulozenia = uloz_a_preru(p, kNovy, Krok::ZapisNaMieste, 5, chyba);
+    }
+    int stav_ulozenia = -1;
+};
+
+}  // namespace
+
+// A write in place broken off leaves its complete copy, found by the file's
+// identity whatever name the file is opened by (beside the name saved, in
+// another folder); a full disk says the file is incomplete and where the
+// copy is. Put back through any name, every name holds the whole content,
+// and neither the copy nor its record stays.
+TEST(Files, ACopyIsFoundUnderEveryNameOfItsFileAndPutBackThroughAny) {
+    for (const int chyba : {0, ENOSPC}) {
+        SCOPED_TRACE(chyba);
+        PoskodenySubor s(chyba);
+        EXPECT_EQ(s.stav_ulozenia, chyba == 0 ? 0 : 61);
+        const QByteArray poskodeny = bajty(s.p);
+        ASSERT_NE(poskodeny, kStary);
+        ASSERT_NE(poskodeny, kNovy);
+        QString kopia;
+        for (const QString& meno : {s.p, s.druhe, s.tretie}) {
+            SCOPED_TRACE(meno.toStdString());
+            const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(meno);
+            ASSERT_TRUE(k.has_value());
+            EXPECT_EQ(k->stav, subory::StavKopie::Prerusene);
+            EXPECT_EQ(QFileInfo(k->cesta).absolutePath(), QFileInfo(s.p).absolutePath());
+            EXPECT_EQ(bajty(k->cesta), kNovy);
+            kopia = k->cesta;
+        }
+        subory::obnov_z_kopie(s.tretie, kopia);
+        for (const QString& meno : {s.p, s.druhe, s.tretie}) EXPECT_EQ(bajty(meno), kNovy);
+        EXPECT_EQ(stav(s.p).st_ino, stav(s.tretie).st_ino);
+        EXPECT_FALSE(subory::najdi_uplnu_kopiu(s.p).has_value());
+        EXPECT_EQ(v_priecinku(s.d.filePath(QStringLiteral("a"))),
+                  (QStringList{QStringLiteral("druhe.ZQ"), QStringLiteral("s.ZQ")}));
+        EXPECT_FALSE(QFileInfo::exists(ProgramFolder::predvoleny_priecinok() + QStringLiteral("/UplneKopie")));
+    }
+}
+
+// Putting a copy back that fails or is killed at any of its steps keeps the
+// copy until the file holds it: the next look finds it again as the copy of
+// a broken-off write (or, killed after the file holds it, as a write that
+// went through), and putting it back then gives the whole content. In place
+// for a file with several names; by renaming for one whose other names went.
+TEST(Files, ARestoreFailedOrKilledAtAnyStepKeepsTheCopy) {
+    const struct {
+        bool jedno_meno;
+        Krok krok;
+        int kolky;
+    } pripady[] = {
+        {false, Krok::ZapisNaMieste, 1},          {false, Krok::ZapisNaMieste, 3},
+        {false, Krok::ZapisNaMieste, 5},          {false, Krok::ZapisNaMieste, 7},
+        {false, Krok::SynchronizaciaNaMieste, 1}, {false, Krok::OdstranenieKopie, 1},
+        {true, Krok::Vytvorenie, 1},              {true, Krok::Zapis, 1},
+        {true, Krok::Synchronizacia, 1},          {true, Krok::Premenovanie, 1},
+        {true, Krok::OdstranenieKopie, 1},
+    };
+    for (const auto& c : pripady) {
+        for (const int chyba : {0, ENOSPC}) {
+            SCOPED_TRACE(std::to_string(c.jedno_meno) + " " + std::to_string(static_cast<int>(c.krok)) + " " +
+                         std::to_string(c.kolky) + " " + std::to_string(chyba));
+            PoskodenySubor s;
+            ASSERT_EQ(s.stav_ulozenia, 0);
+            if (c.jedno_meno) {
+                QFile::remove(s.druhe);
+                QFile::remove(s.tretie);
+            }
+            const QString kopia = subory::uplna_kopia(s.p);
+            ASSERT_FALSE(kopia.isEmpty());
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                int volani = 0;
+                subory::SkuskaKrokov skuska([&](Krok k, const QString&) {
+                    if (k != c.krok || ++volani != c.kolky) return 0;
+                    if (chyba == 0) ::_exit(0);
+                    return chyba;
+                });
+                try {
+                    subory::obnov_z_kopie(s.p, kopia);
+                } catch (const RuntimeError& e) {
+                    ::_exit(e.cislo());
+                }
+                ::_exit(1);
+            }
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+            const int koniec = WEXITSTATUS(status);
+            // An unlink that fails is no failure of the restore.
+            const bool prejde = c.krok == Krok::OdstranenieKopie && chyba != 0;
+            EXPECT_EQ(koniec, chyba == 0 ? 0 : prejde ? 1 : 61);
+            const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(s.p);
+            if (bajty(s.p) == kNovy) {
+                // The file holds the copy: at most a copy of no more use is left.
+                if (k) EXPECT_EQ(k->stav, subory::StavKopie::Dokoncene);
+                if (k) subory::zahod_kopiu(k->cesta);
+            } else {
+                ASSERT_TRUE(k.has_value());
+                EXPECT_EQ(k->stav, subory::StavKopie::Prerusene);
+                EXPECT_EQ(bajty(k->cesta), kNovy);
+                subory::obnov_z_kopie(s.p, k->cesta);
+                EXPECT_EQ(bajty(s.p), kNovy);
+            }
+            if (!c.jedno_meno) EXPECT_EQ(bajty(s.druhe), kNovy);
+            EXPECT_FALSE(subory::najdi_uplnu_kopiu(s.p).has_value());
+            EXPECT_EQ(v_priecinku(s.d.filePath(QStringLiteral("a"))).size(), c.jedno_meno ? 1 : 2);
+        }
+    }
+}
+
+// A copy older than a later complete save of its file is not taken for the
+// copy of a broken-off write: the file saved again by another program of
+// the user's removes it, and a file written over by another user or copied
+// from a backup is told apart (the file is not what the broken-off write
+// left).
+TEST(Files, ACopyOlderThanALaterCompleteSaveIsNotTakenForAnInterruptedOne) {
+    const QByteArray ina = QByteArray(250000, 'i');
+    const struct {
+        const char* ako;
+        std::function<void(const QString&)> zmen;
+        bool odstranena;
+    } pripady[] = {
+        {"saved again by the program", [](const QString& p) { subory::zapis_riadky(p, {QStringLiteral("iny")}); },
+         true},
+        {"written over by another user", [&](const QString& p) { nastav(p, ina); }, false},
+        {"copied from a backup", [](const QString& p) { nastav(p, kStary); }, false},
+        {"a backup's first piece new, a later one not",
+         [](const QString& p) { nastav(p, kNovy.left(65536) + kStary.mid(65536, 70000) + "x" + kStary.mid(135537)); },
+         false},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.ako);
+        PoskodenySubor s;
+        ASSERT_EQ(s.stav_ulozenia, 0);
+        const QString kopia = subory::uplna_kopia(s.p);
+        c.zmen(s.druhe);
+        const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(s.tretie);
+        if (c.odstranena) {
+            EXPECT_FALSE(k.has_value());
+            EXPECT_FALSE(QFileInfo::exists(kopia));
+            continue;
+        }
+        ASSERT_TRUE(k.has_value());
+        EXPECT_EQ(k->stav, subory::StavKopie::ZmeneneNeskor);
+        EXPECT_EQ(k->cesta, kopia);
+        EXPECT_EQ(k->subor_zmeneny, QFileInfo(s.p).lastModified());
+        subory::zahod_kopiu(k->cesta);
+        EXPECT_FALSE(QFileInfo::exists(kopia));
+        EXPECT_FALSE(subory::najdi_uplnu_kopiu(s.p).has_value());
+    }
+}
+
+// A save in place waits about two seconds for the file's lock held by
+// another program, then fails as a file in use, the file and its folder as
+// they were; once the lock is free it saves.
+TEST(Files, ASaveInPlaceWaitsForTheFilesLockAboutTwoSecondsThenFailsAsInUse) {
+    QTemporaryDir d;
+    const QString p = d.filePath(QStringLiteral("s.ZQ"));
+    nastav(p, "stary\r\n");
+    ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(d.filePath(QStringLiteral("t.ZQ"))).constData()),
+              0);
+    const int drzi = ::open(QFile::encodeName(p).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(drzi, LOCK_EX), 0);
+    QElapsedTimer cas;
+    cas.start();
+    EXPECT_EQ(cislo_zlyhania([&] { subory::zapis_riadky(p, {QStringLiteral("novy")}); }), 75);
+    EXPECT_GE(cas.elapsed(), 1900);
+    EXPECT_LT(cas.elapsed(), 6000);
+    EXPECT_EQ(bajty(p), "stary\r\n");
+    EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("s.ZQ"), QStringLiteral("t.ZQ")}));
+    EXPECT_FALSE(subory::najdi_uplnu_kopiu(p).has_value());
+    ::close(drzi);
+    subory::zapis_riadky(p, {QStringLiteral("novy")});
+    EXPECT_EQ(bajty(d.filePath(QStringLiteral("t.ZQ"))), "novy\r\n");
+}
+
+// Two saves in place of a large file at once, round after round, both begun
+// together: the file's lock keeps their writes apart, so that each name
+// holds one whole save (a save that found the lock taken too long fails as
+// a file in use and writes nothing).
+TEST(Files, TwoSavesInPlaceOfALargeFileNeverMix) {
+    QTemporaryDir d;
+    const QString p = d.filePath(QStringLiteral("s.ZQ"));
+    const QString druhe = d.filePath(QStringLiteral("druhe.ZQ"));
+    nastav(p, "stary");
+    ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
+    const QByteArray a = QByteArray(1200000, 'a');
+    const QByteArray b = QByteArray(1100000, 'b');
+    for (int kolo = 0; kolo < 8; ++kolo) {
+        SCOPED_TRACE(kolo);
+        std::atomic<int> pri_subore{0};
+        std::atomic<int> zlyhania{0};
+        const auto uloz = [&](const QByteArray& obsah) {
+            // Both saves open the file before either takes its lock.
+            subory::SkuskaKrokov skuska([&, otvoril = false](Krok k, const QString&) mutable {
+                if (k != Krok::ZapisNaMieste || otvoril) return 0;
+                otvoril = true;
+                ++pri_subore;
+                QElapsedTimer t;
+                t.start();
+                while (pri_subore.load() < 2 && t.elapsed() < 5000) std::this_thread::yield();
+                return 0;
+            });
+            try {
+                subory::ZapisSuboru z(p);
+                z.pridaj(obsah.constData(), obsah.size());
+                z.dokonci();
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.cislo(), 75);
+                EXPECT_EQ(dynamic_cast<const subory::NeuplnyZapis*>(&e), nullptr);
+                ++zlyhania;
+            }
+        };
+        std::thread ta(uloz, a);
+        std::thread tb(uloz, b);
+        ta.join();
+        tb.join();
+        EXPECT_LT(zlyhania.load(), 2);
+        const QByteArray teraz = bajty(p);
+        EXPECT_TRUE(teraz == a || teraz == b) << "mixed: " << teraz.size() << " bytes";
+        EXPECT_EQ(bajty(druhe), teraz);
+    }
+    EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("druhe.ZQ"), QStringLiteral("s.ZQ")}));
+}
+
+// Several files together, one of them written in place: a failure while it
+// is written puts its former content back, as the others', and leaves no
+// copy; a set broken off (killed) leaves the copy, which the next complete
+// write of the set removes.
+TEST(Files, SeveralFilesWithOneWrittenInPlaceAreAllPutBack) {
+    const std::pair<Krok, int> kroky[] = {
+        {Krok::ZapisNaMieste, 3}, {Krok::ZapisNaMieste, 5}, {Krok::ZapisNaMieste, 8}, {Krok::SynchronizaciaNaMieste, 1}};
+    for (const auto& [krok, kolky] : kroky) {
+        for (const int chyba : {ENOSPC, 0}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(krok)) + " " + std::to_string(kolky) + " " +
+                         std::to_string(chyba));
+            QTemporaryDir d;
+            const QString xml = d.filePath(QStringLiteral("a.XML"));
+            const QString txt = d.filePath(QStringLiteral("a.txt"));
+            nastav(xml, kStary);
+            nastav(txt, "stary txt");
+            ASSERT_EQ(::link(QFile::encodeName(xml).constData(), QFile::encodeName(d.filePath(QStringLiteral("b.XML"))).constData()),
+                      0);
+            const auto zapis = [&] { subory::zapis_subory({{xml, kNovy}, {txt, "novy txt"}}); };
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                int volani = 0;
+                subory::SkuskaKrokov skuska([&, krok = krok, kolky = kolky](Krok k, const QString& ciel) {
+                    if (k != krok || ciel != xml || ++volani != kolky) return 0;
+                    if (chyba == 0) ::_exit(0);
+                    return chyba;
+                });
+                try {
+                    zapis();
+                } catch (const subory::NeuplnyZapis&) {
+                    ::_exit(2);
+                } catch (const RuntimeError& e) {
+                    ::_exit(e.cislo());
+                }
+                ::_exit(1);
+            }
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+            const QStringList len_subory{QStringLiteral("a.XML"), QStringLiteral("a.txt"), QStringLiteral("b.XML")};
+            if (chyba != 0) {
+                EXPECT_EQ(WEXITSTATUS(status), 61);
+                EXPECT_EQ(bajty(xml), kStary);
+                EXPECT_EQ(bajty(txt), "stary txt");
+                EXPECT_EQ(v_priecinku(d.path()), len_subory);
+                EXPECT_FALSE(subory::najdi_uplnu_kopiu(xml).has_value());
+            } else {
+                EXPECT_EQ(WEXITSTATUS(status), 0);
+                zapis();
+                EXPECT_EQ(bajty(d.filePath(QStringLiteral("b.XML"))), kNovy);
+                EXPECT_EQ(v_priecinku(d.path()), len_subory);
+                EXPECT_FALSE(subory::najdi_uplnu_kopiu(xml).has_value());
+            }
         }
     }
 }

@@ -3,6 +3,8 @@
 // screen the windows are laid out for that is still common on laptops.
 #include "platform/ui/aplikacia.h"
 
+#include "support/priecinok_programu.h"
+
 #include <gtest/gtest.h>
 #include "tarvix_data_dir.h"
 
@@ -12,6 +14,7 @@ int main(int argc, char** argv) {
         platforma = QByteArrayLiteral("offscreen:configfile=" TARVIX_FIXTURES "/obrazovka_1366x768.json");
     qputenv("QT_QPA_PLATFORM", platforma);
     Aplikacia app(argc, argv);
+    vlastny_priecinok_programu();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
