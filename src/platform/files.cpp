@@ -486,7 +486,9 @@ public:
     }
     ~ZaznamKopie() {
         if (fd_ >= 0) ::close(fd_);
-        if (!cesta_.isEmpty()) ::unlink(cesta_.constData());
+        if (cesta_.isEmpty()) return;
+        ::unlink(cesta_.constData());
+        ::rmdir(QFile::encodeName(priecinok_zaznamov()).constData());
     }
     ZaznamKopie(const ZaznamKopie&) = delete;
     ZaznamKopie& operator=(const ZaznamKopie&) = delete;

@@ -1018,9 +1018,14 @@ struct PoskodenySubor {
 // copy is. Put back through any name, every name holds the whole content,
 // and neither the copy nor its record stays.
 TEST(Files, ACopyIsFoundUnderEveryNameOfItsFileAndPutBackThroughAny) {
+    const auto zaznamy = [] {
+        return v_priecinku(ProgramFolder::predvoleny_priecinok() + QStringLiteral("/UplneKopie"));
+    };
     for (const int chyba : {0, ENOSPC}) {
         SCOPED_TRACE(chyba);
+        const QStringList pred = zaznamy();
         PoskodenySubor s(chyba);
+        EXPECT_EQ(zaznamy().size(), pred.size() + 1);
         EXPECT_EQ(s.stav_ulozenia, chyba == 0 ? 0 : 61);
         const QByteArray poskodeny = bajty(s.p);
         ASSERT_NE(poskodeny, kStary);
@@ -1041,7 +1046,7 @@ TEST(Files, ACopyIsFoundUnderEveryNameOfItsFileAndPutBackThroughAny) {
         EXPECT_FALSE(subory::najdi_uplnu_kopiu(s.p).has_value());
         EXPECT_EQ(v_priecinku(s.d.filePath(QStringLiteral("a"))),
                   (QStringList{QStringLiteral("druhe.ZQ"), QStringLiteral("s.ZQ")}));
-        EXPECT_FALSE(QFileInfo::exists(ProgramFolder::predvoleny_priecinok() + QStringLiteral("/UplneKopie")));
+        EXPECT_EQ(zaznamy(), pred);
     }
 }
 
@@ -1182,10 +1187,12 @@ TEST(Files, ASaveInPlaceWaitsForTheFilesLockAboutTwoSecondsThenFailsAsInUse) {
     EXPECT_EQ(bajty(d.filePath(QStringLiteral("t.ZQ"))), "novy\r\n");
 }
 
-// Two saves in place of a large file at once, round after round, both begun
-// together: the file's lock keeps their writes apart, so that each name
-// holds one whole save (a save that found the lock taken too long fails as
-// a file in use and writes nothing).
+// Two saves in place of a large file at once, round after round: the first
+// to write waits after its first piece for the other to write all of its
+// own (a second). The file's lock keeps the other out meanwhile, so that
+// each name holds one whole save (a save that found the lock taken too long
+// fails as a file in use and writes nothing); without the lock the two
+// would mix.
 TEST(Files, TwoSavesInPlaceOfALargeFileNeverMix) {
     QTemporaryDir d;
     const QString p = d.filePath(QStringLiteral("s.ZQ"));
@@ -1194,19 +1201,32 @@ TEST(Files, TwoSavesInPlaceOfALargeFileNeverMix) {
     ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
     const QByteArray a = QByteArray(1200000, 'a');
     const QByteArray b = QByteArray(1100000, 'b');
-    for (int kolo = 0; kolo < 8; ++kolo) {
+    const auto cakaj = [](const std::atomic<bool>& na) {
+        QElapsedTimer t;
+        t.start();
+        while (!na.load() && t.elapsed() < 1000) std::this_thread::yield();
+    };
+    for (int kolo = 0; kolo < 4; ++kolo) {
         SCOPED_TRACE(kolo);
-        std::atomic<int> pri_subore{0};
+        std::atomic<int> poradie{0};
+        std::atomic<bool> prvy_zapisal{false};
+        std::atomic<bool> druhy_hotovy{false};
         std::atomic<int> zlyhania{0};
         const auto uloz = [&](const QByteArray& obsah) {
-            // Both saves open the file before either takes its lock.
-            subory::SkuskaKrokov skuska([&, otvoril = false](Krok k, const QString&) mutable {
-                if (k != Krok::ZapisNaMieste || otvoril) return 0;
-                otvoril = true;
-                ++pri_subore;
-                QElapsedTimer t;
-                t.start();
-                while (pri_subore.load() < 2 && t.elapsed() < 5000) std::this_thread::yield();
+            // Open, read, then the first piece's write: the save that gets
+            // there first is the first one.
+            subory::SkuskaKrokov skuska([&, volani = 0, kto = -1](Krok k, const QString&) mutable {
+                if (k == Krok::SynchronizaciaNaMieste && kto == 1) druhy_hotovy = true;
+                if (k != Krok::ZapisNaMieste) return 0;
+                ++volani;
+                if (volani == 3) {
+                    kto = poradie++;
+                    if (kto == 1) cakaj(prvy_zapisal);
+                }
+                if (volani == 4 && kto == 0) {
+                    prvy_zapisal = true;
+                    cakaj(druhy_hotovy);
+                }
                 return 0;
             });
             try {
