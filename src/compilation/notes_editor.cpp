@@ -168,8 +168,8 @@ UlozenaPoznamka uloz_poznamku(AppContext& ctx, EditorPoznamok& e, const QString&
 }
 
 QString text_aktualnej(const Statement& v, const EditorPoznamok& e) {
-    return e.pozn_aktualna >= 1 && e.pozn_aktualna <= v.pozn_zoznam.pocet() ? text_poznamky(v.pozn_zoznam[e.pozn_aktualna])
-                                                                            : QString();
+    const int a = e.pozn_aktualna;
+    return a >= 1 && a <= v.pozn_zoznam.pocet() ? text_poznamky(v.pozn_zoznam[a]) : QString();
 }
 
 bool zmaz_poznamku(AppContext& ctx, EditorPoznamok& e) {

@@ -126,8 +126,9 @@ QString vyber_dielciu_parcelu(AppContext& ctx, EditorPoznamok& e, int riadok);
 // The activation of the editor: the notes grid and the parts list refilled;
 // at the first activation of an opening the row of a new note is current
 // (Text1 is empty, so whatever is typed or taken into it is a new note), the
-// two lists start at the top and the predefined notes are read, at the others the rows chosen stay and the
-// predefined list is only refilled. Failures are reported.
+// two lists start at the top and the predefined notes are read; at the
+// others the rows chosen stay and the predefined list is only refilled.
+// Failures are reported.
 void aktivuj_editor(AppContext& ctx, EditorPoznamok& e);
 // The closing steps: the notes analysis, then the predefined notes file
 // written anew (unless it could not be read). Failures are reported.
