@@ -161,18 +161,24 @@ UlozenaPoznamka uloz_poznamku(AppContext& ctx, EditorPoznamok& e, const QString&
     if (!rt::Trim(text).isEmpty()) {
         ++e.pozn_aktualna;
         u.dalsia = true;
-        if (e.pozn_aktualna <= v.pozn_zoznam.pocet()) u.text = text_poznamky(v.pozn_zoznam[e.pozn_aktualna]);
+        u.text = text_aktualnej(v, e);
     }
     obnova_tabulky1(ctx, e);
     return u;
 }
 
-void zmaz_poznamku(AppContext& ctx, EditorPoznamok& e) {
+QString text_aktualnej(const Statement& v, const EditorPoznamok& e) {
+    const int a = e.pozn_aktualna;
+    return a >= 1 && a <= v.pozn_zoznam.pocet() ? text_poznamky(v.pozn_zoznam[a]) : QString();
+}
+
+bool zmaz_poznamku(AppContext& ctx, EditorPoznamok& e) {
     Statement& v = ctx.vykaz;
     if (na_novom_riadku(v, e)) {
         sprava(ctx, "Nemožno zmazať posledný záznam. ", Ikona::Informacia, kTitulokSprava);
-        return;
+        return false;
     }
+    bool zmazana = false;
     if (ctx.spravy().msgbox(QStringLiteral("Chcete naozaj odstrániť označenú poznámku ?"), Tlacidla::YesNo,
                             Ikona::Otaznik, kTitulokProgramu) == Odpoved::Yes &&
         e.pozn_aktualna >= 1) {
@@ -180,8 +186,10 @@ void zmaz_poznamku(AppContext& ctx, EditorPoznamok& e) {
         for (int i = e.pozn_aktualna; i < t.pocet(); ++i) t[i] = t[i + 1];
         t[t.pocet()] = QString();
         t.nastav_pocet(t.pocet() - 1);
+        zmazana = true;
     }
     obnova_tabulky1(ctx, e);
+    return zmazana;
 }
 
 void posun_poznamku(AppContext& ctx, EditorPoznamok& e, bool hore) {
@@ -370,7 +378,8 @@ void aktivuj_editor(AppContext& ctx, EditorPoznamok& e) {
         // the rows chosen: the text being edited still belongs to its note.
         const bool prva = !e.preddef_nacitane;
         if (prva) {
-            e.pozn_aktualna = 0;
+            // Text1 starts empty: it belongs to no note but a new one.
+            e.pozn_aktualna = ctx.vykaz.pozn_zoznam.pocet() + 1;
             e.pozn_preddef_aktualna = 0;
             e.dielcia_aktualna = 0;
         }

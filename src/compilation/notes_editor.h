@@ -31,7 +31,11 @@ struct EditorPoznamok {
     // The notes: column 0 the text, 1 the kind, 2 the parcel (the last two
     // too narrow to be seen); rows 1 to the count, then the row of a new note.
     Grid MSFlexGrid1;
-    // The row being edited: a note, or the count + 1 for a new one.
+    // The row being edited: a note, or the count + 1 for a new one. A store
+    // replaces the note of this row, so it is a note only while Text1 holds
+    // that note's text (or what the user made of it): an opening starts on
+    // the row of a new note, and a store or a deletion that brings another
+    // note under it hands that note's text to Text1.
     int pozn_aktualna = 0;
     // The kind the option buttons chose.
     int pozn_typ_vybrany = pozn_typ_cely_vykaz;
@@ -82,8 +86,13 @@ struct UlozenaPoznamka {
 // Stores the note typed (text, the kind chosen, the parcel shown) into the
 // current row. Every entry is then held in its full form.
 UlozenaPoznamka uloz_poznamku(AppContext& ctx, EditorPoznamok& e, const QString& text, const QString& parcela);
-// Deletes the current note after a question.
-void zmaz_poznamku(AppContext& ctx, EditorPoznamok& e);
+// The text of the current row for Text1: its note's, or nothing in the row
+// of a new note.
+QString text_aktualnej(const Statement& v, const EditorPoznamok& e);
+// Deletes the current note after a question; true when it was deleted (the
+// note that followed, or the row of a new note, is then current, and Text1
+// gets its text).
+bool zmaz_poznamku(AppContext& ctx, EditorPoznamok& e);
 // Moves the current note one place up or down.
 void posun_poznamku(AppContext& ctx, EditorPoznamok& e, bool hore);
 
@@ -115,9 +124,11 @@ QString poznamka_dielcej_parcely(const Statement& v, const QString& parcela, int
 QString vyber_dielciu_parcelu(AppContext& ctx, EditorPoznamok& e, int riadok);
 
 // The activation of the editor: the notes grid and the parts list refilled;
-// at the first activation of an opening the current rows start at the top and
-// the predefined notes are read, at the others the rows chosen stay and the
-// predefined list is only refilled. Failures are reported.
+// at the first activation of an opening the row of a new note is current
+// (Text1 is empty, so whatever is typed or taken into it is a new note), the
+// two lists start at the top and the predefined notes are read; at the
+// others the rows chosen stay and the predefined list is only refilled.
+// Failures are reported.
 void aktivuj_editor(AppContext& ctx, EditorPoznamok& e);
 // The closing steps: the notes analysis, then the predefined notes file
 // written anew (unless it could not be read). Failures are reported.

@@ -188,6 +188,35 @@ TEST(NotesEditor, StoringIntoANoteMovesToTheNext) {
     EXPECT_EQ(o.zoznam(), QStringList({"n1|5|", "n2|5|", "nova|1|120", "n4|1|120", "n5|5|"}));
 }
 
+// Text1 is empty at opening: a text typed there, a predefined note or the
+// note of a parcel made of several parts taken into it, is stored after the
+// notes there are, none of which it replaces.
+TEST(NotesEditor, AtOpeningATextIsStoredAsANewNote) {
+    const struct {
+        const char* nazov;
+        QString (*text)(Editor&);
+        QString poznamka;
+    } pripady[] = {
+        {"typed", [](Editor&) { return s("Vytýčené v teréne"); }, s("Vytýčené v teréne|5|")},
+        {"predefined", [](Editor& o) { return vyber_preddefinovanu(o.ctx(), o.e, 2); }, "druha|5|"},
+        {"parts", [](Editor& o) { return vyber_dielciu_parcelu(o.ctx(), o.e, 1); },
+         s("Parcela č. 120 sa v registri C KN skladá z dvoch dielov ( 100 m2 orná pôda, 100 m2 orná pôda, ).|5|")},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        Editor o;
+        o.kn("120", "1");
+        o.kn("120", "2");
+        o.zapis("prva\r\ndruha\r\n");
+        o.poznamky({"n1|5|", "n2|1|120"});
+        o.aktivuj();
+        EXPECT_EQ(o.e.pozn_aktualna, 3);
+        EXPECT_EQ(text_aktualnej(o.v(), o.e), QString());
+        EXPECT_TRUE(uloz_poznamku(o.ctx(), o.e, p.text(o), QString()).ulozena);
+        EXPECT_EQ(o.zoznam(), QStringList({"n1|5|", "n2|1|120", p.poznamka}));
+    }
+}
+
 // A refused store changes nothing: not the notes, not the flag, not the grid.
 TEST(NotesEditor, StoresRefused) {
     const QString chyba_uvodzoviek =
@@ -245,10 +274,11 @@ TEST(NotesEditor, TwoHundredNotes) {
     o.v().vykaz_zmeneny = false;
     o.e.pozn_aktualna = 50;
     o.t.spravy.odpovedz(Odpoved::Yes);
-    zmaz_poznamku(o.ctx(), o.e);
+    EXPECT_TRUE(zmaz_poznamku(o.ctx(), o.e));
     EXPECT_EQ(o.v().pozn_zoznam.pocet(), 199);
     EXPECT_EQ(o.e.pozn_aktualna, 50);
     EXPECT_EQ(o.v().pozn_zoznam[50], "p51|5|");
+    EXPECT_EQ(text_aktualnej(o.v(), o.e), "p51");
     EXPECT_EQ(o.e.MSFlexGrid1.Rows(), 201);
     EXPECT_FALSE(o.v().vykaz_zmeneny);  // deleting alone does not raise it
 }
@@ -315,10 +345,10 @@ TEST(NotesEditor, LaterActivationsKeepTheRowsChosen) {
     EXPECT_EQ(o.e.MSFlexGrid1.CellBackColor(3, 0), o.ctx().nastavenia.nast_farba_tabulka);
     uloz_poznamku(o.ctx(), o.e, "n3 opravena", QString());
     EXPECT_EQ(o.zoznam(), QStringList({"n1|5|", "n2|5|", "n3 opravena|5|"}));
-    // A new opening starts at the top.
+    // A new opening starts on the row of a new note, the lists at the top.
     EditorPoznamok nove;
     aktivuj_editor(o.ctx(), nove);
-    EXPECT_EQ(nove.pozn_aktualna, 1);
+    EXPECT_EQ(nove.pozn_aktualna, 4);
     EXPECT_EQ(nove.pozn_preddef_aktualna, 1);
     EXPECT_EQ(nove.dielcia_aktualna, 0);
 }
@@ -368,14 +398,15 @@ TEST(NotesEditor, DeletingAndMoving) {
     o.t.spravy.vymaz();
     o.e.pozn_aktualna = 10;
     o.t.spravy.odpovedz(Odpoved::No);
-    zmaz_poznamku(o.ctx(), o.e);
+    EXPECT_FALSE(zmaz_poznamku(o.ctx(), o.e));
     EXPECT_EQ(o.v().pozn_zoznam.pocet(), 10);
     EXPECT_EQ(o.t.spravy.spravy().back(), sprava("Chcete naozaj odstrániť označenú poznámku ?", Ikona::Otaznik,
                                                  kTitulokProgramu, Tlacidla::YesNo));
     o.t.spravy.odpovedz(Odpoved::Yes);
-    zmaz_poznamku(o.ctx(), o.e);
+    EXPECT_TRUE(zmaz_poznamku(o.ctx(), o.e));
     EXPECT_EQ(o.v().pozn_zoznam.pocet(), 9);
     EXPECT_EQ(o.e.pozn_aktualna, 10);
+    EXPECT_EQ(text_aktualnej(o.v(), o.e), QString());
     EXPECT_EQ(o.e.MSFlexGrid1.Rows(), 11);
     EXPECT_EQ(o.e.MSFlexGrid1.TextMatrix(10, 0), QString());
     EXPECT_FALSE(o.v().vykaz_zmeneny);  // neither moving nor deleting raises it

@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -227,8 +228,13 @@ void Form17::prepoj_udalosti() {
     udalosti::Click(Command[6], [this] { Command6_Click(); });
     udalosti::Click(Command[7], [this] { Command7_Click(); });
     udalosti::Click(Command[8], [this] {
-        zmaz_poznamku(ctx, e_);
+        const bool zmazana = zmaz_poznamku(ctx, e_);
         po_obnove();
+        // Another note is current now: the text shown is its own.
+        if (zmazana) {
+            Text[1]->setText(text_aktualnej(ctx.vykaz, e_));
+            pole_nacitane_ = stav_pola();
+        }
     });
     udalosti::Click(Command[9], [this] { zmaz_preddefinovanu(ctx, e_); });
     connect(UpDown2, &UpDown::UpClick, this, udalosti::chranene(this, [this] {
@@ -286,8 +292,15 @@ void Form17::Form_Activate() {
 void Form17::po_obnove() {
     Text[3]->setText(cislo_riadku(e_.pozn_aktualna));
     // The window grows, as far as the screen leaves room, so that the notes
-    // grid shows all its columns; the controls beside it move.
-    okno::rozsir(this, MSFlexGrid1->geometry().right() - 2, MSFlexGrid1->chybajuca_sirka());
+    // grid shows all its columns; the controls beside it move. A note longer
+    // than the text column widens the column, not the window: the grid
+    // scrolls sideways to it.
+    const int dlhsi_text = std::max(0, MSFlexGrid1->columnWidth(0) - twips_na_pixely(kSirkaTextuPoznamky));
+    okno::rozsir(this, MSFlexGrid1->geometry().right() - 2, MSFlexGrid1->chybajuca_sirka() - dlhsi_text);
+    // The heading then stands at the column's left end, over the part shown,
+    // not in the middle of the column.
+    if (dlhsi_text > 0 && MSFlexGrid1->chybajuca_sirka() > 0)
+        e_.MSFlexGrid1.setCellAlignment(0, 0, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void Form17::zobraz_dlzku(const QLineEdit* t) { Panel[5]->setText(QString::number(t->text().size())); }

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -146,7 +147,7 @@ TEST(Form17, OpensFromTheStatementWindowAndReturnsWithARebuild) {
     EXPECT_EQ(f.Frame1->title(), s(" Editácia a vstup poznámok "));
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(o.f06->isVisible());
-    EXPECT_EQ(f.Text[3]->text(), "01");
+    EXPECT_EQ(f.Text[3]->text(), "02");  // the row of a new note
     EXPECT_TRUE(f.Option[5]->isChecked());
     EXPECT_EQ(f.Combo1->count(), 1);
     EXPECT_EQ(f.Combo1->currentText(), QString());
@@ -310,6 +311,8 @@ TEST(Form17, StoreDeleteAndMoveThroughTheControls) {
     f.Command[8]->click();
     EXPECT_EQ(o.zoznam(), QStringList({"n1|5|", "n2|5|", "nova|1|120", "n5|5|"}));
     EXPECT_EQ(f.Text[3]->text(), "03");
+    // The note now current shows its own text, which a store keeps.
+    EXPECT_EQ(f.Text[1]->text(), "nova");
     EXPECT_FALSE(o.v().vykaz_zmeneny);
     f.MSFlexGrid1_MouseUp(4);
     f.UpDown2->dole()->click();
@@ -384,6 +387,73 @@ TEST(Form17, DoubleClicksFillTheText) {
     EXPECT_EQ(f.editor().pozn_preddef, QStringList({"", "tretia"}));
     f.Command[2]->click();
     EXPECT_EQ(o.obsah_poznamok(), QByteArray("\r\ntretia\r\n"));
+}
+
+// At opening the text typed, or a predefined note or the note of a parcel
+// made of several parts taken by a double click, is stored as a new note
+// after those there are.
+TEST(Form17, AtOpeningATextIsStoredAsANewNote) {
+    const QString dielcia =
+        s("Parcela č. 120 sa v registri C KN skladá z dvoch dielov ( 500 m2 orná pôda, 300 m2 záhrada, ).");
+    const struct {
+        const char* nazov;
+        GridView* Form17::*mriezka;  // double-clicked on row 1, or nothing: typed
+        QString text;
+    } pripady[] = {
+        {"typed", nullptr, s("Vytýčené v teréne")},
+        {"predefined", &Form17::MSFlexGrid2, s("Hranica bola vytýčená.")},
+        {"parts", &Form17::MSFlexGrid3, dielcia},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        Okno o;
+        o.kn("120", "1", "500", s("orná pôda"), "120/1");
+        o.kn("120", "2", "300", s("záhrada"), "120/2");
+        zapis_zoznam(o.ctx(), kSuborPoznamok, {s("Hranica bola vytýčená.")});
+        o.poznamky({"n1|5|", "n2|2|120/1"});
+        Form17& f = o.otvor();
+        f.show();
+        QApplication::setActiveWindow(&f);
+        spracuj();
+        EXPECT_EQ(f.Text[3]->text(), "03");
+        if (p.mriezka) dvojklik(f.*p.mriezka, 1);
+        else f.Text[1]->setText(p.text);
+        EXPECT_EQ(f.Text[1]->text(), p.text);
+        f.Command[1]->click();
+        EXPECT_EQ(o.zoznam(), QStringList({"n1|5|", "n2|2|120/1", p.text + "|5|"}));
+        EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'|').toStdString();
+    }
+}
+
+// A note longer than the notes grid, stored and then found at the next
+// opening, leaves the window the size it has with short notes: the grid
+// scrolls sideways to the note, its heading standing at the left.
+TEST(Form17, ALongNoteDoesNotWidenTheWindow) {
+    const QString dlha = s("Hranica pozemku bola vytýčená a označená v teréne. ").repeated(12);
+    Okno o;
+    o.poznamky({"kratka|5|"});
+    Form17* f = &o.otvor();
+    const QSize velkost = f->size();
+    const QRect ulozit = f->Command[1]->geometry();
+    f->Text[1]->setText(dlha);
+    f->Command[1]->click();
+    ASSERT_EQ(o.zoznam(), QStringList({"kratka|5|", dlha + "|5|"}));
+    for (const char* kedy : {"stored", "opened again"}) {
+        SCOPED_TRACE(kedy);
+        spracuj();
+        EXPECT_EQ(f->size(), velkost);
+        EXPECT_EQ(f->Command[1]->geometry(), ulozit);
+        const GridView* v = f->MSFlexGrid1;
+        EXPECT_GT(v->columnWidth(0), v->width());
+        EXPECT_GT(v->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(v->grid()->CellAlignment(0, 0) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        f->Command[2]->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        o.f06->Command[7]->click();
+        QCoreApplication::processEvents();
+        f = o.forms.find<Form17>();
+        ASSERT_NE(f, nullptr);
+    }
 }
 
 TEST(Form17, SmallerControls) {
