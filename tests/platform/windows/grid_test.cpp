@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -882,6 +883,61 @@ TEST(GridView, AColumnOfNumbersIsAsWideAsItsWidestNumberMeasuredWhole) {
             for (const QString& t : cisla[c]) najsirsie = std::max(najsirsie, okno::sirka_textu(fm, t));
             EXPECT_EQ(v.columnWidth(c) - v.columnWidth(n), najsirsie - okno::sirka_textu(fm, slovo)) << c;
         }
+    }
+}
+
+// A number's width counts what its last character reaches out past its
+// advance, as measuring the text whole does: texts ending in each character
+// of numbers (and starting with each), in the faces the program's fonts come
+// to at the grids' sizes, are as wide as measured whole, to the pixel. A face
+// not installed is left out.
+TEST(GridView, ANumberIsAsWideAsMeasuredWholeWhateverItsLastCharacter) {
+    struct Pismo {
+        const char* tvar;
+        double body;   // point size, or 0 for the pixel size
+        int pixely;
+    };
+    const Pismo pisma[] = {
+        {"DejaVu Sans", 8, 0}, {"DejaVu Sans", 8.25, 0}, {"DejaVu Sans", 9, 0}, {"DejaVu Sans", 0, 7},
+        {"Liberation Sans", 8, 0}, {"Liberation Sans", 9, 0},
+        {"DejaVu Sans Mono", 0, 9}, {"DejaVu Sans Mono", 9, 0},
+        {"Liberation Mono", 0, 9}, {"Liberation Mono", 9, 0},
+        {"Nimbus Sans Narrow", 8, 0}, {"Nimbus Sans Narrow", 9, 0},
+        {"Nimbus Mono PS", 0, 9},
+    };
+    const QString znaky = QStringLiteral("0123456789.,-/;+");
+    QStringList texty;
+    // Each wider than the narrowest column a view shows.
+    for (const QChar z : znaky)
+        for (const QString& pred : {QStringLiteral("1 234 567 8"), QStringLiteral("12 345,678 9"),
+                                    QStringLiteral("-7/100 000 0"), QStringLiteral("4 711;4 712+")})
+            texty << pred + z;
+    for (const QChar z : znaky + u' ') texty << z + QStringLiteral("10 000 000,5");
+    const QString slovo = QStringLiteral("Výmera");
+    const int n = static_cast<int>(texty.size());
+    for (const Pismo& p : pisma) {
+        QFont f(QString::fromUtf8(p.tvar));
+        if (p.body > 0) f.setPointSizeF(p.body);
+        else f.setPixelSize(p.pixely);
+        if (QFontInfo(f).family() != f.family()) continue;
+        SCOPED_TRACE(testing::Message() << p.tvar << " " << (p.body > 0 ? p.body : p.pixely) << (p.body > 0 ? " pt" : " px"));
+        Grid g;
+        g.setCols(n + 1);
+        g.setRows(1);
+        g.setFixedRows(0);
+        g.setFixedCols(0);
+        for (int c = 0; c <= n; ++c) g.setColWidth(c, 30);
+        GridView v;
+        v.setFont(f);
+        v.setGrid(&g);
+        g.setRedraw(false);
+        g.setTextMatrix(0, n, slovo);
+        for (int c = 0; c < n; ++c) g.setTextMatrix(0, c, texty[c]);
+        g.setRedraw(true);
+        const QFontMetrics fm(f);
+        for (int c = 0; c < n; ++c)
+            EXPECT_EQ(v.columnWidth(c) - v.columnWidth(n), okno::sirka_textu(fm, texty[c]) - okno::sirka_textu(fm, slovo))
+                << texty[c].toStdString();
     }
 }
 
