@@ -53,23 +53,51 @@ int sirka_bunky(const Grid& g, const QFont& pismo, int r, int c) {
     return okno::sirka_textu(QFontMetrics(f), g.text_bunky(r, c).left(n)) + kOkrajBunky;
 }
 
+// The characters of numbers whose widths add up (scita_znaky), each with its
+// advance and, as a text's last character, the part of it that reaches out
+// past its advance (its overhang), both in 64ths of a pixel; 0 for another
+// character.
+struct Scitatelne {
+    std::array<int, 0x80> sirka{};
+    std::array<int, 0x80> presah{};
+};
+
+// A number's width in whole pixels, as measuring it whole gives it: the sum of
+// its characters' advances and its last character's overhang, rounded up;
+// -1 for a text with another character.
+int sirka_cisla(const Scitatelne& s, QStringView text) {
+    int w = 0;
+    char16_t posledny = 0;
+    for (const QChar z : text) {
+        posledny = z.unicode();
+        if (posledny >= s.sirka.size() || s.sirka[posledny] == 0) return -1;
+        w += s.sirka[posledny];
+    }
+    return (w + s.presah[posledny] + 63) / 64;
+}
+
 // Whether the font `f` sets the characters `znaky` side by side with no
-// kerning among them, so that a text made only of them is as wide as the sum
-// of its characters' advances, rounded up to a whole pixel; their advances in
-// 64ths of a pixel in `s` if so.
-using Scitatelne = std::array<int, 0x80>;
+// kerning among them, so that a text made only of them is as wide, measured
+// whole, as sirka_cisla adds up: the layout counts only the advances and the
+// last character's overhang (no first character's bearing); their advances
+// and overhangs in `s` if so.
 bool scita_znaky(const QFont& f, const QString& znaky, Scitatelne& s) {
     const QFontMetrics miera(f);
     const QFontMetricsF presna(f);
     s = {};
-    // Advances in whole 64ths (as the layout adds them up), none of them 0.
+    // Widths in whole 64ths (as the layout adds them up).
     auto v_64 = [](qreal sirka, int& w) {
         const qreal x = sirka * 64;
         w = static_cast<int>(std::lround(x));
-        return x == w && w > 0;
+        return x == w;
     };
-    for (const QChar z : znaky)
-        if (!v_64(presna.horizontalAdvance(z), s[z.unicode()])) return false;
+    // Advances, none of them 0.
+    for (const QChar z : znaky) {
+        int& w = s.sirka[z.unicode()];
+        if (!v_64(presna.horizontalAdvance(z), w) || w <= 0) return false;
+    }
+    QTextOption moznosti;
+    moznosti.setWrapMode(QTextOption::NoWrap);
     // Each pair side by side in one line, laid out once: every character
     // stands its own advance after the one before it (one glyph each, in
     // order, none moved by its neighbour).
@@ -78,9 +106,7 @@ bool scita_znaky(const QFont& f, const QString& znaky, Scitatelne& s) {
         for (const QChar b : znaky) pary += QString(a) + b;
     pary += u'0';
     QTextLayout rozlozenie(pary, f);
-    QTextOption bez_zalomenia;
-    bez_zalomenia.setWrapMode(QTextOption::NoWrap);
-    rozlozenie.setTextOption(bez_zalomenia);
+    rozlozenie.setTextOption(moznosti);
     rozlozenie.beginLayout();
     rozlozenie.createLine();
     rozlozenie.endLayout();
@@ -90,22 +116,48 @@ bool scita_znaky(const QFont& f, const QString& znaky, Scitatelne& s) {
     if (miesta.size() != pary.size()) return false;
     for (qsizetype i = 0; i + 1 < pary.size(); ++i) {
         int w = 0;
-        if (!v_64(miesta[i + 1].x() - miesta[i].x(), w) || w != s[pary[i].unicode()]) return false;
+        if (!v_64(miesta[i + 1].x() - miesta[i].x(), w) || w != s.sirka[pary[i].unicode()]) return false;
+    }
+    // A text's ends: each character after a 0, then each before a 0, laid
+    // out in lines of two. A line is wider than its advances by its last
+    // character's overhang, whatever its first character. (A blank does not
+    // end a number and reaches out nowhere at its start.)
+    QString konce;
+    for (const QChar z : znaky)
+        if (z != u' ') konce += QString(u'0') + z;
+    for (const QChar z : znaky)
+        if (z != u' ') konce += QString(z) + u'0';
+    QTextLayout riadky(konce, f);
+    moznosti.setWrapMode(QTextOption::WrapAnywhere);
+    riadky.setTextOption(moznosti);
+    riadky.beginLayout();
+    for (qsizetype i = 0; i < konce.size(); i += 2) {
+        QTextLine riadok = riadky.createLine();
+        if (!riadok.isValid()) break;
+        riadok.setNumColumns(2);
+    }
+    riadky.endLayout();
+    if (riadky.lineCount() * 2 != konce.size()) return false;
+    for (int i = 0; i < riadky.lineCount(); ++i) {
+        const QTextLine riadok = riadky.lineAt(i);
+        int presah = 0;
+        if (riadok.textStart() != 2 * i || riadok.textLength() != 2 ||
+            !v_64(riadok.naturalTextWidth() - riadok.horizontalAdvance(), presah) || presah < 0)
+            return false;
+        if (i < riadky.lineCount() / 2) s.presah[konce[2 * i + 1].unicode()] = presah;
+        else if (presah != s.presah[u'0']) return false;
     }
     // The whole measuring rounds the sum up.
-    for (const QString& t : {znaky + u'0', QStringLiteral(" 1"), QStringLiteral("10 000,25"), QStringLiteral("-7/1.")}) {
-        int w = 0;
-        for (const QChar z : t) w += s[z.unicode()];
-        if (okno::sirka_textu(miera, t) != (w + 63) / 64) return false;
-    }
+    for (const QString& t : {znaky + u'0', QStringLiteral(" 1"), QStringLiteral("10 000,25"), QStringLiteral("-7/1."),
+                             QStringLiteral("12/")})
+        if (okno::sirka_textu(miera, t) != sirka_cisla(s, t)) return false;
     return true;
 }
 
 // The characters of numbers and of lists of them that the font `f` sets so
-// (scita_znaky), each with its advance in 64ths of a pixel (0 for another
-// character): digits, blank, point, comma, dash, slash, and where the font
+// (scita_znaky): digits, blank, point, comma, dash, slash, and where the font
 // sets them so too, semicolon and plus ("1 234,56", "12/3", "101;102",
-// "18+15"); all 0 for a font that sets numbers otherwise. Checked once per font.
+// "18+15"); none for a font that sets numbers otherwise. Checked once per font.
 const Scitatelne& scitatelne_znaky(const QFont& f) {
     static QHash<QString, Scitatelne> overene;
     const QString kluc = f.key();
@@ -523,16 +575,6 @@ std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky
     const Scitatelne& scitatelne = scitatelne_znaky(font());
     // Texts measured whole are kept across refills, but not without end.
     if (m.presne.size() > 65536) m.presne.clear();
-    // A number's width (-1 for another text), added up from its characters.
-    auto cislo = [&](QStringView text) {
-        int w = 0;
-        for (const QChar z : text) {
-            const char16_t u = z.unicode();
-            if (u >= scitatelne.size() || scitatelne[u] == 0) return -1;
-            w += scitatelne[u];
-        }
-        return (w + 63) / 64;
-    };
     // Another text's width reckoned from its letters' widths.
     auto odhad = [&](QStringView text) {
         int w = 0;
@@ -566,7 +608,7 @@ std::vector<int> GridView::sirky_textov(const std::vector<Grid::Spojenie>& bloky
             else {
                 // A number's width is kept as measured.
                 const QStringView text = QStringView(*texty[i]).left(n);
-                const int presna = cislo(text);
+                const int presna = sirka_cisla(scitatelne, text);
                 riadok[c] = presna >= 0 ? -presna - 1 : odhad(text) + 1;
             }
         }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -842,46 +843,100 @@ TEST(GridView, ColumnWidthsOfALargeGridFollowChangesInEachBlockOfRows) {
     }
 }
 
+namespace {
+
+// A view, in the font `pismo` makes of the view's, of a grid with a column for
+// each list of texts and a last one holding a word: each column is as much
+// wider than the word's as its widest text is wider than the word, both
+// measured whole.
+void over_stlpce_proti_slovu(const std::vector<QStringList>& stlpce, const std::function<void(QFont&)>& pismo) {
+    const QString slovo = QStringLiteral("Výmera");
+    const int n = static_cast<int>(stlpce.size());
+    qsizetype riadkov = 1;
+    for (const QStringList& s : stlpce) riadkov = std::max(riadkov, s.size());
+    Grid g;
+    g.setCols(n + 1);
+    g.setRows(static_cast<int>(riadkov));
+    g.setFixedRows(0);
+    g.setFixedCols(0);
+    for (int c = 0; c <= n; ++c) g.setColWidth(c, 30);
+    GridView v;
+    QFont f = v.font();
+    pismo(f);
+    v.setFont(f);
+    v.setGrid(&g);
+    g.setRedraw(false);
+    g.setTextMatrix(0, n, slovo);
+    for (int c = 0; c < n; ++c)
+        for (qsizetype r = 0; r < stlpce[static_cast<size_t>(c)].size(); ++r)
+            g.setTextMatrix(static_cast<int>(r), c, stlpce[static_cast<size_t>(c)][r]);
+    g.setRedraw(true);
+    const QFontMetrics fm(v.font());
+    for (int c = 0; c < n; ++c) {
+        int najsirsie = 0;
+        for (const QString& t : stlpce[static_cast<size_t>(c)]) najsirsie = std::max(najsirsie, okno::sirka_textu(fm, t));
+        EXPECT_EQ(v.columnWidth(c) - v.columnWidth(n), najsirsie - okno::sirka_textu(fm, slovo))
+            << stlpce[static_cast<size_t>(c)].join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+}  // namespace
+
 // Numbers are shown whole to the pixel: a column of numbers is as much wider
 // than a column of words as its widest number is wider than the widest word,
 // measured whole. The numbers of a column tie in their digits' widths, with
 // blanks, points, commas, dashes and slashes among them, at the start too, in
 // the view's font and in a larger one.
 TEST(GridView, AColumnOfNumbersIsAsWideAsItsWidestNumberMeasuredWhole) {
-    const QStringList cisla[] = {
+    const std::vector<QStringList> cisla = {
         {QStringLiteral("1111"), QStringLiteral("4711"), QStringLiteral("9999"), QStringLiteral("1004")},
         {QStringLiteral("12 345,67"), QStringLiteral("1.5"), QStringLiteral("-0,25")},
         {QStringLiteral("1234/56"), QStringLiteral("77/1"), QStringLiteral("  480")},
         {QStringLiteral("1001;1002"), QStringLiteral("18+15"), QStringLiteral("7;+1")},
     };
-    const QString slovo = QStringLiteral("Výmera");
-    const int n = static_cast<int>(std::size(cisla));
     for (const double velkost : {0.0, 17.0}) {
         SCOPED_TRACE(velkost);
-        Grid g;
-        g.setCols(n + 1);
-        g.setRows(6);
-        g.setFixedRows(0);
-        g.setFixedCols(0);
-        for (int c = 0; c <= n; ++c) g.setColWidth(c, 30);
-        GridView v;
-        if (velkost > 0) {
-            QFont f = v.font();
-            f.setPointSizeF(velkost);
-            v.setFont(f);
-        }
-        v.setGrid(&g);
-        g.setRedraw(false);
-        g.setTextMatrix(0, n, slovo);
-        for (int c = 0; c < n; ++c)
-            for (int r = 0; r < cisla[c].size(); ++r) g.setTextMatrix(r, c, cisla[c][r]);
-        g.setRedraw(true);
-        const QFontMetrics fm(v.font());
-        for (int c = 0; c < n; ++c) {
-            int najsirsie = 0;
-            for (const QString& t : cisla[c]) najsirsie = std::max(najsirsie, okno::sirka_textu(fm, t));
-            EXPECT_EQ(v.columnWidth(c) - v.columnWidth(n), najsirsie - okno::sirka_textu(fm, slovo)) << c;
-        }
+        over_stlpce_proti_slovu(cisla, [&](QFont& f) {
+            if (velkost > 0) f.setPointSizeF(velkost);
+        });
+    }
+}
+
+// A number's width counts what its last character reaches out past its
+// advance, as measuring the text whole does: texts ending in each character
+// of numbers (and starting with each), in the faces the program's fonts come
+// to at the grids' sizes, are as wide as measured whole, to the pixel. A face
+// not installed is left out.
+TEST(GridView, ANumberIsAsWideAsMeasuredWholeWhateverItsLastCharacter) {
+    struct Pismo {
+        const char* tvar;
+        double body;   // point size, or 0 for the pixel size
+        int pixely;
+    };
+    const Pismo pisma[] = {
+        {"DejaVu Sans", 8, 0}, {"DejaVu Sans", 8.25, 0}, {"DejaVu Sans", 9, 0}, {"DejaVu Sans", 0, 7},
+        {"Liberation Sans", 8, 0}, {"Liberation Sans", 9, 0},
+        {"DejaVu Sans Mono", 0, 9}, {"DejaVu Sans Mono", 9, 0},
+        {"Liberation Mono", 0, 9}, {"Liberation Mono", 9, 0},
+        {"Nimbus Sans Narrow", 8, 0}, {"Nimbus Sans Narrow", 9, 0},
+        {"Nimbus Mono PS", 0, 9},
+    };
+    // A column for each text, each wider than the narrowest column a view
+    // shows.
+    const QString znaky = QStringLiteral("0123456789.,-/;+");
+    std::vector<QStringList> texty;
+    for (const QChar z : znaky)
+        for (const QString& pred : {QStringLiteral("1 234 567 8"), QStringLiteral("12 345,678 9"),
+                                    QStringLiteral("-7/100 000 0"), QStringLiteral("4 711;4 712+")})
+            texty.push_back({pred + z});
+    for (const QChar z : znaky + u' ') texty.push_back({z + QStringLiteral("10 000 000,5")});
+    for (const Pismo& p : pisma) {
+        QFont tvar(QString::fromUtf8(p.tvar));
+        if (p.body > 0) tvar.setPointSizeF(p.body);
+        else tvar.setPixelSize(p.pixely);
+        if (QFontInfo(tvar).family() != tvar.family()) continue;
+        SCOPED_TRACE(testing::Message() << p.tvar << " " << (p.body > 0 ? p.body : p.pixely) << (p.body > 0 ? " pt" : " px"));
+        over_stlpce_proti_slovu(texty, [&](QFont& f) { f = tvar; });
     }
 }
 
