@@ -124,6 +124,7 @@ struct SledovanieUloh::Stav {
     std::mutex m;
     std::vector<std::pair<QString, int>> ulohy;
     bool pozera = false;
+    int prace = 0;
     int zlyhane = 0;
     int nezrusene = 0;
 };
@@ -144,6 +145,20 @@ void SledovanieUloh::nezrusena() {
 int SledovanieUloh::nezrusene() {
     std::lock_guard z(stav_->m);
     return std::exchange(stav_->nezrusene, 0);
+}
+
+std::shared_ptr<void> SledovanieUloh::praca() {
+    std::lock_guard z(stav_->m);
+    ++stav_->prace;
+    return std::shared_ptr<void>(nullptr, [s = stav_](void*) {
+        std::lock_guard z(s->m);
+        --s->prace;
+    });
+}
+
+bool SledovanieUloh::sleduje() {
+    std::lock_guard z(stav_->m);
+    return stav_->pozera || stav_->prace > 0 || !stav_->ulohy.empty();
 }
 
 int SledovanieUloh::zlyhane() {
@@ -216,7 +231,10 @@ protected:
                 QFile::remove(subor);
                 return c;
             },
-            [system = system_, t = tlaciaren_, sledovanie = sledovanie_](const int& c) {
+            // The token keeps the watch busy until the hand-over and the
+            // withdrawal have ended.
+            [system = system_, t = tlaciaren_, sledovanie = sledovanie_,
+             praca = sledovanie_ ? sledovanie_->praca() : nullptr](const int& c) {
                 if (c <= 0) return;
                 system->zrus_ulohu(t, c);
                 // Withdrawn only when the system tells the job cancelled.
@@ -369,3 +387,5 @@ std::vector<std::shared_ptr<Tlaciaren>> SystemovyZoznamTlaciarni::tlaciarne() {
 int SystemovyZoznamTlaciarni::zlyhane_ulohy() { return sledovanie_->zlyhane(); }
 
 int SystemovyZoznamTlaciarni::nezrusene_ulohy() { return sledovanie_->nezrusene(); }
+
+bool SystemovyZoznamTlaciarni::sleduje_ulohy() { return sledovanie_->sleduje(); }

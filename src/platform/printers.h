@@ -91,6 +91,9 @@ public:
     // How many jobs cancelled by the user the print system did not withdraw
     // since the last call.
     virtual int nezrusene_ulohy() { return 0; }
+    // Whether those two may still count something: jobs the system took are
+    // not all ended yet, or work on them is under way.
+    virtual bool sleduje_ulohy() { return false; }
 };
 
 // A fixed list; the first printer is the default.
@@ -154,6 +157,13 @@ public:
     // such since the last call.
     void nezrusena();
     int nezrusene();
+    // Work on a job away from the watch (a hand-over that goes on after the
+    // user cancelled it, and the job's withdrawal): under way while the
+    // returned token lives.
+    std::shared_ptr<void> praca();
+    // Whether `zlyhane` or `nezrusene` may still count something: a job is
+    // watched, a look at the jobs or work on one is under way.
+    bool sleduje();
 
 private:
     struct Stav;
@@ -203,6 +213,7 @@ public:
     std::shared_ptr<Tlaciaren> predvolena() override;
     int zlyhane_ulohy() override;
     int nezrusene_ulohy() override;
+    bool sleduje_ulohy() override;
 
 private:
     struct Zoznam {

@@ -329,10 +329,13 @@ TEST(PrintSystem, AJobTheSystemStopsIsReportedOnceAsAFailedOne) {
         zlyhane += sledovanie.zlyhane();
         return zlyhane > 0;
     }));
-    for (int i = 0; i < 20; ++i) {
+    // The watch looks on until it has nothing left to look at; what it
+    // counted meanwhile is taken by the last call.
+    EXPECT_TRUE(dockaj([&] {
         zlyhane += sledovanie.zlyhane();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+        return !sledovanie.sleduje();
+    }));
+    zlyhane += sledovanie.zlyhane();
     EXPECT_EQ(zlyhane, 1);
 }
 

@@ -1249,24 +1249,42 @@ TEST(KnOkno, KeysTypedOnAfterARefusedCharacterDoNotAnswerItsBox) {
         if (z) QTest::keyClick(ciel->windowHandle(), z);
         else QTest::keyClick(ciel->windowHandle(), static_cast<Qt::Key>(k));
     };
-    const char* text = "12a5";
-    for (int i = 0; i < 4; ++i) QTimer::singleShot(30 * i, [&klaves, z = text[i]] { klaves(0, z); });
-    QTimer::singleShot(120, [&klaves] { klaves(Qt::Key_Return, 0); });
+    klaves(0, '1');
+    klaves(0, '2');
+    ASSERT_EQ(f.Text3->text(), QStringLiteral("12"));
+    // Once the refused character's box is shown, the typing goes on at once
+    // ("5" and Enter); then, after a pause as the user makes one (longer than
+    // any between keys typed on), Enter answers the box.
     bool otvorena = false;
+    bool zavreta_casom = false;
     QString v_poli;
-    QTimer::singleShot(250, [&] {
-        otvorena = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+    QTimer box_ukazany;
+    QObject::connect(&box_ukazany, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        box_ukazany.stop();
+        klaves(0, '5');
+        klaves(Qt::Key_Return, 0);
+        // The user's pause; the box must outlast it.
+        QTest::qWait(500);
+        otvorena = box->isVisible() && QApplication::activeModalWidget() == box;
         v_poli = f.Text3->text();
+        if (!otvorena) return;
+        // Should the box not take the key after the pause, it is closed so
+        // that the test fails instead of waiting.
+        QTimer::singleShot(5000, box, [&zavreta_casom, box] {
+            zavreta_casom = true;
+            box->reject();
+        });
+        klaves(Qt::Key_Return, 0);
     });
-    // After a pause, Enter answers the box.
-    QTimer::singleShot(700, [&klaves] { klaves(Qt::Key_Return, 0); });
-    // (Whatever happens, no box stays open.)
-    QTimer::singleShot(3000, [] {
-        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) b->reject();
-    });
-    QTest::qWait(900);
+    box_ukazany.start(0);
+    // The refused character: the box is open until this returns.
+    klaves(0, 'a');
+    box_ukazany.stop();
     EXPECT_TRUE(otvorena);
     EXPECT_EQ(v_poli, QStringLiteral("12"));
+    EXPECT_FALSE(zavreta_casom);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(f.Text3->text(), QStringLiteral("12"));
     o.t.ctx().sluzby.spravy = povodne;

@@ -241,12 +241,16 @@ struct NaSysteme {
             return !t.spravy.texty().isEmpty();
         });
     }
-    // The watch goes on reporting for a while (what ended is told once).
-    void ohlasuj_dalej() {
-        for (int i = 0; i < 20; ++i) {
+    // The watch goes on reporting until it has nothing left to look at and
+    // no work on a job is under way (what ended is told once); false when
+    // it never gets there.
+    bool ohlasuj_do_konca() {
+        const bool dosledovane = dockaj([&] {
             ohlas_zlyhane_ulohy(t.ctx());
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+            return !t.ctx().tlac.tlaciarne->sleduje_ulohy();
+        });
+        ohlas_zlyhane_ulohy(t.ctx());
+        return dosledovane;
     }
     std::shared_ptr<SkriptovanySystem> system = std::make_shared<SkriptovanySystem>();
     TestContext t;
@@ -304,7 +308,7 @@ TEST(PrintSystem, AJobEndingInErrorIsReportedOnceWhenLearnt) {
     h.system->nastav_stav(2, StavUlohy::Chyba);
     EXPECT_TRUE(h.ohlas_prvu());
     // Both jobs have ended: nothing more to report.
-    h.ohlasuj_dalej();
+    EXPECT_TRUE(h.ohlasuj_do_konca());
     EXPECT_EQ(h.t.spravy.texty(), QStringList{kChyba482});
 }
 
@@ -335,7 +339,9 @@ TEST(PrintSystem, AStalledSystemKeepsTheEventsGoingAndTheUserMayCancel) {
         if (neodvolava) {
             EXPECT_TRUE(h.ohlas_prvu());
         }
-        h.ohlasuj_dalej();
+        // The job taken before has printed meanwhile.
+        h.system->nastav_stav(1, StavUlohy::Hotova);
+        EXPECT_TRUE(h.ohlasuj_do_konca());
         EXPECT_EQ(h.t.spravy.texty(), neodvolava ? QStringList{sprava_nezrusenej_ulohy()} : QStringList{}) << neodvolava;
         if (neodvolava) {
             EXPECT_EQ(h.t.spravy.spravy().back().ikona, Ikona::Vykricnik);
