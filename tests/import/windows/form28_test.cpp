@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -247,4 +248,32 @@ TEST(Form28, ReturnIsReachedByTabOnEveryPageAndPressedByEsc) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(o.forms.find<Form28>(), nullptr);
     EXPECT_TRUE(o.hlavne.isVisible());
+}
+
+// On every page Tab goes from the window's first control, the tab row,
+// through every button the page shows and "Návrat", and back to the tab row.
+TEST(Form28, TabCyclesThroughEveryButtonOfEveryPage) {
+    Hub o;
+    o.hlavne.Show();
+    Form28& f = o.otvor();
+    klavesy::aktivuj(&f);
+    for (int strana = 0; strana < f.SSTab1->count(); ++strana) {
+        SCOPED_TRACE(strana);
+        f.SSTab1->setCurrentIndex(strana);
+        QWidget* prvy = f.SSTab1->tabBar();
+        prvy->setFocus();
+        QCoreApplication::processEvents();
+        QSet<QWidget*> navstivene;
+        for (int i = 0; i < 30; ++i) {
+            klavesy::stlac(Qt::Key_Tab);
+            if (QApplication::focusWidget() == prvy) break;
+            navstivene.insert(QApplication::focusWidget());
+        }
+        EXPECT_EQ(QApplication::focusWidget(), prvy);
+        QStringList vynechane;
+        for (QPushButton* b : f.findChildren<QPushButton*>())
+            if (b->isVisible() && b->isEnabled() && !navstivene.contains(b)) vynechane << b->text().trimmed();
+        EXPECT_EQ(vynechane.join(QStringLiteral("; ")).toStdString(), "");
+        EXPECT_TRUE(navstivene.contains(f.Command4));
+    }
 }
