@@ -30,6 +30,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -199,10 +200,11 @@ Form08::Form08(AppContext& c, FormRegistry& f) : Form(c, f) {
     cele->setContentsMargins(0, 0, 0, 0);
     cele->setSpacing(0);
     auto* hlavny = new QVBoxLayout;
-    hlavny->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin),
-                               style()->pixelMetric(QStyle::PM_LayoutTopMargin),
-                               style()->pixelMetric(QStyle::PM_LayoutRightMargin),
-                               style()->pixelMetric(QStyle::PM_LayoutBottomMargin));
+    QStyleOption okno;
+    okno.initFrom(this);
+    const auto okraj = [&](QStyle::PixelMetric m) { return style()->pixelMetric(m, &okno, this); };
+    hlavny->setContentsMargins(okraj(QStyle::PM_LayoutLeftMargin), okraj(QStyle::PM_LayoutTopMargin),
+                               okraj(QStyle::PM_LayoutRightMargin), okraj(QStyle::PM_LayoutBottomMargin));
     cele->addLayout(hlavny, 1);
     SSTab1 = new ViacriadkoveZalozky(6);
     hlavny->addWidget(SSTab1, 1);
