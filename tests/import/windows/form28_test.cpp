@@ -225,34 +225,10 @@ TEST(Form28, Screenshots) {
 }
 
 // "Návrat" is reached by Tab from every page, and Esc presses it from any
-// control: the window is left by keys alone.
+// control: the window is left by keys alone. On every page Tab goes from the
+// window's first control, the tab row, through every button the page shows
+// and "Návrat", and back to the tab row.
 TEST(Form28, ReturnIsReachedByTabOnEveryPageAndPressedByEsc) {
-    Hub o;
-    o.hlavne.Show();
-    Form28& f = o.otvor();
-    klavesy::aktivuj(&f);
-    for (int strana = 0; strana < f.SSTab1->count(); ++strana) {
-        SCOPED_TRACE(strana);
-        f.SSTab1->setCurrentIndex(strana);
-        f.SSTab1->tabBar()->setFocus();
-        QCoreApplication::processEvents();
-        bool dosiahnute = false;
-        for (int i = 0; i < 30 && !dosiahnute; ++i) {
-            klavesy::stlac(Qt::Key_Tab);
-            dosiahnute = QApplication::focusWidget() == f.Command4;
-        }
-        EXPECT_TRUE(dosiahnute);
-    }
-    f.List2->setFocus();
-    klavesy::stlac(Qt::Key_Escape);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(o.forms.find<Form28>(), nullptr);
-    EXPECT_TRUE(o.hlavne.isVisible());
-}
-
-// On every page Tab goes from the window's first control, the tab row,
-// through every button the page shows and "Návrat", and back to the tab row.
-TEST(Form28, TabCyclesThroughEveryButtonOfEveryPage) {
     Hub o;
     o.hlavne.Show();
     Form28& f = o.otvor();
@@ -270,10 +246,15 @@ TEST(Form28, TabCyclesThroughEveryButtonOfEveryPage) {
             navstivene.insert(QApplication::focusWidget());
         }
         EXPECT_EQ(QApplication::focusWidget(), prvy);
+        EXPECT_TRUE(navstivene.contains(f.Command4));
         QStringList vynechane;
         for (QPushButton* b : f.findChildren<QPushButton*>())
             if (b->isVisible() && b->isEnabled() && !navstivene.contains(b)) vynechane << b->text().trimmed();
         EXPECT_EQ(vynechane.join(QStringLiteral("; ")).toStdString(), "");
-        EXPECT_TRUE(navstivene.contains(f.Command4));
     }
+    f.List2->setFocus();
+    klavesy::stlac(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(o.forms.find<Form28>(), nullptr);
+    EXPECT_TRUE(o.hlavne.isVisible());
 }
