@@ -57,7 +57,8 @@ Form07::Form07(AppContext& c, FormRegistry& f) : Form(c, f) {
     MSFlexGrid1_view =
         zoznam(this, MSFlexGrid1, "MSFlexGrid1", "Zoznam dielov k aktuálnej parcele.", tw(5040, 595, 3255, 3375));
     MSFlexGrid3_view = zoznam(this, MSFlexGrid3, "MSFlexGrid3", "Zoznam nájdených chýb", tw(120, 4200, 8175, 2775));
-    const int ciary_y[] = {120, 4080, 7080};
+    // Lines between the lists and above the button; none under the title bar.
+    const int ciary_y[] = {4080, 7080};
     for (size_t i = 0; i < ciary.size(); ++i) {
         ciary[i] = new QFrame(this);
         ciary[i]->setFrameShape(QFrame::HLine);

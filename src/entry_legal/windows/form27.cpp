@@ -49,12 +49,11 @@ Form27::Form27(AppContext& c, FormRegistry& f) : Form(c, f) {
     Command1->setGeometry(tw(3600, 4800, 1815, 375));
     udalosti::Click(Command1, [this] { Command1_Click(); });
 
-    for (int y : {120, 5260}) {
-        auto* l = new QFrame(this);
-        l->setFrameShape(QFrame::HLine);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setGeometry(tw(0, y - 30, 5520, 60));
-    }
+    // A line above the status bar; none under the title bar.
+    auto* ciara = new QFrame(this);
+    ciara->setFrameShape(QFrame::HLine);
+    ciara->setFrameShadow(QFrame::Sunken);
+    ciara->setGeometry(tw(0, 5260 - 30, 5520, 60));
     StatusBar1 = new StavovyRiadok(ctx.datum(), this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->pridaj_datum(QStringLiteral(" Dátum "));

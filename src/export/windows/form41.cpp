@@ -58,31 +58,33 @@ Form41::Form41(AppContext& c, FormRegistry& f) : Form(c, f) {
     velke.setBold(true);
     Label11->setFont(velke);
 
+    // The box's controls stand clear below its caption; its first text has
+    // the room of two lines.
     auto* par = new QGroupBox(QStringLiteral(" Parametre stavby "), this);
-    par->setGeometry(tw(120, 1800, 6240, 3480));
+    par->setGeometry(tw(120, 1800, 6240, 3600));
     auto* l1 = popis(par, QStringLiteral("Zadajte parc.číslo parcely doterajšieho stavu KN na ktorej bola stavba doteraz:"),
-                     tw(120, 240, 6000, 420));
+                     tw(120, 270, 6000, 480));
     l1->setWordWrap(true);
     Text1 = new QLineEdit(par);
-    Text1->setGeometry(tw(120, 680, 2400, 330));
+    Text1->setGeometry(tw(120, 800, 2400, 330));
     Command2 = new QPushButton(QStringLiteral("0"), par);
-    Command2->setGeometry(tw(2580, 680, 420, 330));
+    Command2->setGeometry(tw(2580, 800, 420, 330));
     auto* l2 = popis(par, QStringLiteral("( U novovznikajúcich stavieb - novostavba, rozostavaná stavba, zadajte \"0\" )"),
-                     tw(120, 1020, 6000, 420));
+                     tw(120, 1140, 6000, 420));
     l2->setWordWrap(true);
-    popis(par, QStringLiteral("Zadajte súpisné číslo stavby :"), tw(120, 1460, 3000, 285));
+    popis(par, QStringLiteral("Zadajte súpisné číslo stavby :"), tw(120, 1580, 3000, 285));
     Text2 = new QLineEdit(par);
-    Text2->setGeometry(tw(120, 1740, 1200, 330));
+    Text2->setGeometry(tw(120, 1860, 1200, 330));
     udalosti::MaxLength(Text2, 6);
     Command3 = new QPushButton(QStringLiteral("0"), par);
-    Command3->setGeometry(tw(1380, 1740, 420, 330));
-    popis(par, QStringLiteral("( U novostavby alebo rozostavanej stavby zadajte \"0\" )"), tw(120, 2080, 6000, 285));
-    popis(par, QStringLiteral("Predvolené texty : "), tw(120, 2430, 1680, 285));
+    Command3->setGeometry(tw(1380, 1860, 420, 330));
+    popis(par, QStringLiteral("( U novostavby alebo rozostavanej stavby zadajte \"0\" )"), tw(120, 2200, 6000, 285));
+    popis(par, QStringLiteral("Predvolené texty : "), tw(120, 2550, 1680, 285));
     Combo1 = new QComboBox(par);
-    Combo1->setGeometry(tw(1860, 2400, 3000, 330));
-    popis(par, QStringLiteral("Zadajte popis stavby :"), tw(120, 2790, 3000, 285));
+    Combo1->setGeometry(tw(1860, 2520, 3000, 330));
+    popis(par, QStringLiteral("Zadajte popis stavby :"), tw(120, 2910, 3000, 285));
     Text4 = new QLineEdit(par);
-    Text4->setGeometry(tw(120, 3060, 6000, 330));
+    Text4->setGeometry(tw(120, 3180, 6000, 330));
     Text4->setAlignment(Qt::AlignCenter);
     udalosti::MaxLength(Text4, 50);
     nastav_pozadie(Text1, kPovinne);
@@ -114,7 +116,7 @@ Form41::Form41(AppContext& c, FormRegistry& f) : Form(c, f) {
     StatusBar1->pridaj_caps(QStringLiteral("CAPS"));
     StatusBar1->pridaj_num(QStringLiteral("NUM"));
     StatusBar1->pridaj_text(QStringLiteral("Nájdená stavba"), QString(), true);
-    setFixedSize(twips_na_pixely(10200), twips_na_pixely(5745));
+    setFixedSize(twips_na_pixely(10200), twips_na_pixely(5865));
     StatusBar1->setGeometry(0, height() - twips_na_pixely(360), width(), twips_na_pixely(360));
 
     udalosti::Click(List1, [this] {

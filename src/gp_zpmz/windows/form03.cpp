@@ -152,9 +152,9 @@ void Form03::vytvor_ovladacie_prvky() {
     // Right column: kind of table, boundary marking, arrow, author, expert.
     f = ram(11, QStringLiteral(" Typ tabuľky "), tw(8160, 60, 3720, 1140));
     Option1 = new QRadioButton(QStringLiteral(" &Geometrický plán"), f);
-    Option1->setGeometry(tw(120, 240, 3480, 270));
+    Option1->setGeometry(tw(120, 270, 3480, 270));
     Option2 = new QRadioButton(QStringLiteral(" V&ytyčovací náčrt"), f);
-    Option2->setGeometry(tw(120, 510, 3480, 270));
+    Option2->setGeometry(tw(120, 540, 3480, 270));
     Option2->setChecked(true);
     Check2 = new QCheckBox(QStringLiteral("Preškrtnúť \"Úradne overil\""), f);
     Check2->setGeometry(tw(120, 810, 3480, 270));
@@ -170,7 +170,7 @@ void Form03::vytvor_ovladacie_prvky() {
     auto* severka = new QGroupBox(QStringLiteral(" Severka "), this);
     severka->setGeometry(tw(8160, 2680, 3720, 1800));
     Check1 = new QCheckBox(QStringLiteral("Tlačiť severku"), severka);
-    Check1->setGeometry(tw(1740, 240, 1900, 270));
+    Check1->setGeometry(tw(1740, 270, 1900, 270));
     Check1->setToolTip(QStringLiteral(" Povolenie alebo zákaz tlače severky "));
     Image1 = new QLabel(severka);
     Image1->setGeometry(tw(1740, 600, 480, 480));

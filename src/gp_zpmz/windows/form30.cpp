@@ -99,8 +99,6 @@ void Form30::vytvor_ovladacie_prvky() {
     };
     auto bod = [](int x, int y) { return tw(x, y, 0, 0).topLeft(); };
 
-    ciara(this, tw(0, 120, 11865, 30));
-
     Text1 = new QPlainTextEdit(this);
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(9);

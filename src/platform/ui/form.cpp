@@ -925,7 +925,10 @@ QRect plocha_textu(const QLabel* l) {
         if (a & Qt::AlignRight) r.setRight(r.right() - odsadenie);
     }
     const QString& t = l->text();
-    QRect text = QStyle::alignedRect(l->layoutDirection(), a, fm.size(Qt::TextShowMnemonic, t), r);
+    // A wrapped text takes the lines it breaks into within the label's width.
+    const QSize velkost = l->wordWrap() ? fm.boundingRect(r, Qt::TextWordWrap | Qt::TextShowMnemonic, t).size()
+                                        : fm.size(Qt::TextShowMnemonic, t);
+    QRect text = QStyle::alignedRect(l->layoutDirection(), a, velkost, r);
     // Blanks at the ends of the text show nothing.
     qsizetype predne = 0;
     while (predne < t.size() && t[predne].isSpace()) ++predne;

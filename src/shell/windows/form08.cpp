@@ -30,6 +30,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -193,11 +194,17 @@ QPushButton* ViacriadkoveZalozky::tlacidlo(int tab) const { return static_cast<Q
 Form08::Form08(AppContext& c, FormRegistry& f) : Form(c, f) {
     setWindowTitle(s(" Tarvix : Nastavenia  "));
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    // The status bar lies along the bottom edge, the rest within margins.
+    // The status bar lies along the bottom edge, the rest within the margins
+    // the style gives a window's layout.
     auto* cele = new QVBoxLayout(this);
     cele->setContentsMargins(0, 0, 0, 0);
     cele->setSpacing(0);
     auto* hlavny = new QVBoxLayout;
+    QStyleOption okno;
+    okno.initFrom(this);
+    const auto okraj = [&](QStyle::PixelMetric m) { return style()->pixelMetric(m, &okno, this); };
+    hlavny->setContentsMargins(okraj(QStyle::PM_LayoutLeftMargin), okraj(QStyle::PM_LayoutTopMargin),
+                               okraj(QStyle::PM_LayoutRightMargin), okraj(QStyle::PM_LayoutBottomMargin));
     cele->addLayout(hlavny, 1);
     SSTab1 = new ViacriadkoveZalozky(6);
     hlavny->addWidget(SSTab1, 1);
@@ -532,9 +539,9 @@ Form08::Form08(AppContext& c, FormRegistry& f) : Form(c, f) {
     spodok->addWidget(Command1);
     hlavny->addLayout(spodok);
     StatusBar1 = new StavovyRiadok(ctx.datum());
-    // One empty panel, so that the bar reads as a status bar and not as an
-    // empty band under the button.
-    StatusBar1->pridaj_text(QString(), QString(), true);
+    StatusBar1->pridaj_datum();
+    StatusBar1->pridaj_caps();
+    StatusBar1->pridaj_num();
     cele->addWidget(StatusBar1);
     setFixedSize(1000, 640);
 

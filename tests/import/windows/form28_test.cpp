@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -224,7 +225,9 @@ TEST(Form28, Screenshots) {
 }
 
 // "Návrat" is reached by Tab from every page, and Esc presses it from any
-// control: the window is left by keys alone.
+// control: the window is left by keys alone. On every page Tab goes from the
+// window's first control, the tab row, through every button the page shows
+// and "Návrat", and back to the tab row.
 TEST(Form28, ReturnIsReachedByTabOnEveryPageAndPressedByEsc) {
     Hub o;
     o.hlavne.Show();
@@ -233,14 +236,21 @@ TEST(Form28, ReturnIsReachedByTabOnEveryPageAndPressedByEsc) {
     for (int strana = 0; strana < f.SSTab1->count(); ++strana) {
         SCOPED_TRACE(strana);
         f.SSTab1->setCurrentIndex(strana);
-        f.SSTab1->tabBar()->setFocus();
+        QWidget* prvy = f.SSTab1->tabBar();
+        prvy->setFocus();
         QCoreApplication::processEvents();
-        bool dosiahnute = false;
-        for (int i = 0; i < 30 && !dosiahnute; ++i) {
+        QSet<QWidget*> navstivene;
+        for (int i = 0; i < 30; ++i) {
             klavesy::stlac(Qt::Key_Tab);
-            dosiahnute = QApplication::focusWidget() == f.Command4;
+            if (QApplication::focusWidget() == prvy) break;
+            navstivene.insert(QApplication::focusWidget());
         }
-        EXPECT_TRUE(dosiahnute);
+        EXPECT_EQ(QApplication::focusWidget(), prvy);
+        EXPECT_TRUE(navstivene.contains(f.Command4));
+        QStringList vynechane;
+        for (QPushButton* b : f.findChildren<QPushButton*>())
+            if (b->isVisible() && b->isEnabled() && !navstivene.contains(b)) vynechane << b->text().trimmed();
+        EXPECT_EQ(vynechane.join(QStringLiteral("; ")).toStdString(), "");
     }
     f.List2->setFocus();
     klavesy::stlac(Qt::Key_Escape);

@@ -62,6 +62,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <functional>
 #include <QLabel>
 #include <QLayout>
@@ -251,6 +252,62 @@ QString meno_ovladaca(const QWidget* w) {
     return QStringLiteral("%1 %2 '%3'").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text);
 }
 
+// A status bar that shows nothing: none of its panels has a text.
+QStringList prazdne_stavove_riadky(QWidget& f) {
+    QStringList r;
+    for (StavovyRiadok* s : f.findChildren<StavovyRiadok*>()) {
+        if (!s->isVisibleTo(&f)) continue;
+        const QList<QLabel*> panely = s->findChildren<QLabel*>();
+        if (std::none_of(panely.begin(), panely.end(), [](const QLabel* l) { return !l->text().trimmed().isEmpty(); }))
+            r << QStringLiteral("empty status bar %1 high").arg(s->height());
+    }
+    return r;
+}
+
+// Lines across the top of the window above its first control: a strip
+// under the title bar that holds nothing.
+QStringList ciary_nad_ovladacmi(QWidget& f) {
+    QStringList r;
+    std::vector<const QFrame*> ciary;
+    int prvy = f.height();
+    for (QObject* o : f.children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || !w->isVisibleTo(&f)) continue;
+        if (auto* c = qobject_cast<const QFrame*>(w); c && c->frameShape() == QFrame::HLine) ciary.push_back(c);
+        else prvy = std::min(prvy, w->y());
+    }
+    for (const QFrame* c : ciary)
+        if (c->geometry().bottom() < prvy)
+            r << QStringLiteral("line at %1 above the first control at %2").arg(c->y()).arg(prvy);
+    return r;
+}
+
+// The shown controls of a titled frame that reach up into its caption: a
+// control, or the text of a label, that begins above the caption's bottom.
+QStringList v_nadpise_ramu(QWidget& f) {
+    QStringList r;
+    for (QGroupBox* g : f.findChildren<QGroupBox*>()) {
+        if (!g->isVisibleTo(&f) || g->title().trimmed().isEmpty()) continue;
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = g->title();
+        o.textAlignment = g->alignment();
+        o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (g->isCheckable()) o.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (g->isFlat()) o.features |= QStyleOptionFrame::Flat;
+        const int spodok = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g).bottom();
+        for (QObject* d : g->children()) {
+            auto* w = qobject_cast<QWidget*>(d);
+            if (!w || w->isWindow() || !w->isVisibleTo(&f)) continue;
+            const auto* l = qobject_cast<const QLabel*>(w);
+            const int hore = l ? okno::plocha_textu(l).top() : w->y();
+            if (hore <= spodok)
+                r << QStringLiteral("%1 at %2 in '%3' ending at %4").arg(meno_ovladaca(w)).arg(hore).arg(g->title()).arg(spodok);
+        }
+    }
+    return r;
+}
+
 // The shown controls of the window that do not lie whole within it. The
 // inside of a scrolled view is its own, and so is a picture larger than
 // its frame that scrolls in it (the print preview's page).
@@ -404,6 +461,10 @@ TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreen) {
         EXPECT_EQ(orezane_zalozky(f).join(QStringLiteral("; ")).toStdString(), "");
         // The status bar lies whole at the bottom, covering nothing.
         EXPECT_EQ(pod_stavovym_riadkom(f).join(QStringLiteral("; ")).toStdString(), "");
+        EXPECT_EQ(prazdne_stavove_riadky(f).join(QStringLiteral("; ")).toStdString(), "");
+        // Nothing but the controls under the title bar; no control in a frame's caption.
+        EXPECT_EQ(ciary_nad_ovladacmi(f).join(QStringLiteral("; ")).toStdString(), "");
+        EXPECT_EQ(v_nadpise_ramu(f).join(QStringLiteral("; ")).toStdString(), "");
         // Every shown control lies within the window; no caption runs up
         // to its button's edge or under its picture; no two labels touch.
         EXPECT_EQ(mimo_okna(f).join(QStringLiteral("; ")).toStdString(), "");
