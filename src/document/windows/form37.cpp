@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "document/code_lists.h"
+#include "platform/colors.h"
 #include "platform/runtime.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/stavovy_riadok.h"
@@ -150,7 +151,8 @@ bool Form37::napln(Grid& g, const QString& subor, int stlpce_kodu, const QString
     GridView* v = &g == &FG1 ? FG1_view : FG3_view;
     int sirka = v->fontMetrics().horizontalAdvance(nadpis);
     for (const Riadok& z : r) sirka = std::max(sirka, v->fontMetrics().horizontalAdvance(z.text));
-    g.setColWidth(1, std::max(sirka + 24, v->viewport()->width() - 60) * 15);
+    (&g == &FG1 ? potrebna_fg1_ : potrebna_fg3_) = sirka + 24;
+    g.setColWidth(1, (sirka + 24) * 15);
     for (size_t i = 0; i < r.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         g.setTextMatrix(row, 0, r[i].kod);
@@ -158,7 +160,24 @@ bool Form37::napln(Grid& g, const QString& subor, int stlpce_kodu, const QString
         g.setCellForeColor(row, 0, r[i].farba);
     }
     g.setRedraw(true);
+    vypln_stlpec(g, v);
     return true;
+}
+
+void Form37::vypln_stlpec(Grid& g, GridView* v) {
+    if (g.Cols() < 2) return;
+    // The view's inside is known only once its page has been laid out; it
+    // tells its size again when it is.
+    const int sirka = std::max(&g == &FG1 ? potrebna_fg1_ : potrebna_fg3_, v->viewport()->width() - v->columnWidth(0));
+    if (twips_na_pixely(g.ColWidth(1)) != sirka) g.setColWidth(1, sirka * 15);
+}
+
+bool Form37::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Resize) {
+        if (o == FG1_view->viewport()) vypln_stlpec(FG1, FG1_view);
+        else if (o == FG3_view->viewport()) vypln_stlpec(FG3, FG3_view);
+    }
+    return Form::eventFilter(o, e);
 }
 
 void Form37::rozsir_pre_texty() {

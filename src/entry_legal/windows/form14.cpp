@@ -649,13 +649,21 @@ void Form14::Option_Click(int moznost) {
     // A switch empties the land types and codes. Typed ones are asked about
     // first, with the row as it stood before the click (its kind too), so
     // that "Áno" saves that row; "Zrušiť" and a refused save keep the kind.
+    // An access key gave the option the focus before its click.
+    const QPointer<QWidget> pred_klavesou =
+        volba_klavesou_ == Option[static_cast<size_t>(moznost)] ? fokus_pred_klavesou_ : nullptr;
+    volba_klavesou_ = nullptr;
+    fokus_pred_klavesou_ = nullptr;
     if (kody_napisane()) {
         QRadioButton* predtym = Option[static_cast<size_t>(zvolena_moznost)];
         const bool na_volbe = std::find(Option.begin() + 1, Option.end(), QApplication::focusWidget()) != Option.end();
         predtym->setChecked(true);
         if (!opustenie_poli(true, true, false)) {
-            // The arrows move the focus after the click: it goes back once they are done.
-            if (na_volbe) okno::fokus(predtym);
+            // The focus goes back, once the key is done, to the field the
+            // access key was pressed in, or to the option the arrows left
+            // (they move the focus after the click).
+            if (pred_klavesou) okno::fokus(pred_klavesou);
+            else if (na_volbe) okno::fokus(predtym);
             return;
         }
     }
@@ -936,8 +944,16 @@ bool Form14::eventFilter(QObject* o, QEvent* e) {
     bool vzate = false;
     udalosti::spusti(this, [&] { vzate = siahy_klavesou(o, e); });
     if (vzate) return true;
-    if (e->type() == QEvent::Shortcut)
+    if (e->type() == QEvent::Shortcut) {
         if (auto* b = qobject_cast<QPushButton*>(o); b && b->isEnabled()) b->setFocus(Qt::ShortcutFocusReason);
+        // An option's access key takes the focus from where the user was.
+        if (std::find(Option.begin() + 1, Option.end(), o) != Option.end()) {
+            QWidget* f = QApplication::focusWidget();
+            const bool na_volbe = std::find(Option.begin() + 1, Option.end(), f) != Option.end();
+            volba_klavesou_ = static_cast<QRadioButton*>(o);
+            fokus_pred_klavesou_ = f && f->window() == this && !na_volbe ? f : nullptr;
+        }
+    }
     return Form::eventFilter(o, e);
 }
 

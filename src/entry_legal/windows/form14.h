@@ -11,6 +11,7 @@
 #include "platform/runtime.h"
 #include "platform/ui/form.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -185,6 +186,10 @@ public:
     QStringList texty_kodov() const;
     // The option of the kind switched last.
     int zvolena_moznost = 3;
+    // The option whose access key was pressed, and the control of the window
+    // that had the focus then (the key's click follows a moment later).
+    QPointer<QRadioButton> volba_klavesou_;
+    QPointer<QWidget> fokus_pred_klavesou_;
 
 protected:
     void Form_Load() override;

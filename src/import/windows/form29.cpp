@@ -20,6 +20,9 @@
 
 namespace {
 
+// The room a take-over button keeps beyond its caption's own, each side.
+constexpr int kOkrajTlacidiel = 12;
+
 QLineEdit* pozicia(int dlzka) {
     auto* t = new QLineEdit;
     t->setAlignment(Qt::AlignCenter);
@@ -116,9 +119,15 @@ Form29::Form29(AppContext& c, FormRegistry& f) : Form(c, f) {
     li->addWidget(Text18, 0, 2);
     li->addWidget(Label30, 1, 0, 1, 3);
     auto* prevzatia = new QHBoxLayout;
-    prevzatia->addWidget(Command2);
-    prevzatia->addWidget(Command5);
-    prevzatia->addWidget(Command6);
+    // The take-over buttons share their row alike, each as wide as the
+    // longest caption needs and kOkrajTlacidiel more, so that no caption
+    // runs up to its button's edges.
+    int sirka = 0;
+    for (QPushButton* b : {Command2, Command5, Command6}) sirka = std::max(sirka, b->sizeHint().width());
+    for (QPushButton* b : {Command2, Command5, Command6}) {
+        b->setMinimumWidth(sirka + 2 * kOkrajTlacidiel);
+        prevzatia->addWidget(b, 1);
+    }
     li->addLayout(prevzatia, 2, 0, 1, 3);
 
     PB1 = new QProgressBar;

@@ -84,9 +84,8 @@ Form33::Form33(AppContext& c, FormRegistry& f) : Form(c, f) {
 
     auto* nast = new QGroupBox(QStringLiteral(" Nastavenia konverzie "), this);
     nast->setGeometry(tw(2820, 1200, 4740, 1680));
-    auto* l1 = popis(nast, QStringLiteral("Typ právneho stavu KN+ konvertovať na  :    LV pred ..."),
-                     tw(120, 240, 3060, 480));
-    l1->setWordWrap(true);
+    popis_typu_ = popis(nast, QStringLiteral("Typ právneho stavu KN+ konvertovať na  :    LV pred ..."),
+                        tw(120, 240, 3060, 480));
     Combo1 = new QComboBox(nast);
     Combo1->setGeometry(tw(3240, 300, 1380, 330));
     Combo1->setToolTip(QStringLiteral("Vyberte potrebný typ LV"));
@@ -122,10 +121,13 @@ void Form33::Form_Load() {
     Command3->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     Combo1->addItems({QStringLiteral("THM"), QStringLiteral("ZMVM"), QStringLiteral("OKO"), QStringLiteral("LV-NZL")});
     Combo1->setCurrentIndex(1);
-    // The window grows, as far as the screen leaves room, so that its long
+    // The window grows, as far as the screen leaves room, so that the kind
+    // list's caption stands whole on one line, and then so that its long
     // title shows whole: the room goes into the two frames, between their
     // columns.
-    okno::rozsir(this, twips_na_pixely(5280), okno::sirka_pre_titulok(this) - width());
+    const int stred = twips_na_pixely(5280);
+    okno::rozsir(this, stred, okno::potrebna_sirka(popis_typu_) - popis_typu_->width());
+    okno::rozsir(this, stred, okno::sirka_pre_titulok(this) - width());
     vycentruj();
 }
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class StavovyRiadok;
@@ -44,4 +45,6 @@ protected:
 
 private:
     QStringList riadky_txv_;
+    // The caption of the kind list, on one line beside it.
+    QLabel* popis_typu_ = nullptr;
 };

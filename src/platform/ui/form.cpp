@@ -150,6 +150,19 @@ bool mensie_pismo(QWidget* w, const std::function<bool()>& treba) {
     return !treba();
 }
 
+// The other controls of the class of `w` in its row: those of its parent
+// with its top and height.
+std::vector<QWidget*> rad(const QWidget* w) {
+    std::vector<QWidget*> r;
+    for (QObject* o : w->parentWidget()->children()) {
+        auto* s = qobject_cast<QWidget*>(o);
+        if (s && s != w && !s->isWindow() && s->metaObject() == w->metaObject() && s->y() == w->y() &&
+            s->height() == w->height())
+            r.push_back(s);
+    }
+    return r;
+}
+
 // The shown labels of one parent with a line of plain text.
 std::vector<QLabel*> popisy(QWidget* rodic) {
     std::vector<QLabel*> r;
@@ -169,7 +182,9 @@ std::vector<QLabel*> popisy(QWidget* rodic) {
 // its picture), where the wider control stays inside its parent and covers
 // no other shown control (a right-aligned label grows to its left, a button
 // to both sides where it can); elsewhere their font is made a little
-// smaller. Then two labels side by side whose texts touch are parted.
+// smaller, and so is that of the controls of the same kind in their row
+// (same parent, top and height) that had the same font. Then two labels
+// side by side whose texts touch are parted.
 void Form::rozsir_orezane() {
     for (QWidget* w : findChildren<QWidget*>()) {
         // A field holds the user's text of any length: its window makes room
@@ -196,8 +211,13 @@ void Form::rozsir_orezane() {
             w->setGeometry(*volne);
             continue;
         }
-        // Hemmed in.
+        // Hemmed in. The controls of its kind in its row that shared its
+        // font take the smaller one too: one row, one size of captions.
+        const QFont povodne = w->font();
         mensie_pismo(w, [w] { return okno::potrebna_sirka(w) > w->width(); });
+        if (w->font() != povodne)
+            for (QWidget* s : rad(w))
+                if (s->font() == povodne) s->setFont(w->font());
     }
     // Labels side by side whose texts touch: the right one's text moves
     // right where its label has the room, else the left one's font is made

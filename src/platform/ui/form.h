@@ -95,7 +95,8 @@ protected:
     void nastav_prechodne() { prechodne_ = true; }
     // Widens again, as at the first showing, the labels, check boxes, option
     // buttons and combo boxes whose texts code has since filled and that show
-    // them cut (where there is room; else a little smaller).
+    // them cut (where there is room; else a little smaller, with the
+    // controls of the same kind in their row).
     void rozsir_orezane();
 
     AppContext& ctx;

@@ -1,9 +1,11 @@
 #include "document/windows/form37.h"
 #include "document/code_lists.h"
 #include "platform/files.h"
+#include "platform/ui/grid_view.h"
 #include "support/test_context.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -89,5 +91,30 @@ TEST(Form37, MissingAndEmptyLists) {
         EXPECT_TRUE(o.t.spravy.spravy().empty());
         f.Command1_Click();
         EXPECT_EQ(o.forms.find<Form37>(), nullptr);
+    }
+}
+
+// A grid whose texts all fit its view does not scroll sideways: its text
+// column reaches the view's right edge beside the vertical scroll bar its
+// rows need, and no further.
+TEST(Form37, AGridWhoseTextsFitHasNoSidewaysScrollBar) {
+    Okno o;
+    QStringList druhy, stavby;
+    for (int i = 1; i <= 40; ++i) {
+        druhy << QStringLiteral("%1 Pozemok %1").arg(i, 5, 10, QLatin1Char('0'));
+        stavby << QStringLiteral("%1 Budova %1").arg(i, -4);
+    }
+    o.zapis(kSuborKodyIskn1, druhy);
+    o.zapis(kSuborKodyIskn4, stavby);
+    Form37& f = o.otvor();
+    for (int strana : {0, 1}) {
+        SCOPED_TRACE(strana);
+        f.SSTab1->setCurrentIndex(strana);
+        QCoreApplication::processEvents();
+        GridView* v = strana == 0 ? f.FG1_view : f.FG3_view;
+        ASSERT_TRUE(v->verticalScrollBar()->isVisible());
+        EXPECT_EQ(v->columnWidth(0) + v->columnWidth(1), v->viewport()->width());
+        EXPECT_EQ(v->horizontalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(v->horizontalScrollBar()->isVisible());
     }
 }

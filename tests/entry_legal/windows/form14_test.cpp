@@ -1460,44 +1460,58 @@ TEST(Form14, EveryWayThatReplacesTypedFieldsAsksFirst) {
     EXPECT_EQ(v.diely.pocet(), 0);
 }
 
-// Walking the kinds with the arrows switches the kind at each step, and a
-// step that would empty codes typed asks first: "Zrušiť" keeps the kind
-// and the focus on its option, "Nie" empties them and walks on (the next
-// step has nothing typed to ask about), "Áno" saves the row under the kind
-// it had.
-TEST(Form14, WalkingTheKindsWithTheArrowsAsksBeforeTypedCodesGo) {
+// Switching the kind by the keys, walking the options with the arrows or
+// pressing an option's access key while a field is being typed, switches
+// the kind at each step, and a step that would empty codes typed asks
+// first: "Zrušiť" keeps the kind and gives the focus back to where the
+// user was (the option walked from, or the field being typed), "Nie"
+// empties them and switches (the next step has nothing typed to ask
+// about), "Áno" saves the row under the kind it had.
+TEST(Form14, SwitchingTheKindByKeysAsksBeforeTypedCodesGo) {
+    const struct {
+        const char* meno;
+        bool pristupova;  // the access key of "List vl&astn. C" from the code field, else Right from the option
+    } cesty[] = {{"arrows", false}, {"access key", true}};
     const struct {
         Odpoved odpoved;
         int moznost;  // the option chosen after the first step
         const char* ulozene;
     } pripady[] = {{Odpoved::Cancel, 2, ""}, {Odpoved::No, 3, ""}, {Odpoved::Yes, 3, "7"}};
-    for (const auto& c : pripady) {
-        SCOPED_TRACE(static_cast<int>(c.odpoved));
-        Okno o(3);
-        Statement& v = o.t.ctx().vykaz;
-        riadky(v, {{2, "100"}});
-        Form14& f = aktivne(o);
-        f.Combo[2]->setEditText(QStringLiteral("7"));
-        f.Option[2]->setFocus();
-        ASSERT_TRUE(f.Option[2]->hasFocus());
-        o.t.spravy.odpovedz(c.odpoved);
-        klavesy::stlac(Qt::Key_Right);
-        EXPECT_EQ(o.t.spravy.texty(),
-                  QStringList{QStringLiteral("Záznam nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?")});
-        EXPECT_TRUE(f.Option[c.moznost]->isChecked());
-        EXPECT_EQ(o.t.ctx().program.ps_typ_aktualny, c.moznost);
-        EXPECT_EQ(v.ps[1].ps_vyuzitie_dot, QString::fromLatin1(c.ulozene));
-        if (c.odpoved == Odpoved::Cancel) {
-            EXPECT_EQ(f.Combo[2]->currentText(), QStringLiteral("7"));
-            EXPECT_EQ(QApplication::focusWidget(), f.Option[2]);
-            continue;
+    for (const auto& w : cesty) {
+        for (const auto& c : pripady) {
+            SCOPED_TRACE(std::string(w.meno) + " " + std::to_string(static_cast<int>(c.odpoved)));
+            Okno o(3);
+            Statement& v = o.t.ctx().vykaz;
+            riadky(v, {{2, "100"}});
+            Form14& f = aktivne(o);
+            f.Combo[2]->setEditText(QStringLiteral("7"));
+            QWidget* odkial = w.pristupova ? static_cast<QWidget*>(f.Combo[2]) : f.Option[2];
+            odkial->setFocus();
+            ASSERT_TRUE(odkial->hasFocus());
+            o.t.spravy.odpovedz(c.odpoved);
+            if (w.pristupova) klavesy::stlac(Qt::Key_A, Qt::AltModifier);
+            else klavesy::stlac(Qt::Key_Right);
+            QTRY_COMPARE(o.t.spravy.texty(),
+                         QStringList{QStringLiteral("Záznam nie je uložený.\r\nUložiť ho pred výberom iného záznamu ?")});
+            QTRY_VERIFY(f.Option[c.moznost]->isChecked());
+            EXPECT_EQ(o.t.ctx().program.ps_typ_aktualny, c.moznost);
+            EXPECT_EQ(v.ps[1].ps_vyuzitie_dot, QString::fromLatin1(c.ulozene));
+            if (c.odpoved == Odpoved::Cancel) {
+                EXPECT_EQ(f.Combo[2]->currentText(), QStringLiteral("7"));
+                QTRY_COMPARE(QApplication::focusWidget(), odkial);
+                continue;
+            }
+            EXPECT_EQ(f.Combo[2]->currentText(), QString());
+            o.t.spravy.vymaz();
+            if (w.pristupova) {
+                klavesy::stlac(Qt::Key_R, Qt::AltModifier);
+            } else {
+                f.Option[3]->setFocus();
+                klavesy::stlac(Qt::Key_Right);
+            }
+            QTRY_VERIFY(f.Option[4]->isChecked());
+            EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'|').toStdString();
         }
-        EXPECT_EQ(f.Combo[2]->currentText(), QString());
-        f.Option[3]->setFocus();
-        o.t.spravy.vymaz();
-        klavesy::stlac(Qt::Key_Right);
-        EXPECT_TRUE(f.Option[4]->isChecked());
-        EXPECT_TRUE(o.t.spravy.spravy().empty()) << o.t.spravy.texty().join(u'|').toStdString();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "import/csv_import.h"
 #include "platform/files.h"
+#include "platform/ui/form.h"
 #include "platform/ui/up_down.h"
 #include "support/test_context.h"
 
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -105,4 +108,22 @@ TEST(Form29, ReadsTheCsvFileAndTakesItOver) {
     o.t.spravy.vymaz();
     f.Command5->click();
     EXPECT_EQ(o.t.spravy.texty(), QStringList{"Načítajte prosím súbor CSV !"});
+}
+
+// The take-over buttons share their row alike, and each caption stands
+// well clear of its button's edges (not just the style's least margin),
+// the longest too.
+TEST(Form29, TakeOverButtonsKeepTheirCaptionsClearOfTheEdges) {
+    Okno o;
+    Form29& f = o.otvor();
+    QCoreApplication::processEvents();
+    for (const QPushButton* b : {f.Command2, f.Command5, f.Command6}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_EQ(b->width(), f.Command2->width());
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        const int vnutri = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+        const int text = okno::sirka_textu(b->fontMetrics(), b->text(), Qt::TextShowMnemonic);
+        EXPECT_GE((vnutri - text) / 2, okno::kOkrajPopisu + 10) << vnutri << " " << text;
+    }
 }

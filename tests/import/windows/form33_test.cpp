@@ -1,12 +1,14 @@
 #include "import/windows/form33.h"
 
 #include "platform/files.h"
+#include "platform/ui/form.h"
 #include "shell/windows/form01.h"
 #include "support/test_context.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -118,3 +120,16 @@ TEST(Form33, FailedReadKeepsStatementAndShownPath) {
 }
 
 }  // namespace
+
+// The caption of the kind list stands on one line, whole, left of the list.
+TEST(Form33, KindCaptionStandsOnOneLineBesideItsList) {
+    Okno o;
+    Form33& f = *o.okno;
+    const QLabel* popis = nullptr;
+    for (const QLabel* l : f.findChildren<QLabel*>())
+        if (l->text().startsWith(s("Typ právneho stavu"))) popis = l;
+    ASSERT_NE(popis, nullptr);
+    // As wide as the text on one line, ending before the list.
+    EXPECT_GE(popis->contentsRect().width(), okno::sirka_textu(popis->fontMetrics(), popis->text().trimmed()));
+    EXPECT_LT(okno::plocha_textu(popis).right(), f.Combo1->x());
+}

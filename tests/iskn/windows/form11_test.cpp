@@ -420,6 +420,20 @@ TEST(Form11, FpuLoadThroughTheFileDialog) {
     EXPECT_EQ(o.t.spravy.texty(), QStringList{QStringLiteral("Vyberte katastrálne územie !!")});
 }
 
+// The row of view buttons under the views: every caption whole within its
+// button, all of them in one size.
+TEST(Form11, ViewButtonsShowTheirCaptionsWholeInOneSize) {
+    Okno o;
+    Form11& f = o.otvor();
+    const QPushButton* rad[] = {f.Command7, f.Command8, f.Command19, f.Command10, f.Command2,
+                                f.Command15, f.Command12, f.Command20, f.Command26};
+    for (const QPushButton* b : rad) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_LE(okno::potrebna_sirka(b), b->width());
+        EXPECT_EQ(b->font().pointSizeF(), f.Command7->font().pointSizeF());
+    }
+}
+
 TEST(Form11, ReturnKeepsTheWindowAndTheCloseBoxReleasesIt) {
     Okno o;
     Form11& f = o.otvor();

@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
+#include <vector>
 #include <new>
 #include <stdexcept>
 
@@ -181,7 +182,8 @@ TEST(Form, CutTextsAreWidenedOrTakeASmallerFont) {
 
 // At the first showing a button whose caption runs up to its edges is
 // widened to both sides where there is room, and takes a smaller font where
-// its neighbours stand close; of two labels whose texts touch, the right
+// its neighbours stand close (the buttons of its row with it, so that the
+// row's captions keep one size); of two labels whose texts touch, the right
 // one's text moves right where its label has room, else the left one's font
 // shrinks.
 TEST(Form, TightCaptionsAndTouchingLabelsArePartedAtTheFirstShowing) {
@@ -195,7 +197,11 @@ TEST(Form, TightCaptionsAndTouchingLabelsArePartedAtTheFirstShowing) {
     volne->setGeometry(100, 10, text + 2, 30);
     auto* stiesnene = new QPushButton(popis, &a);
     stiesnene->setGeometry(100, 50, text + 2, 30);
-    for (int x : {100 - 12, 100 + text + 2 + 2}) (new QPushButton(QStringLiteral("x"), &a))->setGeometry(x, 50, 10, 30);
+    std::vector<QPushButton*> susedia;
+    for (int x : {100 - 12, 100 + text + 2 + 2}) {
+        susedia.push_back(new QPushButton(QStringLiteral("x"), &a));
+        susedia.back()->setGeometry(x, 50, 10, 30);
+    }
     const qreal pismo = stiesnene->font().pointSizeF();
     // "Výmera : (m2)" ends where "Druh pozemku" begins.
     auto* vymera = new QLabel(QStringLiteral("Výmera : (m2)"), &a);
@@ -217,6 +223,8 @@ TEST(Form, TightCaptionsAndTouchingLabelsArePartedAtTheFirstShowing) {
     EXPECT_LE(std::abs(volne->geometry().center().x() - (100 + (text + 2) / 2)), 1);  // grown to both sides
     EXPECT_EQ(stiesnene->width(), text + 2);
     EXPECT_LT(stiesnene->font().pointSizeF(), pismo);
+    for (const QPushButton* b : susedia) EXPECT_EQ(b->font().pointSizeF(), stiesnene->font().pointSizeF());
+    EXPECT_EQ(volne->font().pointSizeF(), pismo);  // another row keeps its size
     EXPECT_GE(okno::plocha_textu(druh).left() - okno::plocha_textu(vymera).right() - 1, okno::kMedzeraTextov);
     EXPECT_EQ(druh->geometry().right(), 10 + v + 199);
     EXPECT_FALSE(okno::dotykaju_sa(vlavo, tesny));
