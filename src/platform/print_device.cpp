@@ -284,17 +284,60 @@ Umiestnenie umiestnenie_kresby(const QRect& kresba, const Geometria& g) {
     if (kresba.isEmpty() || g.tlacitelne.isEmpty()) return u;
     u.mierka = std::min({1.0, static_cast<double>(g.tlacitelne.width()) / kresba.width(),
                          static_cast<double>(g.tlacitelne.height()) / kresba.height()});
-    // The scaled drawing's edges, and the least move that brings them in.
-    const auto posun = [&](int od, int po, int miesto) {
-        const double a = od * u.mierka;
-        const double b = po * u.mierka;
-        if (a < 0) return static_cast<int>(std::ceil(-a));
-        if (b > miesto) return -static_cast<int>(std::ceil(b - miesto));
-        return 0;
+    // The drawing's edges along each side, and the room there. A QRect's
+    // right and bottom are its last pixel: the edge lies one beyond.
+    struct Strana {
+        int od, po, miesto;
     };
-    // A QRect's right and bottom are its last pixel: the edge lies one beyond.
-    u.posun = QPoint(posun(kresba.left(), kresba.right() + 1, g.tlacitelne.width()),
-                     posun(kresba.top(), kresba.bottom() + 1, g.tlacitelne.height()));
+    const Strana strany[] = {{kresba.left(), kresba.right() + 1, g.tlacitelne.width()},
+                             {kresba.top(), kresba.bottom() + 1, g.tlacitelne.height()}};
+    // The whole-pixel moves that keep both scaled edges within the room:
+    // from `dnu` (the near edge in) to `von` (the far edge in). A hair's
+    // error of the scale is no overhang.
+    constexpr double kVlas = 1e-9;
+    const auto pohyby = [&](const Strana& s) {
+        return std::pair{static_cast<int>(std::ceil(-s.od * u.mierka - kVlas)),
+                         static_cast<int>(std::floor(s.miesto - s.po * u.mierka + kVlas))};
+    };
+    // The largest scale, no larger than the present one, at which the move
+    // `p` keeps both edges in (below 0: none does).
+    const auto mierka_pre = [&](const Strana& s, int p) {
+        double hore = u.mierka;
+        double dole = 0;
+        // Keeps the scales at which a x scale <= b.
+        const auto najviac = [&](double a, double b) {
+            if (a > 0) hore = std::min(hore, b / a);
+            else if (a < 0) dole = std::max(dole, b / a);
+            else if (b < 0) dole = hore + 1;
+        };
+        najviac(-s.od, p);
+        najviac(s.po, s.miesto - p);
+        return dole <= hore + kVlas ? hore : -1.0;
+    };
+    // A drawing scaled to a side's full length lies off the pixel grid there,
+    // and no move keeps it in: the scale is rounded down as little as lets
+    // one of the two moves nearest it in. A lower scale may leave the other
+    // side without a move: the scale goes down until both have one. Each
+    // step gives a side a move it did not have, of the few pixels' moves
+    // within its reach, so this ends.
+    for (bool znova = true; znova;) {
+        znova = false;
+        for (const Strana& s : strany) {
+            const auto [dnu, von] = pohyby(s);
+            if (dnu <= von) continue;
+            const double nizsia = std::max(mierka_pre(s, dnu), mierka_pre(s, von));
+            if (nizsia > 0 && nizsia < u.mierka) {
+                u.mierka = nizsia;
+                znova = true;
+            }
+        }
+    }
+    // The least move (the near edge in, should the scale's error leave none).
+    const auto posun = [&](const Strana& s) {
+        const auto [dnu, von] = pohyby(s);
+        return dnu <= von ? std::clamp(0, dnu, von) : dnu;
+    };
+    u.posun = QPoint(posun(strany[0]), posun(strany[1]));
     return u;
 }
 

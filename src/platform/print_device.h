@@ -124,7 +124,8 @@ struct Umiestnenie {
 // the printable area's corner) within the printable area of `g`: a drawing
 // that fits keeps its size and moves only as far as it lies outside; a
 // larger one is scaled down about the corner to fit, then moved in the
-// same way. An empty drawing stays where it is.
+// same way, its scale rounded down as far as a move of whole pixels needs
+// to keep it wholly inside. An empty drawing stays where it is.
 Umiestnenie umiestnenie_kresby(const QRect& kresba, const Geometria& g);
 
 // One listed call: its name, numbers and text, e.g. TextOut 120 40 "Výkaz"

@@ -538,14 +538,20 @@ std::vector<QPointF> body_na_papieri(const std::vector<Volanie>& strana, const U
     return body;
 }
 
+// An A4 sheet at `dpi` with unprintable strips of the given millimetres.
+Geometria a4_s_okrajmi(int dpi, double vlavo, double hore, double vpravo, double dole) {
+    const auto px = [dpi](double mm) { return static_cast<int>(std::lround(mm / 25.4 * dpi)); };
+    Geometria g = geometria_papiera({210, 297}, dpi, 0, false);
+    g.posun = QPoint(px(vlavo), px(hore));
+    g.tlacitelne = g.papier - QSize(px(vlavo) + px(vpravo), px(hore) + px(dole));
+    return g;
+}
+
 // A4 at 600 dpi with 12.7 mm at two opposite edges and 6.35 mm at the
 // other two: at top and bottom of a portrait sheet (and so at the sides of a
 // landscape one), or the other way round.
 Geometria okraje(bool hore_dole) {
-    Geometria g = geometria_papiera({210, 297}, 600, 0, false);
-    g.posun = hore_dole ? QPoint(150, 300) : QPoint(300, 150);
-    g.tlacitelne = g.papier - QSize(2 * g.posun.x(), 2 * g.posun.y());
-    return g;
+    return hore_dole ? a4_s_okrajmi(600, 6.35, 12.7, 6.35, 12.7) : a4_s_okrajmi(600, 12.7, 6.35, 12.7, 6.35);
 }
 
 TEST(PrintJobs, EveryPageLiesWithinThePrintableArea) {
@@ -623,20 +629,20 @@ TEST(PrintJobs, PagesOnUnequalStripsStandAtTheirPlacesOnThePaper) {
         // holds it (12.7 mm at the page's sides); scaled down to the area's
         // height where it does not (12.7 mm at its top and bottom).
         {"tlacivo", 5, true, 1, 333, 304, 333},
-        {"tlacivo", 5, false, 0.96632, 327, 305, 553},
+        {"tlacivo", 5, false, 0.966221, 327, 306, 554},
         // A statement on form E from the printer's margin (the listing
         // device's texts, half their height a character, run past the form).
-        {"ZQ2", 0, true, 0.972054, 457, 239, 386},
-        {"ZQ2", 0, false, 0.909489, 434, 383, 807},
+        {"ZQ2", 0, true, 0.971854, 457, 240, 387},
+        {"ZQ2", 0, false, 0.909443, 434, 384, 807},
         // Form C, blank and a statement, the GP sheet and the ZPMZ sheet.
         {"tlacivo", 6, true, 1, 250, 309, 177},
-        {"tlacivo", 6, false, 0.959094, 305, 342, 308},
-        {"ZQ1", 0, true, 0.985409, 249, 402, 245},
-        {"ZQ1", 0, false, 0.959094, 305, 342, 308},
+        {"tlacivo", 6, false, 0.959061, 306, 342, 307},
+        {"ZQ1", 0, true, 0.985319, 249, 403, 245},
+        {"ZQ1", 0, false, 0.959061, 306, 342, 307},
         {"GP", 0, true, 1, 250, 4796, 177},
-        {"GP", 0, false, 0.958672, 306, 4644, 309},
+        {"GP", 0, false, 0.958639, 307, 4644, 308},
         {"ZPMZ", 0, true, 1, 250, 318, 177},
-        {"ZPMZ", 0, false, 0.959094, 305, 342, 308},
+        {"ZPMZ", 0, false, 0.959061, 306, 342, 307},
     };
     for (const Pripad& c : pripady) {
         const QString typ = QString::fromLatin1(c.typ);
@@ -758,6 +764,81 @@ TEST(PrintJobs, PlacementOfADrawingInThePrintableArea) {
         const Umiestnenie u = umiestnenie_kresby(c.kresba, g);
         EXPECT_DOUBLE_EQ(u.mierka, c.u.mierka);
         EXPECT_EQ(u.posun, c.u.posun) << c.kresba.x() << " " << c.kresba.y();
+    }
+}
+
+TEST(PrintJobs, PagesScaledToFitStayWithinFourUnequalStrips) {
+    // Four unequal strips (a landscape page takes them turned); the second
+    // sheet leaves 190 mm across, less than the GP sheet's width. What a
+    // page drew, as its placement puts it, lies within the printable area
+    // to a hundredth of a millimetre; a scaled page reaches its edge within
+    // a pixel, and a page that fits keeps its size.
+    const Geometria a = a4_s_okrajmi(600, 5, 15, 10, 20);
+    const Geometria b = a4_s_okrajmi(300, 12, 15, 8, 20);
+    struct Pripad {
+        const char* typ;
+        int16_t tlacivo;
+        const Geometria& g;
+        bool zmensena;
+    };
+    const Pripad pripady[] = {
+        // Portrait forms, a landscape form and a landscape statement.
+        {"tlacivo", 6, a, true}, {"tlacivo", 3, b, true}, {"tlacivo", 5, a, true}, {"ZQ2", 0, b, true},
+        // A statement larger than the area, the ZPMZ sheet.
+        {"ZQ1", 0, a, true}, {"ZPMZ", 0, b, true},
+        // The GP sheet: scaled to the narrow area, at its size on the other.
+        {"GP", 0, b, true}, {"GP", 0, a, false},
+    };
+    for (const Pripad& c : pripady) {
+        const QString typ = QString::fromLatin1(c.typ);
+        const std::string meno = std::string(c.typ) + " " + std::to_string(c.tlacivo) + " at " + std::to_string(c.g.dpi_x);
+        Tlac h(typ, c.tlacivo);
+        pouzi_tlaciaren(h.ctx(), h.tlaciaren = std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), QStringList{}, c.g));
+        if (typ.startsWith(QLatin1String("ZQ"))) h.vykaz(2, typ == QLatin1String("ZQ2"));
+        h.aktivuj();
+        tlac_aktualnu_stranu(h.ctx(), h.n);
+        ASSERT_EQ(h.ulohy().size(), 1u) << meno;
+        ASSERT_EQ(h.tlaciaren->kresby().size(), 1u) << meno;
+        const bool na_sirku = typ == QLatin1String("ZQ2") || c.tlacivo == 5;
+        const QSize plocha = na_sirku ? c.g.tlacitelne.transposed() : c.g.tlacitelne;
+        const Umiestnenie u = h.tlaciaren->umiestnenia().back();
+        const QRectF k = h.tlaciaren->kresby().back();
+        const QRectF na_papieri = u.transformacia().mapRect(k);
+        const double mm = 25.4 / c.g.dpi_x;
+        EXPECT_GE(na_papieri.left() * mm, -0.005) << meno;
+        EXPECT_GE(na_papieri.top() * mm, -0.005) << meno;
+        EXPECT_LE((na_papieri.right() - plocha.width()) * mm, 0.005) << meno;
+        EXPECT_LE((na_papieri.bottom() - plocha.height()) * mm, 0.005) << meno;
+        EXPECT_EQ(u.mierka < 1, c.zmensena) << meno << " " << u.mierka;
+        if (u.mierka < 1) {
+            EXPECT_TRUE(na_papieri.width() > plocha.width() - 1 || na_papieri.height() > plocha.height() - 1)
+                << meno << " " << na_papieri.width() << "x" << na_papieri.height();
+        }
+    }
+}
+
+TEST(PrintJobs, ADrawingScaledToFitLiesWithinTheAreaWhereverItStands) {
+    // Drawings larger than the area, before its corner, beyond it, and
+    // both at once, on an area of odd sizes: each scaled and moved within
+    // it, reaching its edge within a pixel.
+    const Geometria g = a4_s_okrajmi(600, 5, 15, 10, 20);
+    const QRect kresby[] = {
+        QRect(94, 194, 4547, 6413), QRect(-6, 194, 6363, 4513), QRect(-137, -211, 4999, 7001),
+        QRect(313, 29, 9001, 177),  QRect(-4000, 77, 8703, 6191), QRect(17, -3001, 4607, 9379),
+        QRect(1, 1, 4608, 6190),
+    };
+    for (const QRect& k : kresby) {
+        const Umiestnenie u = umiestnenie_kresby(k, g);
+        const QRectF r = u.transformacia().mapRect(QRectF(k));
+        const std::string meno = QStringLiteral("%1 %2 %3x%4").arg(k.x()).arg(k.y()).arg(k.width()).arg(k.height()).toStdString();
+        // A millionth of a pixel is the scale's rounding error.
+        constexpr double kChyba = 1e-6;
+        EXPECT_LT(u.mierka, 1) << meno;
+        EXPECT_GE(r.left(), -kChyba) << meno;
+        EXPECT_GE(r.top(), -kChyba) << meno;
+        EXPECT_LE(r.right(), g.tlacitelne.width() + kChyba) << meno;
+        EXPECT_LE(r.bottom(), g.tlacitelne.height() + kChyba) << meno;
+        EXPECT_TRUE(r.width() > g.tlacitelne.width() - 1 || r.height() > g.tlacitelne.height() - 1) << meno;
     }
 }
 

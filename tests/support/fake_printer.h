@@ -19,13 +19,16 @@
 #include <thread>
 
 // A listing device that hands its calls to `kam` when it goes (a job's
-// device lives only for the job) and can refuse to start a document.
+// device lives only for the job) and can refuse to start a document; each
+// page ended hands over its placement and its drawing's rectangle.
 class ZaznamovyDc : public RecordingDc {
 public:
     using Zoznam = std::vector<std::vector<Volanie>>;
     ZaznamovyDc(const Geometria& g, std::shared_ptr<Zoznam> kam, bool odmietni,
-                std::shared_ptr<std::vector<Umiestnenie>> umiestnenia = nullptr)
-        : RecordingDc(g), kam_(std::move(kam)), odmietni_(odmietni), umiestnenia_(std::move(umiestnenia)) {
+                std::shared_ptr<std::vector<Umiestnenie>> umiestnenia = nullptr,
+                std::shared_ptr<std::vector<QRect>> kresby = nullptr)
+        : RecordingDc(g), kam_(std::move(kam)), odmietni_(odmietni), umiestnenia_(std::move(umiestnenia)),
+          kresby_(std::move(kresby)) {
         zapni_zaznam();
     }
     ~ZaznamovyDc() override {
@@ -36,6 +39,7 @@ protected:
     // A page takes its placement by the time it ends.
     bool ukonci_stranu() override {
         if (umiestnenia_) umiestnenia_->push_back(umiestnenie());
+        if (kresby_) kresby_->push_back(hranice());
         return true;
     }
 
@@ -43,6 +47,7 @@ private:
     std::shared_ptr<Zoznam> kam_;
     bool odmietni_;
     std::shared_ptr<std::vector<Umiestnenie>> umiestnenia_;
+    std::shared_ptr<std::vector<QRect>> kresby_;
 };
 
 class FakeTlaciaren : public Tlaciaren {
@@ -59,7 +64,7 @@ public:
         const Geometria g = n.orientacia == 2 ? otocena_na_sirku(g_) : g_;
         ++vytvorene;
         posledne_nastavenie = n;
-        return std::make_unique<ZaznamovyDc>(g, ulohy_, odmietni_dokument, umiestnenia_);
+        return std::make_unique<ZaznamovyDc>(g, ulohy_, odmietni_dokument, umiestnenia_, kresby_);
     }
     void zlyhaj(int cislo) { chyba_ = cislo; }
 
@@ -69,6 +74,8 @@ public:
     const ZaznamovyDc::Zoznam& ulohy() const { return *ulohy_; }
     // The placement of every page ended on the printer's devices.
     const std::vector<Umiestnenie>& umiestnenia() const { return *umiestnenia_; }
+    // The rectangle of what each of those pages drew, before its placement.
+    const std::vector<QRect>& kresby() const { return *kresby_; }
     int vytvorene = 0;
     NastavenieTlace posledne_nastavenie;
     bool odmietni_dokument = false;
@@ -80,6 +87,7 @@ private:
     std::optional<int> chyba_;
     std::shared_ptr<ZaznamovyDc::Zoznam> ulohy_ = std::make_shared<ZaznamovyDc::Zoznam>();
     std::shared_ptr<std::vector<Umiestnenie>> umiestnenia_ = std::make_shared<std::vector<Umiestnenie>>();
+    std::shared_ptr<std::vector<QRect>> kresby_ = std::make_shared<std::vector<QRect>>();
 };
 
 // Makes `t` the only printer (and the default) of the context.
