@@ -954,26 +954,24 @@ namespace {
 
 using Krok = subory::KrokUlozenia;
 
-// A save of `obsah` into `cesta` in a child process, which fails the
-// `kolky`-th call of step `krok` with `chyba` and goes on, or with 0 is
-// killed before it. Gives the child's exit code: 0 killed, 1 saved, 61 or
-// 75 its failure (2 a failure that left the file incomplete and named no
-// copy).
-int uloz_a_preru(const QString& cesta, const QByteArray& obsah, Krok krok, int kolky, int chyba = 0) {
+// Runs `f` in a child process whose saves fail the `kolky`-th call of step
+// `krok` (of the target `ciel`, or of any) with `chyba`, or with 0 are
+// killed before it. Gives the child's exit code: 0 killed, 1 done, the
+// run-time number of a failure, that number and 100 for a write in place
+// broken off with its copy left (2 without it).
+int v_dietati(Krok krok, int kolky, int chyba, const std::function<void()>& f, const QString& ciel = {}) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         int volani = 0;
-        subory::SkuskaKrokov skuska([&](Krok k, const QString&) {
-            if (k != krok || ++volani != kolky) return 0;
+        subory::SkuskaKrokov skuska([&](Krok k, const QString& c) {
+            if (k != krok || (!ciel.isEmpty() && c != ciel) || ++volani != kolky) return 0;
             if (chyba == 0) ::_exit(0);
             return chyba;
         });
         try {
-            subory::ZapisSuboru z(cesta);
-            z.pridaj(obsah.constData(), obsah.size());
-            z.dokonci();
+            f();
         } catch (const subory::NeuplnyZapis& e) {
-            ::_exit(QFileInfo::exists(e.kopia()) ? e.cislo() : 2);
+            ::_exit(QFileInfo::exists(e.kopia()) ? 100 + e.cislo() : 2);
         } catch (const RuntimeError& e) {
             ::_exit(e.cislo());
         }
@@ -982,6 +980,15 @@ int uloz_a_preru(const QString& cesta, const QByteArray& obsah, Krok krok, int k
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+}
+
+// A save of `obsah` into `cesta` in such a child process.
+int uloz_a_preru(const QString& cesta, const QByteArray& obsah, Krok krok, int kolky, int chyba = 0) {
+    return v_dietati(krok, kolky, chyba, [&] {
+        subory::ZapisSuboru z(cesta);
+        z.pridaj(obsah.constData(), obsah.size());
+        z.dokonci();
+    });
 }
 
 // Contents of several pieces of a write in place; the new one differs from
@@ -1026,7 +1033,7 @@ TEST(Files, ACopyIsFoundUnderEveryNameOfItsFileAndPutBackThroughAny) {
         const QStringList pred = zaznamy();
         PoskodenySubor s(chyba);
         EXPECT_EQ(zaznamy().size(), pred.size() + 1);
-        EXPECT_EQ(s.stav_ulozenia, chyba == 0 ? 0 : 61);
+        EXPECT_EQ(s.stav_ulozenia, chyba == 0 ? 0 : 161);
         const QByteArray poskodeny = bajty(s.p);
         ASSERT_NE(poskodeny, kStary);
         ASSERT_NE(poskodeny, kNovy);
@@ -1080,25 +1087,7 @@ TEST(Files, ARestoreFailedOrKilledAtAnyStepKeepsTheCopy) {
             }
             const QString kopia = subory::uplna_kopia(s.p);
             ASSERT_FALSE(kopia.isEmpty());
-            const pid_t pid = ::fork();
-            if (pid == 0) {
-                int volani = 0;
-                subory::SkuskaKrokov skuska([&](Krok k, const QString&) {
-                    if (k != c.krok || ++volani != c.kolky) return 0;
-                    if (chyba == 0) ::_exit(0);
-                    return chyba;
-                });
-                try {
-                    subory::obnov_z_kopie(s.p, kopia);
-                } catch (const RuntimeError& e) {
-                    ::_exit(e.cislo());
-                }
-                ::_exit(1);
-            }
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-            ASSERT_TRUE(WIFEXITED(status));
-            const int koniec = WEXITSTATUS(status);
+            const int koniec = v_dietati(c.krok, c.kolky, chyba, [&] { subory::obnov_z_kopie(s.p, kopia); });
             // An unlink that fails is no failure of the restore.
             const bool prejde = c.krok == Krok::OdstranenieKopie && chyba != 0;
             EXPECT_EQ(koniec, chyba == 0 ? 0 : prejde ? 1 : 61);
@@ -1270,35 +1259,16 @@ TEST(Files, SeveralFilesWithOneWrittenInPlaceAreAllPutBack) {
             ASSERT_EQ(::link(QFile::encodeName(xml).constData(), QFile::encodeName(d.filePath(QStringLiteral("b.XML"))).constData()),
                       0);
             const auto zapis = [&] { subory::zapis_subory({{xml, kNovy}, {txt, "novy txt"}}); };
-            const pid_t pid = ::fork();
-            if (pid == 0) {
-                int volani = 0;
-                subory::SkuskaKrokov skuska([&, krok = krok, kolky = kolky](Krok k, const QString& ciel) {
-                    if (k != krok || ciel != xml || ++volani != kolky) return 0;
-                    if (chyba == 0) ::_exit(0);
-                    return chyba;
-                });
-                try {
-                    zapis();
-                } catch (const subory::NeuplnyZapis&) {
-                    ::_exit(2);
-                } catch (const RuntimeError& e) {
-                    ::_exit(e.cislo());
-                }
-                ::_exit(1);
-            }
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-            ASSERT_TRUE(WIFEXITED(status));
+            const int koniec = v_dietati(krok, kolky, chyba, zapis, xml);
             const QStringList len_subory{QStringLiteral("a.XML"), QStringLiteral("a.txt"), QStringLiteral("b.XML")};
             if (chyba != 0) {
-                EXPECT_EQ(WEXITSTATUS(status), 61);
+                EXPECT_EQ(koniec, 61);
                 EXPECT_EQ(bajty(xml), kStary);
                 EXPECT_EQ(bajty(txt), "stary txt");
                 EXPECT_EQ(v_priecinku(d.path()), len_subory);
                 EXPECT_FALSE(subory::najdi_uplnu_kopiu(xml).has_value());
             } else {
-                EXPECT_EQ(WEXITSTATUS(status), 0);
+                EXPECT_EQ(koniec, 0);
                 zapis();
                 EXPECT_EQ(bajty(d.filePath(QStringLiteral("b.XML"))), kNovy);
                 EXPECT_EQ(v_priecinku(d.path()), len_subory);
