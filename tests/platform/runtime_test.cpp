@@ -754,10 +754,25 @@ TEST(Files, AnotherUsersSaveNeverTakesOverAFile) {
     }
 }
 
+// After a save or a restore broken off: under every name the file holds
+// one of the contents `cele` whole, or its complete copy of `novy` is found
+// by that name as the copy of a broken-off write.
+void cely_alebo_kopia(const QStringList& mena, const QList<QByteArray>& cele, const QByteArray& novy) {
+    for (const QString& m : mena) {
+        SCOPED_TRACE(m.toStdString());
+        if (cele.contains(bajty(m))) continue;
+        const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(m);
+        ASSERT_TRUE(k.has_value());
+        EXPECT_EQ(k->stav, subory::StavKopie::Prerusene);
+        EXPECT_EQ(bajty(k->cesta), novy);
+    }
+}
+
 // A statement with a second name (a hard link) keeps it: both names show
 // the new content. A save killed at any step leaves under both names the
 // old or the new content; killed while the content is written in place, a
-// complete copy of the new content stays beside it. The next save leaves
+// complete copy of the new content stays beside it, found by every name of
+// the file, in its folder or another. The next save leaves
 // nothing beside the file.
 TEST(Files, AStatementWithTwoNamesKeepsThemThroughASaveAndAKilledSave) {
     QTemporaryDir d;
@@ -765,10 +780,14 @@ TEST(Files, AStatementWithTwoNamesKeepsThemThroughASaveAndAKilledSave) {
     const QString druhe = d.filePath(QStringLiteral("druhe.ZQ"));
     const QByteArray stary = QByteArray(300000, 's') + "\r\n";
     // Longer than the old one, and for the second round shorter.
+    QTemporaryDir ine;
+    const QString tretie = ine.filePath(QStringLiteral("tretie.ZQ"));
     const auto dve_mena = [&] {
         nastav(p, stary);
         QFile::remove(druhe);
+        QFile::remove(tretie);
         ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
+        ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(tretie).constData()), 0);
     };
     for (const auto& [ako, zapis] : kZapisy) {
         if (std::string(ako) == "several files") continue;
@@ -820,6 +839,7 @@ TEST(Files, AStatementWithTwoNamesKeepsThemThroughASaveAndAKilledSave) {
                 EXPECT_EQ(bajty(subory::uplna_kopia(p)), novy);
                 EXPECT_EQ(krok, K::ZapisNaMieste);
             }
+            cely_alebo_kopia({p, druhe, tretie}, {stary, novy}, novy);
             uloz();
             EXPECT_EQ(bajty(druhe), novy);
             EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("druhe.ZQ"), QStringLiteral("s.ZQ")}));
@@ -1091,6 +1111,9 @@ TEST(Files, ARestoreFailedOrKilledAtAnyStepKeepsTheCopy) {
             // An unlink that fails is no failure of the restore.
             const bool prejde = c.krok == Krok::OdstranenieKopie && chyba != 0;
             EXPECT_EQ(koniec, chyba == 0 ? 0 : prejde ? 1 : 61);
+            // Whatever the step, the file holds the whole content or its copy
+            // is found by every name (the damaged file is no whole content).
+            cely_alebo_kopia(c.jedno_meno ? QStringList{s.p} : QStringList{s.p, s.druhe, s.tretie}, {kNovy}, kNovy);
             const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(s.p);
             if (bajty(s.p) == kNovy) {
                 // The file holds the copy: at most a copy of no more use is left.
