@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProgressDialog>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -61,6 +62,12 @@ QString popis(Odpoved o) {
     return {};
 }
 
+}  // namespace
+
+const char* const kKlavesyOd = "klavesy_od";
+
+namespace {
+
 // Keys typed before a message box appeared are not the answer to it: a key
 // that reaches the box while the typing that was going on when it appeared
 // goes on (each key less than kTicho after the box appeared or after the
@@ -71,6 +78,7 @@ class PredpisaneKlavesy : public QObject {
 public:
     explicit PredpisaneKlavesy(QWidget* box) : box_(box) {
         ticho_.start();
+        oznac_ticho();
         qApp->installEventFilter(this);
     }
 
@@ -84,12 +92,19 @@ protected:
             if (t == QEvent::KeyPress || t == QEvent::ShortcutOverride) zatvorene_ = false;
             return false;
         }
-        if (t == QEvent::KeyPress) ticho_.restart();
+        if (t == QEvent::KeyPress) {
+            ticho_.restart();
+            oznac_ticho();
+        }
         e->accept();
         return true;
     }
 
 private:
+    // The box tells from when on it takes keys (the deadline of its quiet
+    // time on the monotonic clock, in milliseconds), so that whoever drives
+    // it can wait for that instead of guessing the time.
+    void oznac_ticho() { box_->setProperty(kKlavesyOd, QDeadlineTimer(kTicho).deadline()); }
     static constexpr qint64 kTicho = 300;  // milliseconds
     QWidget* box_;
     QElapsedTimer ticho_;

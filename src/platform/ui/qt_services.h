@@ -6,6 +6,11 @@
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 
+// The property of a shown message box that holds from when on it takes
+// keys: the deadline of its quiet time after keys typed on (qint64,
+// QDeadlineTimer::deadline()).
+extern const char* const kKlavesyOd;
+
 class QtMessageService : public MessageService {
 public:
     Odpoved ukaz(const Sprava& sprava) override;

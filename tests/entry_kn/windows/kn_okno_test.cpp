@@ -17,6 +17,7 @@
 #include "platform/ui/qt_services.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -1265,17 +1267,21 @@ TEST(KnOkno, KeysTypedOnAfterARefusedCharacterDoNotAnswerItsBox) {
         box_ukazany.stop();
         klaves(0, '5');
         klaves(Qt::Key_Return, 0);
-        // The user's pause; the box must outlast it.
-        QTest::qWait(500);
+        QCoreApplication::processEvents();
+        // Both keys were handled: the box is still there, the field as it was.
         otvorena = box->isVisible() && QApplication::activeModalWidget() == box;
         v_poli = f.Text3->text();
         if (!otvorena) return;
-        // Should the box not take the key after the pause, it is closed so
-        // that the test fails instead of waiting.
+        // Should the box not take keys again, or not the key after the
+        // pause, it is closed so that the test fails instead of waiting.
         QTimer::singleShot(5000, box, [&zavreta_casom, box] {
             zavreta_casom = true;
             box->reject();
         });
+        // The user's pause: until the box takes keys again, as it says.
+        QTRY_VERIFY_WITH_TIMEOUT(QDeadlineTimer::current().deadline() >= box->property(kKlavesyOd).toLongLong(), 4000);
+        otvorena = box->isVisible() && QApplication::activeModalWidget() == box;
+        if (!otvorena) return;
         klaves(Qt::Key_Return, 0);
     });
     box_ukazany.start(0);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -127,7 +128,8 @@ TEST(QtMessageService, QuestionButtonsHaveAccessKeys) {
                 zavrete_casom = true;
                 box->done(0);
             });
-            QTest::qWait(500);
+            // Until the box takes keys, as it says.
+            QTRY_VERIFY(QDeadlineTimer::current().deadline() >= box->property(kKlavesyOd).toLongLong());
             QApplication::setActiveWindow(box);
             QTest::keyClick(box, static_cast<Qt::Key>(p.klaves), p.mod);
         });
