@@ -220,13 +220,16 @@ void over_ciel(const QString& cesta) {
 // of the user's own that no running save holds locked.
 const QString kPriponaUkladania = QStringLiteral(".tarvix-save");
 
-QString nahodne_meno(const QString& zaklad) {
+// Six random letters or digits.
+QString nahodne_znaky() {
     QRandomGenerator* nahoda = QRandomGenerator::system();
     static const char kZnaky[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString meno = zaklad + kPriponaUkladania + u'.';
-    for (int i = 0; i < 6; ++i) meno += QLatin1Char(kZnaky[nahoda->bounded(62)]);
-    return meno;
+    QString znaky;
+    for (int i = 0; i < 6; ++i) znaky += QLatin1Char(kZnaky[nahoda->bounded(62)]);
+    return znaky;
 }
+
+QString nahodne_meno(const QString& zaklad) { return zaklad + kPriponaUkladania + u'.' + nahodne_znaky(); }
 
 // The file a save replaces: a link given as the target is followed to the
 // file it names (the link stays a link).
@@ -436,12 +439,8 @@ public:
         const QString zaklad = QDir(priecinok_zaznamov())
                                    .filePath(QString::number(static_cast<quint64>(st.st_dev), 16) + u'-' +
                                              QString::number(static_cast<quint64>(st.st_ino), 16) + u'.');
-        QRandomGenerator* nahoda = QRandomGenerator::system();
-        static const char kZnaky[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         for (int pokus = 0; pokus < 100 && z->fd_ < 0; ++pokus) {
-            QString meno = zaklad;
-            for (int i = 0; i < 6; ++i) meno += QLatin1Char(kZnaky[nahoda->bounded(62)]);
-            z->cesta_ = QFile::encodeName(meno);
+            z->cesta_ = QFile::encodeName(zaklad + nahodne_znaky());
             z->fd_ = ::open(z->cesta_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (z->fd_ < 0 && errno != EEXIST) break;
         }
@@ -524,10 +523,8 @@ struct CitanyZaznam {
     QByteArray ciel;
     struct timespec zmeneny {};
     CitanyZaznam() = default;
-    CitanyZaznam(CitanyZaznam&& z) noexcept
-        : cesta(std::move(z.cesta)), fd(std::exchange(z.fd, -1)), h(z.h), kopia(std::move(z.kopia)),
-          ciel(std::move(z.ciel)), zmeneny(z.zmeneny) {}
-    CitanyZaznam& operator=(CitanyZaznam&&) = delete;
+    CitanyZaznam(const CitanyZaznam&) = delete;
+    CitanyZaznam& operator=(const CitanyZaznam&) = delete;
     ~CitanyZaznam() {
         if (fd >= 0) ::close(fd);
     }
@@ -552,7 +549,7 @@ struct CitanyZaznam {
     }
 };
 
-// Calls f(CitanyZaznam&&) for each whole record of the user's own that no
+// Calls f(CitanyZaznam&) for each whole record of the user's own that no
 // write holds.
 template <class F>
 void pre_zaznamy(F&& f) {
@@ -575,7 +572,7 @@ void pre_zaznamy(F&& f) {
         z.kopia = cesty.left(z.h.dlzka_kopie);
         z.ciel = cesty.mid(z.h.dlzka_kopie);
         z.zmeneny = st.st_mtim;
-        f(std::move(z));
+        f(z);
     }
 }
 
@@ -734,7 +731,7 @@ void odstran_kopiu(const QByteArray& kopia) {
 // After a complete save of `ciel` (the former file `dev`/`ino`): the
 // complete copies that broken-off writes of it left are of no more use.
 void odstran_kopie(const QString& ciel, dev_t dev, ino_t ino) {
-    pre_zaznamy([&](CitanyZaznam&& z) {
+    pre_zaznamy([&](CitanyZaznam& z) {
         if (z.h.zariadenie != static_cast<quint64>(dev) || z.h.inode != static_cast<quint64>(ino)) return;
         odstran_kopiu(z.kopia);
         z.odstran();
@@ -1026,7 +1023,11 @@ int poradie(StavKopie s) {
     return 0;
 }
 
-void ponukni_lepsiu(std::optional<UplnaKopia>& najlepsia, UplnaKopia k) {
+// Takes the copy `kopia` (`sk`) of the file `st` when it is better than
+// the best one so far.
+void ponukni_lepsiu(std::optional<UplnaKopia>& najlepsia, const QByteArray& kopia, const struct stat& sk,
+                    const struct stat& st, StavKopie stav) {
+    UplnaKopia k{QFile::decodeName(kopia), stav, cas(sk.st_mtim), cas(st.st_mtim)};
     if (!najlepsia || poradie(k.stav) > poradie(najlepsia->stav) ||
         (poradie(k.stav) == poradie(najlepsia->stav) && k.vytvorena > najlepsia->vytvorena))
         najlepsia = std::move(k);
@@ -1043,7 +1044,7 @@ std::optional<UplnaKopia> najdi_uplnu_kopiu(const QString& cesta) {
     const std::array<qint64, 2> zrodeny = zrodenie(subor.fd);
     std::optional<UplnaKopia> najlepsia;
     QSet<QByteArray> zaznamenane;
-    pre_zaznamy([&](CitanyZaznam&& z) {
+    pre_zaznamy([&](CitanyZaznam& z) {
         zaznamenane.insert(z.kopia);
         const bool iny_subor = z.h.zrodenie[0] != 0 && zrodeny[0] != 0 &&
                                (z.h.zrodenie[0] != zrodeny[0] || z.h.zrodenie[1] != zrodeny[1]);
@@ -1066,14 +1067,10 @@ std::optional<UplnaKopia> najdi_uplnu_kopiu(const QString& cesta) {
         if (::fstat(kopia.fd, &sk) != 0 || !S_ISREG(sk.st_mode) || sk.st_uid != ::geteuid() ||
             sk.st_size != z.h.nova_dlzka || ::flock(kopia.fd, LOCK_SH | LOCK_NB) != 0)
             return;
-        UplnaKopia k;
-        k.cesta = QFile::decodeName(z.kopia);
-        k.vytvorena = cas(sk.st_mtim);
-        k.subor_zmeneny = cas(st.st_mtim);
-        k.stav = st.st_size == sk.st_size && rovnaky_obsah(subor.fd, kopia.fd) ? StavKopie::Dokoncene
-                 : ako_prerusene(z, subor.fd, st, kopia.fd)                   ? StavKopie::Prerusene
-                                                                               : StavKopie::ZmeneneNeskor;
-        ponukni_lepsiu(najlepsia, std::move(k));
+        ponukni_lepsiu(najlepsia, z.kopia, sk, st,
+                       st.st_size == sk.st_size && rovnaky_obsah(subor.fd, kopia.fd) ? StavKopie::Dokoncene
+                       : ako_prerusene(z, subor.fd, st, kopia.fd)                   ? StavKopie::Prerusene
+                                                                                     : StavKopie::ZmeneneNeskor);
     });
     // A copy beside the file without a record (the program's folder took
     // none): whether the file was changed after it cannot be told.
@@ -1083,13 +1080,9 @@ std::optional<UplnaKopia> najdi_uplnu_kopiu(const QString& cesta) {
             if (zaznamenane.contains(plna)) return;
             const Deskriptor kopia(::open(meno.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
             if (kopia.fd < 0) return;
-            UplnaKopia k;
-            k.cesta = QFile::decodeName(plna);
-            k.vytvorena = cas(sk.st_mtim);
-            k.subor_zmeneny = cas(st.st_mtim);
-            k.stav = st.st_size == sk.st_size && rovnaky_obsah(subor.fd, kopia.fd) ? StavKopie::Dokoncene
-                                                                                   : StavKopie::ZmeneneNeskor;
-            ponukni_lepsiu(najlepsia, std::move(k));
+            ponukni_lepsiu(najlepsia, plna, sk, st,
+                           st.st_size == sk.st_size && rovnaky_obsah(subor.fd, kopia.fd) ? StavKopie::Dokoncene
+                                                                                         : StavKopie::ZmeneneNeskor);
         });
     }
     // The file holds the copy: on the disk too before the copy goes.
@@ -1104,7 +1097,7 @@ QString uplna_kopia(const QString& cesta) {
 
 void zahod_kopiu(const QString& kopia) {
     const QByteArray k = QFile::encodeName(QFileInfo(kopia).absoluteFilePath());
-    pre_zaznamy([&](CitanyZaznam&& z) {
+    pre_zaznamy([&](CitanyZaznam& z) {
         if (z.kopia == k) z.odstran();
     });
     odstran_kopiu(k);
@@ -1132,7 +1125,7 @@ void obnov_z_kopie(const QString& cesta, const QString& kopia) {
             ZaznamKopie::zaloz(cf.fd, st, QFile::encodeName(QFileInfo(ciel).absoluteFilePath()), k, sk.st_size);
         try {
             if (zaznam) {
-                pre_zaznamy([&](CitanyZaznam&& z) {
+                pre_zaznamy([&](CitanyZaznam& z) {
                     if (z.kopia == k) z.odstran();
                 });
             }
