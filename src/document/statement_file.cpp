@@ -40,55 +40,97 @@ void citaj_zvysok(subory::CitacRiadkov& citac, QStringList& riadky, bool sifrova
     }
 }
 
-QString cas_textom(const QDateTime& cas) { return cas.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
+QString cas_textom(const QDateTime& cas, bool presne = false) {
+    return cas.toString(presne ? QStringLiteral("dd.MM.yyyy HH:mm:ss,zzz") : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+}
+
+// An opening that found the file being saved too long reads nothing of it.
+void uklada_sa(AppContext& ctx, const QString& cesta) {
+    ctx.spravy().msgbox(QStringLiteral("Súbor ") + cesta +
+                            QStringLiteral(" práve ukladá iný program. Súbor nebol načítaný; otvorte ho znova, keď "
+                                           "sa uloženie skončí."),
+                        Ikona::Kriticka, kTitulokNacitania);
+}
+
+// What No to a question about a copy keeps.
+QString nie_ponecha(const QString& kopia) {
+    return QStringLiteral("\r\n(Nie: súbor sa načíta, ako je, a kópia zostane uložená v súbore ") + kopia +
+           QStringLiteral(" , kým sa súbor znova celý neuloží.)");
+}
+
+// The question about a copy, by what became of the file; No first for a
+// file whose content changed after the copy, or that cannot be judged.
+Odpoved opytaj_sa(AppContext& ctx, const QString& cesta, const subory::UplnaKopia& kopia) {
+    if (kopia.stav == subory::StavKopie::Prerusene)
+        return ctx.spravy().msgbox(QStringLiteral("Posledné uloženie súboru ") + cesta +
+                                       QStringLiteral(" bolo prerušené. Jeho úplná kópia zostala uložená v súbore ") +
+                                       kopia.cesta + QStringLiteral(" . Obnoviť súbor z tejto kópie ?") +
+                                       nie_ponecha(kopia.cesta),
+                                   Tlacidla::YesNo, Ikona::Otaznik, kTitulokSprava);
+    // Two times that read alike are told apart by their milliseconds.
+    const bool presne = cas_textom(kopia.vytvorena) == cas_textom(kopia.subor_zmeneny);
+    const QString ako =
+        kopia.stav == subory::StavKopie::ZmeneneNeskor
+            ? QStringLiteral("Obsah súboru bol potom zmenený (súbor bol naposledy zapísaný ") +
+                  cas_textom(kopia.subor_zmeneny, presne) + QStringLiteral("), súbor môže byť novší ako kópia.")
+            : QStringLiteral("Či bol súbor potom zmenený, sa nedá zistiť (súbor bol naposledy zapísaný ") +
+                  cas_textom(kopia.subor_zmeneny, presne) + QStringLiteral(").");
+    return ctx.spravy().msgbox(QStringLiteral("Uloženie súboru ") + cesta +
+                                   QStringLiteral(" bolo prerušené a jeho úplná kópia z ") +
+                                   cas_textom(kopia.vytvorena, presne) + QStringLiteral(" zostala v súbore ") +
+                                   kopia.cesta + QStringLiteral(" . ") + ako +
+                                   QStringLiteral(" Nahradiť súbor touto kópiou ?") + nie_ponecha(kopia.cesta),
+                               Tlacidla::YesNo, Ikona::Vykricnik, kTitulokSprava, 1);
+}
 
 // A save written in place (a file with a second name, another user's, or in
 // a closed folder) that was broken off left a complete copy of what it
 // saved, found whatever name the file is opened by: the user may put it
-// back before the file is read. Answered No, the file is read as it stands
-// and the copy stays. A file changed after the copy was made (saved again
-// completely, or copied from a backup) is asked about with both times, No
-// first, and No keeps the file and removes the copy; a copy the file holds
-// already goes without a word. False when the copy could not be put back:
-// that was said, the copy stays, and the damaged file is not read.
+// back before the file is read. The question is by what became of the file
+// (Yes first for the file exactly as the broken-off write left it, No first
+// for one whose content changed after, or a copy without a record); No
+// reads the file as it stands and always keeps the copy, which goes with
+// the next complete save of the file. A copy the file holds already goes
+// without a word. Yes puts the copy back after the file is judged again
+// under its lock; a file changed meanwhile is asked about again. False when
+// nothing may be read: the copy could not be put back, or a save holds the
+// file (both said; the copy stays).
 bool ponukni_kopiu(AppContext& ctx, const QString& cesta) {
-    const std::optional<subory::UplnaKopia> kopia = subory::najdi_uplnu_kopiu(cesta);
-    if (!kopia) return true;
-    switch (kopia->stav) {
-        case subory::StavKopie::Dokoncene:
+    // Each round is a question answered (or a copy the file holds removed).
+    for (int kolo = 0; kolo < 100; ++kolo) {
+        std::optional<subory::UplnaKopia> kopia;
+        try {
+            kopia = subory::najdi_uplnu_kopiu(cesta);
+        } catch (const subory::SuborSaUklada&) {
+            uklada_sa(ctx, cesta);
+            return false;
+        }
+        if (!kopia) return true;
+        if (kopia->stav == subory::StavKopie::Dokoncene) {
             subory::zahod_kopiu(kopia->cesta);
-            return true;
-        case subory::StavKopie::Prerusene:
-            if (ctx.spravy().msgbox(QStringLiteral("Posledné uloženie súboru ") + cesta +
-                                        QStringLiteral(" bolo prerušené. Jeho úplná kópia zostala uložená v súbore ") +
-                                        kopia->cesta + QStringLiteral(" . Obnoviť súbor z tejto kópie ?"),
-                                    Tlacidla::YesNo, Ikona::Otaznik, kTitulokSprava) != Odpoved::Yes)
-                return true;
-            break;
-        case subory::StavKopie::ZmeneneNeskor:
-            if (ctx.spravy().msgbox(QStringLiteral("Uloženie súboru ") + cesta +
-                                        QStringLiteral(" bolo prerušené a jeho úplná kópia z ") +
-                                        cas_textom(kopia->vytvorena) + QStringLiteral(" zostala v súbore ") +
-                                        kopia->cesta + QStringLiteral(" . Súbor bol potom zmenený (") +
-                                        cas_textom(kopia->subor_zmeneny) +
-                                        QStringLiteral("), je teda novší ako kópia. Nahradiť súbor touto staršou "
-                                                       "kópiou ?\r\n(Nie: súbor zostane, ako je, a kópia sa "
-                                                       "odstráni.)"),
-                                    Tlacidla::YesNo, Ikona::Vykricnik, kTitulokSprava, 1) != Odpoved::Yes) {
-                subory::zahod_kopiu(kopia->cesta);
-                return true;
-            }
-            break;
-    }
-    try {
-        subory::obnov_z_kopie(cesta, kopia->cesta);
-    } catch (const rt::RuntimeError& e) {
-        ctx.spravy().msgbox(QStringLiteral("Súbor ") + cesta + QStringLiteral(" sa nepodarilo obnoviť z kópie ") +
-                                kopia->cesta + QStringLiteral(" (chyba č. ") + QString::number(e.cislo()) +
-                                QStringLiteral(": ") + subory::dovod_chyby(e.cislo()) +
-                                QStringLiteral("). Kópia zostala uložená; súbor nebol načítaný."),
-                            Ikona::Kriticka, kTitulokNacitania);
-        return false;
+            continue;
+        }
+        if (opytaj_sa(ctx, cesta, *kopia) != Odpoved::Yes) return true;
+        subory::VysledokObnovy v = subory::VysledokObnovy::Zmeneny;
+        try {
+            v = subory::obnov_z_kopie(cesta, kopia->cesta, kopia->stav);
+        } catch (const rt::RuntimeError& e) {
+            ctx.spravy().msgbox(QStringLiteral("Súbor ") + cesta + QStringLiteral(" sa nepodarilo obnoviť z kópie ") +
+                                    kopia->cesta + QStringLiteral(" (chyba č. ") + QString::number(e.cislo()) +
+                                    QStringLiteral(": ") + subory::dovod_chyby(e.cislo()) +
+                                    QStringLiteral("). Kópia zostala uložená; súbor nebol načítaný."),
+                                Ikona::Kriticka, kTitulokNacitania);
+            return false;
+        }
+        if (v == subory::VysledokObnovy::Zmeneny) continue;
+        if (v == subory::VysledokObnovy::KopiaZostala)
+            ctx.spravy().msgbox(QStringLiteral("Súbor ") + cesta + QStringLiteral(" bol obnovený z kópie ") +
+                                    kopia->cesta +
+                                    QStringLiteral(" . Kópiu sa však nepodarilo odstrániť, zostala uložená v "
+                                                   "súbore ") +
+                                    kopia->cesta + QStringLiteral(" ."),
+                                Ikona::Vykricnik, kTitulokNacitania);
+        return true;
     }
     return true;
 }
@@ -244,6 +286,11 @@ VysledokOtvorenia otvor_vykaz(const QString& cesta, AppContext& ctx, Priebeh& pr
                                 kTitulokSprava);
         }
         rozbor_poznamok(ctx);
+    } catch (const subory::SuborSaUklada&) {
+        v.vykaz_riadky.clear();
+        bez_suboru(v);
+        uklada_sa(ctx, cesta);
+        return VysledokOtvorenia::Chyba;
     } catch (const rt::RuntimeError& e) {
         v.vykaz_riadky.clear();
         bez_suboru(v);

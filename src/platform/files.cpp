@@ -112,6 +112,8 @@ QByteArray spoj_riadky(const QStringList& riadky) {
 
 namespace {
 
+bool cakaj_na_zamok(int fd, bool vylucny);
+
 void otvor_na_citanie(QFile& f) {
     const QString cesta = f.fileName();
     if (cesta.isEmpty()) throw rt::RuntimeError(rt::kChybaMenoSuboru);
@@ -130,6 +132,9 @@ void otvor_na_citanie(QFile& f) {
 CitacRiadkov::CitacRiadkov(const QString& cesta, KonceRiadkov konce)
     : subor_(std::make_unique<QFile>(cesta)), len_lf_(konce == KonceRiadkov::Vykaz) {
     otvor_na_citanie(*subor_);
+    // A save in place of the file is waited for as a save waits: nothing
+    // half-written is read.
+    if (!cakaj_na_zamok(subor_->handle(), false)) throw SuborSaUklada(cesta);
 }
 
 CitacRiadkov::~CitacRiadkov() = default;
@@ -248,9 +253,9 @@ const QString kPriponaUplnej = QStringLiteral(".uplna");
 // alone): ordinary
 // files of the user's own with a single name, never a link, a folder or a
 // device, and only while no save holds them locked (the lock is held
-// during the call).
+// during the call), but for `drzana`, which the caller holds.
 template <class F>
-void pre_zvysky(const QString& zaklad, bool uplne, F&& f) {
+void pre_zvysky(const QString& zaklad, bool uplne, F&& f, const struct stat* drzana = nullptr) {
     const QFileInfo info(zaklad + kPriponaUkladania);
     const QDir dir = info.dir();
     const QString meno = info.fileName();
@@ -268,8 +273,9 @@ void pre_zvysky(const QString& zaklad, bool uplne, F&& f) {
         const int fd = ::open(cesta.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat otvoreny {};
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &otvoreny) == 0 && otvoreny.st_dev == st.st_dev &&
-            otvoreny.st_ino == st.st_ino && otvoreny.st_nlink == 1)
+        const bool ta = drzana && drzana->st_dev == st.st_dev && drzana->st_ino == st.st_ino;
+        if ((ta || ::flock(fd, LOCK_EX | LOCK_NB) == 0) && ::fstat(fd, &otvoreny) == 0 &&
+            otvoreny.st_dev == st.st_dev && otvoreny.st_ino == st.st_ino && otvoreny.st_nlink == 1)
             f(cesta, st);
         ::close(fd);
     }
@@ -321,32 +327,64 @@ auto volaj(KrokUlozenia krok, const QString& ciel, F volanie) -> decltype(volani
     }
 }
 
-void zamkni(int fd) {
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+// How long a save, an opening or a restore waits for the lock of a file
+// that another program holds.
+constexpr int kCakanieNaZamokMs = 2000;
+
+// Tries the file's lock once without waiting: the advisory lock (`flock`)
+// and a lock of the whole file by record (the kind other programs take with
+// fcntl), exclusive or shared. EWOULDBLOCK while another program holds
+// either; 0 once both are taken, or where the file system keeps no locks of
+// that kind (the file is then used without one, as before).
+int skus_zamok(int fd, bool vylucny) {
+    for (;;) {
+        if (::flock(fd, (vylucny ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) break;
+        if (errno == EINTR) continue;
+        if (errno == EWOULDBLOCK) return EWOULDBLOCK;
+        break;
+    }
+    // A lock by record must match how the file is open: a file open for
+    // reading alone takes a shared one, which still keeps out a writer.
+    const int rezim = ::fcntl(fd, F_GETFL) & O_ACCMODE;
+    struct flock z {};
+    z.l_type = vylucny && rezim != O_RDONLY ? F_WRLCK : rezim == O_WRONLY ? F_WRLCK : F_RDLCK;
+    z.l_whence = SEEK_SET;
+    for (;;) {
+        if (::fcntl(fd, F_OFD_SETLK, &z) == 0) return 0;
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN || errno == EACCES) {
+            ::flock(fd, LOCK_UN);
+            return EWOULDBLOCK;
+        }
+        return 0;
     }
 }
 
-// How long a save waits for the lock of a file that another save holds.
-constexpr int kCakanieNaZamokMs = 2000;
-
-// The lock of a file that another program may hold: tried again for about
-// two seconds, the program's windows painting meanwhile, then the file is in
-// use (75). A file system that keeps no locks is written without one, as
-// before.
-void zamkni_cakaj(int fd) {
+// The file's lock, tried again for about two seconds, the program's windows
+// painting meanwhile; false when another program still holds it then.
+bool cakaj_na_zamok(int fd, bool vylucny) {
     QElapsedTimer cas;
     cas.start();
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return;
-        if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) return;
-        if (cas.elapsed() >= kCakanieNaZamokMs) throw rt::RuntimeError(rt::kChybaCestaSubor);
+        if (skus_zamok(fd, vylucny) == 0) return true;
+        if (cas.elapsed() >= kCakanieNaZamokMs) return false;
         if (QCoreApplication* app = QCoreApplication::instance(); app && app->thread() == QThread::currentThread())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         struct timespec chvila {0, 10 * 1000 * 1000};
         ::nanosleep(&chvila, nullptr);
     }
 }
+
+// The exclusive lock of a file a save writes or a restore puts back; after
+// the wait the file is in use (75).
+void zamkni_cakaj(int fd) {
+    if (!cakaj_na_zamok(fd, true)) throw rt::RuntimeError(rt::kChybaCestaSubor);
+}
+
+// The lock of a file of this program's own that nobody else opens for long
+// (a temporary file or a record just created): only another save's or an
+// opening's clean-up may hold it for a moment.
+void zamkni(int fd) { zamkni_cakaj(fd); }
 
 // Reads up to `n` bytes at `od` (fewer only at the end of the file); -1 on
 // failure.
@@ -372,6 +410,21 @@ int zapis_od(int fd, const char* b, qint64 n, qint64 od) {
         spolu += w;
     }
     return 0;
+}
+
+// A folder's entries on the disk; the error number of a failure, else 0
+// (a file system that cannot sync a folder has nothing to sync).
+int synchronizuj_priecinok(const QString& priecinok) {
+    const int dir = ::open(QFile::encodeName(priecinok).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return 0;
+    int chyba = 0;
+    while (::fsync(dir) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EINVAL && errno != EROFS) chyba = errno;
+        break;
+    }
+    ::close(dir);
+    return chyba;
 }
 
 // ---- The record of a write in place -----------------------------------------
@@ -442,14 +495,23 @@ public:
         for (int pokus = 0; pokus < 100 && z->fd_ < 0; ++pokus) {
             z->cesta_ = QFile::encodeName(zaklad + nahodne_znaky());
             z->fd_ = ::open(z->cesta_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (z->fd_ < 0 && errno != EEXIST) break;
+            if (z->fd_ < 0) {
+                if (errno != EEXIST) break;
+                continue;
+            }
+            // A finder that took the new record for one left half-written
+            // before it was locked removed it: another name.
+            struct stat otvoreny {};
+            if (cakaj_na_zamok(z->fd_, true) && ::fstat(z->fd_, &otvoreny) == 0 && otvoreny.st_nlink > 0) break;
+            ::close(z->fd_);
+            z->fd_ = -1;
+            errno = EEXIST;
         }
         if (z->fd_ < 0) {
             if (plny_disk(errno)) throw rt::RuntimeError(rt::kChybaDiskPlny);
             z->cesta_.clear();
             return nullptr;
         }
-        zamkni(z->fd_);
         HlavickaZaznamu& h = z->h_;
         std::memcpy(h.znacka, kZnackaZaznamu, sizeof h.znacka);
         h.zariadenie = st.st_dev;
@@ -477,6 +539,11 @@ public:
         telo.append(QByteArray(2 * std::min<qint64>(kKusNaMieste, st.st_size), '\0'));
         int chyba = zapis_od(z->fd_, reinterpret_cast<const char*>(&h), sizeof h, 0);
         if (chyba == 0) chyba = zapis_od(z->fd_, telo.constData(), telo.size(), sizeof h);
+        // On the disk, with its name, before the file's first byte is
+        // written over: a crash then still finds it.
+        if (chyba == 0 && ::fsync(z->fd_) != 0) chyba = errno;
+        if (chyba == 0) chyba = synchronizuj_priecinok(priecinok_zaznamov());
+        if (chyba == 0) chyba = synchronizuj_priecinok(ProgramFolder::predvoleny_priecinok());
         if (chyba != 0) {
             if (plny_disk(chyba)) throw rt::RuntimeError(rt::kChybaDiskPlny);
             return nullptr;
@@ -521,7 +588,6 @@ struct CitanyZaznam {
     HlavickaZaznamu h{};
     QByteArray kopia;
     QByteArray ciel;
-    struct timespec zmeneny {};
     CitanyZaznam() = default;
     CitanyZaznam(const CitanyZaznam&) = delete;
     CitanyZaznam& operator=(const CitanyZaznam&) = delete;
@@ -550,7 +616,9 @@ struct CitanyZaznam {
 };
 
 // Calls f(CitanyZaznam&) for each whole record of the user's own that no
-// write holds.
+// write holds. A record that is not whole (a write or a restore killed
+// while it made it, before the file was touched) or that cannot be read,
+// and that no write holds, is removed: no copy goes with it.
 template <class F>
 void pre_zaznamy(F&& f) {
     const QDir dir(priecinok_zaznamov());
@@ -560,57 +628,80 @@ void pre_zaznamy(F&& f) {
         struct stat st {};
         if (::lstat(z.cesta.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
         z.fd = ::open(z.cesta.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (z.fd < 0) continue;
-        if (::flock(z.fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(z.fd, &st) != 0 || st.st_nlink != 1) continue;
-        if (citaj_od(z.fd, reinterpret_cast<char*>(&z.h), sizeof z.h, 0) != static_cast<qint64>(sizeof z.h) ||
-            std::memcmp(z.h.znacka, kZnackaZaznamu, sizeof z.h.znacka) != 0 || z.h.dlzka_kopie > 65536 ||
-            z.h.dlzka_ciela > 65536 || z.h.rozpisany < -1 || z.h.dlzka_slotu[0] < 0 || z.h.dlzka_slotu[1] < 0 ||
-            z.h.dlzka_slotu[0] > kKusNaMieste || z.h.dlzka_slotu[1] > kKusNaMieste)
+        if (z.fd < 0) {
+            // Only a record whose permissions were taken away is unreadable
+            // to its owner; no write holds such a one.
+            if (errno == EACCES && st.st_nlink == 1) z.odstran();
             continue;
+        }
+        if (::flock(z.fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(z.fd, &st) != 0 || st.st_nlink != 1) continue;
+        const auto cely = [&] {
+            if (citaj_od(z.fd, reinterpret_cast<char*>(&z.h), sizeof z.h, 0) != static_cast<qint64>(sizeof z.h) ||
+                std::memcmp(z.h.znacka, kZnackaZaznamu, sizeof z.h.znacka) != 0 || z.h.dlzka_kopie > 65536 ||
+                z.h.dlzka_ciela > 65536 || z.h.rozpisany < -1 || z.h.dlzka_slotu[0] < 0 || z.h.dlzka_slotu[1] < 0 ||
+                z.h.dlzka_slotu[0] > kKusNaMieste || z.h.dlzka_slotu[1] > kKusNaMieste || z.h.stara_dlzka < 0 ||
+                z.h.nova_dlzka < 0 || z.h.stara_dlzka > st.st_size * (kKusNaMieste / 20))
+                return false;
+            // The paths, a fingerprint of each former piece and both slots.
+            const qint64 dlzka = static_cast<qint64>(sizeof z.h) + z.h.dlzka_kopie + z.h.dlzka_ciela +
+                                 20 * pocet_kusov(z.h.stara_dlzka) + 2 * std::min(kKusNaMieste, z.h.stara_dlzka);
+            return st.st_size >= dlzka;
+        };
+        if (!cely()) {
+            z.odstran();
+            continue;
+        }
         QByteArray cesty(z.h.dlzka_kopie + z.h.dlzka_ciela, Qt::Uninitialized);
         if (citaj_od(z.fd, cesty.data(), cesty.size(), sizeof z.h) != cesty.size()) continue;
         z.kopia = cesty.left(z.h.dlzka_kopie);
         z.ciel = cesty.mid(z.h.dlzka_kopie);
-        z.zmeneny = st.st_mtim;
         f(z);
     }
 }
 
 // Whether the file open as `fd` (`st`) is exactly what the write in place of
-// the record leaves when it is broken off at the piece it announced last:
-// the pieces before it new, that piece new up to some byte and former after
-// it, every piece after it former, and no change of the file later than
-// the record's last announcement (the clocks of both allow two seconds).
+// the record leaves when it is broken off: the pieces before some piece new
+// (the copy's), that piece new up to some byte and former after it, every
+// piece after it former (its fingerprint and length). Only the content
+// counts, never the file's times, names or mode. The piece broken off in is
+// the one announced last, whose former bytes the record keeps; or, where a
+// crash lost the last announcements, a later one, which then holds some new
+// bytes or is former whole.
 bool ako_prerusene(const CitanyZaznam& z, int fd, const struct stat& st, int kopia) {
-    const qint64 dlzka = st.st_size;
     const qint64 p = z.h.rozpisany;
-    const qint64 cas_suboru = static_cast<qint64>(st.st_ctim.tv_sec) * 1000 + st.st_ctim.tv_nsec / 1000000;
-    const qint64 cas_zaznamu = static_cast<qint64>(z.zmeneny.tv_sec) * 1000 + z.zmeneny.tv_nsec / 1000000;
-    if (cas_suboru > cas_zaznamu + 2000) return false;
+    const auto predtym = [&](qint64 kus) {
+        return std::clamp<qint64>(z.h.stara_dlzka - kus * kKusNaMieste, 0, kKusNaMieste);
+    };
     QByteArray f(kKusNaMieste, Qt::Uninitialized);
     QByteArray c(kKusNaMieste, Qt::Uninitialized);
-    for (qint64 j = 0; j < p; ++j) {
-        const qint64 od = j * kKusNaMieste;
-        if (citaj_od(fd, f.data(), kKusNaMieste, od) != kKusNaMieste ||
-            citaj_od(kopia, c.data(), kKusNaMieste, od) != kKusNaMieste || f != c)
-            return false;
+    // The first piece that is not the copy's.
+    qint64 k = 0;
+    qint64 nf = 0;
+    qint64 nc = 0;
+    for (;; ++k) {
+        const qint64 od = k * kKusNaMieste;
+        nf = citaj_od(fd, f.data(), kKusNaMieste, od);
+        nc = citaj_od(kopia, c.data(), kKusNaMieste, od);
+        if (nf < 0 || nc < 0) return false;
+        if (nf != kKusNaMieste || nc != kKusNaMieste || f != c) break;
     }
-    if (p >= 0) {
-        const qint64 od = p * kKusNaMieste;
-        const qint64 nf = citaj_od(fd, f.data(), kKusNaMieste, od);
-        const qint64 nc = citaj_od(kopia, c.data(), kKusNaMieste, od);
+    if (k < p) return false;
+    qint64 m = 0;
+    while (m < nf && m < nc && f[m] == c[m]) ++m;
+    if (nf != std::max(m, predtym(k))) return false;
+    if (k == p) {
         const QByteArray stary = z.slot();
-        if (nf < 0 || nc < 0 || stary.size() != z.h.dlzka_slotu[p % 2]) return false;
-        qint64 m = 0;
-        while (m < nf && m < nc && f[m] == c[m]) ++m;
-        if (nf != std::max<qint64>(m, stary.size())) return false;
+        if (stary.size() != z.h.dlzka_slotu[p % 2] || stary.size() != predtym(k)) return false;
         if (std::memcmp(f.constData() + m, stary.constData() + m, static_cast<size_t>(nf - m)) != 0) return false;
+    } else if (m == 0 && nf > 0) {
+        // Past the last announcement and nothing of the copy's: former whole.
+        if (odtlacok(f.constData(), nf) != z.odtlacok_kusu(k)) return false;
     }
-    for (qint64 j = p + 1; j * kKusNaMieste < std::max(dlzka, z.h.stara_dlzka); ++j) {
-        const qint64 od = j * kKusNaMieste;
-        const qint64 stary = std::clamp<qint64>(z.h.stara_dlzka - od, 0, kKusNaMieste);
-        const qint64 nf = citaj_od(fd, f.data(), kKusNaMieste, od);
-        if (nf != stary || odtlacok(f.constData(), nf) != z.odtlacok_kusu(j)) return false;
+    // (Otherwise past the last announcement: the copy's bytes as far as the
+    // write reached, the former ones after them.)
+    for (qint64 j = k + 1; j * kKusNaMieste < std::max<qint64>(st.st_size, z.h.stara_dlzka); ++j) {
+        const qint64 n = citaj_od(fd, f.data(), kKusNaMieste, j * kKusNaMieste);
+        if (n != predtym(j) || odtlacok(f.constData(), n) != z.odtlacok_kusu(j)) return false;
     }
     return true;
 }
@@ -716,28 +807,80 @@ int otvor_na_mieste(const QString& ciel) {
     return cf;
 }
 
-// Removes the complete copy `kopia` when it is an ordinary file of the
-// user's own with one name that nothing holds locked.
-void odstran_kopiu(const QByteArray& kopia) {
-    const int fd = ::open(kopia.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return;
-    struct stat st {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        st.st_uid == ::geteuid() && st.st_nlink == 1)
-        ::unlink(kopia.constData());
-    ::close(fd);
+// Whether `kopia` is named as this program names a complete copy: "<file's
+// name>.tarvix-save.", six letters or digits and ".uplna".
+bool meno_kopie(const QByteArray& kopia) {
+    static const QRegularExpression kMeno(QStringLiteral("\\.tarvix-save\\.[A-Za-z0-9]{6}\\.uplna$"));
+    return kMeno.match(QFile::decodeName(kopia)).hasMatch();
 }
 
-// After a complete save of `ciel` (the former file `dev`/`ino`): the
-// complete copies that broken-off writes of it left are of no more use.
-void odstran_kopie(const QString& ciel, dev_t dev, ino_t ino) {
+// Opens the complete copy `kopia` as the finder takes one: never blocking,
+// never through a link, an ordinary file of the user's own with one name,
+// named as a copy is, and `dlzka` bytes long where that is known (-1).
+// -1 for anything else.
+int otvor_kopiu(const QByteArray& kopia, qint64 dlzka, struct stat& sk) {
+    if (!meno_kopie(kopia)) return -1;
+    const int fd = ::open(kopia.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &sk) != 0 || !S_ISREG(sk.st_mode) || sk.st_uid != ::geteuid() || sk.st_nlink != 1 ||
+        (dlzka >= 0 && sk.st_size != dlzka)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Removes the complete copy `kopia` (of `dlzka` bytes where that is known)
+// when it is what otvor_kopiu takes and nothing holds it locked.
+void odstran_kopiu(const QByteArray& kopia, qint64 dlzka) {
+    struct stat sk {};
+    const Deskriptor fd(otvor_kopiu(kopia, dlzka, sk));
+    struct stat teraz {};
+    if (fd.fd >= 0 && ::flock(fd.fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(kopia.constData(), &teraz) == 0 &&
+        teraz.st_dev == sk.st_dev && teraz.st_ino == sk.st_ino)
+        ::unlink(kopia.constData());
+}
+
+// Which file a record is of: its device and inode, and its birth where the
+// file system keeps it (an inode used again is another file).
+struct Totoznost {
+    quint64 zariadenie = 0;
+    quint64 inode = 0;
+    std::array<qint64, 2> zrodenie{0, 0};
+    bool zaznamu(const HlavickaZaznamu& h) const {
+        const bool iny = h.zrodenie[0] != 0 && zrodenie[0] != 0 &&
+                         (h.zrodenie[0] != zrodenie[0] || h.zrodenie[1] != zrodenie[1]);
+        return h.zariadenie == zariadenie && h.inode == inode && !iny;
+    }
+};
+
+Totoznost totoznost(int fd, const struct stat& st) {
+    return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), zrodenie(fd)};
+}
+
+// The copies that records name, whatever file they are of.
+QSet<QByteArray> zaznamenane_kopie() {
+    QSet<QByteArray> kopie;
+    pre_zaznamy([&](CitanyZaznam& z) { kopie.insert(z.kopia); });
+    return kopie;
+}
+
+// After a complete, synced save of `ciel` (the former file `kto`): the
+// complete copies that broken-off writes of that file left are of no more
+// use, and so are copies beside the name that no record ties to another
+// file. A record whose copy is not what it describes goes alone.
+void odstran_kopie(const QString& ciel, const Totoznost& kto) {
     pre_zaznamy([&](CitanyZaznam& z) {
-        if (z.h.zariadenie != static_cast<quint64>(dev) || z.h.inode != static_cast<quint64>(ino)) return;
-        odstran_kopiu(z.kopia);
+        if (!kto.zaznamu(z.h)) return;
+        odstran_kopiu(z.kopia, z.h.nova_dlzka);
         z.odstran();
     });
+    const QSet<QByteArray> ine = zaznamenane_kopie();
     for (const QString& zaklad : {ciel, zaklad_v_programe(ciel)})
-        pre_zvysky(zaklad, true, [](const QByteArray& kopia, const struct stat&) { ::unlink(kopia.constData()); });
+        pre_zvysky(zaklad, true, [&](const QByteArray& kopia, const struct stat&) {
+            if (!ine.contains(QFile::encodeName(QFileInfo(QFile::decodeName(kopia)).absoluteFilePath())))
+                ::unlink(kopia.constData());
+        });
 }
 
 }  // namespace
@@ -758,8 +901,12 @@ public:
         const bool je = ::stat(QFile::encodeName(ciel).constData(), &st) == 0 && S_ISREG(st.st_mode);
         stary_ = je;
         if (je) {
-            dev_ = st.st_dev;
-            ino_ = st.st_ino;
+            kto_.zariadenie = st.st_dev;
+            kto_.inode = st.st_ino;
+            struct statx sx {};
+            if (::statx(AT_FDCWD, QFile::encodeName(ciel).constData(), 0, STATX_BTIME, &sx) == 0 &&
+                (sx.stx_mask & STATX_BTIME))
+                kto_.zrodenie = {sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
         }
         na_mieste_ = je && pise_sa_na_mieste(ciel, st);
         zaklad_ = ciel;
@@ -773,6 +920,7 @@ public:
     ~Medzisubor() {
         if (!hotovy_ && !ponechaj_) ::unlink(cesta_.constData());
         if (fd_ >= 0) ::close(fd_);
+        if (cf_ >= 0) ::close(cf_);
         if (zaznam_ && ponechaj_) zaznam_->ponechaj();
         if (!zaloha_.isEmpty()) ::unlink(zaloha_.constData());
         if (zaloha_fd_ >= 0) ::close(zaloha_fd_);
@@ -781,6 +929,7 @@ public:
     Medzisubor& operator=(const Medzisubor&) = delete;
 
     bool na_mieste() const { return na_mieste_; }
+    const QString& ciel() const { return ciel_; }
 
     void zapis(const char* bajty, qsizetype dlzka) {
         const int fd = t_presmerovanie >= 0 ? t_presmerovanie : fd_;
@@ -859,15 +1008,17 @@ public:
     // could not be put back.
     bool obnov() {
         if (na_mieste_) {
-            if (!zacaty_ || hotovy_) return !zacaty_;
-            if (zaloha_fd_ < 0) return false;
+            // Written whole or in part: the former content goes back under
+            // the lock the write took, which is held until then.
+            if (!zacaty_) return true;
+            if (zaloha_fd_ < 0 || cf_ < 0) return false;
             try {
-                const Deskriptor cf(otvor_na_mieste(ciel_));
                 bool zacaty = false;
-                prepis_na_mieste(cf.fd, zaloha_fd_, ciel_, nullptr, zacaty);
+                prepis_na_mieste(cf_, zaloha_fd_, ciel_, nullptr, zacaty);
             } catch (const rt::RuntimeError&) {
                 return false;
             }
+            zacaty_ = false;
             ponechaj_ = false;
             return true;
         }
@@ -885,8 +1036,13 @@ public:
     // After the save went through: what broken-off writes of the former
     // file left goes.
     void po_ulozeni() const {
-        if (stary_) odstran_kopie(ciel_, dev_, ino_);
+        if (stary_) odstran_kopie(ciel_, kto_);
     }
+
+    // A write in place broken off whose file was not put back: the file is
+    // incomplete, and its complete copy stays.
+    bool neuplny() const { return na_mieste_ && zacaty_ && !hotovy_; }
+    QString kopia() const { return QFileInfo(QFile::decodeName(cesta_)).absoluteFilePath(); }
 
 private:
     // A new temporary file of `zaklad`, open for writing and locked.
@@ -905,7 +1061,11 @@ private:
             }
             // Locked while it is written. Another save's clean-up that took
             // it between its creation and the lock removed it: another name.
-            zamkni(fd);
+            if (!cakaj_na_zamok(fd, true)) {
+                ::close(fd);
+                errno = EEXIST;
+                continue;
+            }
             struct stat otvoreny {};
             if (::fstat(fd, &otvoreny) == 0 && otvoreny.st_nlink > 0) return fd;
             ::close(fd);
@@ -917,13 +1077,7 @@ private:
     }
 
     // A folder's entries on the disk.
-    static void synchronizuj(const QString& priecinok) {
-        const int dir = ::open(QFile::encodeName(priecinok).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-    }
+    static void synchronizuj(const QString& priecinok) { synchronizuj_priecinok(priecinok); }
 
     void nastav_opravnenia() {
         struct stat st {};
@@ -950,9 +1104,11 @@ private:
     // length and synced, and only then the copy goes. A write in place that
     // failed half way leaves the copy and its record, and says so.
     void zapis_na_mieste() {
-        const Deskriptor cf(otvor_na_mieste(ciel_));
+        // The file's lock is held until this object goes, so that a set
+        // that fails puts it back before anybody else writes or reads it.
+        cf_ = otvor_na_mieste(ciel_);
         struct stat st {};
-        if (::fstat(cf.fd, &st) != 0) zlyhanie(errno);
+        if (::fstat(cf_, &st) != 0) zlyhanie(errno);
         // From here the copy is what the file is to hold: it keeps a name
         // that says so until the file holds it too.
         const QByteArray uplna = cesta_ + QFile::encodeName(kPriponaUplnej);
@@ -963,15 +1119,15 @@ private:
         struct stat kopia {};
         ::fstat(fd_, &kopia);
         try {
-            zaznam_ = ZaznamKopie::zaloz(cf.fd, st, QFile::encodeName(QFileInfo(ciel_).absoluteFilePath()),
+            zaznam_ = ZaznamKopie::zaloz(cf_, st, QFile::encodeName(QFileInfo(ciel_).absoluteFilePath()),
                                          QFile::encodeName(QFileInfo(QFile::decodeName(cesta_)).absoluteFilePath()),
                                          kopia.st_size);
-            prepis_na_mieste(cf.fd, fd_, ciel_, zaznam_.get(), zacaty_);
+            prepis_na_mieste(cf_, fd_, ciel_, zaznam_.get(), zacaty_);
         } catch (const rt::RuntimeError& e) {
             // Nothing written yet: the file is as it was, and the copy goes.
             if (!zacaty_) throw;
             ponechaj_ = true;
-            throw NeuplnyZapis(e.cislo(), ciel_, QFileInfo(QFile::decodeName(cesta_)).absoluteFilePath());
+            throw NeuplnyZapis(e.cislo(), ciel_, this->kopia());
         }
         volaj(KrokUlozenia::OdstranenieKopie, ciel_, [this] { return ::unlink(cesta_.constData()); });
         hotovy_ = true;
@@ -987,8 +1143,8 @@ private:
     std::unique_ptr<ZaznamKopie> zaznam_;
     int fd_ = -1;
     int zaloha_fd_ = -1;
-    dev_t dev_ = 0;
-    ino_t ino_ = 0;
+    int cf_ = -1;
+    Totoznost kto_;
     bool stary_ = false;
     bool na_mieste_ = false;
     bool hotovy_ = false;
@@ -1013,64 +1169,50 @@ QDateTime cas(const struct timespec& t) {
 }
 
 // How good a find is: a broken-off write first, then a write that went
-// through, then a file changed later; the newer copy among equals.
+// through, then the others; the newer copy among equals.
 int poradie(StavKopie s) {
     switch (s) {
         case StavKopie::Prerusene: return 2;
         case StavKopie::Dokoncene: return 1;
-        case StavKopie::ZmeneneNeskor: break;
+        case StavKopie::ZmeneneNeskor:
+        case StavKopie::Nezname: break;
     }
     return 0;
 }
 
-// Takes the copy `kopia` (`sk`) of the file `st` when it is better than
-// the best one so far.
-void ponukni_lepsiu(std::optional<UplnaKopia>& najlepsia, const QByteArray& kopia, const struct stat& sk,
-                    const struct stat& st, StavKopie stav) {
-    UplnaKopia k{QFile::decodeName(kopia), stav, cas(sk.st_mtim), cas(st.st_mtim)};
-    if (!najlepsia || poradie(k.stav) > poradie(najlepsia->stav) ||
-        (poradie(k.stav) == poradie(najlepsia->stav) && k.vytvorena > najlepsia->vytvorena))
-        najlepsia = std::move(k);
+bool lepsia(const UplnaKopia& a, const UplnaKopia& b) {
+    return poradie(a.stav) > poradie(b.stav) || (poradie(a.stav) == poradie(b.stav) && a.vytvorena > b.vytvorena);
 }
 
-}  // namespace
-
-std::optional<UplnaKopia> najdi_uplnu_kopiu(const QString& cesta) {
-    const QString ciel = skutocny_ciel(cesta);
-    const QByteArray c = QFile::encodeName(QFileInfo(ciel).absoluteFilePath());
-    const Deskriptor subor(::open(c.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat st {};
-    if (subor.fd < 0 || ::fstat(subor.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    const std::array<qint64, 2> zrodeny = zrodenie(subor.fd);
-    std::optional<UplnaKopia> najlepsia;
+// Every complete copy of the file open as `subor` (`st`; `ciel`, the path
+// it was opened by): those its records name, found by the file's identity,
+// and those beside the name that no record names. Each is judged by the
+// file's content alone; nothing is removed. A copy that a save still writes
+// from is locked and passed over, but for `drzana`, held by the caller.
+std::vector<UplnaKopia> posud_kopie(int subor, const struct stat& st, const QString& ciel,
+                                    const struct stat* drzana = nullptr) {
+    const Totoznost kto = totoznost(subor, st);
+    std::vector<UplnaKopia> kopie;
     QSet<QByteArray> zaznamenane;
     pre_zaznamy([&](CitanyZaznam& z) {
+        // A record whose copy is gone is of no more use, whatever file it is of.
+        struct stat je {};
+        if (::lstat(z.kopia.constData(), &je) != 0 && errno == ENOENT) {
+            z.odstran();
+            return;
+        }
         zaznamenane.insert(z.kopia);
-        const bool iny_subor = z.h.zrodenie[0] != 0 && zrodeny[0] != 0 &&
-                               (z.h.zrodenie[0] != zrodeny[0] || z.h.zrodenie[1] != zrodeny[1]);
-        if (z.h.zariadenie != static_cast<quint64>(st.st_dev) || z.h.inode != static_cast<quint64>(st.st_ino) ||
-            iny_subor) {
-            // The file of this name is another one now, and the file the
-            // record was of had no other name: it is gone.
-            if (z.ciel == c && z.h.mien == 1) {
-                odstran_kopiu(z.kopia);
-                z.odstran();
-            }
-            return;
-        }
-        const Deskriptor kopia(::open(z.kopia.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (kopia.fd < 0) {
-            if (errno == ENOENT) z.odstran();
-            return;
-        }
+        if (!kto.zaznamu(z.h)) return;
+        // A record whose copy is not what it describes is of no use.
         struct stat sk {};
-        if (::fstat(kopia.fd, &sk) != 0 || !S_ISREG(sk.st_mode) || sk.st_uid != ::geteuid() ||
-            sk.st_size != z.h.nova_dlzka || ::flock(kopia.fd, LOCK_SH | LOCK_NB) != 0)
-            return;
-        ponukni_lepsiu(najlepsia, z.kopia, sk, st,
-                       st.st_size == sk.st_size && rovnaky_obsah(subor.fd, kopia.fd) ? StavKopie::Dokoncene
-                       : ako_prerusene(z, subor.fd, st, kopia.fd)                   ? StavKopie::Prerusene
-                                                                                     : StavKopie::ZmeneneNeskor);
+        const Deskriptor kopia(otvor_kopiu(z.kopia, z.h.nova_dlzka, sk));
+        if (kopia.fd < 0) return;
+        const bool ta = drzana && drzana->st_dev == sk.st_dev && drzana->st_ino == sk.st_ino;
+        if (!ta && ::flock(kopia.fd, LOCK_SH | LOCK_NB) != 0) return;
+        const StavKopie stav = st.st_size == sk.st_size && rovnaky_obsah(subor, kopia.fd) ? StavKopie::Dokoncene
+                               : ako_prerusene(z, subor, st, kopia.fd)                   ? StavKopie::Prerusene
+                                                                                        : StavKopie::ZmeneneNeskor;
+        kopie.push_back({QFile::decodeName(z.kopia), stav, cas(sk.st_mtim), cas(st.st_mtim)});
     });
     // A copy beside the file without a record (the program's folder took
     // none): whether the file was changed after it cannot be told.
@@ -1078,13 +1220,47 @@ std::optional<UplnaKopia> najdi_uplnu_kopiu(const QString& cesta) {
         pre_zvysky(zaklad, true, [&](const QByteArray& meno, const struct stat& sk) {
             const QByteArray plna = QFile::encodeName(QFileInfo(QFile::decodeName(meno)).absoluteFilePath());
             if (zaznamenane.contains(plna)) return;
-            const Deskriptor kopia(::open(meno.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            struct stat otvorena {};
+            const Deskriptor kopia(otvor_kopiu(meno, sk.st_size, otvorena));
             if (kopia.fd < 0) return;
-            ponukni_lepsiu(najlepsia, plna, sk, st,
-                           st.st_size == sk.st_size && rovnaky_obsah(subor.fd, kopia.fd) ? StavKopie::Dokoncene
-                                                                                         : StavKopie::ZmeneneNeskor);
-        });
+            const StavKopie stav = st.st_size == sk.st_size && rovnaky_obsah(subor, kopia.fd) ? StavKopie::Dokoncene
+                                                                                            : StavKopie::Nezname;
+            kopie.push_back({QFile::decodeName(plna), stav, cas(sk.st_mtim), cas(st.st_mtim)});
+        }, drzana);
     }
+    return kopie;
+}
+
+// Opens the file a copy is looked for (never blocking, never a pipe or a
+// device) and takes its lock shared, waiting as a save does: a save in
+// place writing it is waited for. -1 for a file that is not there.
+int otvor_na_posudenie(const QString& ciel, struct stat& st) {
+    const QByteArray c = QFile::encodeName(QFileInfo(ciel).absoluteFilePath());
+    const int fd = ::open(c.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    if (!cakaj_na_zamok(fd, false)) {
+        ::close(fd);
+        throw SuborSaUklada(ciel);
+    }
+    return fd;
+}
+
+}  // namespace
+
+SuborSaUklada::SuborSaUklada(const QString& subor) : rt::RuntimeError(rt::kChybaCestaSubor), subor_(subor) {}
+
+std::optional<UplnaKopia> najdi_uplnu_kopiu(const QString& cesta) {
+    const QString ciel = skutocny_ciel(cesta);
+    struct stat st {};
+    const Deskriptor subor(otvor_na_posudenie(ciel, st));
+    if (subor.fd < 0) return std::nullopt;
+    std::optional<UplnaKopia> najlepsia;
+    for (UplnaKopia& k : posud_kopie(subor.fd, st, ciel))
+        if (!najlepsia || lepsia(k, *najlepsia)) najlepsia = std::move(k);
     // The file holds the copy: on the disk too before the copy goes.
     if (najlepsia && najlepsia->stav == StavKopie::Dokoncene) ::fsync(subor.fd);
     return najlepsia;
@@ -1097,30 +1273,45 @@ QString uplna_kopia(const QString& cesta) {
 
 void zahod_kopiu(const QString& kopia) {
     const QByteArray k = QFile::encodeName(QFileInfo(kopia).absoluteFilePath());
+    qint64 dlzka = -1;
     pre_zaznamy([&](CitanyZaznam& z) {
-        if (z.kopia == k) z.odstran();
+        if (z.kopia != k) return;
+        dlzka = z.h.nova_dlzka;
+        z.odstran();
     });
-    odstran_kopiu(k);
+    odstran_kopiu(k, dlzka);
 }
 
-void obnov_z_kopie(const QString& cesta, const QString& kopia) {
+VysledokObnovy obnov_z_kopie(const QString& cesta, const QString& kopia, std::optional<StavKopie> posudena) {
     over_ciel(cesta);
     const QString ciel = skutocny_ciel(cesta);
     const QByteArray k = QFile::encodeName(QFileInfo(kopia).absoluteFilePath());
-    const Deskriptor kf(::open(k.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (kf.fd < 0) throw rt::RuntimeError(errno == ENOENT ? rt::kChybaSuborNenajdeny : rt::kChybaCestaSubor);
+    // The copy as the finder takes it; a save that still writes from it
+    // holds it.
+    // A copy that is gone (a later complete save of the file removed it) or
+    // is no copy any more is not what was judged.
     struct stat sk {};
-    // A save that still writes from this copy holds it.
-    if (::fstat(kf.fd, &sk) != 0 || !S_ISREG(sk.st_mode) || ::flock(kf.fd, LOCK_EX | LOCK_NB) != 0)
-        throw rt::RuntimeError(rt::kChybaCestaSubor);
+    const Deskriptor kf(otvor_kopiu(k, -1, sk));
+    if (kf.fd < 0) return VysledokObnovy::Zmeneny;
+    if (::flock(kf.fd, LOCK_EX | LOCK_NB) != 0) throw rt::RuntimeError(rt::kChybaCestaSubor);
+    // The file under its lock, held until it holds the copy: judged again
+    // there, as it is now. Another save may have been made meanwhile.
+    const Deskriptor cf(otvor_na_mieste(ciel));
     struct stat st {};
-    const bool je = ::stat(QFile::encodeName(ciel).constData(), &st) == 0 && S_ISREG(st.st_mode);
-    if (je && pise_sa_na_mieste(ciel, st)) {
+    if (::fstat(cf.fd, &st) != 0 || !S_ISREG(st.st_mode)) throw rt::RuntimeError(rt::kChybaCestaSubor);
+    bool ta_ista = false;
+    for (const UplnaKopia& n : posud_kopie(cf.fd, st, ciel, &sk)) {
+        struct stat teraz {};
+        if (QFile::encodeName(n.cesta) == k && ::lstat(k.constData(), &teraz) == 0 && teraz.st_ino == sk.st_ino &&
+            teraz.st_dev == sk.st_dev)
+            ta_ista = !posudena || n.stav == *posudena;
+    }
+    if (!ta_ista) return VysledokObnovy::Zmeneny;
+
+    if (pise_sa_na_mieste(ciel, st)) {
         // The copy itself is written over the file, with a record of its
         // own in place of the ones that named the copy before; the copy and
         // the record go only once the file holds it, synced.
-        const Deskriptor cf(otvor_na_mieste(ciel));
-        if (::fstat(cf.fd, &st) != 0) zlyhanie(errno);
         std::unique_ptr<ZaznamKopie> zaznam =
             ZaznamKopie::zaloz(cf.fd, st, QFile::encodeName(QFileInfo(ciel).absoluteFilePath()), k, sk.st_size);
         try {
@@ -1135,18 +1326,20 @@ void obnov_z_kopie(const QString& cesta, const QString& kopia) {
             if (zaznam) zaznam->ponechaj();
             throw;
         }
-        volaj(KrokUlozenia::OdstranenieKopie, ciel, [&] { return ::unlink(k.constData()); });
+        const bool odstranena =
+            volaj(KrokUlozenia::OdstranenieKopie, ciel, [&] { return ::unlink(k.constData()); }) == 0;
         zaznam.reset();
         // Older copies of the file are of no more use either.
-        odstran_kopie(ciel, st.st_dev, st.st_ino);
-        return;
+        odstran_kopie(ciel, totoznost(cf.fd, st));
+        return odstranena ? VysledokObnovy::Obnoveny : VysledokObnovy::KopiaZostala;
     }
     QByteArray obsah(sk.st_size, Qt::Uninitialized);
     if (citaj_od(kf.fd, obsah.data(), obsah.size(), 0) != obsah.size()) throw rt::RuntimeError(rt::kChybaCestaSubor);
     // The save leaves the copy, which this restore holds, to go after it.
     zapis_subory({{cesta, obsah}});
-    volaj(KrokUlozenia::OdstranenieKopie, ciel, [&] { return ::unlink(k.constData()); });
+    const bool odstranena = volaj(KrokUlozenia::OdstranenieKopie, ciel, [&] { return ::unlink(k.constData()); }) == 0;
     zahod_kopiu(kopia);
+    return odstranena ? VysledokObnovy::Obnoveny : VysledokObnovy::KopiaZostala;
 }
 
 QString dovod_chyby(int cislo) {
@@ -1189,12 +1382,13 @@ void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
         for (auto& d : docasne)
             if (d->na_mieste()) d->premenuj();
     } catch (const rt::RuntimeError& e) {
-        bool vsetky = true;
-        for (auto& d : docasne) vsetky = d->obnov() && vsetky;
+        for (auto& d : docasne) d->obnov();
         // A file written in place that has its former content back is no
-        // longer incomplete.
-        if (vsetky && dynamic_cast<const NeuplnyZapis*>(&e)) throw rt::RuntimeError(e.cislo());
-        throw;
+        // longer incomplete; one that could not be put back is, whichever
+        // file of the set failed.
+        for (auto& d : docasne)
+            if (d->neuplny()) throw NeuplnyZapis(e.cislo(), d->ciel(), d->kopia());
+        throw rt::RuntimeError(e.cislo());
     } catch (...) {
         for (auto& d : docasne) d->obnov();
         throw;

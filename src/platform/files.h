@@ -33,8 +33,10 @@ enum class KonceRiadkov { Vsetky, Vykaz };
 QStringList citaj_riadky(const QString& cesta, KonceRiadkov konce = KonceRiadkov::Vsetky);
 // The lines of a file as bytes, read a piece at a time so that a large file
 // is never held whole. The constructor opens the file with the failures of
-// citaj_riadky; the lines follow the same rules, or those of a statement
-// file when `konce` says so.
+// citaj_riadky, and takes its lock shared, waiting for a save in place of
+// it as long as a save waits (then SuborSaUklada, declared below); the
+// lines follow the same rules, or those of a statement file when `konce`
+// says so.
 class CitacRiadkov {
 public:
     explicit CitacRiadkov(const QString& cesta, KonceRiadkov konce = KonceRiadkov::Vsetky);
@@ -70,10 +72,15 @@ QString citaj_prvy_riadok(const QString& cesta);
 // folder the user may not write into, is not replaced but written over in place, after its
 // complete new content was synced into such a temporary file (beside it, or
 // in the program's own folder when its folder is closed), which goes when
-// the write in place is synced; the file's lock, which two such saves take,
-// is waited for about two seconds, then the file is in use (75). A write in
-// place broken off fails with NeuplnyZapis and leaves the copy for the next
-// opening; the next complete save of the file removes it. A target given as a link is followed to the
+// the write in place is synced; the file's lock (the advisory one and a
+// lock by record over the whole file, which other programs may take too),
+// taken by such saves, restores and openings, is waited for about two
+// seconds, then the file is in use (75). Before the file's first byte is
+// written over, a record of the write is synced into the program's folder.
+// A write in place broken off fails with NeuplnyZapis and leaves the copy
+// for the next opening; only this program's next complete save of that same
+// file, a restore from the copy, or the file found holding the copy's
+// content removes it. A target given as a link is followed to the
 // file it names; nothing else beside the target is written or followed, and
 // what an interrupted save left there is removed at the next save only when
 // it is an unlocked ordinary file of the user's own, so that two programs
@@ -83,9 +90,11 @@ void zapis_riadky(const QString& cesta, const QStringList& riadky);
 // Writes several files that belong together (bytes as given), each through
 // its temporary file; the targets are replaced only after every one of them
 // was written completely, and a failure while they are replaced puts back
-// the ones already replaced (those written in place from a synced copy of
-// their former content, after which their complete copies go), so a failed
-// write leaves all of them as they were.
+// the ones already replaced (those written in place, whole or in part, from
+// a synced copy of their former content under the lock their write took,
+// after which their complete copies go), so a failed write leaves all of
+// them as they were. Only a file written in place that could not be put
+// back is named incomplete (NeuplnyZapis).
 void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory);
 // A write in place broken off after its first byte may have reached the
 // file: the file is incomplete, its complete new content waits in the copy
@@ -107,32 +116,54 @@ QString text_neuplneho_zapisu(const NeuplnyZapis& e, bool ponukne);
 // The reason of a failure by its run-time number, in words.
 QString dovod_chyby(int cislo);
 
-// What became of a file whose write in place was broken off.
+// What became of a file whose write in place was broken off, judged by its
+// content alone (never by its times, names or mode).
 enum class StavKopie {
     Prerusene,      // the file is exactly what the broken-off write left
-    ZmeneneNeskor,  // the file was changed after (or a copy without a record)
+    ZmeneneNeskor,  // the file's content was changed after
     Dokoncene,      // the file holds the copy's content: the write went through
+    Nezname,        // a copy without a record: what became of the file cannot be told
 };
 struct UplnaKopia {
     QString cesta;  // the copy
     StavKopie stav = StavKopie::Prerusene;
-    QDateTime vytvorena;      // when the copy was made
-    QDateTime subor_zmeneny;  // when the file was last changed
+    QDateTime vytvorena;      // when the copy was written
+    QDateTime subor_zmeneny;  // when the file's content was last written
+};
+// An opening that found the file locked by a save (of this program or
+// another) for longer than a save waits: nothing of it was read (75).
+class SuborSaUklada : public rt::RuntimeError {
+public:
+    explicit SuborSaUklada(const QString& subor);
+    const QString& subor() const { return subor_; }
+
+private:
+    QString subor_;
 };
 // The complete copy that a broken-off write in place of the file `cesta`
 // left, found by the file's identity whatever name it is opened by (a
 // record of each write in place is kept in the program's own folder), or
-// beside the name; the best one when there are several. None for a file
-// that is not there.
+// beside the name when no record names it; the best one when there are
+// several. None for a file that is not there. The file's lock is taken
+// shared while it is judged (SuborSaUklada when a save holds it too long).
+// Nothing is removed here.
 std::optional<UplnaKopia> najdi_uplnu_kopiu(const QString& cesta);
 // Its path alone; empty when there is none.
 QString uplna_kopia(const QString& cesta);
+enum class VysledokObnovy {
+    Obnoveny,      // the file holds the copy, and the copy is gone
+    KopiaZostala,  // the file holds the copy, but the copy could not be removed
+    Zmeneny,       // the file or the copy is not what was judged: nothing written
+};
 // Writes the content of such a copy into `cesta`, as a save does (in place
 // where a save would write in place, taking the copy as its complete copy),
-// and removes the copy and its record only once the file holds the content,
-// synced. The save's failures; the copy stays after any of them.
-void obnov_z_kopie(const QString& cesta, const QString& kopia);
-// Removes a copy that is of no more use, and its record.
+// under the file's lock, held from the moment the file is judged again (it
+// must still be judged `posudena`, where given, and the copy must still be
+// found for it) until it holds the copy, synced; only then the copy and its
+// record go. The save's failures; the copy stays after any of them.
+VysledokObnovy obnov_z_kopie(const QString& cesta, const QString& kopia,
+                             std::optional<StavKopie> posudena = std::nullopt);
+// Removes a copy that the file holds already, and its record.
 void zahod_kopiu(const QString& kopia);
 class Medzisubor;
 // A file written in pieces, with the checks and failures of zapis_riadky:

@@ -31,6 +31,7 @@ Odpoved LoggingMessageService::ukaz(const Sprava& sprava) {
 
 Odpoved ScriptedMessageService::ukaz(const Sprava& sprava) {
     spravy_.push_back(sprava);
+    if (pri_sprave) pri_sprave(sprava);
     if (!odpovede_.empty()) {
         const Odpoved o = odpovede_.front();
         odpovede_.pop_front();

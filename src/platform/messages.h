@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 enum class Tlacidla { OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
@@ -56,6 +57,9 @@ class ScriptedMessageService : public MessageService {
 public:
     Odpoved ukaz(const Sprava& sprava) override;
     void odpovedz(Odpoved o) { odpovede_.push_back(o); }
+    // Called with each message before it is answered (what happens while a
+    // question is open).
+    std::function<void(const Sprava&)> pri_sprave;
     const std::vector<Sprava>& spravy() const { return spravy_; }
     QStringList texty() const;
     void vymaz() { spravy_.clear(); odpovede_.clear(); }

@@ -4,6 +4,7 @@
 
 #include "document/save_statement.h"
 #include "platform/files.h"
+#include "platform/program_folder.h"
 #include "support/sample_statement.h"
 #include "zq_pomocky.h"
 
@@ -11,6 +12,9 @@
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -763,10 +767,35 @@ struct PrerusenyVykaz {
     }
 };
 
+// What No to a question about a copy keeps.
+QString nie_ponecha(const QString& kopia) {
+    return QStringLiteral("\r\n(Nie: súbor sa načíta, ako je, a kópia zostane uložená v súbore ") + kopia +
+           QStringLiteral(" , kým sa súbor znova celý neuloží.)");
+}
+
 QString otazka_prerusenia(const QString& cesta, const QString& kopia) {
     return QStringLiteral("Posledné uloženie súboru ") + cesta +
            QStringLiteral(" bolo prerušené. Jeho úplná kópia zostala uložená v súbore ") + kopia +
-           QStringLiteral(" . Obnoviť súbor z tejto kópie ?");
+           QStringLiteral(" . Obnoviť súbor z tejto kópie ?") + nie_ponecha(kopia);
+}
+
+QString cas_textom(const QDateTime& cas, bool presne) {
+    return cas.toString(presne ? QStringLiteral("dd.MM.yyyy HH:mm:ss,zzz") : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+}
+
+// The question about a copy of a file whose content changed after it
+// (`zmeneny`), or that cannot be judged.
+QString otazka_zmeneneho(const QString& cesta, const QString& kopia, bool zmeneny) {
+    const QDateTime k = QFileInfo(kopia).lastModified();
+    const QDateTime f = QFileInfo(cesta).lastModified();
+    const bool presne = cas_textom(k, false) == cas_textom(f, false);
+    return QStringLiteral("Uloženie súboru ") + cesta + QStringLiteral(" bolo prerušené a jeho úplná kópia z ") +
+           cas_textom(k, presne) + QStringLiteral(" zostala v súbore ") + kopia + QStringLiteral(" . ") +
+           (zmeneny ? QStringLiteral("Obsah súboru bol potom zmenený (súbor bol naposledy zapísaný ") +
+                          cas_textom(f, presne) + QStringLiteral("), súbor môže byť novší ako kópia.")
+                    : QStringLiteral("Či bol súbor potom zmenený, sa nedá zistiť (súbor bol naposledy zapísaný ") +
+                          cas_textom(f, presne) + QStringLiteral(").")) +
+           QStringLiteral(" Nahradiť súbor touto kópiou ?") + nie_ponecha(kopia);
 }
 
 }  // namespace
@@ -869,6 +898,7 @@ TEST(StatementFileOpen, ARestoreThatFailsIsSaidKeepsTheCopyAndReadsNothing) {
                            QStringLiteral("Súbor ") + s.druhe + QStringLiteral(" sa nepodarilo obnoviť z kópie ") + kopia +
                                QStringLiteral(" (chyba č. 61: disk je plný). Kópia zostala uložená; súbor nebol "
                                               "načítaný.")}));
+    ASSERT_EQ(t.spravy.spravy().size(), 2u);
     EXPECT_EQ(t.spravy.spravy()[1].ikona, Ikona::Kriticka);
     EXPECT_EQ(t.ctx().vykaz.kn.pocet(), 0);
     EXPECT_TRUE(t.ctx().vykaz.vykaz_cesta.isEmpty());
@@ -884,10 +914,11 @@ TEST(StatementFileOpen, ARestoreThatFailsIsSaidKeepsTheCopyAndReadsNothing) {
     EXPECT_NE(obsah(s.tretie), poskodeny);
 }
 
-// A file saved completely after the copy was made (another user's save, a
-// backup copied over it) is not offered as an interrupted save: the
-// question says that the file was changed after the copy, with both times,
-// No first; No reads the file as it is and removes the copy.
+// A file whose content was changed after the copy was made (another user's
+// save, a backup copied over it) is not offered as an interrupted save:
+// the question says that the file was changed after the copy, with both
+// times, No first; No reads the file as it is and keeps the copy, which the
+// next opening offers again.
 TEST(StatementFileOpen, AFileSavedCompletelyAfterTheCopyIsAskedAboutWithBothTimesNoFirst) {
     for (const bool zo_zalohy : {false, true}) {
         SCOPED_TRACE(zo_zalohy);
@@ -905,23 +936,186 @@ TEST(StatementFileOpen, AFileSavedCompletelyAfterTheCopyIsAskedAboutWithBothTime
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(zo_zalohy ? s.stary : obsah(jeho));
         }
-        const QString cas = QFileInfo(s.cesta).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-        const QString cas_kopie = QFileInfo(kopia).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        for (int kolo = 0; kolo < 2; ++kolo) {
+            TestContext t;
+            Priebeh p;
+            EXPECT_EQ(otvor_vykaz(s.tretie, t.ctx(), p), VysledokOtvorenia::Nacitany);
+            ASSERT_EQ(t.spravy.spravy().size(), 1u);
+            const Sprava& otazka = t.spravy.spravy()[0];
+            EXPECT_EQ(otazka.text, otazka_zmeneneho(s.tretie, kopia, true));
+            EXPECT_EQ(otazka.tlacidla, Tlacidla::YesNo);
+            EXPECT_EQ(otazka.predvolene, 1);
+            EXPECT_EQ(t.ctx().vykaz.kn[1].kn_lv, zo_zalohy ? QStringLiteral("1001") : QStringLiteral("555"));
+            EXPECT_TRUE(QFileInfo::exists(kopia));
+        }
+        // The next complete save of the file is what removes the copy.
         TestContext t;
         Priebeh p;
-        EXPECT_EQ(otvor_vykaz(s.tretie, t.ctx(), p), VysledokOtvorenia::Nacitany);
-        ASSERT_EQ(t.spravy.spravy().size(), 1u);
-        const Sprava& otazka = t.spravy.spravy()[0];
-        EXPECT_EQ(otazka.text, QStringLiteral("Uloženie súboru ") + s.tretie +
-                                   QStringLiteral(" bolo prerušené a jeho úplná kópia z ") + cas_kopie +
-                                   QStringLiteral(" zostala v súbore ") + kopia +
-                                   QStringLiteral(" . Súbor bol potom zmenený (") + cas +
-                                   QStringLiteral("), je teda novší ako kópia. Nahradiť súbor touto staršou kópiou ?"
-                                                  "\r\n(Nie: súbor zostane, ako je, a kópia sa odstráni.)"));
-        EXPECT_EQ(otazka.tlacidla, Tlacidla::YesNo);
-        EXPECT_EQ(otazka.predvolene, 1);
-        EXPECT_EQ(t.ctx().vykaz.kn[1].kn_lv, zo_zalohy ? QStringLiteral("1001") : QStringLiteral("555"));
+        ASSERT_EQ(otvor_vykaz(s.cesta, t.ctx(), p), VysledokOtvorenia::Nacitany);
+        ASSERT_TRUE(zapis_vykaz_do_suboru(t.ctx(), s.cesta));
         EXPECT_FALSE(QFileInfo::exists(kopia));
         EXPECT_FALSE(subory::najdi_uplnu_kopiu(s.cesta).has_value());
     }
+}
+
+// The default answer never loses the last complete save: a file only
+// touched, its mode changed or moved after a broken-off save is offered
+// its copy with Yes first, which puts it back under every name; a copy
+// without a record is asked about with No first, and No keeps it for the
+// next opening, which asks again.
+TEST(StatementFileOpen, TheDefaultAnswerKeepsTheLastCompleteSave) {
+    const struct {
+        const char* ako;
+        std::function<void(PrerusenyVykaz&)> zmen;
+        bool obnovi;
+    } pripady[] = {
+        {"touched",
+         [](PrerusenyVykaz& s) {
+             struct timespec t[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
+             ::utimensat(AT_FDCWD, QFile::encodeName(s.cesta).constData(), t, 0);
+         },
+         true},
+        {"mode changed", [](PrerusenyVykaz& s) { ::chmod(QFile::encodeName(s.cesta).constData(), 0640); }, true},
+        {"moved to another folder",
+         [](PrerusenyVykaz& s) {
+             const QString nove = s.zdroj.cesta(QStringLiteral("ine/presunuty.ZQ"));
+             ASSERT_EQ(::rename(QFile::encodeName(s.cesta).constData(), QFile::encodeName(nove).constData()), 0);
+             s.cesta = nove;
+         },
+         true},
+        {"its record lost",
+         [](PrerusenyVykaz&) {
+             QDir z(ProgramFolder::predvoleny_priecinok() + QStringLiteral("/UplneKopie"));
+             for (const QString& m : z.entryList(QDir::Files)) z.remove(m);
+         },
+         false},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.ako);
+        PrerusenyVykaz s({1500, 3, 3, 2}, 5);
+        const QString kopia = subory::uplna_kopia(s.cesta);
+        ASSERT_FALSE(kopia.isEmpty());
+        const QByteArray novy = obsah(kopia);
+        const QByteArray poskodeny = obsah(s.cesta);
+        // Long after the save was broken off.
+        QDir z(ProgramFolder::predvoleny_priecinok() + QStringLiteral("/UplneKopie"));
+        for (const QString& m : z.entryList(QDir::Files)) {
+            const qint64 cas = QFileInfo(z.filePath(m)).lastModified().toSecsSinceEpoch() - 10;
+            struct timespec t[2] = {{cas, 0}, {cas, 0}};
+            ::utimensat(AT_FDCWD, QFile::encodeName(z.filePath(m)).constData(), t, 0);
+        }
+        c.zmen(s);
+        for (int kolo = 0; kolo < (c.obnovi ? 1 : 2); ++kolo) {
+            TestContext t;
+            Priebeh p;
+            const VysledokOtvorenia v = otvor_vykaz(s.cesta, t.ctx(), p);
+            ASSERT_GE(t.spravy.spravy().size(), 1u);
+            EXPECT_EQ(t.spravy.spravy()[0].text,
+                      c.obnovi ? otazka_prerusenia(s.cesta, kopia) : otazka_zmeneneho(s.cesta, kopia, false));
+            EXPECT_EQ(t.spravy.spravy()[0].predvolene, c.obnovi ? 0 : 1);
+            if (c.obnovi) {
+                EXPECT_EQ(v, VysledokOtvorenia::Nacitany);
+                EXPECT_EQ(t.ctx().vykaz.kn[1].kn_lv, QStringLiteral("987"));
+                for (const QString& meno : {s.cesta, s.druhe, s.tretie}) EXPECT_EQ(obsah(meno), novy);
+                EXPECT_FALSE(QFileInfo::exists(kopia));
+            } else {
+                // The damaged file is read as it stands (and said to be so).
+                EXPECT_EQ(obsah(s.cesta), poskodeny);
+                EXPECT_EQ(obsah(kopia), novy);
+            }
+        }
+    }
+}
+
+// An opening while a save of the file holds its lock waits as long as a
+// save does, then says that the file is being saved and reads nothing.
+TEST(StatementFileOpen, AFileBeingSavedIsNotRead) {
+    TestContext zdroj;
+    napln_vzorovy_vykaz(zdroj.ctx().vykaz, 3, {5, 3, 3, 2});
+    const QString cesta = zdroj.cesta(QStringLiteral("s.ZQ"));
+    ASSERT_TRUE(zapis_vykaz_do_suboru(zdroj.ctx(), cesta));
+    const int drzi = ::open(QFile::encodeName(cesta).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(drzi, LOCK_EX), 0);
+    TestContext t;
+    nejaky_vykaz(t);
+    Priebeh p;
+    EXPECT_EQ(otvor_vykaz(cesta, t.ctx(), p), VysledokOtvorenia::Chyba);
+    EXPECT_EQ(t.spravy.texty(), QStringList{QStringLiteral("Súbor ") + cesta +
+                                            QStringLiteral(" práve ukladá iný program. Súbor nebol načítaný; otvorte "
+                                                           "ho znova, keď sa uloženie skončí.")});
+    EXPECT_EQ(t.ctx().vykaz.kn.pocet(), 0);
+    EXPECT_TRUE(t.ctx().vykaz.vykaz_cesta.isEmpty());
+    ::close(drzi);
+    t.spravy.vymaz();
+    EXPECT_EQ(otvor_vykaz(cesta, t.ctx(), p), VysledokOtvorenia::Nacitany);
+    EXPECT_TRUE(t.spravy.texty().isEmpty());
+}
+
+// A complete save made while the question is open: another user's is not
+// written over by the older copy (the file is asked about again, as changed
+// after the copy, and No keeps both), and the user's own, which removed the
+// copy, is read without a word of a failure.
+TEST(StatementFileOpen, ASaveMadeWhileTheQuestionIsOpenIsNeverWrittenOver) {
+    for (const bool vlastne : {false, true}) {
+        SCOPED_TRACE(vlastne);
+        PrerusenyVykaz s({1500, 3, 3, 2}, 5);
+        const QString kopia = subory::uplna_kopia(s.cesta);
+        ASSERT_FALSE(kopia.isEmpty());
+        TestContext iny;
+        napln_vzorovy_vykaz(iny.ctx().vykaz, 3, {1400, 3, 3, 2});
+        iny.ctx().vykaz.kn[1].kn_lv = QStringLiteral("555");
+        TestContext t;
+        t.spravy.odpovedz(Odpoved::Yes);
+        int otazok = 0;
+        t.spravy.pri_sprave = [&](const Sprava&) {
+            if (++otazok != 1) return;
+            if (vlastne) {
+                EXPECT_TRUE(zapis_vykaz_do_suboru(iny.ctx(), s.druhe));
+            } else {
+                const QString jeho = iny.cesta(QStringLiteral("jeho.ZQ"));
+                EXPECT_TRUE(zapis_vykaz_do_suboru(iny.ctx(), jeho));
+                QFile f(s.druhe);
+                EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(obsah(jeho));
+            }
+        };
+        Priebeh p;
+        EXPECT_EQ(otvor_vykaz(s.tretie, t.ctx(), p), VysledokOtvorenia::Nacitany);
+        EXPECT_EQ(t.ctx().vykaz.kn[1].kn_lv, QStringLiteral("555"));
+        if (vlastne) {
+            EXPECT_EQ(t.spravy.texty(), QStringList{otazka_prerusenia(s.tretie, kopia)});
+            EXPECT_FALSE(QFileInfo::exists(kopia));
+        } else {
+            ASSERT_EQ(t.spravy.spravy().size(), 2u);
+            EXPECT_EQ(t.spravy.spravy()[1].text, otazka_zmeneneho(s.tretie, kopia, true));
+            EXPECT_TRUE(QFileInfo::exists(kopia));
+        }
+    }
+}
+
+// A copy put back that cannot then be removed: the opening reads the file
+// and says where the copy stayed.
+TEST(StatementFileOpen, ACopyThatCannotBeRemovedAfterTheRestoreIsSaid) {
+    PrerusenyVykaz s({1500, 3, 3, 2}, 5);
+    const QString kopia = subory::uplna_kopia(s.cesta);
+    ASSERT_FALSE(kopia.isEmpty());
+    TestContext t;
+    Priebeh p;
+    {
+        subory::SkuskaKrokov skuska(
+            [](subory::KrokUlozenia k, const QString&) { return k == subory::KrokUlozenia::OdstranenieKopie ? EACCES : 0; });
+        EXPECT_EQ(otvor_vykaz(s.druhe, t.ctx(), p), VysledokOtvorenia::Nacitany);
+    }
+    EXPECT_EQ(t.spravy.texty(),
+              (QStringList{otazka_prerusenia(s.druhe, kopia),
+                           QStringLiteral("Súbor ") + s.druhe + QStringLiteral(" bol obnovený z kópie ") + kopia +
+                               QStringLiteral(" . Kópiu sa však nepodarilo odstrániť, zostala uložená v súbore ") +
+                               kopia + QStringLiteral(" .")}));
+    EXPECT_EQ(t.ctx().vykaz.kn[1].kn_lv, QStringLiteral("987"));
+    EXPECT_EQ(obsah(s.cesta), obsah(kopia));
+    // The file holds it: the next opening removes it without a word.
+    t.spravy.vymaz();
+    EXPECT_EQ(otvor_vykaz(s.cesta, t.ctx(), p), VysledokOtvorenia::Nacitany);
+    EXPECT_TRUE(t.spravy.texty().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(kopia));
 }

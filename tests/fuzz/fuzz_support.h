@@ -8,6 +8,7 @@
 #include "document/statement_file.h"
 #include "platform/runtime.h"
 #include "program/app_context.h"
+#include "support/priecinok_programu.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,7 +22,8 @@ namespace fuzz {
 
 struct Kontext {
     Kontext()
-        : store(dir.filePath(QStringLiteral("Tarvix.ini"))),
+        : domov((vlastny_priecinok_programu(), 0)),
+          store(dir.filePath(QStringLiteral("Tarvix.ini"))),
           priecinok(dir.filePath(QStringLiteral("program"))),
           sluzby{&spravy, &dialogy, &store, &priecinok, &datum, &nahoda, &pauza},
           app(std::make_unique<AppContext>(sluzby)) {}
@@ -42,6 +44,9 @@ struct Kontext {
         std::abort();
     }
 
+    // The file layer's own program folder (records of writes in place), a
+    // temporary one of the program's, never the user's.
+    int domov;
     QTemporaryDir dir;
     ScriptedMessageService spravy;
     NullDialogService dialogy;

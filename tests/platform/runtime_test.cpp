@@ -1117,8 +1117,10 @@ TEST(Files, ARestoreFailedOrKilledAtAnyStepKeepsTheCopy) {
             const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(s.p);
             if (bajty(s.p) == kNovy) {
                 // The file holds the copy: at most a copy of no more use is left.
-                if (k) EXPECT_EQ(k->stav, subory::StavKopie::Dokoncene);
-                if (k) subory::zahod_kopiu(k->cesta);
+                if (k) {
+                    EXPECT_EQ(k->stav, subory::StavKopie::Dokoncene);
+                    subory::zahod_kopiu(k->cesta);
+                }
             } else {
                 ASSERT_TRUE(k.has_value());
                 EXPECT_EQ(k->stav, subory::StavKopie::Prerusene);
@@ -1126,7 +1128,9 @@ TEST(Files, ARestoreFailedOrKilledAtAnyStepKeepsTheCopy) {
                 subory::obnov_z_kopie(s.p, k->cesta);
                 EXPECT_EQ(bajty(s.p), kNovy);
             }
-            if (!c.jedno_meno) EXPECT_EQ(bajty(s.druhe), kNovy);
+            if (!c.jedno_meno) {
+                EXPECT_EQ(bajty(s.druhe), kNovy);
+            }
             EXPECT_FALSE(subory::najdi_uplnu_kopiu(s.p).has_value());
             EXPECT_EQ(v_priecinku(s.d.filePath(QStringLiteral("a"))).size(), c.jedno_meno ? 1 : 2);
         }
@@ -1175,28 +1179,153 @@ TEST(Files, ACopyOlderThanALaterCompleteSaveIsNotTakenForAnInterruptedOne) {
     }
 }
 
+namespace {
+
+// Another program holding the lock of a file: its advisory lock (`flock`)
+// or a lock by record (fcntl), held by a child process until the object
+// goes.
+struct CudziZamok {
+    pid_t pid = -1;
+    int pusti = -1;
+    CudziZamok(const QString& cesta, bool zaznam) {
+        int hotovo[2];
+        int koniec[2];
+        if (::pipe(hotovo) != 0 || ::pipe(koniec) != 0) return;
+        pid = ::fork();
+        if (pid == 0) {
+            ::close(hotovo[0]);
+            ::close(koniec[1]);
+            const int fd = ::open(QFile::encodeName(cesta).constData(), O_RDWR | O_CLOEXEC);
+            struct flock z {};
+            z.l_type = F_WRLCK;
+            z.l_whence = SEEK_SET;
+            const bool drzi = zaznam ? ::fcntl(fd, F_SETLK, &z) == 0 : ::flock(fd, LOCK_EX) == 0;
+            const char c = drzi ? 'z' : 'x';
+            (void)::write(hotovo[1], &c, 1);
+            char d = 0;
+            (void)::read(koniec[0], &d, 1);
+            ::_exit(0);
+        }
+        ::close(hotovo[1]);
+        ::close(koniec[0]);
+        pusti = koniec[1];
+        char c = 0;
+        // Waits until the child holds the lock.
+        EXPECT_EQ(::read(hotovo[0], &c, 1), 1);
+        EXPECT_EQ(c, 'z');
+        ::close(hotovo[0]);
+    }
+    ~CudziZamok() {
+        if (pusti >= 0) ::close(pusti);
+        if (pid > 0) ::waitpid(pid, nullptr, 0);
+    }
+};
+
+// How long a call takes, in milliseconds.
+qint64 trva(const std::function<void()>& f) {
+    QElapsedTimer cas;
+    cas.start();
+    f();
+    return cas.elapsed();
+}
+
+}  // namespace
+
 // A save in place waits about two seconds for the file's lock held by
-// another program, then fails as a file in use, the file and its folder as
-// they were; once the lock is free it saves.
+// another program (its advisory lock or a lock by record), then fails as a
+// file in use, the file and its folder as they were; a look for a copy and
+// a reading of the file wait as long, then say that a save holds the file,
+// having read nothing. Once the lock is free the file saves.
 TEST(Files, ASaveInPlaceWaitsForTheFilesLockAboutTwoSecondsThenFailsAsInUse) {
+    for (const bool zaznam : {false, true}) {
+        SCOPED_TRACE(zaznam);
+        QTemporaryDir d;
+        const QString p = d.filePath(QStringLiteral("s.ZQ"));
+        nastav(p, "stary\r\n");
+        ASSERT_EQ(
+            ::link(QFile::encodeName(p).constData(), QFile::encodeName(d.filePath(QStringLiteral("t.ZQ"))).constData()),
+            0);
+        {
+            const CudziZamok zamok(p, zaznam);
+            const auto v_case = [](qint64 ms) {
+                EXPECT_GE(ms, 1900);
+                EXPECT_LT(ms, 6000);
+            };
+            v_case(trva([&] {
+                EXPECT_EQ(cislo_zlyhania([&] { subory::zapis_riadky(p, {QStringLiteral("novy")}); }), 75);
+            }));
+            EXPECT_EQ(bajty(p), "stary\r\n");
+            EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("s.ZQ"), QStringLiteral("t.ZQ")}));
+            v_case(trva([&] { EXPECT_THROW(subory::najdi_uplnu_kopiu(p), subory::SuborSaUklada); }));
+            v_case(trva([&] { EXPECT_THROW(subory::citaj_riadky(p), subory::SuborSaUklada); }));
+        }
+        EXPECT_FALSE(subory::najdi_uplnu_kopiu(p).has_value());
+        subory::zapis_riadky(p, {QStringLiteral("novy")});
+        EXPECT_EQ(bajty(d.filePath(QStringLiteral("t.ZQ"))), "novy\r\n");
+    }
+}
+
+// Several files replaced by renaming: what puts the old file back takes the
+// file's lock too, and waits for another program's no longer than a save
+// does, then the set fails as a file in use with every file as it was.
+TEST(Files, SeveralFilesGiveUpWithinTheWaitWhenAnotherProgramHoldsOne) {
+    QTemporaryDir d;
+    const QString xml = d.filePath(QStringLiteral("a.XML"));
+    const QString txt = d.filePath(QStringLiteral("a.txt"));
+    nastav(xml, "stary xml");
+    nastav(txt, "stary txt");
+    const CudziZamok zamok(xml, false);
+    const qint64 ms = trva([&] {
+        EXPECT_EQ(cislo_zlyhania([&] { subory::zapis_subory({{xml, "novy xml"}, {txt, "novy txt"}}); }), 75);
+    });
+    EXPECT_GE(ms, 1900);
+    EXPECT_LT(ms, 6000);
+    EXPECT_EQ(bajty(xml), "stary xml");
+    EXPECT_EQ(bajty(txt), "stary txt");
+    EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("a.XML"), QStringLiteral("a.txt")}));
+}
+
+// Readings of a large file beside saves in place of it: a save stops half
+// way (its first piece written) until the reading has started and then
+// waits a while for it to end; the reading waits for the file's lock, so it
+// reads one whole save, never the half-written file.
+TEST(Files, AReadingBesideASaveInPlaceNeverReadsAHalfWrittenFile) {
     QTemporaryDir d;
     const QString p = d.filePath(QStringLiteral("s.ZQ"));
     nastav(p, "stary\r\n");
     ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(d.filePath(QStringLiteral("t.ZQ"))).constData()),
               0);
-    const int drzi = ::open(QFile::encodeName(p).constData(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(::flock(drzi, LOCK_EX), 0);
-    QElapsedTimer cas;
-    cas.start();
-    EXPECT_EQ(cislo_zlyhania([&] { subory::zapis_riadky(p, {QStringLiteral("novy")}); }), 75);
-    EXPECT_GE(cas.elapsed(), 1900);
-    EXPECT_LT(cas.elapsed(), 6000);
-    EXPECT_EQ(bajty(p), "stary\r\n");
-    EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("s.ZQ"), QStringLiteral("t.ZQ")}));
-    EXPECT_FALSE(subory::najdi_uplnu_kopiu(p).has_value());
-    ::close(drzi);
-    subory::zapis_riadky(p, {QStringLiteral("novy")});
-    EXPECT_EQ(bajty(d.filePath(QStringLiteral("t.ZQ"))), "novy\r\n");
+    const QStringList a(20000, QString(60, u'a'));
+    const QStringList b(22000, QString(60, u'b'));
+    const auto cakaj = [](const std::atomic<bool>& na, qint64 ms) {
+        QElapsedTimer t;
+        t.start();
+        while (!na.load() && t.elapsed() < ms) std::this_thread::yield();
+    };
+    for (int kolo = 0; kolo < 6; ++kolo) {
+        SCOPED_TRACE(kolo);
+        std::atomic<bool> polovica{false};
+        std::atomic<bool> cita{false};
+        std::atomic<bool> precital{false};
+        std::thread zapis([&] {
+            subory::SkuskaKrokov skuska([&, volani = 0](Krok k, const QString&) mutable {
+                if (k == Krok::ZapisNaMieste && ++volani == 4) {
+                    polovica = true;
+                    cakaj(cita, 5000);
+                    cakaj(precital, 300);
+                }
+                return 0;
+            });
+            subory::zapis_riadky(p, kolo % 2 ? b : a);
+        });
+        cakaj(polovica, 5000);
+        cita = true;
+        const QStringList precitane = subory::citaj_riadky(p);
+        precital = true;
+        zapis.join();
+        EXPECT_TRUE(precitane == a || precitane == b) << "half-written: " << precitane.size() << " lines";
+        EXPECT_EQ(subory::citaj_riadky(p), kolo % 2 ? b : a);
+    }
 }
 
 // Two saves in place of a large file at once, round after round: the first
@@ -1298,6 +1427,319 @@ TEST(Files, SeveralFilesWithOneWrittenInPlaceAreAllPutBack) {
                 EXPECT_FALSE(subory::najdi_uplnu_kopiu(xml).has_value());
             }
         }
+    }
+}
+
+namespace {
+
+QString priecinok_zaznamov() { return ProgramFolder::predvoleny_priecinok() + QStringLiteral("/UplneKopie"); }
+
+// The records of writes in place now, by their paths.
+QStringList zaznamy() {
+    QStringList z;
+    for (const QString& m : v_priecinku(priecinok_zaznamov())) z << priecinok_zaznamov() + u'/' + m;
+    return z;
+}
+
+// The records written last `s` seconds ago, as if the file had been changed
+// that long after the write was broken off.
+void zaznamy_starsie(int s) {
+    for (const QString& z : zaznamy()) {
+        const QFileInfo info(z);
+        const qint64 cas = info.lastModified().toSecsSinceEpoch() - s;
+        struct timespec t[2] = {{cas, 0}, {cas, 0}};
+        ::utimensat(AT_FDCWD, QFile::encodeName(z).constData(), t, 0);
+    }
+}
+
+// Writes `bajty` at `od` of the file as they stand.
+void prepis(const QString& cesta, qint64 od, const QByteArray& b) {
+    const int fd = ::open(QFile::encodeName(cesta).constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, b.constData(), static_cast<size_t>(b.size()), od), b.size());
+    ::close(fd);
+}
+
+// The records made since `pred`.
+QStringList novy_zaznam(const QStringList& pred) {
+    QStringList nove;
+    for (const QString& z : zaznamy())
+        if (!pred.contains(z)) nove << z;
+    return nove;
+}
+
+}  // namespace
+
+// A file left by a broken-off write in place is judged by its content
+// alone: touched, its mode changed, moved to another folder, its other names
+// removed or one more added, long after the write (its record's time put
+// back), it is still what the write left, and its copy put back through any
+// name gives every name the new content.
+TEST(Files, OnlyAChangeOfContentMakesABrokenOffFileChangedAfter) {
+    const struct {
+        const char* ako;
+        std::function<void(PoskodenySubor&)> zmen;
+    } pripady[] = {
+        {"touched",
+         [](PoskodenySubor& s) {
+             struct timespec t[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
+             ::utimensat(AT_FDCWD, QFile::encodeName(s.p).constData(), t, 0);
+         }},
+        {"mode changed", [](PoskodenySubor& s) { ::chmod(QFile::encodeName(s.p).constData(), 0640); }},
+        {"moved to another folder",
+         [](PoskodenySubor& s) {
+             QDir(s.d.path()).mkdir(QStringLiteral("c"));
+             const QString nove = s.d.filePath(QStringLiteral("c/presunuty.ZQ"));
+             ASSERT_EQ(::rename(QFile::encodeName(s.p).constData(), QFile::encodeName(nove).constData()), 0);
+             s.p = nove;
+         }},
+        {"other names removed",
+         [](PoskodenySubor& s) {
+             QFile::remove(s.druhe);
+             QFile::remove(s.tretie);
+             s.druhe = s.tretie = s.p;
+         }},
+        {"a name added",
+         [](PoskodenySubor& s) {
+             ::link(QFile::encodeName(s.p).constData(), QFile::encodeName(s.d.filePath(QStringLiteral("b/stvrte.ZQ"))).constData());
+             s.tretie = s.d.filePath(QStringLiteral("b/stvrte.ZQ"));
+         }},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.ako);
+        const QStringList pred = zaznamy();
+        PoskodenySubor s;
+        ASSERT_EQ(s.stav_ulozenia, 0);
+        const QString kopia = subory::uplna_kopia(s.p);
+        zaznamy_starsie(10);
+        c.zmen(s);
+        for (const QString& meno : {s.p, s.druhe, s.tretie}) {
+            SCOPED_TRACE(meno.toStdString());
+            const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(meno);
+            ASSERT_TRUE(k.has_value());
+            EXPECT_EQ(k->stav, subory::StavKopie::Prerusene);
+            EXPECT_EQ(k->cesta, kopia);
+        }
+        EXPECT_EQ(subory::obnov_z_kopie(s.tretie, kopia, subory::StavKopie::Prerusene),
+                  subory::VysledokObnovy::Obnoveny);
+        for (const QString& meno : {s.p, s.druhe, s.tretie}) EXPECT_EQ(bajty(meno), kNovy);
+        EXPECT_FALSE(QFileInfo::exists(kopia));
+        EXPECT_EQ(zaznamy(), pred);
+    }
+}
+
+// A copy without a usable record, or whose record lost its last
+// announcements in a crash: the first is offered as a copy of a file that
+// cannot be judged, the second still as the copy of a broken-off write
+// (the write got a piece further than announced); a record that is not
+// whole goes, the copy stays; a record naming as its copy a file of the
+// user's that is no copy of its (another name, another length) is ignored,
+// and neither an opening nor a complete save of the file removes that file.
+TEST(Files, ACopyWithoutAUsableRecordStaysAndIsOfferedUnderItsName) {
+    {
+        SCOPED_TRACE("last announcement lost");
+        const QStringList pred = zaznamy();
+        PoskodenySubor s;
+        ASSERT_EQ(s.stav_ulozenia, 0);
+        const QStringList nove = novy_zaznam(pred);
+        ASSERT_EQ(nove.size(), 1);
+        // Half of the second piece written after an announcement of the
+        // first piece only.
+        prepis(s.p, 65536, kNovy.mid(65536, 30000));
+        const qint64 prvy = 0;
+        QFile z(nove.first());
+        ASSERT_TRUE(z.open(QIODevice::ReadWrite));
+        z.seek(40);
+        z.write(reinterpret_cast<const char*>(&prvy), sizeof prvy);
+        z.close();
+        const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(s.druhe);
+        ASSERT_TRUE(k.has_value());
+        EXPECT_EQ(k->stav, subory::StavKopie::Prerusene);
+        // A later piece changed is a change.
+        prepis(s.p, 150000, "x");
+        ASSERT_TRUE(subory::najdi_uplnu_kopiu(s.druhe).has_value());
+        EXPECT_EQ(subory::najdi_uplnu_kopiu(s.druhe)->stav, subory::StavKopie::ZmeneneNeskor);
+    }
+    for (const char* zaznam : {"none", "half-written", "unreadable header"}) {
+        SCOPED_TRACE(zaznam);
+        const QStringList pred = zaznamy();
+        PoskodenySubor s;
+        ASSERT_EQ(s.stav_ulozenia, 0);
+        const QString kopia = subory::uplna_kopia(s.p);
+        ASSERT_EQ(novy_zaznam(pred).size(), 1);
+        const QString z = novy_zaznam(pred).value(0);
+        if (std::string(zaznam) == "none") QFile::remove(z);
+        if (std::string(zaznam) == "half-written") {
+            ASSERT_TRUE(QFile::resize(z, QFileInfo(z).size() / 2));
+        }
+        if (std::string(zaznam) == "unreadable header") prepis(z, 0, "XXXX");
+        const QByteArray poskodeny = bajty(s.p);
+        for (int kolo = 0; kolo < 2; ++kolo) {
+            const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(s.p);
+            ASSERT_TRUE(k.has_value());
+            EXPECT_EQ(k->stav, subory::StavKopie::Nezname);
+            EXPECT_EQ(k->cesta, kopia);
+            EXPECT_EQ(bajty(kopia), kNovy);
+            EXPECT_EQ(bajty(s.p), poskodeny);
+            EXPECT_TRUE(novy_zaznam(pred).isEmpty());
+        }
+        // By another name, beside which it was not made, it is not found.
+        EXPECT_FALSE(subory::najdi_uplnu_kopiu(s.tretie).has_value());
+        // Put back, it is gone.
+        EXPECT_EQ(subory::obnov_z_kopie(s.p, kopia), subory::VysledokObnovy::Obnoveny);
+        EXPECT_EQ(bajty(s.tretie), kNovy);
+        EXPECT_FALSE(QFileInfo::exists(kopia));
+    }
+    for (const bool ina_dlzka : {false, true}) {
+        SCOPED_TRACE(ina_dlzka);
+        const QStringList pred = zaznamy();
+        PoskodenySubor s;
+        ASSERT_EQ(s.stav_ulozenia, 0);
+        const QString kopia = subory::uplna_kopia(s.p);
+        ASSERT_EQ(novy_zaznam(pred).size(), 1);
+        // A file of the user's whose path is as long as the copy's.
+        QString cudzi = kopia;
+        if (ina_dlzka)
+            cudzi.replace(cudzi.size() - 12, 6, QStringLiteral("ZZZZZZ"));
+        else
+            cudzi.back() = u'b';
+        nastav(cudzi, "dolezite");
+        const QString z = novy_zaznam(pred).value(0);
+        QByteArray obsah = bajty(z);
+        const qsizetype kde = obsah.indexOf(QFile::encodeName(kopia));
+        ASSERT_GT(kde, 0);
+        obsah.replace(kde, QFile::encodeName(kopia).size(), QFile::encodeName(cudzi));
+        nastav(z, obsah);
+        // The record names no copy: the real copy is found beside the name.
+        const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(s.p);
+        ASSERT_TRUE(k.has_value());
+        EXPECT_EQ(k->cesta, kopia);
+        EXPECT_EQ(k->stav, subory::StavKopie::Nezname);
+        subory::zapis_riadky(s.druhe, {QStringLiteral("novy")});
+        EXPECT_EQ(bajty(cudzi), "dolezite");
+    }
+}
+
+// Another file put at the old name of a one-name file whose write in place
+// (in a folder the user may not write into) was broken off, the damaged
+// file moved away: opening the old name neither finds nor removes the copy,
+// and the moved file, opened by its new name, is offered it.
+TEST(Files, AnotherFileAtTheOldNameLeavesTheCopyOfTheFileMovedAway) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs another user";
+    SpolocnyPriecinok sp;
+    ASSERT_TRUE(QDir(sp.cesta).mkdir(QStringLiteral("domov")));
+    ASSERT_TRUE(QDir(sp.cesta).mkdir(QStringLiteral("zatvoreny")));
+    ASSERT_TRUE(QDir(sp.cesta).mkdir(QStringLiteral("ine")));
+    ::chmod(QFile::encodeName(sp("domov")).constData(), 0777);
+    ::chmod(QFile::encodeName(sp("ine")).constData(), 0777);
+    const QString p = sp("zatvoreny/s.ZQ");
+    const QString presunuty = sp("ine/presunuty.ZQ");
+    nastav(p, kStary);
+    ASSERT_EQ(::chown(QFile::encodeName(p).constData(), kNikto, kNikto), 0);
+    const QByteArray domov = QFile::encodeName(sp("domov"));
+    const auto ako_nikto = [&](const std::function<int()>& f) {
+        return ako_iny_pouzivatel([&] {
+            ::setenv("TARVIX_HOME", domov.constData(), 1);
+            return f();
+        });
+    };
+    // Killed while its second piece is written (open, read, write, read).
+    EXPECT_EQ(ako_nikto([&] { return uloz_a_preru(p, kNovy, Krok::ZapisNaMieste, 5); }), 0);
+    const QByteArray poskodeny = bajty(p);
+    ASSERT_NE(poskodeny, kStary);
+    ASSERT_EQ(::rename(QFile::encodeName(p).constData(), QFile::encodeName(presunuty).constData()), 0);
+    nastav(p, "iny subor");
+    ASSERT_EQ(::chown(QFile::encodeName(p).constData(), kNikto, kNikto), 0);
+    // 10: nothing found by the old name, and the copy is there.
+    EXPECT_EQ(ako_nikto([&] {
+                  const bool najdena = subory::najdi_uplnu_kopiu(p).has_value();
+                  subory::zapis_riadky(p, {QStringLiteral("iny subor ulozeny")});
+                  return najdena ? 11 : 10;
+              }),
+              10);
+    EXPECT_EQ(ako_nikto([&] {
+                  const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(presunuty);
+                  if (!k || k->stav != subory::StavKopie::Prerusene) return 20;
+                  if (subory::obnov_z_kopie(presunuty, k->cesta, k->stav) != subory::VysledokObnovy::Obnoveny)
+                      return 21;
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(bajty(presunuty), kNovy);
+    EXPECT_EQ(bajty(p), "iny subor ulozeny\r\n");
+}
+
+// The restore judges the file again under its lock: a file written over
+// since it was judged (another user's complete save) is not written over
+// by the older copy, and a copy that this program's own complete save of
+// the file removed meanwhile is no failure; nothing is written either way.
+TEST(Files, ARestoreOfAFileChangedSinceItWasJudgedWritesNothing) {
+    const QByteArray ina = QByteArray(250000, 'i');
+    for (const bool vlastne : {false, true}) {
+        SCOPED_TRACE(vlastne);
+        PoskodenySubor s;
+        ASSERT_EQ(s.stav_ulozenia, 0);
+        const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(s.p);
+        ASSERT_TRUE(k.has_value());
+        if (vlastne)
+            subory::zapis_subory({{s.druhe, ina}});
+        else
+            nastav(s.druhe, ina);
+        EXPECT_EQ(subory::obnov_z_kopie(s.p, k->cesta, k->stav), subory::VysledokObnovy::Zmeneny);
+        for (const QString& meno : {s.p, s.druhe, s.tretie}) EXPECT_EQ(bajty(meno), ina);
+        EXPECT_EQ(QFileInfo::exists(k->cesta), !vlastne);
+    }
+}
+
+// A copy waiting for the next opening stays through saves that do not
+// finish: of the same file, failed at any step before its first byte
+// reaches it, and of any other file of its folder.
+TEST(Files, ASaveStartedWhileACopyWaitsKeepsTheCopy) {
+    PoskodenySubor s;
+    ASSERT_EQ(s.stav_ulozenia, 0);
+    const QString kopia = subory::uplna_kopia(s.p);
+    const QByteArray poskodeny = bajty(s.p);
+    for (const Krok krok : {Krok::Vytvorenie, Krok::Zapis, Krok::Synchronizacia}) {
+        SCOPED_TRACE(static_cast<int>(krok));
+        EXPECT_EQ(uloz_a_preru(s.p, "iny", krok, 1, ENOSPC), 61);
+        EXPECT_EQ(bajty(s.p), poskodeny);
+        ASSERT_TRUE(subory::najdi_uplnu_kopiu(s.druhe).has_value());
+        EXPECT_EQ(subory::najdi_uplnu_kopiu(s.druhe)->cesta, kopia);
+    }
+    subory::zapis_riadky(s.d.filePath(QStringLiteral("a/ine.ZQ")), {QStringLiteral("ine")});
+    subory::zapis_riadky(s.d.filePath(QStringLiteral("a/s.ZQ.ine")), {QStringLiteral("ine")});
+    EXPECT_EQ(bajty(kopia), kNovy);
+    EXPECT_EQ(subory::najdi_uplnu_kopiu(s.tretie)->stav, subory::StavKopie::Prerusene);
+}
+
+// Two files of a set both written in place, the second failing half way:
+// the first, written whole, is put back too, under the lock its write
+// took, and the failure names no file incomplete; nothing is left beside
+// them.
+TEST(Files, ASetWithTwoFilesWrittenInPlaceIsAllOrNothing) {
+    for (const int chyba : {ENOSPC, EIO}) {
+        SCOPED_TRACE(chyba);
+        QTemporaryDir d;
+        const QString xml = d.filePath(QStringLiteral("a.XML"));
+        const QString txt = d.filePath(QStringLiteral("a.txt"));
+        nastav(xml, kStary);
+        nastav(txt, "stary txt");
+        for (const char* druhe : {"b.XML", "b.txt"})
+            ASSERT_EQ(::link(QFile::encodeName(d.filePath(QString::fromLatin1(druhe).replace(u'b', u'a'))).constData(),
+                             QFile::encodeName(d.filePath(QString::fromLatin1(druhe))).constData()),
+                      0);
+        const QByteArray novy_txt = QByteArray(150000, 't');
+        // The attachment's second piece fails.
+        const int koniec = v_dietati(
+            Krok::ZapisNaMieste, 5, chyba, [&] { subory::zapis_subory({{xml, kNovy}, {txt, novy_txt}}); }, txt);
+        EXPECT_EQ(koniec, chyba == ENOSPC ? 61 : 75);
+        EXPECT_EQ(bajty(xml), kStary);
+        EXPECT_EQ(bajty(d.filePath(QStringLiteral("b.XML"))), kStary);
+        EXPECT_EQ(bajty(txt), "stary txt");
+        EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("a.XML"), QStringLiteral("a.txt"),
+                                                      QStringLiteral("b.XML"), QStringLiteral("b.txt")}));
+        EXPECT_FALSE(subory::najdi_uplnu_kopiu(xml).has_value());
+        EXPECT_FALSE(subory::najdi_uplnu_kopiu(txt).has_value());
     }
 }
 

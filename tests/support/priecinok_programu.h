@@ -5,10 +5,18 @@
 
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
 
+// A program that cannot make its folder stops rather than use the user's.
 inline void vlastny_priecinok_programu() {
     if (!qEnvironmentVariableIsEmpty("TARVIX_HOME")) return;
     const QString zaklad = qEnvironmentVariable("TARVIX_TEST_TMP");
     static QTemporaryDir priecinok(zaklad.isEmpty() ? QString() : zaklad + QStringLiteral("/program-XXXXXX"));
+    if (!priecinok.isValid() || priecinok.path().isEmpty()) {
+        std::fprintf(stderr, "cannot make a program folder of the test's own: %s\n",
+                     qPrintable(priecinok.errorString()));
+        std::exit(1);
+    }
     qputenv("TARVIX_HOME", priecinok.path().toLocal8Bit());
 }
