@@ -166,8 +166,9 @@ UlozenaPoznamka uloz_poznamku(AppContext& ctx, EditorPoznamok& e, const QString&
     if (u.dalsia) ++e.pozn_aktualna;
     obnova_tabulky1(ctx, e);
     // The next note's own kind and parcel, not those of the note stored:
-    // a store of it changes only what the user changed.
-    if (u.dalsia) u.poznamka = aktualna_poznamka(ctx, e);
+    // a store of it changes only what the user changed. The row of a new
+    // note keeps the kind chosen and the parcel shown, which carry over.
+    if (u.dalsia && !na_novom_riadku(v, e)) u.poznamka = aktualna_poznamka(ctx, e);
     return u;
 }
 

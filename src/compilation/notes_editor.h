@@ -83,10 +83,12 @@ VybranaPoznamka aktualna_poznamka(AppContext& ctx, EditorPoznamok& e);
 // The result of a store.
 struct UlozenaPoznamka {
     bool ulozena = false;
-    // The current row moved on: the fields get `poznamka`, the next note (or
-    // the row of a new note) as choosing it gives it.
+    // The current row moved on. Onto a note, the fields get `poznamka`, that
+    // note as choosing it gives it. Onto the row of a new note there is none:
+    // the text empties, while the kind chosen and the parcel shown stay as
+    // they were, for the next new note stored.
     bool dalsia = false;
-    VybranaPoznamka poznamka;
+    std::optional<VybranaPoznamka> poznamka;
 };
 // Stores the note typed (text, the kind chosen, the parcel shown) into the
 // current row. Every entry is then held in its full form.

@@ -343,7 +343,12 @@ bool Form17::Command1_Click() {
     const UlozenaPoznamka u = uloz_poznamku(ctx, e_, text, Combo1->currentText());
     if (!u.ulozena) return false;
     po_obnove();
-    if (u.dalsia) zobraz_poznamku(u.poznamka);
+    // Onto a note: every field shows it. Onto the row of a new note: the
+    // text empties, the kind and the parcel carry over to the next note.
+    if (u.poznamka)
+        zobraz_poznamku(*u.poznamka);
+    else if (u.dalsia)
+        Text[1]->setText(QString());
     pole_nacitane_ = stav_pola();
     fokus(Text[1]);
     return true;

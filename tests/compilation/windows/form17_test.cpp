@@ -328,9 +328,11 @@ TEST(Form17, StoreDeleteAndMoveThroughTheControls) {
     EXPECT_EQ(f.Text[1]->text(), QString());
 }
 
-// After a deletion, or a store that moves on, the kind option and the
-// parcel list show the note then current, not the note before: storing it
-// as shown leaves its line as it was, and leaving asks nothing.
+// After a deletion, or a store that moves on to a note, the kind option and
+// the parcel list show the note then current, not the note before: storing
+// it as shown leaves its line as it was. A store that moves on to the row of
+// a new note empties only the text: the kind and the parcel carry over to
+// the next note typed. Leaving then asks nothing.
 TEST(Form17, TheNoteThatBecomesCurrentShowsItsKindAndParcel) {
     for (bool zmaz : {true, false}) {
         SCOPED_TRACE(zmaz ? "deleted" : "stored");
@@ -357,8 +359,19 @@ TEST(Form17, TheNoteThatBecomesCurrentShowsItsKindAndParcel) {
         // The store moved on to the kind-2 note: its own kind and parcel again.
         EXPECT_TRUE(f.Option[2]->isChecked());
         EXPECT_EQ(f.Combo1->currentText(), "878/2");
-        EXPECT_EQ(o.zoznam(), zmaz ? QStringList({s("T1 hranica vytýčená|5|"), "b|2|878/2"})
-                                   : QStringList({"c|1|878", s("T1 hranica vytýčená|5|"), "b|2|878/2"}));
+        f.Command[1]->click();
+        EXPECT_EQ(f.Text[3]->text(), zmaz ? "03" : "04");
+        EXPECT_EQ(f.Text[1]->text(), QString());
+        EXPECT_TRUE(f.Option[2]->isChecked());
+        EXPECT_EQ(f.Combo1->currentText(), "878/2");
+        f.Text[1]->setText("d");
+        f.Command[1]->click();
+        EXPECT_EQ(f.Text[1]->text(), QString());
+        EXPECT_TRUE(f.Option[2]->isChecked());
+        EXPECT_EQ(f.Combo1->currentText(), "878/2");
+        EXPECT_EQ(o.zoznam(),
+                  zmaz ? QStringList({s("T1 hranica vytýčená|5|"), "b|2|878/2", "d|2|878/2"})
+                       : QStringList({"c|1|878", s("T1 hranica vytýčená|5|"), "b|2|878/2", "d|2|878/2"}));
         o.t.spravy.vymaz();
         f.Command[2]->click();
         EXPECT_TRUE(o.t.spravy.texty().isEmpty()) << o.t.spravy.texty().join(u'|').toStdString();
