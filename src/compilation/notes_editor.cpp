@@ -100,11 +100,15 @@ void obnova_tabulky1(AppContext& ctx, EditorPoznamok& e) {
 }
 
 VybranaPoznamka vyber_poznamku(AppContext& ctx, EditorPoznamok& e, int riadok) {
-    VybranaPoznamka vyber;
     e.pozn_aktualna = riadok;
     obnova_tabulky1(ctx, e);
+    return aktualna_poznamka(ctx, e);
+}
+
+VybranaPoznamka aktualna_poznamka(AppContext& ctx, EditorPoznamok& e) {
+    VybranaPoznamka vyber;
     const Grid& g = e.MSFlexGrid1;
-    vyber.text = g.TextMatrix(e.pozn_aktualna, 0);
+    vyber.text = text_aktualnej(ctx.vykaz, e);
     const double druh = rt::Round(rt::Val(g.TextMatrix(e.pozn_aktualna, 1)));
     if (druh == 0 || druh == double{pozn_typ_cely_vykaz}) {
         vyber.druh = pozn_typ_cely_vykaz;
@@ -158,12 +162,13 @@ UlozenaPoznamka uloz_poznamku(AppContext& ctx, EditorPoznamok& e, const QString&
     for (int i = 1; i <= v.pozn_zoznam.pocet(); ++i)
         v.pozn_zoznam[i] = zaznam_poznamky(rozdel_poznamku(v.pozn_zoznam[i]));
     u.ulozena = true;
-    if (!rt::Trim(text).isEmpty()) {
-        ++e.pozn_aktualna;
-        u.dalsia = true;
-        u.text = text_aktualnej(v, e);
-    }
+    u.dalsia = !rt::Trim(text).isEmpty();
+    if (u.dalsia) ++e.pozn_aktualna;
     obnova_tabulky1(ctx, e);
+    // The next note's own kind and parcel, not those of the note stored:
+    // a store of it changes only what the user changed. The row of a new
+    // note keeps the kind chosen and the parcel shown, which carry over.
+    if (u.dalsia && !na_novom_riadku(v, e)) u.poznamka = aktualna_poznamka(ctx, e);
     return u;
 }
 
@@ -172,11 +177,11 @@ QString text_aktualnej(const Statement& v, const EditorPoznamok& e) {
     return a >= 1 && a <= v.pozn_zoznam.pocet() ? text_poznamky(v.pozn_zoznam[a]) : QString();
 }
 
-bool zmaz_poznamku(AppContext& ctx, EditorPoznamok& e) {
+std::optional<VybranaPoznamka> zmaz_poznamku(AppContext& ctx, EditorPoznamok& e) {
     Statement& v = ctx.vykaz;
     if (na_novom_riadku(v, e)) {
         sprava(ctx, "Nemožno zmazať posledný záznam. ", Ikona::Informacia, kTitulokSprava);
-        return false;
+        return std::nullopt;
     }
     bool zmazana = false;
     if (ctx.spravy().msgbox(QStringLiteral("Chcete naozaj odstrániť označenú poznámku ?"), Tlacidla::YesNo,
@@ -189,7 +194,10 @@ bool zmaz_poznamku(AppContext& ctx, EditorPoznamok& e) {
         zmazana = true;
     }
     obnova_tabulky1(ctx, e);
-    return zmazana;
+    // The note now current fills every field, its kind and parcel too, so
+    // that a store of it keeps them.
+    if (!zmazana) return std::nullopt;
+    return aktualna_poznamka(ctx, e);
 }
 
 void posun_poznamku(AppContext& ctx, EditorPoznamok& e, bool hore) {

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct AppContext;
 class Statement;
@@ -74,14 +75,20 @@ struct VybranaPoznamka {
 // A note chosen in the grid (the row under the pointer): it becomes the
 // current row; its kind and parcel are looked up, with their messages.
 VybranaPoznamka vyber_poznamku(AppContext& ctx, EditorPoznamok& e, int riadok);
+// The fields of the current row as choosing it gives them (the grid refilled
+// before): its text, its kind (which becomes the kind chosen) and the item of
+// its parcel, with the messages of a kind or parcel not found.
+VybranaPoznamka aktualna_poznamka(AppContext& ctx, EditorPoznamok& e);
 
 // The result of a store.
 struct UlozenaPoznamka {
     bool ulozena = false;
-    // The current row moved on: Text1 gets `text` (the next note's text, or
-    // nothing in the row of a new note).
+    // The current row moved on. Onto a note, the fields get `poznamka`, that
+    // note as choosing it gives it. Onto the row of a new note there is none:
+    // the text empties, while the kind chosen and the parcel shown stay as
+    // they were, for the next new note stored.
     bool dalsia = false;
-    QString text;
+    std::optional<VybranaPoznamka> poznamka;
 };
 // Stores the note typed (text, the kind chosen, the parcel shown) into the
 // current row. Every entry is then held in its full form.
@@ -89,10 +96,10 @@ UlozenaPoznamka uloz_poznamku(AppContext& ctx, EditorPoznamok& e, const QString&
 // The text of the current row for Text1: its note's, or nothing in the row
 // of a new note.
 QString text_aktualnej(const Statement& v, const EditorPoznamok& e);
-// Deletes the current note after a question; true when it was deleted (the
-// note that followed, or the row of a new note, is then current, and Text1
-// gets its text).
-bool zmaz_poznamku(AppContext& ctx, EditorPoznamok& e);
+// Deletes the current note after a question. When it was deleted, the note
+// that followed (or the row of a new note) is current and returned as
+// choosing it gives it, for all the fields: text, kind and parcel.
+std::optional<VybranaPoznamka> zmaz_poznamku(AppContext& ctx, EditorPoznamok& e);
 // Moves the current note one place up or down.
 void posun_poznamku(AppContext& ctx, EditorPoznamok& e, bool hore);
 

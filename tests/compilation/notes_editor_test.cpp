@@ -156,7 +156,9 @@ TEST(NotesEditor, StoringANewNote) {
     const UlozenaPoznamka u = uloz_poznamku(o.ctx(), o.e, " a  ", QString());
     EXPECT_TRUE(u.ulozena);
     EXPECT_TRUE(u.dalsia);
-    EXPECT_EQ(u.text, QString());
+    // The row of a new note: no note for the fields, the kind carries over.
+    EXPECT_FALSE(u.poznamka.has_value());
+    EXPECT_EQ(o.e.pozn_typ_vybrany, pozn_typ_cely_vykaz);
     // The imported entry is held in the full form too.
     EXPECT_EQ(o.zoznam(), QStringList({s("Poznámka :|5|"), "a  |5|"}));
     EXPECT_TRUE(o.v().vykaz_zmeneny);
@@ -182,10 +184,66 @@ TEST(NotesEditor, StoringIntoANoteMovesToTheNext) {
     o.e.pozn_typ_vybrany = pozn_typ_kn_doterajsi;
     const UlozenaPoznamka u = uloz_poznamku(o.ctx(), o.e, "nova", "120");
     EXPECT_TRUE(u.dalsia);
-    EXPECT_EQ(u.text, "n4");
+    ASSERT_TRUE(u.poznamka.has_value());
+    EXPECT_EQ(u.poznamka->text, "n4");
     EXPECT_EQ(o.e.pozn_aktualna, 4);
-    EXPECT_EQ(o.e.pozn_typ_vybrany, pozn_typ_kn_doterajsi);  // carries over to the next store
     EXPECT_EQ(o.zoznam(), QStringList({"n1|5|", "n2|5|", "nova|1|120", "n4|1|120", "n5|5|"}));
+}
+
+// A deletion, or a store that moves on to a note, brings the note then
+// current into every field as choosing it does: its own kind and parcel, not
+// those of the note before. Stored as shown, it stays as it was. A store that
+// moves on to the row of a new note only empties the text: the kind chosen
+// and the parcel shown carry over to the next note stored there.
+TEST(NotesEditor, TheNoteThatBecomesCurrentKeepsItsKindAndParcel) {
+    const struct {
+        const char* nazov;
+        int riadok;       // chosen first
+        bool zmaz;        // deleted, else stored with a text of its own
+        bool prenesene;   // the store hands no note: kind and parcel carry over
+        QString text;     // the fields then shown
+        int druh;
+        int polozka;
+        QStringList poznamky;  // after the note then current is stored as shown
+    } pripady[] = {
+        {"deleted", 1, true, false, "n2", pozn_typ_cely_vykaz, 0, {"n2|5|", "n3|2|120/1"}},
+        {"stored", 1, false, false, "n2", pozn_typ_cely_vykaz, 0, {"ina|1|120", "n2|5|", "n3|2|120/1"}},
+        {"stored, a kind 2 next", 2, false, false, "n3", pozn_typ_kn_novy, 1, {"n1|1|120", "ina|5|", "n3|2|120/1"}},
+        {"deleted, the row of a new note next", 3, true, false, "", pozn_typ_cely_vykaz, 0,
+         {"n1|1|120", "n2|5|", "|5|"}},
+        {"stored, the row of a new note next", 3, false, true, "", pozn_typ_kn_novy, 1,
+         {"n1|1|120", "n2|5|", "ina|2|120/1", "|2|120/1"}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        Editor o;
+        o.kn("120", "", "100", s("orná pôda"), "120/1");
+        o.poznamky({"n1|1|120", "n2|5|", "n3|2|120/1"});
+        o.aktivuj();
+        const VybranaPoznamka vybrana = vyber_poznamku(o.ctx(), o.e, p.riadok);
+        const QString parcela = zoznam_parciel(o.v(), vybrana.druh)[vybrana.polozka];
+        VybranaPoznamka dalsia;
+        if (p.zmaz) {
+            o.t.spravy.odpovedz(Odpoved::Yes);
+            const std::optional<VybranaPoznamka> z = zmaz_poznamku(o.ctx(), o.e);
+            ASSERT_TRUE(z.has_value());
+            dalsia = *z;
+        } else {
+            const UlozenaPoznamka u = uloz_poznamku(o.ctx(), o.e, "ina", parcela);
+            ASSERT_TRUE(u.dalsia);
+            EXPECT_EQ(u.poznamka.has_value(), !p.prenesene);
+            // Without a note the window empties the text and keeps the rest.
+            dalsia = u.poznamka.value_or(VybranaPoznamka{QString(), vybrana.druh, vybrana.polozka});
+        }
+        EXPECT_EQ(dalsia.text, p.text);
+        EXPECT_EQ(dalsia.druh, p.druh);
+        EXPECT_EQ(dalsia.polozka, p.polozka);
+        EXPECT_EQ(o.e.pozn_typ_vybrany, p.druh);
+        EXPECT_TRUE(uloz_poznamku(o.ctx(), o.e, dalsia.text, zoznam_parciel(o.v(), p.druh)[dalsia.polozka]).ulozena);
+        EXPECT_EQ(o.zoznam(), p.poznamky);
+        EXPECT_EQ(o.t.spravy.texty(),
+                  p.zmaz ? QStringList({s("Chcete naozaj odstrániť označenú poznámku ?")}) : QStringList());
+    }
 }
 
 // Text1 is empty at opening: a text typed there, a predefined note or the

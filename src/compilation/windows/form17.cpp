@@ -228,13 +228,10 @@ void Form17::prepoj_udalosti() {
     udalosti::Click(Command[6], [this] { Command6_Click(); });
     udalosti::Click(Command[7], [this] { Command7_Click(); });
     udalosti::Click(Command[8], [this] {
-        const bool zmazana = zmaz_poznamku(ctx, e_);
+        const std::optional<VybranaPoznamka> dalsia = zmaz_poznamku(ctx, e_);
         po_obnove();
-        // Another note is current now: the text shown is its own.
-        if (zmazana) {
-            Text[1]->setText(text_aktualnej(ctx.vykaz, e_));
-            pole_nacitane_ = stav_pola();
-        }
+        // Another note is current now: every field shows it.
+        if (dalsia) zobraz_poznamku(*dalsia);
     });
     udalosti::Click(Command[9], [this] { zmaz_preddefinovanu(ctx, e_); });
     connect(UpDown2, &UpDown::UpClick, this, udalosti::chranene(this, [this] {
@@ -323,11 +320,15 @@ void Form17::MSFlexGrid1_MouseUp(int riadok) {
     if (riadok < 0) return;
     const VybranaPoznamka v = vyber_poznamku(ctx, e_, riadok);
     po_obnove();
+    zobraz_poznamku(v);
+    fokus(Text[1]);
+}
+
+void Form17::zobraz_poznamku(const VybranaPoznamka& v) {
     Text[1]->setText(v.text);
     if (v.druh != 0) vyber_druh(v.druh);
     Combo1->setCurrentIndex(v.polozka < Combo1->count() ? v.polozka : 0);
     pole_nacitane_ = stav_pola();
-    fokus(Text[1]);
 }
 
 bool Form17::Command1_Click() {
@@ -341,8 +342,13 @@ bool Form17::Command1_Click() {
     }
     const UlozenaPoznamka u = uloz_poznamku(ctx, e_, text, Combo1->currentText());
     if (!u.ulozena) return false;
-    if (u.dalsia) Text[1]->setText(u.text);
     po_obnove();
+    // Onto a note: every field shows it. Onto the row of a new note: the
+    // text empties, the kind and the parcel carry over to the next note.
+    if (u.poznamka)
+        zobraz_poznamku(*u.poznamka);
+    else if (u.dalsia)
+        Text[1]->setText(QString());
     pole_nacitane_ = stav_pola();
     fokus(Text[1]);
     return true;

@@ -70,6 +70,10 @@ private:
     void Command2_Click();
     void Command6_Click();
     void Command7_Click();
+    // The note that became current (chosen, or brought under the current row
+    // by a deletion or by a store that moved on to it) into the text, the
+    // kind and the parcel.
+    void zobraz_poznamku(const VybranaPoznamka& v);
     void zobraz_dlzku(const QLineEdit* t);
     void do_textu1(const QString& text);
 

@@ -660,9 +660,10 @@ void Form14::Option_Click(int moznost) {
         predtym->setChecked(true);
         if (!opustenie_poli(true, true, false)) {
             // The focus goes back, once the key is done, to the field the
-            // access key was pressed in, or to the option the arrows left
-            // (they move the focus after the click).
-            if (pred_klavesou) okno::fokus(pred_klavesou);
+            // access key was pressed in (its text selected, so that typing
+            // replaces it, as after a refusal), or to the option the arrows
+            // left (they move the focus after the click).
+            if (pred_klavesou) okno::vrat_fokus(pred_klavesou, true);
             else if (na_volbe) okno::fokus(predtym);
             return;
         }

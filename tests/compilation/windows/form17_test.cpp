@@ -299,8 +299,8 @@ TEST(Form17, StoreDeleteAndMoveThroughTheControls) {
     EXPECT_TRUE(o.v().vykaz_zmeneny);
     EXPECT_EQ(f.Text[3]->text(), "04");
     EXPECT_EQ(f.Text[1]->text(), "n4");
-    EXPECT_TRUE(f.Option[1]->isChecked());
-    EXPECT_EQ(f.Combo1->currentText(), "120");
+    EXPECT_TRUE(f.Option[5]->isChecked());  // the fourth note's own kind
+    EXPECT_EQ(f.Combo1->currentText(), QString());
 
     o.v().vykaz_zmeneny = false;
     f.UpDown2->hore()->click();
@@ -311,8 +311,10 @@ TEST(Form17, StoreDeleteAndMoveThroughTheControls) {
     f.Command[8]->click();
     EXPECT_EQ(o.zoznam(), QStringList({"n1|5|", "n2|5|", "nova|1|120", "n5|5|"}));
     EXPECT_EQ(f.Text[3]->text(), "03");
-    // The note now current shows its own text, which a store keeps.
+    // The note now current shows its own text, kind and parcel.
     EXPECT_EQ(f.Text[1]->text(), "nova");
+    EXPECT_TRUE(f.Option[1]->isChecked());
+    EXPECT_EQ(f.Combo1->currentText(), "120");
     EXPECT_FALSE(o.v().vykaz_zmeneny);
     f.MSFlexGrid1_MouseUp(4);
     f.UpDown2->dole()->click();
@@ -324,6 +326,56 @@ TEST(Form17, StoreDeleteAndMoveThroughTheControls) {
     // Command3 empties the text.
     f.Command[3]->click();
     EXPECT_EQ(f.Text[1]->text(), QString());
+}
+
+// After a deletion, or a store that moves on to a note, the kind option and
+// the parcel list show the note then current, not the note before: storing
+// it as shown leaves its line as it was. A store that moves on to the row of
+// a new note empties only the text: the kind and the parcel carry over to
+// the next note typed. Leaving then asks nothing.
+TEST(Form17, TheNoteThatBecomesCurrentShowsItsKindAndParcel) {
+    for (bool zmaz : {true, false}) {
+        SCOPED_TRACE(zmaz ? "deleted" : "stored");
+        Okno o;
+        o.kn("878", "", "100", s("orná pôda"), "878/2");
+        o.poznamky({"a|1|878", s("T1 hranica vytýčená|5|"), "b|2|878/2"});
+        Form17& f = o.otvor();
+        klik(f.MSFlexGrid1, 1);
+        ASSERT_TRUE(f.Option[1]->isChecked());
+        ASSERT_EQ(f.Combo1->currentText(), "878");
+        if (zmaz) {
+            o.t.spravy.odpovedz(Odpoved::Yes);
+            f.Command[8]->click();
+        } else {
+            f.Text[1]->setText("c");
+            f.Command[1]->click();
+        }
+        EXPECT_EQ(f.Text[3]->text(), zmaz ? "01" : "02");
+        EXPECT_EQ(f.Text[1]->text(), s("T1 hranica vytýčená"));
+        EXPECT_TRUE(f.Option[5]->isChecked());
+        EXPECT_EQ(f.Combo1->count(), 1);
+        EXPECT_EQ(f.Combo1->currentText(), QString());
+        f.Command[1]->click();
+        // The store moved on to the kind-2 note: its own kind and parcel again.
+        EXPECT_TRUE(f.Option[2]->isChecked());
+        EXPECT_EQ(f.Combo1->currentText(), "878/2");
+        f.Command[1]->click();
+        EXPECT_EQ(f.Text[3]->text(), zmaz ? "03" : "04");
+        EXPECT_EQ(f.Text[1]->text(), QString());
+        EXPECT_TRUE(f.Option[2]->isChecked());
+        EXPECT_EQ(f.Combo1->currentText(), "878/2");
+        f.Text[1]->setText("d");
+        f.Command[1]->click();
+        EXPECT_EQ(f.Text[1]->text(), QString());
+        EXPECT_TRUE(f.Option[2]->isChecked());
+        EXPECT_EQ(f.Combo1->currentText(), "878/2");
+        EXPECT_EQ(o.zoznam(),
+                  zmaz ? QStringList({s("T1 hranica vytýčená|5|"), "b|2|878/2", "d|2|878/2"})
+                       : QStringList({"c|1|878", s("T1 hranica vytýčená|5|"), "b|2|878/2", "d|2|878/2"}));
+        o.t.spravy.vymaz();
+        f.Command[2]->click();
+        EXPECT_TRUE(o.t.spravy.texty().isEmpty()) << o.t.spravy.texty().join(u'|').toStdString();
+    }
 }
 
 // "|" and line breaks would split an entry: typed or pasted they are refused,

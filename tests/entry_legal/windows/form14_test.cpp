@@ -1464,7 +1464,8 @@ TEST(Form14, EveryWayThatReplacesTypedFieldsAsksFirst) {
 // pressing an option's access key while a field is being typed, switches
 // the kind at each step, and a step that would empty codes typed asks
 // first: "Zrušiť" keeps the kind and gives the focus back to where the
-// user was (the option walked from, or the field being typed), "Nie"
+// user was (the option walked from, or the field being typed, its text
+// selected so that a digit typed replaces it), "Nie"
 // empties them and switches (the next step has nothing typed to ask
 // about), "Áno" saves the row under the kind it had.
 TEST(Form14, SwitchingTheKindByKeysAsksBeforeTypedCodesGo) {
@@ -1476,7 +1477,7 @@ TEST(Form14, SwitchingTheKindByKeysAsksBeforeTypedCodesGo) {
         Odpoved odpoved;
         int moznost;  // the option chosen after the first step
         const char* ulozene;
-    } pripady[] = {{Odpoved::Cancel, 2, ""}, {Odpoved::No, 3, ""}, {Odpoved::Yes, 3, "7"}};
+    } pripady[] = {{Odpoved::Cancel, 2, ""}, {Odpoved::No, 3, ""}, {Odpoved::Yes, 3, "13"}};
     for (const auto& w : cesty) {
         for (const auto& c : pripady) {
             SCOPED_TRACE(std::string(w.meno) + " " + std::to_string(static_cast<int>(c.odpoved)));
@@ -1484,7 +1485,7 @@ TEST(Form14, SwitchingTheKindByKeysAsksBeforeTypedCodesGo) {
             Statement& v = o.t.ctx().vykaz;
             riadky(v, {{2, "100"}});
             Form14& f = aktivne(o);
-            f.Combo[2]->setEditText(QStringLiteral("7"));
+            f.Combo[2]->setEditText(QStringLiteral("13"));
             QWidget* odkial = w.pristupova ? static_cast<QWidget*>(f.Combo[2]) : f.Option[2];
             odkial->setFocus();
             ASSERT_TRUE(odkial->hasFocus());
@@ -1497,8 +1498,12 @@ TEST(Form14, SwitchingTheKindByKeysAsksBeforeTypedCodesGo) {
             EXPECT_EQ(o.t.ctx().program.ps_typ_aktualny, c.moznost);
             EXPECT_EQ(v.ps[1].ps_vyuzitie_dot, QString::fromLatin1(c.ulozene));
             if (c.odpoved == Odpoved::Cancel) {
-                EXPECT_EQ(f.Combo[2]->currentText(), QStringLiteral("7"));
+                EXPECT_EQ(f.Combo[2]->currentText(), QStringLiteral("13"));
                 QTRY_COMPARE(QApplication::focusWidget(), odkial);
+                if (w.pristupova) {
+                    klavesy::stlac(Qt::Key_7);
+                    EXPECT_EQ(f.Combo[2]->currentText(), QStringLiteral("7"));
+                }
                 continue;
             }
             EXPECT_EQ(f.Combo[2]->currentText(), QString());
