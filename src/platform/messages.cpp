@@ -15,6 +15,18 @@ std::vector<Odpoved> odpovede_tlacidiel(Tlacidla t) {
     return {Odpoved::OK};
 }
 
+std::optional<Odpoved> odpoved_zatvorenia(Tlacidla t) {
+    switch (t) {
+        case Tlacidla::OK: return Odpoved::OK;
+        case Tlacidla::OKCancel:
+        case Tlacidla::YesNoCancel:
+        case Tlacidla::RetryCancel: return Odpoved::Cancel;
+        case Tlacidla::AbortRetryIgnore:
+        case Tlacidla::YesNo: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 namespace {
 Odpoved predvolena(const Sprava& s) {
     const auto o = odpovede_tlacidiel(s.tlacidla);

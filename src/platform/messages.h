@@ -8,6 +8,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 enum class Tlacidla { OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
@@ -30,6 +31,11 @@ struct Sprava {
 
 // The buttons of a set, in order (first is the default unless told otherwise).
 std::vector<Odpoved> odpovede_tlacidiel(Tlacidla t);
+
+// What Esc and the box's close box answer: OK where OK stands alone, Cancel
+// where the set has it; nothing for Yes/No and Abort/Retry/Ignore, which
+// only a button answers (the box stays open).
+std::optional<Odpoved> odpoved_zatvorenia(Tlacidla t);
 
 class MessageService {
 public:

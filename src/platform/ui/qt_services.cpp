@@ -18,6 +18,8 @@
 #include <QFontDialog>
 #include <QIcon>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -113,8 +115,40 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A box whose buttons have no answer for Esc and the close box (Yes/No,
+// Abort/Retry/Ignore) is not closed by them: it waits for a button. Left to
+// itself QMessageBox would make Esc press "Nie" or "Prerušiť".
+class SpravaBox : public QMessageBox {
+public:
+    SpravaBox(QWidget* rodic, bool zatvoritelna) : QMessageBox(rodic), zatvoritelna_(zatvoritelna) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!zatvoritelna_ && e->matches(QKeySequence::Cancel)) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (!zatvoritelna_) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+
+private:
+    const bool zatvoritelna_;
+};
+
+}  // namespace
+
 Odpoved QtMessageService::ukaz(const Sprava& s) {
-    QMessageBox box(QApplication::activeWindow());
+    const std::optional<Odpoved> pri_zatvoreni = odpoved_zatvorenia(s.tlacidla);
+    SpravaBox box(QApplication::activeWindow(), pri_zatvoreni.has_value());
     box.setWindowTitle(s.titulok);
     box.setText(s.text);
     switch (s.ikona) {
@@ -129,8 +163,8 @@ Odpoved QtMessageService::ukaz(const Sprava& s) {
         QPushButton* b = box.addButton(standard(odpovede[i]));
         b->setText(popis(odpovede[i]));
         if (static_cast<int>(i) == s.predvolene) box.setDefaultButton(b);
+        if (odpovede[i] == pri_zatvoreni) box.setEscapeButton(b);
     }
-    if (odpovede.size() > 1 && odpovede.back() == Odpoved::Cancel) box.setEscapeButton(standard(Odpoved::Cancel));
     {
         PredpisaneKlavesy predpisane(&box);
         box.exec();
@@ -138,10 +172,9 @@ Odpoved QtMessageService::ukaz(const Sprava& s) {
     const auto b = static_cast<QMessageBox::StandardButton>(box.standardButton(box.clickedButton()));
     for (Odpoved o : odpovede)
         if (standard(o) == b) return o;
-    // Closed without a button: Cancel where there is one, else the last button.
-    for (Odpoved o : odpovede)
-        if (o == Odpoved::Cancel) return o;
-    return odpovede.back();
+    // Ended without a button (by the program; the user cannot): as Esc
+    // answers, else the last button.
+    return pri_zatvoreni.value_or(odpovede.back());
 }
 
 namespace {

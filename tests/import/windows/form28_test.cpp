@@ -5,6 +5,7 @@
 #include "import/windows/form29.h"
 #include "import/windows/form33.h"
 #include "import/windows/form43.h"
+#include "platform/ui/qt_services.h"
 #include "printing/windows/form32.h"
 #include "shell/windows/form01.h"
 #include "support/sample_statement.h"
@@ -12,16 +13,21 @@
 #include "support/test_context.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -257,4 +263,68 @@ TEST(Form28, ReturnIsReachedByTabOnEveryPageAndPressedByEsc) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(o.forms.find<Form28>(), nullptr);
     EXPECT_TRUE(o.hlavne.isVisible());
+}
+
+// The save question has only "Áno" and "Nie": Esc does not answer it. With
+// the program's own message box, Esc leaves the question open and neither
+// the sample is loaded nor the GOK 2.5 import opened; "Nie" then goes on.
+TEST(Form28, EscDoesNotAnswerTheSaveQuestion) {
+    struct Pripad {
+        const char* tlacidlo;
+        QPushButton* Form28::*command;
+        std::function<bool(Hub&)> zacate;  // whether the button did its work
+    };
+    const Pripad pripady[] = {
+        {"sample", &Form28::Command3,
+         [](Hub& o) { return o.v().vykaz_subor == QStringLiteral("Vzor03.zq"); }},
+        {"GOK 2.5", &Form28::Command6,
+         [](Hub& o) { return o.forms.find<Form33>() && o.forms.find<Form33>()->isVisible(); }},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.tlacidlo);
+        Hub o;
+        o.t.dopln_data();
+        o.hlavne.Show();
+        Form28& f = o.otvor();
+        klavesy::aktivuj(&f);
+        f.SSTab1->setCurrentIndex(2);
+        f.List2->setCurrentRow(2);
+        o.v().vykaz_typ = 1;
+        o.v().vykaz_zmeneny = true;
+        QtMessageService spravy;
+        MessageService* povodne = o.t.ctx().sluzby.spravy;
+        o.t.ctx().sluzby.spravy = &spravy;
+        QString otazka;
+        bool otvorena = false;
+        bool nie = false;
+        bool zavreta_casom = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box && box->windowHandle());
+            otazka = box->text();
+            QTimer::singleShot(10000, box, [&zavreta_casom, box] {
+                zavreta_casom = true;
+                box->done(0);
+            });
+            // Until the box takes keys, as it says.
+            QTRY_VERIFY(QDeadlineTimer::current().deadline() >= box->property(kKlavesyOd).toLongLong());
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            otvorena = box->isVisible();
+            if (!otvorena) return;
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QStringLiteral("&Nie")) {
+                    nie = true;
+                    b->click();
+                }
+        });
+        (f.*p.command)->click();
+        o.t.ctx().sluzby.spravy = povodne;
+        EXPECT_EQ(otazka, QStringLiteral("Údaje výkazu výmer neboli uložené do súboru. Uložiť ?"));
+        EXPECT_TRUE(otvorena);
+        EXPECT_FALSE(zavreta_casom);
+        // The button does its work once "Nie" answers, not before.
+        EXPECT_TRUE(nie);
+        EXPECT_EQ(p.zacate(o), nie);
+    }
 }

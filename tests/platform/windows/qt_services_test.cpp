@@ -142,3 +142,59 @@ TEST(QtMessageService, QuestionButtonsHaveAccessKeys) {
         EXPECT_EQ(texty, ocakavane);
     }
 }
+
+// Esc and the close box answer a box only where its buttons have an answer
+// for them: OK standing alone, or Cancel. A Yes/No or Abort/Retry/Ignore box
+// stays open (Esc must not answer "Nie" for the user) until a button
+// answers it.
+TEST(QtMessageService, EscAndTheCloseBoxAnswerOnlyOkAloneOrCancel) {
+    struct Pripad {
+        Tlacidla tlacidla;
+        std::optional<Odpoved> odpoved;  // none: the box stays open
+    };
+    const Pripad pripady[] = {
+        {Tlacidla::OK, Odpoved::OK},
+        {Tlacidla::OKCancel, Odpoved::Cancel},
+        {Tlacidla::YesNoCancel, Odpoved::Cancel},
+        {Tlacidla::RetryCancel, Odpoved::Cancel},
+        {Tlacidla::YesNo, std::nullopt},
+        {Tlacidla::AbortRetryIgnore, std::nullopt},
+    };
+    QtMessageService s;
+    for (const Pripad& p : pripady) {
+        for (const bool esc : {true, false}) {
+            SCOPED_TRACE(std::string("buttons ") + std::to_string(static_cast<int>(p.tlacidla)) +
+                         (esc ? " Esc" : " close box"));
+            bool videl = false;
+            bool otvorena = false;
+            bool zavrete_casom = false;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_TRUE(box && box->windowHandle());
+                videl = true;
+                QTimer::singleShot(10000, box, [&zavrete_casom, box] {
+                    zavrete_casom = true;
+                    box->done(0);
+                });
+                if (esc) {
+                    // Until the box takes keys, as it says.
+                    QTRY_VERIFY(QDeadlineTimer::current().deadline() >= box->property(kKlavesyOd).toLongLong());
+                    QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+                } else {
+                    // As the window system closes a window by its close box.
+                    box->windowHandle()->close();
+                }
+                QCoreApplication::processEvents();
+                otvorena = box->isVisible();
+                // A box left open is answered by its default, the first button.
+                if (otvorena) box->defaultButton()->click();
+            });
+            const Odpoved o = s.ukaz(Sprava{QStringLiteral("Pokračovať ?"), QStringLiteral("Správa"), p.tlacidla,
+                                            Ikona::Otaznik});
+            EXPECT_TRUE(videl);
+            EXPECT_FALSE(zavrete_casom);
+            EXPECT_EQ(otvorena, !p.odpoved.has_value());
+            EXPECT_EQ(o, p.odpoved.value_or(odpovede_tlacidiel(p.tlacidla).front()));
+        }
+    }
+}
