@@ -227,7 +227,7 @@ void Dc::prehraj() {
     kresby.swap(nahravka_);
     QPainter* p = malovanie();
     if (!p) return;
-    p->setWorldTransform(umiestnenie_.transformacia());
+    p->setWorldTransform(transformacia_malby());
     for (const auto& k : kresby) k(*p);
 }
 
@@ -629,7 +629,7 @@ QImage ImageDc::obrazok() {
 
 QPainter* ImageDc::malovanie() {
     QPainter* p = PainterDc::malovanie();
-    if (p) p->setWorldTransform(umiestnenie().transformacia());
+    if (p) p->setWorldTransform(transformacia_malby());
     return p;
 }
 
@@ -661,7 +661,7 @@ bool StrankovyDc::nova_strana(bool prva) {
     if (!painter_) return false;
     // The device's first page opens with the document.
     if (!prva && !zariadenie_->newPage()) return false;
-    painter_->setWorldTransform(umiestnenie().transformacia());
+    painter_->setWorldTransform(transformacia_malby());
     kreslim_ = true;
     return true;
 }
@@ -694,6 +694,37 @@ Geometria geometria_papiera(QSizeF papier_mm, int dpi, int okraj, bool na_sirku)
     return g;
 }
 
+QSize strana_pdf(const QSize& papier, int dpi_x, int dpi_y) {
+    return QSize(static_cast<int>(std::lround(papier.width() * 72.0 / dpi_x)),
+                 static_cast<int>(std::lround(papier.height() * 72.0 / dpi_y)));
+}
+
+Geometria geometria_z_plochy(const QSize& papier, int dpi, const PlochaPopisu& plocha) {
+    Geometria g;
+    g.dpi_x = g.dpi_y = dpi;
+    g.papier = papier;
+    const double k = dpi / 72.0;
+    // The page's height and width: of the PDF page in whole points, and of
+    // the paper in whole pixels. The upper strip is measured from the one
+    // (an upright page hangs from its top), the lower from the other (a
+    // landscape page turned onto the sheet counts its left strip from the
+    // paper's pixels): the area's pixels lie within the area either way.
+    const QSize body = strana_pdf(papier, dpi, dpi);
+    const double vyska_hore = std::max(body.height() * k, static_cast<double>(papier.height()));
+    const double vyska_dole = std::min(body.height() * k, static_cast<double>(papier.height()));
+    const double sirka = std::min(body.width() * k, static_cast<double>(papier.width()));
+    // An edge that falls on a pixel's border within a hair's error of the
+    // arithmetic keeps that border.
+    constexpr double kVlas = 1e-9;
+    const int l = std::max(0, static_cast<int>(std::ceil(plocha.vlavo * k - kVlas)));
+    const int h = std::max(0, static_cast<int>(std::ceil(vyska_hore - plocha.hore * k - kVlas)));
+    const int p = static_cast<int>(std::floor(std::min(sirka, plocha.vpravo * k) + kVlas));
+    const int d = static_cast<int>(std::floor(vyska_dole - plocha.dole * k + kVlas));
+    g.posun = QPoint(l, h);
+    g.tlacitelne = QSize(std::max(0, p - l), std::max(0, d - h));
+    return g;
+}
+
 Geometria otocena_na_sirku(const Geometria& na_vysku) {
     const Geometria& g = na_vysku;
     Geometria l;
@@ -717,15 +748,17 @@ PdfDc::PdfDc(const Geometria& g, Cesta cesta)
           w->setResolution(g.dpi_x);
           w->setTitle(nazov);
           w->setCreator(QStringLiteral("Tarvix"));
-          const double k = 72.0 / g.dpi_x;  // pixels to points
-          const QSizeF papier(g.papier.width() * k, g.papier.height() * k);
-          const QMarginsF okraje(g.posun.x() * k, g.posun.y() * k,
-                                 (g.papier.width() - g.posun.x() - g.tlacitelne.width()) * k,
-                                 (g.papier.height() - g.posun.y() - g.tlacitelne.height()) * k);
-          w->setPageLayout(QPageLayout(QPageSize(papier, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                       QPageLayout::Portrait, okraje, QPageLayout::Point, QMarginsF()));
+          // The page is the whole paper, with no margins: Qt places a page's
+          // margins to whole points, which would move the printable area's
+          // corner by up to half a point. The painter shifts the drawing to
+          // that corner to the pixel (`pociatok_`).
+          w->setPageLayout(QPageLayout(QPageSize(strana_pdf(g.papier, g.dpi_x, g.dpi_y), QPageSize::Point, QString(),
+                                                 QPageSize::ExactMatch),
+                                       QPageLayout::Portrait, QMarginsF(), QPageLayout::Point, QMarginsF()));
           return w;
-      }) {}
+      }) {
+    pociatok_ = g.posun;
+}
 
 PdfDc::PdfDc(const Geometria& g, const QString& cesta) : PdfDc(g, Cesta([cesta](const QString&) { return cesta; })) {}
 

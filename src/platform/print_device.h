@@ -246,6 +246,14 @@ protected:
     virtual QSize rozmer_textu(const QString& text);
     // A back end marks the document cancelled by the user.
     void oznac_zrusenie() { zrusene_ = true; }
+    // The painter's transformation of what is drawn on the open page: the
+    // placement, then the shift from the printable area's corner to the
+    // painted surface's (`pociatok_`: nothing where the surface is the
+    // printable area).
+    QTransform transformacia_malby() const {
+        return umiestnenie_.transformacia() * QTransform::fromTranslate(pociatok_.x(), pociatok_.y());
+    }
+    QPoint pociatok_;
 
     Geometria g_;
     std::shared_ptr<Pisma> pisma_;
@@ -352,6 +360,28 @@ private:
 // Geometry of a paper of `papier_mm` at `dpi` with a uniform unprintable
 // margin of `okraj` pixels on every side; landscape swaps the sides.
 Geometria geometria_papiera(QSizeF papier_mm, int dpi, int okraj, bool na_sirku);
+
+// The page of a PDF file for a paper of `papier` device pixels at `dpi`:
+// whole points, as PDF files written through Qt measure their pages.
+QSize strana_pdf(const QSize& papier, int dpi_x, int dpi_y);
+
+// The printable area of a sheet as the printer's description gives it, in
+// points (1/72 inch) from the sheet's lower left corner, where a PPD, PDF
+// and PostScript measure from: its left, lower, right and upper edge.
+struct PlochaPopisu {
+    double vlavo = 0;
+    double dole = 0;
+    double vpravo = 0;
+    double hore = 0;
+    bool operator==(const PlochaPopisu&) const = default;
+};
+
+// The geometry of a paper of `papier` device pixels at `dpi` (a page of
+// `strana_pdf`) whose printable area the printer's description gives: the
+// whole pixels that lie within that area. A PDF page holds the sheet from
+// its lower left corner, so the upper strip is counted from the page's
+// height in whole points.
+Geometria geometria_z_plochy(const QSize& papier, int dpi, const PlochaPopisu& plocha);
 
 // The geometry of a sheet, told as it stands upright, for a landscape page
 // on it. The page is turned a quarter anticlockwise onto the sheet (as print

@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 
 QSizeF rozmer_papiera(int kod) {
@@ -104,6 +105,109 @@ std::unique_ptr<Dc> PdfTlaciaren::vytvor_dc(const NastavenieTlace& n) {
             return volny_pdf_subor(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), dokument);
         };
     return std::make_unique<PdfDc>(g, std::move(vystup));
+}
+
+// ---- the printable area of a printer's description ----
+
+namespace {
+
+// One page size of a PPD: its name, and the numbers of its *ImageableArea and
+// *PaperDimension as written (empty when the PPD gives none, or not as one
+// quoted line of numbers only).
+struct StranaPpd {
+    QByteArray meno;
+    bool ma_plochu = false;
+    std::vector<double> plocha;
+    std::vector<double> rozmer;
+};
+
+// The numbers of a quoted PPD value, "14.17 56.69 552.76 813.54"; empty
+// when anything else stands in it or a number is not finite.
+std::vector<double> cisla_hodnoty(const QByteArray& hodnota) {
+    std::vector<double> cisla;
+    if (hodnota.size() < 2 || !hodnota.startsWith('"') || !hodnota.endsWith('"')) return {};
+    for (const QByteArray& slovo : hodnota.mid(1, hodnota.size() - 2).simplified().split(' ')) {
+        if (slovo.isEmpty()) continue;
+        bool ok = false;
+        const double v = slovo.toDouble(&ok);
+        if (!ok || !std::isfinite(v)) return {};
+        cisla.push_back(v);
+    }
+    return cisla;
+}
+
+constexpr double kBodovNaMm = 72 / 25.4;
+
+}  // namespace
+
+std::optional<PlochaPopisu> plocha_z_ppd(const QByteArray& ppd, const QString& nazov, QSizeF papier_mm) {
+    std::vector<StranaPpd> strany;
+    const auto strana = [&](const QByteArray& meno) -> StranaPpd& {
+        for (StranaPpd& s : strany)
+            if (s.meno == meno) return s;
+        strany.push_back({meno});
+        return strany.back();
+    };
+    for (QByteArray riadok : ppd.split('\n')) {
+        riadok = riadok.trimmed();
+        // "*ImageableArea A4/A4: "..."": the keyword, a blank, the page's
+        // name with its optional translation after "/", and its value.
+        bool plocha = false;
+        if (riadok.startsWith("*ImageableArea")) plocha = true;
+        else if (!riadok.startsWith("*PaperDimension")) continue;
+        const qsizetype kluc = plocha ? 14 : 15;
+        if (riadok.size() <= kluc || (riadok[kluc] != ' ' && riadok[kluc] != '\t')) continue;
+        const qsizetype dvojbodka = riadok.indexOf(':', kluc);
+        if (dvojbodka < 0) continue;
+        QByteArray meno = riadok.mid(kluc, dvojbodka - kluc).trimmed();
+        if (const qsizetype lomka = meno.indexOf('/'); lomka >= 0) meno.truncate(lomka);
+        if (meno.isEmpty()) continue;
+        StranaPpd& s = strana(meno);
+        const std::vector<double> cisla = cisla_hodnoty(riadok.mid(dvojbodka + 1).trimmed());
+        if (plocha) {
+            // The first statement of a page counts, as written or not.
+            if (s.ma_plochu) continue;
+            s.ma_plochu = true;
+            if (cisla.size() == 4) s.plocha = cisla;
+        } else if (s.rozmer.empty() && cisla.size() == 2) {
+            s.rozmer = cisla;
+        }
+    }
+    const QSizeF papier = papier_mm * kBodovNaMm;
+    // Half a millimetre either way is the same sheet.
+    constexpr double kTolerancia = 0.5 * kBodovNaMm;
+    const auto rozmer = [&](const StranaPpd& s) {
+        return s.rozmer.empty() ? papier : QSizeF(s.rozmer[0], s.rozmer[1]);
+    };
+    const auto plocha_strany = [&](const StranaPpd& s) -> std::optional<PlochaPopisu> {
+        if (s.plocha.empty()) return std::nullopt;
+        const PlochaPopisu p{s.plocha[0], s.plocha[1], s.plocha[2], s.plocha[3]};
+        const QSizeF r = rozmer(s);
+        if (p.vlavo < 0 || p.dole < 0 || p.vpravo <= p.vlavo || p.hore <= p.dole || p.vpravo > r.width() + kTolerancia ||
+            p.hore > r.height() + kTolerancia)
+            return std::nullopt;
+        return p;
+    };
+    // The page of the paper's name decides, written well or not.
+    for (const StranaPpd& s : strany)
+        if (QString::fromLatin1(s.meno).compare(nazov, Qt::CaseInsensitive) == 0) return plocha_strany(s);
+    for (const StranaPpd& s : strany) {
+        if (s.rozmer.empty()) continue;
+        const QSizeF r = rozmer(s);
+        if (std::abs(r.width() - papier.width()) > kTolerancia || std::abs(r.height() - papier.height()) > kTolerancia)
+            continue;
+        if (const auto p = plocha_strany(s)) return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<PlochaPopisu> plocha_z_okrajov(int sirka, int dlzka, int vlavo, int dole, int vpravo, int hore) {
+    if (vlavo < 0 || dole < 0 || vpravo < 0 || hore < 0) return std::nullopt;
+    if (static_cast<long long>(vlavo) + vpravo >= sirka || static_cast<long long>(dole) + hore >= dlzka)
+        return std::nullopt;
+    // Hundredths of a millimetre to points.
+    const double k = kBodovNaMm / 100;
+    return PlochaPopisu{vlavo * k, dole * k, (sirka - vpravo) * k, (dlzka - hore) * k};
 }
 
 // ---- the print system ----

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/print_device.h"
 
+#include <QByteArray>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -116,6 +117,18 @@ enum class StavUlohy { Bezi, Hotova, Chyba, Zrusena };
 // The standing of a job by the print system's job state (3 pending, 4
 // held, 5 processing, 6 stopped, 7 cancelled, 8 aborted, 9 completed).
 StavUlohy stav_ulohy_systemu(int stav);
+
+// The area a PPD's text gives the sheet of `papier_mm`: the *ImageableArea
+// of the page size named `nazov` (as the job asks for its paper, letters of
+// either case), or else of the first page size whose *PaperDimension is that
+// sheet within half a millimetre. Nothing when no such page has four numbers
+// that make an area within its sheet.
+std::optional<PlochaPopisu> plocha_z_ppd(const QByteArray& ppd, const QString& nazov, QSizeF papier_mm);
+
+// The area the print system's media margins leave (hundredths of a
+// millimetre, the sheet's width and length and its strips as IPP's media-col
+// tells them); nothing when the strips leave no area.
+std::optional<PlochaPopisu> plocha_z_okrajov(int sirka, int dlzka, int vlavo, int dole, int vpravo, int hore);
 
 // A printer's page for a job's settings and the paper bins it offers.
 struct VlastnostiTlaciarne {

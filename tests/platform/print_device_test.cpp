@@ -1,6 +1,9 @@
 #include "platform/print_device.h"
 #include "platform/print_fonts.h"
+#include "platform/printers.h"
 
+#include <cmath>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,6 +144,158 @@ TEST(DeviceContext, ALandscapePageTakesTheSheetsStripsTurnedWithIt) {
         EXPECT_EQ(l.papier.height() - l.posun.y() - l.tlacitelne.height(),
                   c.papier.width() - c.posun.x() - c.tlacitelne.width());
     }
+}
+
+// The page sizes of a PPD: Letter and A4, the A4 area with strips of 5 mm
+// at the left, 15 at the right, 10 at the top and 20 at the bottom.
+constexpr const char* kPpd = R"(*PPD-Adobe: "4.3"
+*DefaultPageSize: A4
+*OpenUI *PageSize/Media Size: PickOne
+*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageSize A4/A4: "<</PageSize[595.28 841.89]>>setpagedevice"
+*CloseUI: *PageSize
+*DefaultImageableArea: A4
+*?ImageableArea: "save /cvp {ceiling} bind def"
+*ImageableArea Letter/US Letter: "18 36 594 756"
+*ImageableArea A4/A4: "14.17 56.69 552.76 813.54"
+*DefaultPaperDimension: A4
+*PaperDimension Letter/US Letter: "612 792"
+*PaperDimension A4/A4: "595.28 841.89"
+)";
+
+// The A4 page of a PPD with the given *ImageableArea line's value.
+QByteArray a4_s_plochou(const char* hodnota) {
+    return QByteArray("*PPD-Adobe: \"4.3\"\n*ImageableArea A4/A4: ") + hodnota +
+           "\n*PaperDimension A4/A4: \"595.28 841.89\"\n";
+}
+
+TEST(PrinterDescription, ThePrintableAreaOfAPpdsPage) {
+    const QSizeF a4(210, 297);
+    const PlochaPopisu plocha_a4{14.17, 56.69, 552.76, 813.54};
+    struct Pripad {
+        const char* meno;
+        QByteArray ppd;
+        const char* papier;
+        QSizeF mm;
+        std::optional<PlochaPopisu> plocha;
+    };
+    const Pripad pripady[] = {
+        {"A4 among pages", kPpd, "A4", a4, plocha_a4},
+        {"Letter among pages", kPpd, "Letter", {215.9, 279.4}, PlochaPopisu{18, 36, 594, 756}},
+        {"the name in other letters", kPpd, "a4", a4, plocha_a4},
+        {"no paper of that name or size", kPpd, "A3", {297, 420}, std::nullopt},
+        {"no translation, CR LF, tabs",
+         "*ImageableArea\tA4:\t\"14.17  56.69 552.76\t813.54\"\r\n*PaperDimension A4: \"595.28 841.89\"\r\n", "A4", a4,
+         plocha_a4},
+        {"the page found by its size",
+         "*ImageableArea ISOA4/A4 210x297: \"14.17 56.69 552.76 813.54\"\n"
+         "*PaperDimension ISOA4/A4 210x297: \"595.28 841.89\"\n",
+         "A4", a4, plocha_a4},
+        {"the first statement of a page counts",
+         a4_s_plochou("\"14.17 56.69 552.76 813.54\"\n*ImageableArea A4/A4: \"0 0 595.28 841.89\""), "A4", a4,
+         plocha_a4},
+        {"three numbers", a4_s_plochou("\"14.17 56.69 552.76\""), "A4", a4, std::nullopt},
+        {"a word for a number", a4_s_plochou("\"14.17 56.69 fifteen 813.54\""), "A4", a4, std::nullopt},
+        {"a value going on to the next line", a4_s_plochou("\"14.17 56.69\n552.76 813.54\""), "A4", a4, std::nullopt},
+        {"unquoted", a4_s_plochou("14.17 56.69 552.76 813.54"), "A4", a4, std::nullopt},
+        {"edges the wrong way round", a4_s_plochou("\"552.76 56.69 14.17 813.54\""), "A4", a4, std::nullopt},
+        {"beyond the sheet", a4_s_plochou("\"14.17 56.69 552.76 900\""), "A4", a4, std::nullopt},
+        {"below the sheet's corner", a4_s_plochou("\"-3 56.69 552.76 813.54\""), "A4", a4, std::nullopt},
+        {"not finite", a4_s_plochou("\"14.17 56.69 inf 813.54\""), "A4", a4, std::nullopt},
+        // The page of the job's name is the one printed on: written badly,
+        // no page of the same size stands in for it.
+        {"the named page written badly",
+         a4_s_plochou("\"14.17 56.69 552.76\"\n*ImageableArea A4.Full/A4: \"0 0 595.28 841.89\"\n"
+                      "*PaperDimension A4.Full/A4: \"595.28 841.89\""),
+         "A4", a4, std::nullopt},
+        {"a keyword that only begins alike", "*ImageableAreaA4: \"1 2 3 4\"\n*PaperDimensionA4: \"595.28 841.89\"\n",
+         "A4", a4, std::nullopt},
+        {"an empty text", "", "A4", a4, std::nullopt},
+    };
+    for (const Pripad& c : pripady) {
+        const std::optional<PlochaPopisu> p = plocha_z_ppd(c.ppd, QString::fromLatin1(c.papier), c.mm);
+        ASSERT_EQ(p.has_value(), c.plocha.has_value()) << c.meno;
+        if (p) {
+            EXPECT_EQ(*p, *c.plocha) << c.meno << ": " << p->vlavo << " " << p->dole << " " << p->vpravo << " "
+                                     << p->hore;
+        }
+    }
+}
+
+TEST(PrinterDescription, ThePrintableAreaOfMediaMarginsInHundredthsOfAMillimetre) {
+    struct Pripad {
+        const char* meno;
+        int sirka, dlzka, vlavo, dole, vpravo, hore;
+        std::optional<PlochaPopisu> plocha;
+    };
+    const double k = 72 / 2540.0;
+    const Pripad pripady[] = {
+        {"A4, 5 / 20 / 15 / 10 mm", 21000, 29700, 500, 2000, 1500, 1000,
+         PlochaPopisu{500 * k, 2000 * k, 19500 * k, 28700 * k}},
+        {"borderless", 21000, 29700, 0, 0, 0, 0, PlochaPopisu{0, 0, 21000 * k, 29700 * k}},
+        {"a negative strip", 21000, 29700, -1, 2000, 1500, 1000, std::nullopt},
+        {"strips as wide as the sheet", 21000, 29700, 10500, 2000, 10500, 1000, std::nullopt},
+        {"strips as long as the sheet", 21000, 29700, 500, 15000, 1500, 14700, std::nullopt},
+        {"no sheet", 0, 0, 0, 0, 0, 0, std::nullopt},
+    };
+    for (const Pripad& c : pripady) {
+        const auto p = plocha_z_okrajov(c.sirka, c.dlzka, c.vlavo, c.dole, c.vpravo, c.hore);
+        ASSERT_EQ(p.has_value(), c.plocha.has_value()) << c.meno;
+        if (p) {
+            EXPECT_DOUBLE_EQ(p->vlavo, c.plocha->vlavo) << c.meno;
+            EXPECT_DOUBLE_EQ(p->dole, c.plocha->dole) << c.meno;
+            EXPECT_DOUBLE_EQ(p->vpravo, c.plocha->vpravo) << c.meno;
+            EXPECT_DOUBLE_EQ(p->hore, c.plocha->hore) << c.meno;
+        }
+    }
+}
+
+TEST(PrinterDescription, TheDevicesAreaIsTheWholePixelsWithinTheDescribedOne) {
+    // A4 as the print system's page gives it (595 by 842 whole points), at
+    // several resolutions, with the strips of two printers' descriptions
+    // and one whose edges fall on pixel borders at 300 dpi. The printable
+    // pixels lie within the area measured from the PDF page's lower left
+    // corner, and from the paper's pixels too (where a landscape page
+    // turned onto the sheet counts from); a pixel more at any side would
+    // not.
+    const PlochaPopisu plochy[] = {
+        {14.17, 56.69, 552.76, 813.54},  // 5 / 20 / 15 / 10 mm
+        {34.02, 56.69, 552.76, 819.21},  // 12 / 20 / 15 / 8 mm
+        {12, 24, 583.2, 818.4},          // 50, 100, 2430 and 3410 pixels at 300 dpi
+    };
+    for (const int dpi : {300, 360, 600, 720, 1200}) {
+        const double k = dpi / 72.0;
+        const QSize papier(static_cast<int>(std::lround(595 * k)), static_cast<int>(std::lround(842 * k)));
+        for (const PlochaPopisu& p : plochy) {
+            const Geometria g = geometria_z_plochy(papier, dpi, p);
+            const std::string meno = std::to_string(dpi) + " dpi, left " + std::to_string(p.vlavo);
+            EXPECT_EQ(g.papier, papier) << meno;
+            EXPECT_EQ(g.dpi_x, dpi);
+            EXPECT_EQ(g.dpi_y, dpi);
+            const double l = g.posun.x(), h = g.posun.y();
+            const double r = l + g.tlacitelne.width(), d = h + g.tlacitelne.height();
+            // Points from the page's left edge, and from its lower edge:
+            // of 842 points, and of the paper's pixels.
+            const double vysky[] = {842 * k, static_cast<double>(papier.height())};
+            for (const double vyska : vysky) {
+                EXPECT_LE((vyska - h) / k, p.hore + 1e-9) << meno;
+                EXPECT_GE((vyska - d) / k, p.dole - 1e-9) << meno;
+            }
+            EXPECT_GE(l / k, p.vlavo - 1e-9) << meno;
+            EXPECT_LE(r / k, p.vpravo + 1e-9) << meno;
+            // A pixel more would reach out.
+            EXPECT_LT((l - 1) / k, p.vlavo) << meno;
+            EXPECT_GT((r + 1) / k, p.vpravo) << meno;
+            EXPECT_GT((std::max(vysky[0], vysky[1]) - h + 1) / k, p.hore) << meno;
+            EXPECT_LT((std::min(vysky[0], vysky[1]) - d - 1) / k, p.dole) << meno;
+        }
+    }
+    // The 5 mm strip at 1200 dpi: Qt's whole points gave it 233 pixels
+    // (4.93 mm), the description 236.17; the upper one 467 for 474.33.
+    const Geometria g = geometria_z_plochy({9917, 14033}, 1200, plochy[0]);
+    EXPECT_EQ(g.posun, QPoint(237, 475));
+    EXPECT_EQ(g.posun.x() + g.tlacitelne.width(), 9212);
+    EXPECT_EQ(g.posun.y() + g.tlacitelne.height(), 13088);
 }
 
 TEST(PrintFonts, TheProgramsFacesMapToMetricCompatibleFamilies) {

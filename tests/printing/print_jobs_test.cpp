@@ -1,6 +1,7 @@
 #include "printing/print_jobs.h"
 
 #include "document/gp_items.h"
+#include "platform/printers.h"
 #include "printing/form_e_page.h"
 #include "sample_protocol.h"
 #include "sample_zpmz.h"
@@ -813,6 +814,76 @@ TEST(PrintJobs, PagesScaledToFitStayWithinFourUnequalStrips) {
         if (u.mierka < 1) {
             EXPECT_TRUE(na_papieri.width() > plocha.width() - 1 || na_papieri.height() > plocha.height() - 1)
                 << meno << " " << na_papieri.width() << "x" << na_papieri.height();
+        }
+    }
+}
+
+// The PPD of a printer of A4 sheets at 1200 dpi with the given
+// *ImageableArea (points from the sheet's lower left corner).
+QByteArray ppd_a4(const char* plocha) {
+    return QByteArray("*PPD-Adobe: \"4.3\"\n*DefaultResolution: 1200dpi\n*DefaultPageSize: A4\n"
+                      "*PageSize A4/A4: \"<</PageSize[595.28 841.89]>>setpagedevice\"\n"
+                      "*ImageableArea A4/A4: \"") +
+           plocha + "\"\n*PaperDimension A4/A4: \"595.28 841.89\"\n";
+}
+
+TEST(PrintJobs, EveryFormLiesWithinTheAreaOfThePrintersDescription) {
+    // Two printers whose descriptions give strips that are no whole points:
+    // 5 mm at the left, 15 at the right, 10 at the top and 20 at the bottom,
+    // and 12, 15, 8 and 20 mm. Their page: A4 as the print system gives it
+    // at 1200 dpi, 595 by 842 whole points. What each form's page drew, as
+    // its placement puts it, lies within the described area to the
+    // millionth of a pixel, on the PDF page measured from its lower left
+    // corner (a landscape page turned onto the sheet with its left edge
+    // along the sheet's bottom one); a page that fits the area keeps its
+    // size.
+    struct Popis {
+        const char* meno;
+        QByteArray ppd;
+    };
+    const Popis tlaciarne[] = {{"5/15/10/20", ppd_a4("14.17 56.69 552.76 813.54")},
+                                   {"12/15/8/20", ppd_a4("34.02 56.69 552.76 819.21")}};
+    const std::pair<const char*, int16_t> formy[] = {
+        {"ZQ1", 0},     {"ZQ2", 0},     {"GP", 0},      {"ZPMZ", 0},    {"ZQPD", 0},    {"tlacivo", 1}, {"tlacivo", 2},
+        {"tlacivo", 3}, {"tlacivo", 4}, {"tlacivo", 5}, {"tlacivo", 6}, {"tlacivo", 7}, {"tlacivo", 8},
+    };
+    constexpr int kDpi = 1200;
+    const double k = kDpi / 72.0;
+    for (const Popis& t : tlaciarne) {
+        const std::optional<PlochaPopisu> p = plocha_z_ppd(t.ppd, QStringLiteral("A4"), {210, 297});
+        ASSERT_TRUE(p) << t.meno;
+        const Geometria g = geometria_z_plochy({9917, 14033}, kDpi, *p);
+        for (const auto& [typ_c, tlacivo] : formy) {
+            const QString typ = QString::fromLatin1(typ_c);
+            const std::string meno = std::string(t.meno) + " " + typ_c + " " + std::to_string(tlacivo);
+            Tlac h(typ, tlacivo);
+            pouzi_tlaciaren(h.ctx(), h.tlaciaren = std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), QStringList{}, g));
+            if (typ.startsWith(QLatin1String("ZQ"))) h.vykaz(2, typ == QLatin1String("ZQ2"));
+            Protokol protokol;
+            vzorovy(protokol, true);
+            h.ctx().program.zdroje_tlace.protokol = [&protokol] { return &protokol.g; };
+            h.aktivuj();
+            tlac_aktualnu_stranu(h.ctx(), h.n);
+            ASSERT_EQ(h.ulohy().size(), 1u) << meno;
+            ASSERT_EQ(h.tlaciaren->kresby().size(), 1u) << meno;
+            const bool na_sirku = typ == QLatin1String("ZQ2") || tlacivo == 5;
+            const Geometria strana = na_sirku ? otocena_na_sirku(g) : g;
+            // The described area on the page, in pixels from its top left
+            // corner: the page's left edge on the sheet's bottom one, its
+            // top on the sheet's left one for a landscape page.
+            const QRectF plocha = na_sirku ? QRectF(QPointF(p->dole * k, p->vlavo * k), QPointF(p->hore * k, p->vpravo * k))
+                                           : QRectF(QPointF(p->vlavo * k, (842 - p->hore) * k),
+                                                    QPointF(p->vpravo * k, (842 - p->dole) * k));
+            const QRect kresba = h.tlaciaren->kresby().back();
+            const Umiestnenie u = h.tlaciaren->umiestnenia().back();
+            const QRectF na_papieri = u.transformacia().mapRect(QRectF(kresba)).translated(strana.posun);
+            constexpr double kChyba = 1e-6;
+            EXPECT_GE(na_papieri.left(), plocha.left() - kChyba) << meno;
+            EXPECT_GE(na_papieri.top(), plocha.top() - kChyba) << meno;
+            EXPECT_LE(na_papieri.right(), plocha.right() + kChyba) << meno;
+            EXPECT_LE(na_papieri.bottom(), plocha.bottom() + kChyba) << meno;
+            const bool vojde = kresba.width() <= strana.tlacitelne.width() && kresba.height() <= strana.tlacitelne.height();
+            EXPECT_EQ(u.mierka == 1, vojde) << meno << " " << u.mierka;
         }
     }
 }

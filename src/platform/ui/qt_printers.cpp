@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <dlfcn.h>
+#include <cmath>
 #include <ctime>
 
 namespace {
@@ -15,6 +16,9 @@ void nastav_tlaciaren(QPrinter& p, const NastavenieTlace& n) {
     p.setCopyCount(std::max(1, n.kopie));
     p.setFullPage(false);
 }
+
+// The print system's name of a job's paper ("A4").
+QString meno_papiera(const NastavenieTlace& n) { return QPageSize(rozmer_papiera(n.papier), QPageSize::Millimeter).key(); }
 
 // The platform's paper bins and the print system's names of them.
 struct Zasobnik {
@@ -30,6 +34,15 @@ constexpr Zasobnik kZasobniky[] = {
 struct CupsVolba {
     char* meno;
     char* hodnota;
+};
+struct CupsRozmer {
+    char media[128];
+    int width;
+    int length;
+    int bottom;
+    int left;
+    int right;
+    int top;
 };
 struct CupsUloha {
     int id;
@@ -78,10 +91,16 @@ std::optional<VlastnostiTlaciarne> QtTlacovySystem::vlastnosti(const QString& tl
     const QRect cela = rozlozenie.fullRectPixels(dpi);
     const QRect tlacitelna = rozlozenie.paintRectPixels(dpi);
     VlastnostiTlaciarne v;
-    v.geometria.dpi_x = v.geometria.dpi_y = dpi;
-    v.geometria.papier = cela.size();
-    v.geometria.posun = tlacitelna.topLeft() - cela.topLeft();
-    v.geometria.tlacitelne = tlacitelna.size();
+    // Qt tells the printable area by margins in whole points; the printer's
+    // own description holds it to a hundredth of a point or millimetre.
+    if (const auto plocha = plocha_popisu(tlaciaren, na_vysku)) {
+        v.geometria = geometria_z_plochy(cela.size(), dpi, *plocha);
+    } else {
+        v.geometria.dpi_x = v.geometria.dpi_y = dpi;
+        v.geometria.papier = cela.size();
+        v.geometria.posun = tlacitelna.topLeft() - cela.topLeft();
+        v.geometria.tlacitelne = tlacitelna.size();
+    }
     const QStringList zdroje = zdroje_papiera(tlaciaren);
     for (const Zasobnik& b : kZasobniky)
         if (zdroje.contains(QLatin1String(b.zdroj))) v.zasobniky.push_back(b.kod);
@@ -112,6 +131,45 @@ QStringList QtTlacovySystem::zdroje_papiera(const QString& tlaciaren) {
     return zdroje;
 }
 
+std::optional<PlochaPopisu> QtTlacovySystem::plocha_popisu(const QString& tlaciaren, const NastavenieTlace& n) {
+    const QByteArray meno = tlaciaren.toUtf8();
+    // The PPD: the print system hands over a file of it, which is the
+    // caller's to remove.
+    if (const auto ppd = reinterpret_cast<const char* (*)(void*, const char*)>(funkcia("cupsGetPPD2"))) {
+        if (const char* cesta = ppd(nullptr, meno.constData())) {
+            const QString subor = QFile::decodeName(cesta);
+            QFile f(subor);
+            const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            f.close();
+            QFile::remove(subor);
+            if (const auto p = plocha_z_ppd(text, meno_papiera(n), rozmer_papiera(n.papier))) return p;
+        }
+    }
+    // A queue without a PPD: the media margins of the paper, in hundredths
+    // of a millimetre.
+    using Ciel = void*;
+    const auto najdi = reinterpret_cast<Ciel (*)(void*, const char*, const char*)>(funkcia("cupsGetNamedDest"));
+    const auto uvolni = reinterpret_cast<void (*)(int, Ciel)>(funkcia("cupsFreeDests"));
+    const auto info = reinterpret_cast<void* (*)(void*, Ciel)>(funkcia("cupsCopyDestInfo"));
+    const auto uvolni_info = reinterpret_cast<void (*)(void*)>(funkcia("cupsFreeDestInfo"));
+    const auto media =
+        reinterpret_cast<int (*)(void*, Ciel, void*, int, int, unsigned, CupsRozmer*)>(funkcia("cupsGetDestMediaBySize"));
+    if (!najdi || !uvolni || !info || !uvolni_info || !media) return std::nullopt;
+    Ciel ciel = najdi(nullptr, meno.constData(), nullptr);
+    if (!ciel) return std::nullopt;
+    std::optional<PlochaPopisu> plocha;
+    if (void* i = info(nullptr, ciel)) {
+        const QSizeF mm = rozmer_papiera(n.papier);
+        CupsRozmer r{};
+        if (media(nullptr, ciel, i, static_cast<int>(std::lround(mm.width() * 100)),
+                  static_cast<int>(std::lround(mm.height() * 100)), 0, &r))
+            plocha = plocha_z_okrajov(r.width, r.length, r.left, r.bottom, r.right, r.top);
+        uvolni_info(i);
+    }
+    uvolni(1, ciel);
+    return plocha;
+}
+
 int QtTlacovySystem::odovzdaj(const QString& tlaciaren, const QString& subor, const QString& nazov,
                               const NastavenieTlace& n) {
     std::lock_guard z(m_);
@@ -119,8 +177,7 @@ int QtTlacovySystem::odovzdaj(const QString& tlaciaren, const QString& subor, co
         reinterpret_cast<int (*)(const char*, const char*, const char*, int, CupsVolba*)>(funkcia("cupsPrintFile"));
     if (!tlac_suboru) return 0;
     std::vector<std::pair<QByteArray, QByteArray>> volby;
-    const QPageSize papier(rozmer_papiera(n.papier), QPageSize::Millimeter);
-    volby.emplace_back("media", papier.key().toUtf8());
+    volby.emplace_back("media", meno_papiera(n).toUtf8());
     if (n.kopie > 1) volby.emplace_back("copies", QByteArray::number(n.kopie));
     for (const Zasobnik& b : kZasobniky)
         if (b.kod == n.zasobnik) volby.emplace_back("media-source", QByteArray(b.zdroj));

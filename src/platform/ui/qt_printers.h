@@ -22,6 +22,10 @@ public:
 private:
     // The printer's paper sources as the print system names them.
     QStringList zdroje_papiera(const QString& tlaciaren);
+    // The printable area of the job's paper as the printer's own description
+    // gives it: its PPD's, else the print system's media margins; nothing
+    // where neither is to be had.
+    std::optional<PlochaPopisu> plocha_popisu(const QString& tlaciaren, const NastavenieTlace& n);
     // A function of the CUPS library, loaded at the first need; null
     // without the library.
     void* funkcia(const char* meno);

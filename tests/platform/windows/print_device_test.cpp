@@ -319,6 +319,56 @@ TEST(PrintDevice, PdfPrinterWritesTheNamedFileOrRefusesWithoutOne) {
     EXPECT_FALSE(dc2->TextOut(10, 10, QStringLiteral("x")));
 }
 
+TEST(PrintDevice, APdfHoldsTheDrawingAtItsPrintableAreasCornerToThePixel) {
+    // A sheet of 114 by 144 points at 1200 dpi whose printable area begins
+    // 237 pixels from the left and 475 from the top (14.22 and 28.5 points:
+    // page margins in whole points would put it at 233 and 475 or 483). A
+    // black square at the area's corner, drawn straight on the first page
+    // and recorded and played with a placement on the second, lands on the
+    // PDF page where the device puts it, to a pixel; the page is the sheet.
+    TestContext t;
+    Geometria g;
+    g.dpi_x = g.dpi_y = 1200;
+    g.papier = QSize(1900, 2400);
+    g.posun = QPoint(237, 475);
+    g.tlacitelne = QSize(1500, 1700);
+    const QString cesta = t.cesta(QStringLiteral("roh.pdf"));
+    PdfDc dc(g, cesta);
+    const auto stvorec = [&dc] {
+        dc.SelectObject(GetStockObject(NULL_PEN));
+        dc.SelectObject(GetStockObject(BLACK_BRUSH));
+        dc.Rectangle(0, 0, 300, 300);
+    };
+    ASSERT_GT(dc.StartDoc(QStringLiteral("Tarvix")), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    stvorec();
+    ASSERT_GT(dc.EndPage(), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    dc.nahravaj();
+    stvorec();
+    dc.nastav_umiestnenie(Umiestnenie{0.5, QPoint(41, 13)});
+    dc.prehraj();
+    ASSERT_GT(dc.EndPage(), 0);
+    ASSERT_GT(dc.EndDoc(), 0);
+    QPdfDocument doc;
+    ASSERT_EQ(doc.load(cesta), QPdfDocument::Error::None);
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.pagePointSize(0), QSizeF(114, 144));
+    const QRect ocakavane[] = {QRect(237, 475, 300, 300), QRect(237 + 41, 475 + 13, 150, 150)};
+    for (int strana = 0; strana < 2; ++strana) {
+        // The page on white paper (the rendering leaves it clear).
+        QImage obraz(g.papier, QImage::Format_RGB32);
+        obraz.fill(Qt::white);
+        QPainter(&obraz).drawImage(0, 0, doc.render(strana, g.papier));
+        const QRect atrament = tmave(obraz, obraz.rect());
+        const QRect& o = ocakavane[strana];
+        EXPECT_NEAR(atrament.left(), o.left(), 1) << strana;
+        EXPECT_NEAR(atrament.top(), o.top(), 1) << strana;
+        EXPECT_NEAR(atrament.right(), o.right(), 1) << strana;
+        EXPECT_NEAR(atrament.bottom(), o.bottom(), 1) << strana;
+    }
+}
+
 TEST(PrintDevice, AbortedPdfLeavesNoFile) {
     TestContext t;
     const QString cesta = t.cesta(QStringLiteral("zrusene.pdf"));
