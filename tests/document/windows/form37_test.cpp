@@ -157,10 +157,14 @@ TEST(Form37, TheBuildingListScrollsSidewaysOnlyForATextWiderThanTheList) {
         f.activate();  // every activation reads the lists again
         stavby();
         ASSERT_EQ(f.FG3.TextMatrix(2, 1), p.text);
-        if (p.posuvnik) QTRY_VERIFY(v->horizontalScrollBar()->isVisible());
+        if (p.posuvnik) {
+            QTRY_VERIFY(v->horizontalScrollBar()->isVisible());
+        }
         EXPECT_EQ(v->horizontalScrollBar()->isVisible(), p.posuvnik);
         EXPECT_EQ(v->horizontalScrollBar()->maximum() > 0, p.posuvnik);
         // Without the bar the text column ends at the list's right edge.
-        if (!p.posuvnik) EXPECT_EQ(v->columnWidth(0) + v->columnWidth(1), v->viewport()->width());
+        if (!p.posuvnik) {
+            EXPECT_EQ(v->columnWidth(0) + v->columnWidth(1), v->viewport()->width());
+        }
     }
 }
