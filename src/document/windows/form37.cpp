@@ -147,12 +147,6 @@ bool Form37::napln(Grid& g, const QString& subor, int stlpce_kodu, const QString
     g.setCellAlignment(0, 1, Qt::AlignCenter);
     g.setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
     g.setColWidth(0, 900);
-    // Column 1 as wide as its longest text, at least as wide as the view.
-    GridView* v = &g == &FG1 ? FG1_view : FG3_view;
-    int sirka = v->fontMetrics().horizontalAdvance(nadpis);
-    for (const Riadok& z : r) sirka = std::max(sirka, v->fontMetrics().horizontalAdvance(z.text));
-    (&g == &FG1 ? potrebna_fg1_ : potrebna_fg3_) = sirka + 24;
-    g.setColWidth(1, (sirka + 24) * 15);
     for (size_t i = 0; i < r.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         g.setTextMatrix(row, 0, r[i].kod);
@@ -160,15 +154,16 @@ bool Form37::napln(Grid& g, const QString& subor, int stlpce_kodu, const QString
         g.setCellForeColor(row, 0, r[i].farba);
     }
     g.setRedraw(true);
-    vypln_stlpec(g, v);
+    vypln_stlpec(g, &g == &FG1 ? FG1_view : FG3_view);
     return true;
 }
 
 void Form37::vypln_stlpec(Grid& g, GridView* v) {
     if (g.Cols() < 2) return;
     // The view's inside is known only once its page has been laid out; it
-    // tells its size again when it is.
-    const int sirka = std::max(&g == &FG1 ? potrebna_fg1_ : potrebna_fg3_, v->viewport()->width() - v->columnWidth(0));
+    // tells its size again when it is. A longer text widens the column in
+    // the view, which then scrolls sideways.
+    const int sirka = std::max(0, v->viewport()->width() - v->columnWidth(0));
     if (twips_na_pixely(g.ColWidth(1)) != sirka) g.setColWidth(1, sirka * 15);
 }
 

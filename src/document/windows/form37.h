@@ -54,11 +54,10 @@ private:
     bool napln(Grid& g, const QString& subor, int stlpce_kodu, const QString& nadpis, bool farby);
     // The window grows, as far as the screen leaves room, for the texts of its lists.
     void rozsir_pre_texty();
-    // The text column of a grid as wide as its texts need (`potrebna`, in
-    // pixels) and at least as wide as the room its view shows beside the
-    // code column: set again whenever the view's inside changes its size
-    // (the window widened, a vertical scroll bar came, the page first shown).
+    // The text column of a grid as wide as the room its view shows beside
+    // the code column; the view shows it wider only for a text that needs
+    // more (text and cell margins), so the list scrolls sideways only then.
+    // Set again whenever the view's inside changes its size (the window
+    // widened, a vertical scroll bar came, the page first shown).
     void vypln_stlpec(Grid& g, GridView* v);
-    int potrebna_fg1_ = 0;
-    int potrebna_fg3_ = 0;
 };

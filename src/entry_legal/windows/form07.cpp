@@ -6,7 +6,6 @@
 #include "platform/ui/stavovy_riadok.h"
 #include "program/app_context.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -57,14 +56,9 @@ Form07::Form07(AppContext& c, FormRegistry& f) : Form(c, f) {
     MSFlexGrid1_view =
         zoznam(this, MSFlexGrid1, "MSFlexGrid1", "Zoznam dielov k aktuálnej parcele.", tw(5040, 595, 3255, 3375));
     MSFlexGrid3_view = zoznam(this, MSFlexGrid3, "MSFlexGrid3", "Zoznam nájdených chýb", tw(120, 4200, 8175, 2775));
-    // Lines between the lists and above the button; none under the title bar.
-    const int ciary_y[] = {4080, 7080};
-    for (size_t i = 0; i < ciary.size(); ++i) {
-        ciary[i] = new QFrame(this);
-        ciary[i]->setFrameShape(QFrame::HLine);
-        ciary[i]->setFrameShadow(QFrame::Sunken);
-        ciary[i]->setGeometry(tw(60, ciary_y[i] - 30, 8310, 60));
-    }
+    // Etched lines across the window: at its top, between the lists and above the button.
+    const int ciary_y[] = {120, 4080, 7080};
+    for (size_t i = 0; i < ciary.size(); ++i) ciary[i] = okno::vyryta_ciara(this, 0, ciary_y[i], 8430);
     Command4 = new QPushButton(QStringLiteral("&Ukončenie kontroly"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setToolTip(QStringLiteral("Návrat k zadávaniu - oprave údajov"));

@@ -43,5 +43,5 @@ protected:
     void Form_Activate() override;
 
 private:
-    std::array<QFrame*, 2> ciary{};
+    std::array<QFrame*, 3> ciary{};
 };

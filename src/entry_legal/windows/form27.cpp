@@ -8,7 +8,6 @@
 #include "program/app_context.h"
 #include "shell/windows/logo.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -49,11 +48,8 @@ Form27::Form27(AppContext& c, FormRegistry& f) : Form(c, f) {
     Command1->setGeometry(tw(3600, 4800, 1815, 375));
     udalosti::Click(Command1, [this] { Command1_Click(); });
 
-    // A line above the status bar; none under the title bar.
-    auto* ciara = new QFrame(this);
-    ciara->setFrameShape(QFrame::HLine);
-    ciara->setFrameShadow(QFrame::Sunken);
-    ciara->setGeometry(tw(0, 5260 - 30, 5520, 60));
+    // Etched lines across the window: at its top and above the status bar.
+    for (int y : {120, 5260}) okno::vyryta_ciara(this, 0, y, 5520);
     StatusBar1 = new StavovyRiadok(ctx.datum(), this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->pridaj_datum(QStringLiteral(" Dátum "));

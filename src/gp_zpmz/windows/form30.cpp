@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,13 +68,6 @@ void Form30::vytvor_ovladacie_prvky() {
         r->setStyleSheet(QStringLiteral("QGroupBox { font: bold 9.75pt \"Tahoma\"; } QGroupBox::title { color: #000080; }"));
         return r;
     };
-    auto ciara = [](QWidget* r, QRect g) {
-        auto* l = new QFrame(r);
-        l->setFrameShape(QFrame::HLine);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setGeometry(g);
-        return l;
-    };
     auto popis = [f9](QWidget* r, const QString& s, QRect g) {
         auto* l = new QLabel(s, r);
         l->setFont(f9);
@@ -98,6 +90,9 @@ void Form30::vytvor_ovladacie_prvky() {
         return c;
     };
     auto bod = [](int x, int y) { return tw(x, y, 0, 0).topLeft(); };
+
+    // An etched line across the top of the window.
+    okno::vyryta_ciara(this, 0, 120, 11865);
 
     Text1 = new QPlainTextEdit(this);
     QFont arial(QStringLiteral("Arial"));
@@ -149,7 +144,7 @@ void Form30::vytvor_ovladacie_prvky() {
     Command5->setGeometry(tw(6600, 2160, 375, 375));
     Command5->setIcon(gp::obrazok_trojuholnika(true));
     Command5->setToolTip(QStringLiteral("Presuň označený text o jednu pozíciu hore"));
-    ciara(Frame1, tw(120, 2640, 6855, 30));
+    okno::vyryta_ciara(Frame1, 120, 2640, 6855);
     popis(Frame1, QStringLiteral("Text :"), tw(120, 2790, 600, 255));
     Text3 = new QLineEdit(Frame1);
     Text3->setFont(f9);
@@ -187,7 +182,7 @@ void Form30::vytvor_ovladacie_prvky() {
     Text4->setCursor(Qt::ArrowCursor);
     Text4->setGeometry(tw(3480, 1200, 735, 320));
     udalosti::GotFocus(Text4, [this] { fokus(Check4); });
-    ciara(Frame4, tw(2520, 1550, 1800, 30));
+    okno::vyryta_ciara(Frame4, 2520, 1550, 1800);
     Check5 = zaskrtavacie(Frame4, QStringLiteral("Tlačiť mierku"), QString(), bod(2760, 1800));
     connect(Check5, &QCheckBox::clicked, this,
             udalosti::chranene(this, [this](bool z) { ctx.vykaz.gp_mierka_zpmz.tlac = z ? 1 : 0; }));

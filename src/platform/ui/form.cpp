@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QHeaderView>
@@ -927,6 +928,33 @@ namespace okno {
 
 QRect tw(int x, int y, int w, int h) {
     return QRect(twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(w), twips_na_pixely(h));
+}
+
+namespace {
+
+// A sunken line two pixels high whose two rows both run its whole width (the
+// style's own drawing leaves the highlight a pixel short at the right end).
+class VyrytaCiara : public QFrame {
+public:
+    explicit VyrytaCiara(QWidget* rodic) : QFrame(rodic) {
+        setFrameShape(QFrame::HLine);
+        setFrameShadow(QFrame::Sunken);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(0, 0, width(), 1, palette().color(QPalette::Dark));
+        p.fillRect(0, 1, width(), 1, palette().color(QPalette::Light));
+    }
+};
+
+}  // namespace
+
+QFrame* vyryta_ciara(QWidget* rodic, int x, int y, int sirka) {
+    auto* c = new VyrytaCiara(rodic);
+    c->setGeometry(twips_na_pixely(x), twips_na_pixely(y), twips_na_pixely(sirka), 2);
+    return c;
 }
 
 int sirka_textu(const QFontMetrics& miera, const QString& text, int priznaky) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 class QFontMetrics;
+class QFrame;
 class QAbstractButton;
 class QCalendarWidget;
 class QCheckBox;
@@ -288,6 +289,9 @@ void ZakazaneZnaky(QLineEdit* t, MessageService& spravy, KontrolaTextu kontrola)
 namespace okno {
 // A control's rectangle given in twips, as the layouts are written.
 QRect tw(int x, int y, int w, int h);
+// An etched line on `rodic`: a row of the shadow's tone over a row of the
+// highlight's, from `x` over `sirka`, its shadow row at `y` (all in twips).
+QFrame* vyryta_ciara(QWidget* rodic, int x, int y, int sirka);
 // The width in pixels `text` takes in the font of `miera`; with
 // Qt::TextShowMnemonic an "&" marks the next letter, as on a label. Every
 // window measures a text it must show whole with this.

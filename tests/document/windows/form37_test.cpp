@@ -118,3 +118,53 @@ TEST(Form37, AGridWhoseTextsFitHasNoSidewaysScrollBar) {
         EXPECT_FALSE(v->horizontalScrollBar()->isVisible());
     }
 }
+
+// The building list scrolls sideways only for a text wider than the list:
+// the land-use list's long texts widen the window as far as the screen, and
+// a building text that leaves its cell's margins spare beside the code
+// column shows whole without a bar; one wider than that room brings the bar.
+TEST(Form37, TheBuildingListScrollsSidewaysOnlyForATextWiderThanTheList) {
+    Okno o;
+    QStringList druhy;
+    for (int i = 1; i <= 40; ++i) druhy << QStringLiteral("%1 ").arg(i, -5) + QString(300, u'p');
+    o.zapis(kSuborKodyIskn1, druhy);
+    o.zapis(kSuborKodyIskn4, {QStringLiteral("1   Budova")});
+    Form37& f = o.otvor();
+    GridView* v = f.FG3_view;
+    const auto stavby = [&] {
+        f.SSTab1->setCurrentIndex(1);
+        QTRY_VERIFY(v->isVisible());
+        QCoreApplication::processEvents();
+    };
+    stavby();
+    // The room of the text column beside the codes, and a text just so much
+    // narrower that the cell's margins fit beside it.
+    const int miesto = v->viewport()->width() - v->columnWidth(0);
+    ASSERT_GT(miesto, 600);
+    QString vojde;
+    while (okno::sirka_textu(v->fontMetrics(), vojde + u'i') <= miesto - 10) vojde += u'i';
+    const struct {
+        const char* meno;
+        QString text;
+        bool posuvnik;
+    } pripady[] = {
+        {"fits", vojde, false},
+        {"wider than the list", vojde + QString(10, u'm'), true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.meno);
+        o.zapis(kSuborKodyIskn4, {QStringLiteral("1   Budova"), QStringLiteral("2   ") + p.text});
+        f.activate();  // every activation reads the lists again
+        stavby();
+        ASSERT_EQ(f.FG3.TextMatrix(2, 1), p.text);
+        if (p.posuvnik) {
+            QTRY_VERIFY(v->horizontalScrollBar()->isVisible());
+        }
+        EXPECT_EQ(v->horizontalScrollBar()->isVisible(), p.posuvnik);
+        EXPECT_EQ(v->horizontalScrollBar()->maximum() > 0, p.posuvnik);
+        // Without the bar the text column ends at the list's right edge.
+        if (!p.posuvnik) {
+            EXPECT_EQ(v->columnWidth(0) + v->columnWidth(1), v->viewport()->width());
+        }
+    }
+}

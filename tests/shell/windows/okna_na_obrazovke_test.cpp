@@ -44,6 +44,7 @@
 #include "shell/windows/form20.h"
 #include "shell/windows/form34.h"
 #include "shell/windows/form40.h"
+#include "platform/colors.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/stavovy_riadok.h"
 #include "support/sample_statement.h"
@@ -60,9 +61,11 @@
 #include <QRadioButton>
 #include <QDir>
 #include <QFontMetrics>
+#include <QImage>
 #include <QGroupBox>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 #include <functional>
 #include <QLabel>
 #include <QLayout>
@@ -111,6 +114,25 @@ const Okno kOkna[] = {
     {"Form40", otvor<Form40>},       {"Form41", otvor<Form41>}, {"Form42", otvor<Form42>},
     {"Form43", otvor<Form43>},       {"Form44", otvor<Form44>},
 };
+
+// The etched lines that windows draw across themselves, at the top too
+// (above the first control), by their place in twips: the row of the
+// shadow's tone, the highlight's below it.
+const struct {
+    const char* okno;
+    std::vector<int> y;
+} kVyryteCiary[] = {
+    {"Form07", {120, 4080, 7080}},
+    {"Form27", {120, 5260}},
+    {"Form30", {120}},
+};
+
+// The twips of the etched lines window `meno` draws across itself.
+std::vector<int> vyryte_ciary(const char* meno) {
+    for (const auto& c : kVyryteCiary)
+        if (QLatin1String(c.okno) == QLatin1String(meno)) return c.y;
+    return {};
+}
 
 // The texts of the window's labels, check boxes and option buttons, shown or
 // not, that do not fit their control.
@@ -265,8 +287,9 @@ QStringList prazdne_stavove_riadky(QWidget& f) {
 }
 
 // Lines across the top of the window above its first control: a strip
-// under the title bar that holds nothing.
-QStringList ciary_nad_ovladacmi(QWidget& f) {
+// under the title bar that holds nothing, unless the window draws an etched
+// line there (`dovolene`, in twips).
+QStringList ciary_nad_ovladacmi(QWidget& f, const std::vector<int>& dovolene) {
     QStringList r;
     std::vector<const QFrame*> ciary;
     int prvy = f.height();
@@ -276,9 +299,24 @@ QStringList ciary_nad_ovladacmi(QWidget& f) {
         if (auto* c = qobject_cast<const QFrame*>(w); c && c->frameShape() == QFrame::HLine) ciary.push_back(c);
         else prvy = std::min(prvy, w->y());
     }
-    for (const QFrame* c : ciary)
-        if (c->geometry().bottom() < prvy)
+    for (const QFrame* c : ciary) {
+        const bool vlastna = std::any_of(dovolene.begin(), dovolene.end(),
+                                         [c](int y) { return c->geometry().contains(c->x(), twips_na_pixely(y)); });
+        if (c->geometry().bottom() < prvy && !vlastna)
             r << QStringLiteral("line at %1 above the first control at %2").arg(c->y()).arg(prvy);
+    }
+    return r;
+}
+
+// The runs of one colour in row `y` of a picture, as "x-x #rrggbb".
+QStringList behy_riadku(const QImage& obraz, int y) {
+    QStringList r;
+    int od = 0;
+    for (int x = 1; x <= obraz.width(); ++x)
+        if (x == obraz.width() || obraz.pixel(x, y) != obraz.pixel(od, y)) {
+            r << QStringLiteral("%1-%2 %3").arg(od).arg(x - 1).arg(QColor(obraz.pixel(od, y)).name());
+            od = x;
+        }
     return r;
 }
 
@@ -463,7 +501,7 @@ TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreen) {
         EXPECT_EQ(pod_stavovym_riadkom(f).join(QStringLiteral("; ")).toStdString(), "");
         EXPECT_EQ(prazdne_stavove_riadky(f).join(QStringLiteral("; ")).toStdString(), "");
         // Nothing but the controls under the title bar; no control in a frame's caption.
-        EXPECT_EQ(ciary_nad_ovladacmi(f).join(QStringLiteral("; ")).toStdString(), "");
+        EXPECT_EQ(ciary_nad_ovladacmi(f, vyryte_ciary(o.meno)).join(QStringLiteral("; ")).toStdString(), "");
         EXPECT_EQ(v_nadpise_ramu(f).join(QStringLiteral("; ")).toStdString(), "");
         // Every shown control lies within the window; no caption runs up
         // to its button's edge or under its picture; no two labels touch.
@@ -471,6 +509,45 @@ TEST(OknaNaObrazovke, EveryWindowLiesOnTheScreen) {
         EXPECT_EQ(tesne_tlacidla(f).join(QStringLiteral("; ")).toStdString(), "");
         EXPECT_EQ(dotykajuce_sa_popisy(f).join(QStringLiteral("; ")).toStdString(), "");
         snimka_obrazovky(f, QString::fromLatin1(o.meno));
+        forms.unload_all();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The etched lines of a window stand where it draws them: in the row of its
+// place the shadow's tone and in the row below the highlight's, each one
+// tone from the window's left edge to its right, the shadow darker than the
+// highlight and both other than the window's ground.
+TEST(OknaNaObrazovke, EtchedLinesRunAcrossTheirWindowsAtTheirPlaces) {
+    for (const auto& c : kVyryteCiary) {
+        SCOPED_TRACE(c.okno);
+        const auto o = std::find_if(std::begin(kOkna), std::end(kOkna),
+                                    [&c](const Okno& k) { return QLatin1String(k.meno) == QLatin1String(c.okno); });
+        ASSERT_NE(o, std::end(kOkna));
+        TestContext t;
+        t.dopln_data();
+        napln_vzorovy_vykaz(t.ctx().vykaz, 3, {40, 30, 20, 10});
+        FormRegistry forms(t.ctx());
+        Form& f = o->otvor(forms);
+        f.Show();
+        QTRY_VERIFY(f.isVisible());
+        const QImage obraz = f.grab().toImage();
+        const QColor pozadie = f.palette().color(QPalette::Window);
+        for (int y : c.y) {
+            SCOPED_TRACE(y);
+            const int r = twips_na_pixely(y);
+            ASSERT_LT(r + 1, obraz.height());
+            const QColor tien = obraz.pixel(0, r);
+            const QColor svetlo = obraz.pixel(0, r + 1);
+            const QString koniec = QString::number(obraz.width() - 1);
+            EXPECT_EQ(behy_riadku(obraz, r).join(QStringLiteral("; ")).toStdString(),
+                      QStringLiteral("0-%1 %2").arg(koniec, tien.name()).toStdString());
+            EXPECT_EQ(behy_riadku(obraz, r + 1).join(QStringLiteral("; ")).toStdString(),
+                      QStringLiteral("0-%1 %2").arg(koniec, svetlo.name()).toStdString());
+            EXPECT_LT(tien.lightness(), svetlo.lightness());
+            EXPECT_NE(tien, pozadie);
+            EXPECT_NE(svetlo, pozadie);
+        }
         forms.unload_all();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
