@@ -767,6 +767,18 @@ struct PrerusenyVykaz {
     }
 };
 
+// Another user's statement, saved completely.
+struct InyVykaz {
+    TestContext iny;
+    QString cesta;
+    InyVykaz() {
+        napln_vzorovy_vykaz(iny.ctx().vykaz, 3, {1400, 3, 3, 2});
+        iny.ctx().vykaz.kn[1].kn_lv = QStringLiteral("555");
+        cesta = iny.cesta(QStringLiteral("jeho.ZQ"));
+        EXPECT_TRUE(zapis_vykaz_do_suboru(iny.ctx(), cesta));
+    }
+};
+
 // What No to a question about a copy keeps.
 QString nie_ponecha(const QString& kopia) {
     return QStringLiteral("\r\n(Nie: súbor sa načíta, ako je, a kópia zostane uložená v súbore ") + kopia +
@@ -925,16 +937,12 @@ TEST(StatementFileOpen, AFileSavedCompletelyAfterTheCopyIsAskedAboutWithBothTime
         PrerusenyVykaz s({1500, 3, 3, 2}, 5);
         const QString kopia = subory::uplna_kopia(s.cesta);
         ASSERT_FALSE(kopia.isEmpty());
-        TestContext iny;
-        napln_vzorovy_vykaz(iny.ctx().vykaz, 3, {1400, 3, 3, 2});
-        iny.ctx().vykaz.kn[1].kn_lv = QStringLiteral("555");
-        const QString jeho = iny.cesta(QStringLiteral("jeho.ZQ"));
-        ASSERT_TRUE(zapis_vykaz_do_suboru(iny.ctx(), jeho));
+        const InyVykaz jeho;
         {
             // Written over as a program that knows nothing of the copy does.
             QFile f(s.druhe);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(zo_zalohy ? s.stary : obsah(jeho));
+            f.write(zo_zalohy ? s.stary : obsah(jeho.cesta));
         }
         for (int kolo = 0; kolo < 2; ++kolo) {
             TestContext t;
@@ -1061,22 +1069,18 @@ TEST(StatementFileOpen, ASaveMadeWhileTheQuestionIsOpenIsNeverWrittenOver) {
         PrerusenyVykaz s({1500, 3, 3, 2}, 5);
         const QString kopia = subory::uplna_kopia(s.cesta);
         ASSERT_FALSE(kopia.isEmpty());
-        TestContext iny;
-        napln_vzorovy_vykaz(iny.ctx().vykaz, 3, {1400, 3, 3, 2});
-        iny.ctx().vykaz.kn[1].kn_lv = QStringLiteral("555");
+        InyVykaz jeho;
         TestContext t;
         t.spravy.odpovedz(Odpoved::Yes);
         int otazok = 0;
         t.spravy.pri_sprave = [&](const Sprava&) {
             if (++otazok != 1) return;
             if (vlastne) {
-                EXPECT_TRUE(zapis_vykaz_do_suboru(iny.ctx(), s.druhe));
+                EXPECT_TRUE(zapis_vykaz_do_suboru(jeho.iny.ctx(), s.druhe));
             } else {
-                const QString jeho = iny.cesta(QStringLiteral("jeho.ZQ"));
-                EXPECT_TRUE(zapis_vykaz_do_suboru(iny.ctx(), jeho));
                 QFile f(s.druhe);
                 EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                f.write(obsah(jeho));
+                f.write(obsah(jeho.cesta));
             }
         };
         Priebeh p;

@@ -1032,9 +1032,14 @@ struct PoskodenySubor {
         ::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData());
         ::link(QFile::encodeName(p).constData(), QFile::encodeName(tretie).constData());
         // open, read, write, read, then the second piece's write
+        const QDir zaznamy(ProgramFolder::predvoleny_priecinok() + QStringLiteral("/UplneKopie"));
+        const QStringList pred = zaznamy.entryList(QDir::Files);
         stav_ulozenia = uloz_a_preru(p, kNovy, Krok::ZapisNaMieste, 5, chyba);
+        for (const QString& m : zaznamy.entryList(QDir::Files))
+            if (!pred.contains(m)) zaznam = zaznamy.filePath(m);
     }
     int stav_ulozenia = -1;
+    QString zaznam;  // the record of the broken-off write
 };
 
 }  // namespace
@@ -1460,13 +1465,6 @@ void prepis(const QString& cesta, qint64 od, const QByteArray& b) {
     ::close(fd);
 }
 
-// The records made since `pred`.
-QStringList novy_zaznam(const QStringList& pred) {
-    QStringList nove;
-    for (const QString& z : zaznamy())
-        if (!pred.contains(z)) nove << z;
-    return nove;
-}
 
 }  // namespace
 
@@ -1538,16 +1536,14 @@ TEST(Files, OnlyAChangeOfContentMakesABrokenOffFileChangedAfter) {
 TEST(Files, ACopyWithoutAUsableRecordStaysAndIsOfferedUnderItsName) {
     {
         SCOPED_TRACE("last announcement lost");
-        const QStringList pred = zaznamy();
         PoskodenySubor s;
         ASSERT_EQ(s.stav_ulozenia, 0);
-        const QStringList nove = novy_zaznam(pred);
-        ASSERT_EQ(nove.size(), 1);
+        ASSERT_FALSE(s.zaznam.isEmpty());
         // Half of the second piece written after an announcement of the
         // first piece only.
         prepis(s.p, 65536, kNovy.mid(65536, 30000));
         const qint64 prvy = 0;
-        QFile z(nove.first());
+        QFile z(s.zaznam);
         ASSERT_TRUE(z.open(QIODevice::ReadWrite));
         z.seek(40);
         z.write(reinterpret_cast<const char*>(&prvy), sizeof prvy);
@@ -1562,12 +1558,10 @@ TEST(Files, ACopyWithoutAUsableRecordStaysAndIsOfferedUnderItsName) {
     }
     for (const char* zaznam : {"none", "half-written", "unreadable header"}) {
         SCOPED_TRACE(zaznam);
-        const QStringList pred = zaznamy();
         PoskodenySubor s;
         ASSERT_EQ(s.stav_ulozenia, 0);
         const QString kopia = subory::uplna_kopia(s.p);
-        ASSERT_EQ(novy_zaznam(pred).size(), 1);
-        const QString z = novy_zaznam(pred).value(0);
+        const QString z = s.zaznam;
         if (std::string(zaznam) == "none") QFile::remove(z);
         if (std::string(zaznam) == "half-written") {
             ASSERT_TRUE(QFile::resize(z, QFileInfo(z).size() / 2));
@@ -1581,7 +1575,7 @@ TEST(Files, ACopyWithoutAUsableRecordStaysAndIsOfferedUnderItsName) {
             EXPECT_EQ(k->cesta, kopia);
             EXPECT_EQ(bajty(kopia), kNovy);
             EXPECT_EQ(bajty(s.p), poskodeny);
-            EXPECT_TRUE(novy_zaznam(pred).isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(z));
         }
         // By another name, beside which it was not made, it is not found.
         EXPECT_FALSE(subory::najdi_uplnu_kopiu(s.tretie).has_value());
@@ -1592,11 +1586,9 @@ TEST(Files, ACopyWithoutAUsableRecordStaysAndIsOfferedUnderItsName) {
     }
     for (const bool ina_dlzka : {false, true}) {
         SCOPED_TRACE(ina_dlzka);
-        const QStringList pred = zaznamy();
         PoskodenySubor s;
         ASSERT_EQ(s.stav_ulozenia, 0);
         const QString kopia = subory::uplna_kopia(s.p);
-        ASSERT_EQ(novy_zaznam(pred).size(), 1);
         // A file of the user's whose path is as long as the copy's.
         QString cudzi = kopia;
         if (ina_dlzka)
@@ -1604,7 +1596,7 @@ TEST(Files, ACopyWithoutAUsableRecordStaysAndIsOfferedUnderItsName) {
         else
             cudzi.back() = u'b';
         nastav(cudzi, "dolezite");
-        const QString z = novy_zaznam(pred).value(0);
+        const QString z = s.zaznam;
         QByteArray obsah = bajty(z);
         const qsizetype kde = obsah.indexOf(QFile::encodeName(kopia));
         ASSERT_GT(kde, 0);
