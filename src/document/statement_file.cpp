@@ -97,6 +97,7 @@ Odpoved opytaj_sa(AppContext& ctx, const QString& cesta, const subory::UplnaKopi
 // file (both said; the copy stays).
 bool ponukni_kopiu(AppContext& ctx, const QString& cesta) {
     // Each round is a question answered (or a copy the file holds removed).
+    QString zahodena;
     for (int kolo = 0; kolo < 100; ++kolo) {
         std::optional<subory::UplnaKopia> kopia;
         try {
@@ -107,6 +108,9 @@ bool ponukni_kopiu(AppContext& ctx, const QString& cesta) {
         }
         if (!kopia) return true;
         if (kopia->stav == subory::StavKopie::Dokoncene) {
+            // One that could not be removed is tried again at the next opening.
+            if (kopia->cesta == zahodena) return true;
+            zahodena = kopia->cesta;
             subory::zahod_kopiu(kopia->cesta);
             continue;
         }
