@@ -52,10 +52,13 @@ void uklada_sa(AppContext& ctx, const QString& cesta) {
                         Ikona::Kriticka, kTitulokNacitania);
 }
 
-// What No to a question about a copy keeps.
-QString nie_ponecha(const QString& kopia) {
-    return QStringLiteral("\r\n(Nie: súbor sa načíta, ako je, a kópia zostane uložená v súbore ") + kopia +
-           QStringLiteral(" , kým sa súbor znova celý neuloží.)");
+// What No to a question about a copy keeps, and until when: a copy with a
+// record goes with the next complete save of its file; one without stays
+// until it is put back (or removed by the user).
+QString nie_ponecha(const subory::UplnaKopia& kopia) {
+    return QStringLiteral("\r\n(Nie: súbor sa načíta, ako je, a kópia zostane uložená v súbore ") + kopia.cesta +
+           (kopia.stav == subory::StavKopie::Nezname ? QStringLiteral(" ; program ju sám neodstráni.)")
+                                                     : QStringLiteral(" , kým sa súbor znova celý neuloží.)"));
 }
 
 // The question about a copy, by what became of the file; No first for a
@@ -65,7 +68,7 @@ Odpoved opytaj_sa(AppContext& ctx, const QString& cesta, const subory::UplnaKopi
         return ctx.spravy().msgbox(QStringLiteral("Posledné uloženie súboru ") + cesta +
                                        QStringLiteral(" bolo prerušené. Jeho úplná kópia zostala uložená v súbore ") +
                                        kopia.cesta + QStringLiteral(" . Obnoviť súbor z tejto kópie ?") +
-                                       nie_ponecha(kopia.cesta),
+                                       nie_ponecha(kopia),
                                    Tlacidla::YesNo, Ikona::Otaznik, kTitulokSprava);
     // Two times that read alike are told apart by their milliseconds.
     const bool presne = cas_textom(kopia.vytvorena) == cas_textom(kopia.subor_zmeneny);
@@ -79,7 +82,7 @@ Odpoved opytaj_sa(AppContext& ctx, const QString& cesta, const subory::UplnaKopi
                                    QStringLiteral(" bolo prerušené a jeho úplná kópia z ") +
                                    cas_textom(kopia.vytvorena, presne) + QStringLiteral(" zostala v súbore ") +
                                    kopia.cesta + QStringLiteral(" . ") + ako +
-                                   QStringLiteral(" Nahradiť súbor touto kópiou ?") + nie_ponecha(kopia.cesta),
+                                   QStringLiteral(" Nahradiť súbor touto kópiou ?") + nie_ponecha(kopia),
                                Tlacidla::YesNo, Ikona::Vykricnik, kTitulokSprava, 1);
 }
 
@@ -89,8 +92,8 @@ Odpoved opytaj_sa(AppContext& ctx, const QString& cesta, const subory::UplnaKopi
 // back before the file is read. The question is by what became of the file
 // (Yes first for the file exactly as the broken-off write left it, No first
 // for one whose content changed after, or a copy without a record); No
-// reads the file as it stands and always keeps the copy, which goes with
-// the next complete save of the file. A copy the file holds already goes
+// reads the file as it stands and always keeps the copy (see nie_ponecha).
+// A copy the file holds already goes
 // without a word. Yes puts the copy back after the file is judged again
 // under its lock; a file changed meanwhile is asked about again. False when
 // nothing may be read: the copy could not be put back, or a save holds the

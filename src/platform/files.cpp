@@ -779,6 +779,17 @@ bool pise_sa_na_mieste(const QString& ciel, const struct stat& st) {
     return st.st_nlink > 1 || cudzi || !smie(QFileInfo(ciel).absolutePath(), W_OK | X_OK);
 }
 
+// Writes the complete copy at `kopia` (open as `zdroj`) over the file open
+// as `cf` (locked, `st`) as a write in place does: the copy is first named
+// as a complete copy (".uplna"), then a record of its own, naming it, is
+// synced into the program's folder (records that named the copy before give
+// way to it), and only then the file is written over, each piece announced.
+// `zaznam` receives the record (null where the program's folder takes
+// none); the caller keeps or drops it, and the copy, on a failure (`zacaty`
+// set once a byte may have reached the file) and removes both once done.
+void prepis_z_kopie(int cf, const struct stat& st, const QString& ciel, int zdroj, QByteArray& kopia,
+                    std::unique_ptr<ZaznamKopie>& zaznam, bool& zacaty);
+
 // An open file descriptor, closed with the object.
 struct Deskriptor {
     int fd = -1;
@@ -858,29 +869,37 @@ Totoznost totoznost(int fd, const struct stat& st) {
     return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), zrodenie(fd)};
 }
 
-// The copies that records name, whatever file they are of.
-QSet<QByteArray> zaznamenane_kopie() {
-    QSet<QByteArray> kopie;
-    pre_zaznamy([&](CitanyZaznam& z) { kopie.insert(z.kopia); });
-    return kopie;
-}
-
-// After a complete, synced save of `ciel` (the former file `kto`): the
-// complete copies that broken-off writes of that file left are of no more
-// use, and so are copies beside the name that no record ties to another
-// file. A record whose copy is not what it describes goes alone.
-void odstran_kopie(const QString& ciel, const Totoznost& kto) {
+// After a complete, synced save of the former file `kto`: the complete
+// copies that broken-off writes of that very file left are of no more use.
+// A record whose copy is not what it describes goes alone. A copy without
+// a record stays: nothing but its name ties it to a file.
+void odstran_kopie(const Totoznost& kto) {
     pre_zaznamy([&](CitanyZaznam& z) {
         if (!kto.zaznamu(z.h)) return;
         odstran_kopiu(z.kopia, z.h.nova_dlzka);
         z.odstran();
     });
-    const QSet<QByteArray> ine = zaznamenane_kopie();
-    for (const QString& zaklad : {ciel, zaklad_v_programe(ciel)})
-        pre_zvysky(zaklad, true, [&](const QByteArray& kopia, const struct stat&) {
-            if (!ine.contains(QFile::encodeName(QFileInfo(QFile::decodeName(kopia)).absoluteFilePath())))
-                ::unlink(kopia.constData());
+}
+
+void prepis_z_kopie(int cf, const struct stat& st, const QString& ciel, int zdroj, QByteArray& kopia,
+                    std::unique_ptr<ZaznamKopie>& zaznam, bool& zacaty) {
+    if (!kopia.endsWith(QFile::encodeName(kPriponaUplnej))) {
+        const QByteArray uplna = kopia + QFile::encodeName(kPriponaUplnej);
+        if (::rename(kopia.constData(), uplna.constData()) == 0) {
+            kopia = uplna;
+            synchronizuj_priecinok(QFileInfo(QFile::decodeName(kopia)).absolutePath());
+        }
+    }
+    const QByteArray plna = QFile::encodeName(QFileInfo(QFile::decodeName(kopia)).absoluteFilePath());
+    struct stat sk {};
+    if (::fstat(zdroj, &sk) != 0) zlyhanie(errno);
+    zaznam = ZaznamKopie::zaloz(cf, st, QFile::encodeName(QFileInfo(ciel).absoluteFilePath()), plna, sk.st_size);
+    if (zaznam) {
+        pre_zaznamy([&](CitanyZaznam& z) {
+            if (z.kopia == plna) z.odstran();
         });
+    }
+    prepis_na_mieste(cf, zdroj, ciel, zaznam.get(), zacaty);
 }
 
 }  // namespace
@@ -1010,14 +1029,30 @@ public:
         if (na_mieste_) {
             // Written whole or in part: the former content goes back under
             // the lock the write took, which is held until then.
+            // The former content is then the complete copy of a write in
+            // place of its own, so that a put-back broken off leaves it,
+            // found by the file's identity.
             if (!zacaty_) return true;
+            if (!hotovy_) neuplna_ = kopia();
             if (zaloha_fd_ < 0 || cf_ < 0) return false;
+            struct stat st {};
+            std::unique_ptr<ZaznamKopie> zaznam;
+            bool zacaty = false;
             try {
-                bool zacaty = false;
-                prepis_na_mieste(cf_, zaloha_fd_, ciel_, nullptr, zacaty);
+                if (::fstat(cf_, &st) != 0) zlyhanie(errno);
+                prepis_z_kopie(cf_, st, ciel_, zaloha_fd_, zaloha_, zaznam, zacaty);
             } catch (const rt::RuntimeError&) {
+                if (zacaty) {
+                    if (zaznam) zaznam->ponechaj();
+                    neuplna_ = QFileInfo(QFile::decodeName(zaloha_)).absoluteFilePath();
+                    zaloha_.clear();
+                }
                 return false;
             }
+            // The file holds its former content, synced: its record goes
+            // (with `zaznam`), and the copy of the former content with this
+            // object, as the copy of the new one.
+            neuplna_.clear();
             zacaty_ = false;
             ponechaj_ = false;
             return true;
@@ -1036,12 +1071,13 @@ public:
     // After the save went through: what broken-off writes of the former
     // file left goes.
     void po_ulozeni() const {
-        if (stary_) odstran_kopie(ciel_, kto_);
+        if (stary_) odstran_kopie(kto_);
     }
 
-    // A write in place broken off whose file was not put back: the file is
-    // incomplete, and its complete copy stays.
-    bool neuplny() const { return na_mieste_ && zacaty_ && !hotovy_; }
+    // After obnov(): the complete copy of a file written in place that is
+    // left incomplete (its new content, or its former content when putting
+    // it back broke off); empty when the file is whole.
+    const QString& neuplna() const { return neuplna_; }
     QString kopia() const { return QFileInfo(QFile::decodeName(cesta_)).absoluteFilePath(); }
 
 private:
@@ -1111,18 +1147,8 @@ private:
         if (::fstat(cf_, &st) != 0) zlyhanie(errno);
         // From here the copy is what the file is to hold: it keeps a name
         // that says so until the file holds it too.
-        const QByteArray uplna = cesta_ + QFile::encodeName(kPriponaUplnej);
-        if (::rename(cesta_.constData(), uplna.constData()) == 0) {
-            cesta_ = uplna;
-            synchronizuj(QFileInfo(QFile::decodeName(cesta_)).absolutePath());
-        }
-        struct stat kopia {};
-        ::fstat(fd_, &kopia);
         try {
-            zaznam_ = ZaznamKopie::zaloz(cf_, st, QFile::encodeName(QFileInfo(ciel_).absoluteFilePath()),
-                                         QFile::encodeName(QFileInfo(QFile::decodeName(cesta_)).absoluteFilePath()),
-                                         kopia.st_size);
-            prepis_na_mieste(cf_, fd_, ciel_, zaznam_.get(), zacaty_);
+            prepis_z_kopie(cf_, st, ciel_, fd_, cesta_, zaznam_, zacaty_);
         } catch (const rt::RuntimeError& e) {
             // Nothing written yet: the file is as it was, and the copy goes.
             if (!zacaty_) throw;
@@ -1141,6 +1167,7 @@ private:
     QByteArray cesta_;
     QByteArray zaloha_;
     std::unique_ptr<ZaznamKopie> zaznam_;
+    QString neuplna_;
     int fd_ = -1;
     int zaloha_fd_ = -1;
     int cf_ = -1;
@@ -1287,9 +1314,8 @@ VysledokObnovy obnov_z_kopie(const QString& cesta, const QString& kopia, std::op
     const QString ciel = skutocny_ciel(cesta);
     const QByteArray k = QFile::encodeName(QFileInfo(kopia).absoluteFilePath());
     // The copy as the finder takes it; a save that still writes from it
-    // holds it.
-    // A copy that is gone (a later complete save of the file removed it) or
-    // is no copy any more is not what was judged.
+    // holds it. A copy that is gone (a later complete save of the file
+    // removed it) or is no copy any more is not what was judged.
     struct stat sk {};
     const Deskriptor kf(otvor_kopiu(k, -1, sk));
     if (kf.fd < 0) return VysledokObnovy::Zmeneny;
@@ -1312,16 +1338,11 @@ VysledokObnovy obnov_z_kopie(const QString& cesta, const QString& kopia, std::op
         // The copy itself is written over the file, with a record of its
         // own in place of the ones that named the copy before; the copy and
         // the record go only once the file holds it, synced.
-        std::unique_ptr<ZaznamKopie> zaznam =
-            ZaznamKopie::zaloz(cf.fd, st, QFile::encodeName(QFileInfo(ciel).absoluteFilePath()), k, sk.st_size);
+        std::unique_ptr<ZaznamKopie> zaznam;
+        QByteArray uplna = k;
         try {
-            if (zaznam) {
-                pre_zaznamy([&](CitanyZaznam& z) {
-                    if (z.kopia == k) z.odstran();
-                });
-            }
             bool zacaty = false;
-            prepis_na_mieste(cf.fd, kf.fd, ciel, zaznam.get(), zacaty);
+            prepis_z_kopie(cf.fd, st, ciel, kf.fd, uplna, zaznam, zacaty);
         } catch (...) {
             if (zaznam) zaznam->ponechaj();
             throw;
@@ -1330,7 +1351,7 @@ VysledokObnovy obnov_z_kopie(const QString& cesta, const QString& kopia, std::op
             volaj(KrokUlozenia::OdstranenieKopie, ciel, [&] { return ::unlink(k.constData()); }) == 0;
         zaznam.reset();
         // Older copies of the file are of no more use either.
-        odstran_kopie(ciel, totoznost(cf.fd, st));
+        odstran_kopie(totoznost(cf.fd, st));
         return odstranena ? VysledokObnovy::Obnoveny : VysledokObnovy::KopiaZostala;
     }
     QByteArray obsah(sk.st_size, Qt::Uninitialized);
@@ -1387,7 +1408,7 @@ void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
         // longer incomplete; one that could not be put back is, whichever
         // file of the set failed.
         for (auto& d : docasne)
-            if (d->neuplny()) throw NeuplnyZapis(e.cislo(), d->ciel(), d->kopia());
+            if (!d->neuplna().isEmpty()) throw NeuplnyZapis(e.cislo(), d->ciel(), d->neuplna());
         throw rt::RuntimeError(e.cislo());
     } catch (...) {
         for (auto& d : docasne) d->obnov();

@@ -779,10 +779,12 @@ struct InyVykaz {
     }
 };
 
-// What No to a question about a copy keeps.
-QString nie_ponecha(const QString& kopia) {
+// What No to a question about a copy keeps, and until when (a copy without
+// a record, `bez_zaznamu`, is never removed by the program itself).
+QString nie_ponecha(const QString& kopia, bool bez_zaznamu = false) {
     return QStringLiteral("\r\n(Nie: súbor sa načíta, ako je, a kópia zostane uložená v súbore ") + kopia +
-           QStringLiteral(" , kým sa súbor znova celý neuloží.)");
+           (bez_zaznamu ? QStringLiteral(" ; program ju sám neodstráni.)")
+                        : QStringLiteral(" , kým sa súbor znova celý neuloží.)"));
 }
 
 QString otazka_prerusenia(const QString& cesta, const QString& kopia) {
@@ -807,7 +809,7 @@ QString otazka_zmeneneho(const QString& cesta, const QString& kopia, bool zmenen
                           cas_textom(f, presne) + QStringLiteral("), súbor môže byť novší ako kópia.")
                     : QStringLiteral("Či bol súbor potom zmenený, sa nedá zistiť (súbor bol naposledy zapísaný ") +
                           cas_textom(f, presne) + QStringLiteral(").")) +
-           QStringLiteral(" Nahradiť súbor touto kópiou ?") + nie_ponecha(kopia);
+           QStringLiteral(" Nahradiť súbor touto kópiou ?") + nie_ponecha(kopia, !zmeneny);
 }
 
 }  // namespace

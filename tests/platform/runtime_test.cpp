@@ -1609,6 +1609,8 @@ TEST(Files, ACopyWithoutAUsableRecordStaysAndIsOfferedUnderItsName) {
         EXPECT_EQ(k->stav, subory::StavKopie::Nezname);
         subory::zapis_riadky(s.druhe, {QStringLiteral("novy")});
         EXPECT_EQ(bajty(cudzi), "dolezite");
+        // Nor does the save take the copy without a record by its name.
+        EXPECT_EQ(bajty(kopia), kNovy);
     }
 }
 
@@ -1732,6 +1734,57 @@ TEST(Files, ASetWithTwoFilesWrittenInPlaceIsAllOrNothing) {
                                                       QStringLiteral("b.XML"), QStringLiteral("b.txt")}));
         EXPECT_FALSE(subory::najdi_uplnu_kopiu(xml).has_value());
         EXPECT_FALSE(subory::najdi_uplnu_kopiu(txt).has_value());
+    }
+    // Putting the first file back killed at each of its steps: each name of
+    // each file holds a whole content, or the copy found for it as the copy
+    // of a broken-off write (the former content of the file put back in
+    // part, the new content of the file whose write failed), and putting
+    // that back makes the file whole.
+    for (const int kolky : {1, 2, 4, 6, 10, 11}) {
+        SCOPED_TRACE(kolky);
+        QTemporaryDir d;
+        const QString xml = d.filePath(QStringLiteral("a.XML"));
+        const QString txt = d.filePath(QStringLiteral("a.txt"));
+        const QString xml2 = d.filePath(QStringLiteral("b.XML"));
+        const QString txt2 = d.filePath(QStringLiteral("b.txt"));
+        nastav(xml, kStary);
+        nastav(txt, "stary txt");
+        ASSERT_EQ(::link(QFile::encodeName(xml).constData(), QFile::encodeName(xml2).constData()), 0);
+        ASSERT_EQ(::link(QFile::encodeName(txt).constData(), QFile::encodeName(txt2).constData()), 0);
+        const QByteArray novy_txt = QByteArray(150000, 't');
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            int volani_txt = 0;
+            int spat = 0;
+            subory::SkuskaKrokov skuska([&](Krok k, const QString& c) {
+                if (c == txt && k == Krok::ZapisNaMieste && ++volani_txt == 5) {
+                    spat = 1;
+                    return ENOSPC;
+                }
+                if (spat && c == xml && (k == Krok::ZapisNaMieste || k == Krok::SynchronizaciaNaMieste) &&
+                    spat++ == kolky)
+                    ::_exit(0);
+                return 0;
+            });
+            try {
+                subory::zapis_subory({{xml, kNovy}, {txt, novy_txt}});
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        cely_alebo_kopia({xml, xml2}, {kNovy, kStary}, kStary);
+        cely_alebo_kopia({txt, txt2}, {}, novy_txt);
+        for (const auto& [meno, cele] : {std::pair{xml, kStary}, std::pair{txt, novy_txt}}) {
+            const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(meno);
+            if (!k || k->stav != subory::StavKopie::Prerusene) continue;
+            EXPECT_EQ(subory::obnov_z_kopie(meno, k->cesta, k->stav), subory::VysledokObnovy::Obnoveny);
+            EXPECT_EQ(bajty(meno), cele);
+        }
+        EXPECT_EQ(bajty(xml2), bajty(xml));
+        EXPECT_EQ(bajty(txt2), novy_txt);
     }
 }
 
