@@ -107,36 +107,44 @@ std::optional<VlastnostiTlaciarne> QtTlacovySystem::vlastnosti(const QString& tl
     return v;
 }
 
-QStringList QtTlacovySystem::zdroje_papiera(const QString& tlaciaren) {
+bool QtTlacovySystem::s_informaciou(const QString& tlaciaren, const std::function<void(void*, void*)>& f) {
     using Ciel = void*;
     const auto najdi = reinterpret_cast<Ciel (*)(void*, const char*, const char*)>(funkcia("cupsGetNamedDest"));
     const auto uvolni = reinterpret_cast<void (*)(int, Ciel)>(funkcia("cupsFreeDests"));
     const auto info = reinterpret_cast<void* (*)(void*, Ciel)>(funkcia("cupsCopyDestInfo"));
     const auto uvolni_info = reinterpret_cast<void (*)(void*)>(funkcia("cupsFreeDestInfo"));
-    const auto podporovane =
-        reinterpret_cast<void* (*)(void*, Ciel, void*, const char*)>(funkcia("cupsFindDestSupported"));
-    const auto pocet = reinterpret_cast<int (*)(void*)>(funkcia("ippGetCount"));
-    const auto text = reinterpret_cast<const char* (*)(void*, int, const char**)>(funkcia("ippGetString"));
-    QStringList zdroje;
-    if (!najdi || !uvolni || !info || !uvolni_info || !podporovane || !pocet || !text) return zdroje;
+    if (!najdi || !uvolni || !info || !uvolni_info) return false;
     Ciel ciel = najdi(nullptr, tlaciaren.toUtf8().constData(), nullptr);
-    if (!ciel) return zdroje;
-    if (void* i = info(nullptr, ciel)) {
-        if (void* a = podporovane(nullptr, ciel, i, "media-source"))
-            for (int k = 0; k < pocet(a); ++k)
-                if (const char* z = text(a, k, nullptr)) zdroje << QString::fromUtf8(z);
+    if (!ciel) return false;
+    void* i = info(nullptr, ciel);
+    if (i) {
+        f(ciel, i);
         uvolni_info(i);
     }
     uvolni(1, ciel);
+    return i != nullptr;
+}
+
+QStringList QtTlacovySystem::zdroje_papiera(const QString& tlaciaren) {
+    const auto podporovane =
+        reinterpret_cast<void* (*)(void*, void*, void*, const char*)>(funkcia("cupsFindDestSupported"));
+    const auto pocet = reinterpret_cast<int (*)(void*)>(funkcia("ippGetCount"));
+    const auto text = reinterpret_cast<const char* (*)(void*, int, const char**)>(funkcia("ippGetString"));
+    QStringList zdroje;
+    if (!podporovane || !pocet || !text) return zdroje;
+    s_informaciou(tlaciaren, [&](void* ciel, void* i) {
+        if (void* a = podporovane(nullptr, ciel, i, "media-source"))
+            for (int k = 0; k < pocet(a); ++k)
+                if (const char* z = text(a, k, nullptr)) zdroje << QString::fromUtf8(z);
+    });
     return zdroje;
 }
 
 std::optional<PlochaPopisu> QtTlacovySystem::plocha_popisu(const QString& tlaciaren, const NastavenieTlace& n) {
-    const QByteArray meno = tlaciaren.toUtf8();
     // The PPD: the print system hands over a file of it, which is the
     // caller's to remove.
     if (const auto ppd = reinterpret_cast<const char* (*)(void*, const char*)>(funkcia("cupsGetPPD2"))) {
-        if (const char* cesta = ppd(nullptr, meno.constData())) {
+        if (const char* cesta = ppd(nullptr, tlaciaren.toUtf8().constData())) {
             const QString subor = QFile::decodeName(cesta);
             QFile f(subor);
             const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -147,26 +155,17 @@ std::optional<PlochaPopisu> QtTlacovySystem::plocha_popisu(const QString& tlacia
     }
     // A queue without a PPD: the media margins of the paper, in hundredths
     // of a millimetre.
-    using Ciel = void*;
-    const auto najdi = reinterpret_cast<Ciel (*)(void*, const char*, const char*)>(funkcia("cupsGetNamedDest"));
-    const auto uvolni = reinterpret_cast<void (*)(int, Ciel)>(funkcia("cupsFreeDests"));
-    const auto info = reinterpret_cast<void* (*)(void*, Ciel)>(funkcia("cupsCopyDestInfo"));
-    const auto uvolni_info = reinterpret_cast<void (*)(void*)>(funkcia("cupsFreeDestInfo"));
-    const auto media =
-        reinterpret_cast<int (*)(void*, Ciel, void*, int, int, unsigned, CupsRozmer*)>(funkcia("cupsGetDestMediaBySize"));
-    if (!najdi || !uvolni || !info || !uvolni_info || !media) return std::nullopt;
-    Ciel ciel = najdi(nullptr, meno.constData(), nullptr);
-    if (!ciel) return std::nullopt;
+    const auto media = reinterpret_cast<int (*)(void*, void*, void*, int, int, unsigned, CupsRozmer*)>(
+        funkcia("cupsGetDestMediaBySize"));
+    if (!media) return std::nullopt;
     std::optional<PlochaPopisu> plocha;
-    if (void* i = info(nullptr, ciel)) {
+    s_informaciou(tlaciaren, [&](void* ciel, void* i) {
         const QSizeF mm = rozmer_papiera(n.papier);
         CupsRozmer r{};
         if (media(nullptr, ciel, i, static_cast<int>(std::lround(mm.width() * 100)),
                   static_cast<int>(std::lround(mm.height() * 100)), 0, &r))
             plocha = plocha_z_okrajov(r.width, r.length, r.left, r.bottom, r.right, r.top);
-        uvolni_info(i);
-    }
-    uvolni(1, ciel);
+    });
     return plocha;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/printers.h"
 
+#include <functional>
 #include <mutex>
 
 class QtTlacovySystem : public TlacovySystem {
@@ -29,6 +30,10 @@ private:
     // A function of the CUPS library, loaded at the first need; null
     // without the library.
     void* funkcia(const char* meno);
+    // Calls f(destination, its information) for the printer, both freed
+    // after; false (f not called) where the library or the printer is not
+    // to be had.
+    bool s_informaciou(const QString& tlaciaren, const std::function<void(void*, void*)>& f);
     std::mutex m_;
     void* cups_ = nullptr;
 };
