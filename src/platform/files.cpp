@@ -381,11 +381,6 @@ void zamkni_cakaj(int fd) {
     if (!cakaj_na_zamok(fd, true)) throw rt::RuntimeError(rt::kChybaCestaSubor);
 }
 
-// The lock of a file of this program's own that nobody else opens for long
-// (a temporary file or a record just created): only another save's or an
-// opening's clean-up may hold it for a moment.
-void zamkni(int fd) { zamkni_cakaj(fd); }
-
 // Reads up to `n` bytes at `od` (fewer only at the end of the file); -1 on
 // failure.
 qint64 citaj_od(int fd, char* b, qint64 n, qint64 od) {
@@ -783,12 +778,13 @@ bool pise_sa_na_mieste(const QString& ciel, const struct stat& st) {
 // as `cf` (locked, `st`) as a write in place does: the copy is first named
 // as a complete copy (".uplna"), then a record of its own, naming it, is
 // synced into the program's folder (records that named the copy before give
-// way to it), and only then the file is written over, each piece announced.
+// way to it, `predtym_zaznamenana`), and only then the file is written
+// over, each piece announced.
 // `zaznam` receives the record (null where the program's folder takes
 // none); the caller keeps or drops it, and the copy, on a failure (`zacaty`
 // set once a byte may have reached the file) and removes both once done.
 void prepis_z_kopie(int cf, const struct stat& st, const QString& ciel, int zdroj, QByteArray& kopia,
-                    std::unique_ptr<ZaznamKopie>& zaznam, bool& zacaty);
+                    std::unique_ptr<ZaznamKopie>& zaznam, bool& zacaty, bool predtym_zaznamenana = false);
 
 // An open file descriptor, closed with the object.
 struct Deskriptor {
@@ -882,7 +878,7 @@ void odstran_kopie(const Totoznost& kto) {
 }
 
 void prepis_z_kopie(int cf, const struct stat& st, const QString& ciel, int zdroj, QByteArray& kopia,
-                    std::unique_ptr<ZaznamKopie>& zaznam, bool& zacaty) {
+                    std::unique_ptr<ZaznamKopie>& zaznam, bool& zacaty, bool predtym_zaznamenana) {
     if (!kopia.endsWith(QFile::encodeName(kPriponaUplnej))) {
         const QByteArray uplna = kopia + QFile::encodeName(kPriponaUplnej);
         if (::rename(kopia.constData(), uplna.constData()) == 0) {
@@ -894,7 +890,8 @@ void prepis_z_kopie(int cf, const struct stat& st, const QString& ciel, int zdro
     struct stat sk {};
     if (::fstat(zdroj, &sk) != 0) zlyhanie(errno);
     zaznam = ZaznamKopie::zaloz(cf, st, QFile::encodeName(QFileInfo(ciel).absoluteFilePath()), plna, sk.st_size);
-    if (zaznam) {
+    // A copy put back had records of its own: this one takes their place.
+    if (zaznam && predtym_zaznamenana) {
         pre_zaznamy([&](CitanyZaznam& z) {
             if (z.kopia == plna) z.odstran();
         });
@@ -997,7 +994,7 @@ public:
             if (::link(ciel.constData(), meno.constData()) == 0) {
                 zaloha_ = meno;
                 zaloha_fd_ = ::open(meno.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-                if (zaloha_fd_ >= 0) zamkni(zaloha_fd_);
+                if (zaloha_fd_ >= 0) zamkni_cakaj(zaloha_fd_);
                 return;
             }
             if (errno != EEXIST) return;
@@ -1016,7 +1013,7 @@ public:
                   [&] { return ::rename(cesta_.constData(), ciel.constData()); }) != 0)
             zlyhanie(errno);
         hotovy_ = true;
-        synchronizuj(QFileInfo(ciel_).absolutePath());
+        synchronizuj_priecinok(QFileInfo(ciel_).absolutePath());
         ::close(fd_);
         fd_ = -1;
     }
@@ -1064,7 +1061,7 @@ public:
         } else if (!stary_) {
             ::unlink(ciel.constData());
         }
-        synchronizuj(QFileInfo(ciel_).absolutePath());
+        synchronizuj_priecinok(QFileInfo(ciel_).absolutePath());
         return true;
     }
 
@@ -1111,9 +1108,6 @@ private:
         if (plny_disk(chyba)) throw rt::RuntimeError(rt::kChybaDiskPlny);
         throw rt::RuntimeError(chyba_zapisu(QFileDevice::OpenError, ciel_));
     }
-
-    // A folder's entries on the disk.
-    static void synchronizuj(const QString& priecinok) { synchronizuj_priecinok(priecinok); }
 
     void nastav_opravnenia() {
         struct stat st {};
@@ -1342,7 +1336,7 @@ VysledokObnovy obnov_z_kopie(const QString& cesta, const QString& kopia, std::op
         QByteArray uplna = k;
         try {
             bool zacaty = false;
-            prepis_z_kopie(cf.fd, st, ciel, kf.fd, uplna, zaznam, zacaty);
+            prepis_z_kopie(cf.fd, st, ciel, kf.fd, uplna, zaznam, zacaty, true);
         } catch (...) {
             if (zaznam) zaznam->ponechaj();
             throw;
@@ -1358,8 +1352,8 @@ VysledokObnovy obnov_z_kopie(const QString& cesta, const QString& kopia, std::op
     if (citaj_od(kf.fd, obsah.data(), obsah.size(), 0) != obsah.size()) throw rt::RuntimeError(rt::kChybaCestaSubor);
     // The save leaves the copy, which this restore holds, to go after it.
     zapis_subory({{cesta, obsah}});
+    // Its records went with the save's clean-up of the former file.
     const bool odstranena = volaj(KrokUlozenia::OdstranenieKopie, ciel, [&] { return ::unlink(k.constData()); }) == 0;
-    zahod_kopiu(kopia);
     return odstranena ? VysledokObnovy::Obnoveny : VysledokObnovy::KopiaZostala;
 }
 
