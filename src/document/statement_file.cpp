@@ -44,13 +44,6 @@ QString cas_textom(const QDateTime& cas, bool presne = false) {
     return cas.toString(presne ? QStringLiteral("dd.MM.yyyy HH:mm:ss,zzz") : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 
-// An opening that found the file being saved too long reads nothing of it.
-void uklada_sa(AppContext& ctx, const QString& cesta) {
-    ctx.spravy().msgbox(QStringLiteral("Súbor ") + cesta +
-                            QStringLiteral(" práve ukladá iný program. Súbor nebol načítaný; otvorte ho znova, keď "
-                                           "sa uloženie skončí."),
-                        Ikona::Kriticka, kTitulokNacitania);
-}
 
 // What No to a question about a copy keeps, and until when: a copy with a
 // record goes with the next complete save of its file; one without stays
@@ -90,15 +83,15 @@ Odpoved opytaj_sa(AppContext& ctx, const QString& cesta, const subory::UplnaKopi
 // a closed folder) that was broken off left a complete copy of what it
 // saved, found whatever name the file is opened by: the user may put it
 // back before the file is read. The question is by what became of the file
-// (Yes first for the file exactly as the broken-off write left it, No first
-// for one whose content changed after, or a copy without a record); No
-// reads the file as it stands and always keeps the copy (see nie_ponecha).
-// A copy the file holds already goes
-// without a word. Yes puts the copy back after the file is judged again
-// under its lock; a file changed meanwhile is asked about again. False when
-// nothing may be read: the copy could not be put back, or a save holds the
-// file (both said; the copy stays).
-bool ponukni_kopiu(AppContext& ctx, const QString& cesta) {
+// (Yes first only for a file proven to be exactly what the broken-off write
+// left; No first for one whose content changed after, or that cannot be
+// judged); No reads the file as it stands and always keeps the copy (see
+// nie_ponecha), whose path goes to `ponechana`. A copy the file holds
+// already goes without a word. Yes puts the copy back after the file is
+// judged again under its lock; a file changed meanwhile is asked about
+// again. False when nothing may be read: the copy could not be put back,
+// or a save holds the file (both said; the copy stays).
+bool ponukni_kopiu(AppContext& ctx, const QString& cesta, QString& ponechana) {
     // Each round is a question answered (or a copy the file holds removed).
     QString zahodena;
     for (int kolo = 0; kolo < 100; ++kolo) {
@@ -106,7 +99,7 @@ bool ponukni_kopiu(AppContext& ctx, const QString& cesta) {
         try {
             kopia = subory::najdi_uplnu_kopiu(cesta);
         } catch (const subory::SuborSaUklada&) {
-            uklada_sa(ctx, cesta);
+            hlas_ukladanie(ctx, cesta);
             return false;
         }
         if (!kopia) return true;
@@ -117,7 +110,10 @@ bool ponukni_kopiu(AppContext& ctx, const QString& cesta) {
             subory::zahod_kopiu(kopia->cesta);
             continue;
         }
-        if (opytaj_sa(ctx, cesta, *kopia) != Odpoved::Yes) return true;
+        if (opytaj_sa(ctx, cesta, *kopia) != Odpoved::Yes) {
+            ponechana = kopia->cesta;
+            return true;
+        }
         subory::VysledokObnovy v = subory::VysledokObnovy::Zmeneny;
         try {
             v = subory::obnov_z_kopie(cesta, kopia->cesta, kopia->stav);
@@ -148,7 +144,22 @@ void bez_suboru(Statement& v) {
     v.vykaz_adresar.clear();
 }
 
+// A file that could not be read after the user kept its copy: one box
+// says both, and where the copy waits.
+QString s_kopiou(const QString& text, const QString& kopia) {
+    if (kopia.isEmpty()) return text;
+    return text + QStringLiteral("\r\nÚplná kópia súboru zostala uložená v súbore ") + kopia +
+           QStringLiteral(" ; pri najbližšom otvorení súboru bude znova ponúknutá.");
+}
+
 }  // namespace
+
+void hlas_ukladanie(AppContext& ctx, const QString& cesta) {
+    ctx.spravy().msgbox(QStringLiteral("Súbor ") + cesta +
+                            QStringLiteral(" práve ukladá iný program. Súbor nebol načítaný; otvorte ho znova, keď "
+                                           "sa uloženie skončí."),
+                        Ikona::Kriticka, kTitulokNacitania);
+}
 
 bool je_znacka_suboru(const QString& text) {
     if (!text.startsWith(u'#')) return false;
@@ -246,7 +257,8 @@ VysledokOtvorenia otvor_vykaz(const QString& cesta, AppContext& ctx, Priebeh& pr
     Statement& v = ctx.vykaz;
     v.vymaz_vykaz();
     VysledokOtvorenia vysledok = VysledokOtvorenia::Nacitany;
-    if (!ponukni_kopiu(ctx, cesta)) {
+    QString ponechana;
+    if (!ponukni_kopiu(ctx, cesta, ponechana)) {
         bez_suboru(v);
         return VysledokOtvorenia::Chyba;
     }
@@ -268,7 +280,8 @@ VysledokOtvorenia otvor_vykaz(const QString& cesta, AppContext& ctx, Priebeh& pr
             if (!hlavicka) {
                 v.vykaz_riadky.clear();
                 bez_suboru(v);
-                ctx.spravy().msgbox(QStringLiteral("Neznámy typ súboru !"), Ikona::Kriticka, kTitulokProgramu);
+                ctx.spravy().msgbox(s_kopiou(QStringLiteral("Neznámy typ súboru !"), ponechana), Ikona::Kriticka,
+                                    kTitulokProgramu);
                 return VysledokOtvorenia::NeznamySubor;
             }
         }
@@ -296,12 +309,18 @@ VysledokOtvorenia otvor_vykaz(const QString& cesta, AppContext& ctx, Priebeh& pr
     } catch (const subory::SuborSaUklada&) {
         v.vykaz_riadky.clear();
         bez_suboru(v);
-        uklada_sa(ctx, cesta);
+        hlas_ukladanie(ctx, cesta);
         return VysledokOtvorenia::Chyba;
     } catch (const rt::RuntimeError& e) {
         v.vykaz_riadky.clear();
         bez_suboru(v);
-        if (e.cislo() == rt::kChybaSuborNenajdeny)
+        if (!ponechana.isEmpty())
+            ctx.spravy().msgbox(s_kopiou(QStringLiteral("Súbor ") + cesta +
+                                             QStringLiteral(" sa nepodarilo načítať (nastala chyba č. ") +
+                                             QString::number(e.cislo()) + QStringLiteral(")."),
+                                         ponechana),
+                                Ikona::Kriticka, kTitulokNacitania);
+        else if (e.cislo() == rt::kChybaSuborNenajdeny)
             ctx.spravy().msgbox(QStringLiteral("Zadaný súbor nebol nájdený !!!"), Ikona::Kriticka, kTitulokNacitania);
         else
             ctx.spravy().msgbox(QStringLiteral("Nastala chyba č. : ") + QString::number(e.cislo()) + u'.',

@@ -68,6 +68,10 @@ VysledokOtvorenia otvor_vykaz(const QString& cesta, AppContext& ctx, Priebeh& pr
 // The same; true only when the whole file was read.
 bool nacitaj_vykaz_zo_suboru(const QString& cesta, AppContext& ctx, Priebeh* priebeh = nullptr);
 
+// The message of an opening that found the file locked by a save (of this
+// program or another) for longer than a save waits: nothing was read.
+void hlas_ukladanie(AppContext& ctx, const QString& cesta);
+
 // The main window's opening: the open dialog (working folder, "*.ZQ"), the
 // progress window and otvor_vykaz. The caller enables or disables its buttons
 // and shows the path by the result, and hides the progress window afterwards.

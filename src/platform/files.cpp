@@ -288,16 +288,39 @@ void odstran_zvysky(const QString& zaklad) {
     pre_zvysky(zaklad, false, [](const QByteArray& cesta, const struct stat&) { ::unlink(cesta.constData()); });
 }
 
-// Where the complete copy of a write in place goes when the target's folder
-// is closed: the program's own folder, under the target's name and a mark
-// of its whole path (so that files of one name in two folders differ).
-QString zaklad_v_programe(const QString& ciel) {
-    const QByteArray znamka = QCryptographicHash::hash(QFile::encodeName(QFileInfo(ciel).absoluteFilePath()),
-                                                       QCryptographicHash::Sha1)
-                                  .toHex()
-                                  .left(8);
-    return QDir(ProgramFolder::predvoleny_priecinok()).filePath(QFileInfo(ciel).fileName() + u'.' +
-                                                               QString::fromLatin1(znamka));
+// The path by whose name the temporary files and complete copies of a save
+// of `ciel` are named: the target itself, or, when its folder is closed to
+// the user (`v_programe`), the program's own folder, under the target's
+// name and a mark of its whole path (so that files of one name in two
+// folders differ). A name too long to take the suffixes of a complete copy
+// (".tarvix-save.", six letters or digits, ".uplna") within the file
+// system's limit of a name is cut short and marked with a fingerprint of
+// the whole name, so that a save writes its copies, and an opening finds
+// them, by a name the file system takes.
+QString zaklad_ulozenia(const QString& ciel, bool v_programe) {
+    const QFileInfo info(ciel);
+    QString zaklad = ciel;
+    if (v_programe) {
+        const QByteArray znamka =
+            QCryptographicHash::hash(QFile::encodeName(info.absoluteFilePath()), QCryptographicHash::Sha1)
+                .toHex()
+                .left(8);
+        zaklad = QDir(ProgramFolder::predvoleny_priecinok())
+                     .filePath(info.fileName() + u'.' + QString::fromLatin1(znamka));
+    }
+    const QFileInfo z(zaklad);
+    const QByteArray meno = QFile::encodeName(z.fileName());
+    long najviac = ::pathconf(QFile::encodeName(z.absolutePath()).constData(), _PC_NAME_MAX);
+    if (najviac <= 0) najviac = NAME_MAX;
+    const qsizetype pripony = QFile::encodeName(kPriponaUkladania).size() + 7 + QFile::encodeName(kPriponaUplnej).size();
+    if (meno.size() + pripony <= najviac) return zaklad;
+    const QByteArray znamka =
+        '~' + QCryptographicHash::hash(meno, QCryptographicHash::Sha1).toHex().left(8);
+    qsizetype dlzka = std::max<qsizetype>(0, static_cast<qsizetype>(najviac) - pripony - znamka.size());
+    // Cut between two characters (the bytes that continue a character in
+    // UTF-8 are 10xxxxxx).
+    while (dlzka > 0 && (static_cast<unsigned char>(meno[dlzka]) & 0xC0) == 0x80) --dlzka;
+    return QDir(z.absolutePath()).filePath(QFile::decodeName(meno.left(dlzka) + znamka));
 }
 
 // Where the bytes of a save go in place of its temporary file, for tests.
@@ -422,6 +445,17 @@ int synchronizuj_priecinok(const QString& priecinok) {
     return chyba;
 }
 
+// A folder's entries synced as a step of the save of `ciel` that makes its
+// complete copy findable; a failure fails the save.
+void synchronizuj(const QString& ciel, const QString& priecinok) {
+    if (volaj(KrokUlozenia::SynchronizaciaZaznamu, ciel, [&] {
+            const int e = synchronizuj_priecinok(priecinok);
+            errno = e;
+            return e == 0 ? 0 : -1;
+        }) != 0)
+        zlyhanie(errno);
+}
+
 // ---- The record of a write in place -----------------------------------------
 //
 // A write in place keeps a record in the program's own folder, in
@@ -476,37 +510,37 @@ QByteArray odtlacok(const char* b, qint64 n) {
 class ZaznamKopie {
 public:
     // A record of the write in place of the file open as `subor` (`st`, its
-    // former content still in it) from the copy `kopia` of `nova_dlzka`
-    // bytes, with the space of both its slots taken at once. Null when the
-    // program's folder takes no record; a full disk fails with 61 before
-    // the file is touched.
-    static std::unique_ptr<ZaznamKopie> zaloz(int subor, const struct stat& st, const QByteArray& ciel,
-                                              const QByteArray& kopia, qint64 nova_dlzka) {
+    // former content still in it; `cesta`, its path as the save names it)
+    // from the copy `kopia` of `nova_dlzka` bytes, with the space of both
+    // its slots taken at once, synced with its folder and the program's
+    // folder. A failure at any step (61 for a full disk) leaves no record,
+    // and the file is not touched.
+    static std::unique_ptr<ZaznamKopie> zaloz(int subor, const struct stat& st, const QString& cesta,
+                                              const QByteArray& ciel, const QByteArray& kopia, qint64 nova_dlzka) {
         QDir().mkpath(priecinok_zaznamov());
         std::unique_ptr<ZaznamKopie> z(new ZaznamKopie);
         const QString zaklad = QDir(priecinok_zaznamov())
                                    .filePath(QString::number(static_cast<quint64>(st.st_dev), 16) + u'-' +
                                              QString::number(static_cast<quint64>(st.st_ino), 16) + u'.');
         for (int pokus = 0; pokus < 100 && z->fd_ < 0; ++pokus) {
-            z->cesta_ = QFile::encodeName(zaklad + nahodne_znaky());
-            z->fd_ = ::open(z->cesta_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            const QByteArray meno = QFile::encodeName(zaklad + nahodne_znaky());
+            z->fd_ = volaj(KrokUlozenia::ZapisZaznamu, cesta, [&] {
+                return ::open(meno.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            });
             if (z->fd_ < 0) {
-                if (errno != EEXIST) break;
+                if (errno != EEXIST) zlyhanie(errno);
                 continue;
             }
+            z->cesta_ = meno;
             // A finder that took the new record for one left half-written
             // before it was locked removed it: another name.
             struct stat otvoreny {};
             if (cakaj_na_zamok(z->fd_, true) && ::fstat(z->fd_, &otvoreny) == 0 && otvoreny.st_nlink > 0) break;
             ::close(z->fd_);
             z->fd_ = -1;
-            errno = EEXIST;
-        }
-        if (z->fd_ < 0) {
-            if (plny_disk(errno)) throw rt::RuntimeError(rt::kChybaDiskPlny);
             z->cesta_.clear();
-            return nullptr;
         }
+        if (z->fd_ < 0) throw rt::RuntimeError(rt::kChybaCestaSubor);
         HlavickaZaznamu& h = z->h_;
         std::memcpy(h.znacka, kZnackaZaznamu, sizeof h.znacka);
         h.zariadenie = st.st_dev;
@@ -525,24 +559,29 @@ public:
         const qint64 kusov = pocet_kusov(st.st_size);
         for (qint64 j = 0; j < kusov; ++j) {
             const qint64 n = citaj_od(subor, kus.data(), kKusNaMieste, j * kKusNaMieste);
-            if (n < 0) return nullptr;
+            if (n < 0) zlyhanie(errno);
             telo += odtlacok(kus.constData(), n);
         }
         z->sloty_od_ = static_cast<qint64>(sizeof h) + telo.size();
         // The slots are written out now, so that a disk that fills up later
         // still takes every announcement.
         telo.append(QByteArray(2 * std::min<qint64>(kKusNaMieste, st.st_size), '\0'));
-        int chyba = zapis_od(z->fd_, reinterpret_cast<const char*>(&h), sizeof h, 0);
-        if (chyba == 0) chyba = zapis_od(z->fd_, telo.constData(), telo.size(), sizeof h);
+        const auto zapis = [&](const char* b, qint64 n, qint64 od) {
+            const int chyba = volaj(KrokUlozenia::ZapisZaznamu, cesta, [&] {
+                const int e = zapis_od(z->fd_, b, n, od);
+                errno = e;
+                return e == 0 ? 0 : -1;
+            });
+            if (chyba != 0) zlyhanie(errno);
+        };
+        zapis(reinterpret_cast<const char*>(&h), sizeof h, 0);
+        zapis(telo.constData(), telo.size(), sizeof h);
         // On the disk, with its name, before the file's first byte is
         // written over: a crash then still finds it.
-        if (chyba == 0 && ::fsync(z->fd_) != 0) chyba = errno;
-        if (chyba == 0) chyba = synchronizuj_priecinok(priecinok_zaznamov());
-        if (chyba == 0) chyba = synchronizuj_priecinok(ProgramFolder::predvoleny_priecinok());
-        if (chyba != 0) {
-            if (plny_disk(chyba)) throw rt::RuntimeError(rt::kChybaDiskPlny);
-            return nullptr;
-        }
+        if (volaj(KrokUlozenia::SynchronizaciaZaznamu, cesta, [&] { return ::fsync(z->fd_); }) != 0)
+            zlyhanie(errno);
+        synchronizuj(cesta, priecinok_zaznamov());
+        synchronizuj(cesta, ProgramFolder::predvoleny_priecinok());
         return z;
     }
     ~ZaznamKopie() {
@@ -589,9 +628,9 @@ struct CitanyZaznam {
     ~CitanyZaznam() {
         if (fd >= 0) ::close(fd);
     }
-    // The former bytes of piece `kus` (the slot of the piece announced last).
-    QByteArray slot() const {
-        const int s = static_cast<int>(h.rozpisany % 2);
+    // The former bytes kept in slot `s` (those of the piece announced last
+    // or of the one before it); empty when it cannot be read.
+    QByteArray slot(int s) const {
         QByteArray b(h.dlzka_slotu[s], Qt::Uninitialized);
         const qint64 od = static_cast<qint64>(sizeof h) + h.dlzka_kopie + h.dlzka_ciela +
                           20 * pocet_kusov(h.stara_dlzka) + s * kKusNaMieste;
@@ -654,15 +693,21 @@ void pre_zaznamy(F&& f) {
     }
 }
 
-// Whether the file open as `fd` (`st`) is exactly what the write in place of
-// the record leaves when it is broken off: the pieces before some piece new
-// (the copy's), that piece new up to some byte and former after it, every
-// piece after it former (its fingerprint and length). Only the content
-// counts, never the file's times, names or mode. The piece broken off in is
-// the one announced last, whose former bytes the record keeps; or, where a
-// crash lost the last announcements, a later one, which then holds some new
-// bytes or is former whole.
-bool ako_prerusene(const CitanyZaznam& z, int fd, const struct stat& st, int kopia) {
+// What the file open as `fd` (`st`) is to the write in place of the record,
+// judged by its content alone, never by the file's times, names or mode.
+// `Prerusene` only when every byte is proven to be what the write left when
+// it was broken off: the pieces before some piece the copy's, that piece the
+// copy's bytes up to some point and its former bytes after (or former
+// whole), every later piece former by its fingerprint and length. The
+// piece broken off in is the one announced last, or a later one where a
+// crash lost the last announcements. The former bytes of that piece are
+// known from its fingerprint when it is former whole, or from a slot of
+// the record whose bytes have that piece's fingerprint. A piece that is
+// neither the copy's nor former whole and that no slot covers cannot be
+// proven (a torn write after a crash that also lost its announcement
+// leaves such a piece, and so does a change): `Neoverene`, when every
+// other piece is proven. Anything else is `ZmeneneNeskor`.
+StavKopie ako_prerusene(const CitanyZaznam& z, int fd, const struct stat& st, int kopia) {
     const qint64 p = z.h.rozpisany;
     const auto predtym = [&](qint64 kus) {
         return std::clamp<qint64>(z.h.stara_dlzka - kus * kKusNaMieste, 0, kKusNaMieste);
@@ -677,28 +722,41 @@ bool ako_prerusene(const CitanyZaznam& z, int fd, const struct stat& st, int kop
         const qint64 od = k * kKusNaMieste;
         nf = citaj_od(fd, f.data(), kKusNaMieste, od);
         nc = citaj_od(kopia, c.data(), kKusNaMieste, od);
-        if (nf < 0 || nc < 0) return false;
+        if (nf < 0 || nc < 0) return StavKopie::ZmeneneNeskor;
         if (nf != kKusNaMieste || nc != kKusNaMieste || f != c) break;
     }
-    if (k < p) return false;
+    // The pieces before the one announced last were written whole.
+    if (k < p) return StavKopie::ZmeneneNeskor;
+    {
+        // Every piece after it as it was.
+        QByteArray g(kKusNaMieste, Qt::Uninitialized);
+        for (qint64 j = k + 1; j * kKusNaMieste < std::max<qint64>(st.st_size, z.h.stara_dlzka); ++j) {
+            const qint64 n = citaj_od(fd, g.data(), kKusNaMieste, j * kKusNaMieste);
+            if (n != predtym(j) || odtlacok(g.constData(), n) != z.odtlacok_kusu(j)) return StavKopie::ZmeneneNeskor;
+        }
+    }
+    const qint64 no = predtym(k);
+    // Not reached by the write: former whole.
+    if (nf == no && (no == 0 || odtlacok(f.constData(), nf) == z.odtlacok_kusu(k))) return StavKopie::Prerusene;
+    // The copy's bytes up to `m`.
     qint64 m = 0;
     while (m < nf && m < nc && f[m] == c[m]) ++m;
-    if (nf != std::max(m, predtym(k))) return false;
-    if (k == p) {
-        const QByteArray stary = z.slot();
-        if (stary.size() != z.h.dlzka_slotu[p % 2] || stary.size() != predtym(k)) return false;
-        if (std::memcmp(f.constData() + m, stary.constData() + m, static_cast<size_t>(nf - m)) != 0) return false;
-    } else if (m == 0 && nf > 0) {
-        // Past the last announcement and nothing of the copy's: former whole.
-        if (odtlacok(f.constData(), nf) != z.odtlacok_kusu(k)) return false;
+    // Past the former end of the file the write only adds the copy's bytes;
+    // before it, a piece keeps its former length until the file is cut.
+    if (nf > no) return m == nf ? StavKopie::Prerusene : StavKopie::ZmeneneNeskor;
+    if (nf < no) return StavKopie::ZmeneneNeskor;
+    if (m == nf) return StavKopie::Prerusene;
+    // After the copy's bytes, the former ones: known from a slot that holds
+    // exactly this piece's former bytes (the one announced last, or the one
+    // before it).
+    for (int s = 0; s < 2; ++s) {
+        const QByteArray stary = z.slot(s);
+        if (stary.size() != no || odtlacok(stary.constData(), no) != z.odtlacok_kusu(k)) continue;
+        return std::memcmp(f.constData() + m, stary.constData() + m, static_cast<size_t>(nf - m)) == 0
+                   ? StavKopie::Prerusene
+                   : StavKopie::ZmeneneNeskor;
     }
-    // (Otherwise past the last announcement: the copy's bytes as far as the
-    // write reached, the former ones after them.)
-    for (qint64 j = k + 1; j * kKusNaMieste < std::max<qint64>(st.st_size, z.h.stara_dlzka); ++j) {
-        const qint64 n = citaj_od(fd, f.data(), kKusNaMieste, j * kKusNaMieste);
-        if (n != predtym(j) || odtlacok(f.constData(), n) != z.odtlacok_kusu(j)) return false;
-    }
-    return true;
+    return StavKopie::Neoverene;
 }
 
 // Whether the two open files hold the same bytes.
@@ -879,19 +937,24 @@ void odstran_kopie(const Totoznost& kto) {
 
 void prepis_z_kopie(int cf, const struct stat& st, const QString& ciel, int zdroj, QByteArray& kopia,
                     std::unique_ptr<ZaznamKopie>& zaznam, bool& zacaty, bool predtym_zaznamenana) {
+    // Every step that makes the copy findable goes through before the
+    // file's first byte, or the write fails with the file untouched.
     if (!kopia.endsWith(QFile::encodeName(kPriponaUplnej))) {
         const QByteArray uplna = kopia + QFile::encodeName(kPriponaUplnej);
-        if (::rename(kopia.constData(), uplna.constData()) == 0) {
-            kopia = uplna;
-            synchronizuj_priecinok(QFileInfo(QFile::decodeName(kopia)).absolutePath());
-        }
+        if (volaj(KrokUlozenia::PomenovanieKopie, ciel,
+                  [&] { return ::rename(kopia.constData(), uplna.constData()); }) != 0)
+            zlyhanie(errno);
+        kopia = uplna;
     }
-    const QByteArray plna = QFile::encodeName(QFileInfo(QFile::decodeName(kopia)).absoluteFilePath());
+    const QFileInfo info(QFile::decodeName(kopia));
+    synchronizuj(ciel, info.absolutePath());
+    const QByteArray plna = QFile::encodeName(info.absoluteFilePath());
     struct stat sk {};
     if (::fstat(zdroj, &sk) != 0) zlyhanie(errno);
-    zaznam = ZaznamKopie::zaloz(cf, st, QFile::encodeName(QFileInfo(ciel).absoluteFilePath()), plna, sk.st_size);
+    zaznam = ZaznamKopie::zaloz(cf, st, ciel, QFile::encodeName(QFileInfo(ciel).absoluteFilePath()), plna,
+                                sk.st_size);
     // A copy put back had records of its own: this one takes their place.
-    if (zaznam && predtym_zaznamenana) {
+    if (predtym_zaznamenana) {
         pre_zaznamy([&](CitanyZaznam& z) {
             if (z.kopia == plna) z.odstran();
         });
@@ -902,7 +965,18 @@ void prepis_z_kopie(int cf, const struct stat& st, const QString& ciel, int zdro
 }  // namespace
 
 NeuplnyZapis::NeuplnyZapis(int cislo, const QString& subor, const QString& kopia)
-    : rt::RuntimeError(cislo), subor_(subor), kopia_(kopia) {}
+    : rt::RuntimeError(cislo), subory_{ZvysokZapisu{subor, true, kopia, {}}} {}
+
+NeuplnyZapis::NeuplnyZapis(int cislo, std::vector<ZvysokZapisu> subory)
+    : rt::RuntimeError(cislo), subory_(std::move(subory)) {
+    if (subory_.empty()) subory_.push_back({});
+}
+
+namespace {
+
+QString absolutna(const QByteArray& cesta) { return QFileInfo(QFile::decodeName(cesta)).absoluteFilePath(); }
+
+}  // namespace
 
 // The temporary file of a save of `ciel` (the file itself, no link to it),
 // open for writing and locked; removed unless it took the target's place.
@@ -925,27 +999,24 @@ public:
                 kto_.zrodenie = {sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
         }
         na_mieste_ = je && pise_sa_na_mieste(ciel, st);
-        zaklad_ = ciel;
-        if (na_mieste_ && !smie(QFileInfo(ciel).absolutePath(), W_OK | X_OK)) {
-            QDir().mkpath(ProgramFolder::predvoleny_priecinok());
-            zaklad_ = zaklad_v_programe(ciel);
-        }
+        const bool v_programe = na_mieste_ && !smie(QFileInfo(ciel).absolutePath(), W_OK | X_OK);
+        if (v_programe) QDir().mkpath(ProgramFolder::predvoleny_priecinok());
+        zaklad_ = zaklad_ulozenia(ciel, v_programe);
         odstran_zvysky(zaklad_);
         fd_ = novy_subor(zaklad_, cesta_);
     }
     ~Medzisubor() {
         if (!hotovy_ && !ponechaj_) ::unlink(cesta_.constData());
         if (fd_ >= 0) ::close(fd_);
-        if (cf_ >= 0) ::close(cf_);
         if (zaznam_ && ponechaj_) zaznam_->ponechaj();
-        if (!zaloha_.isEmpty()) ::unlink(zaloha_.constData());
+        if (!zaloha_.isEmpty() && !ponechaj_zalohu_) ::unlink(zaloha_.constData());
         if (zaloha_fd_ >= 0) ::close(zaloha_fd_);
+        if (cf_ >= 0) ::close(cf_);
     }
     Medzisubor(const Medzisubor&) = delete;
     Medzisubor& operator=(const Medzisubor&) = delete;
 
     bool na_mieste() const { return na_mieste_; }
-    const QString& ciel() const { return ciel_; }
 
     void zapis(const char* bajty, qsizetype dlzka) {
         const int fd = t_presmerovanie >= 0 ? t_presmerovanie : fd_;
@@ -968,19 +1039,18 @@ public:
     // Before several files are replaced: what puts the old file back. A
     // file replaced by renaming keeps a second name (none where the file
     // system has no such names; that file then cannot be put back); a file
-    // written in place, a synced copy of its former content.
+    // written in place, a synced copy of its former content, read under
+    // the file's lock, which is held from here until this object goes.
     void zalohuj() {
         if (!stary_) return;
         if (na_mieste_) {
+            cf_ = otvor_na_mieste(ciel_);
             QByteArray meno;
             zaloha_fd_ = novy_subor(zaklad_, meno);
             zaloha_ = meno;
-            const int stary = ::open(QFile::encodeName(ciel_).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-            if (stary < 0) zlyhanie(errno);
-            const Deskriptor zatvor(stary);
             QByteArray kus(kKusNaMieste, Qt::Uninitialized);
             for (qint64 od = 0;; od += kKusNaMieste) {
-                const qint64 n = citaj_od(stary, kus.data(), kKusNaMieste, od);
+                const qint64 n = citaj_od(cf_, kus.data(), kKusNaMieste, od);
                 if (n < 0) zlyhanie(errno);
                 if (const int chyba = zapis_od(zaloha_fd_, kus.constData(), n, od)) zlyhanie(chyba);
                 if (n < kKusNaMieste) break;
@@ -990,7 +1060,7 @@ public:
         }
         const QByteArray ciel = QFile::encodeName(ciel_);
         for (int pokus = 0; pokus < 100; ++pokus) {
-            const QByteArray meno = QFile::encodeName(nahodne_meno(ciel_));
+            const QByteArray meno = QFile::encodeName(nahodne_meno(zaklad_));
             if (::link(ciel.constData(), meno.constData()) == 0) {
                 zaloha_ = meno;
                 zaloha_fd_ = ::open(meno.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -1013,56 +1083,55 @@ public:
                   [&] { return ::rename(cesta_.constData(), ciel.constData()); }) != 0)
             zlyhanie(errno);
         hotovy_ = true;
-        synchronizuj_priecinok(QFileInfo(ciel_).absolutePath());
+        // The file is in place: a folder that cannot be synced fails nothing.
+        volaj(KrokUlozenia::SynchronizaciaPriecinka, ciel_, [&] {
+            errno = synchronizuj_priecinok(QFileInfo(ciel_).absolutePath());
+            return errno == 0 ? 0 : -1;
+        });
         ::close(fd_);
         fd_ = -1;
     }
 
-    // A target replaced by this save takes its old file back (or goes, when
-    // it was new); one written in place takes its former content back, and
-    // its complete copy then goes. False when a target written in place
-    // could not be put back.
-    bool obnov() {
-        if (na_mieste_) {
-            // Written whole or in part: the former content goes back under
-            // the lock the write took, which is held until then.
-            // The former content is then the complete copy of a write in
-            // place of its own, so that a put-back broken off leaves it,
-            // found by the file's identity.
-            if (!zacaty_) return true;
-            if (!hotovy_) neuplna_ = kopia();
-            if (zaloha_fd_ < 0 || cf_ < 0) return false;
-            struct stat st {};
-            std::unique_ptr<ZaznamKopie> zaznam;
-            bool zacaty = false;
-            try {
-                if (::fstat(cf_, &st) != 0) zlyhanie(errno);
-                prepis_z_kopie(cf_, st, ciel_, zaloha_fd_, zaloha_, zaznam, zacaty);
-            } catch (const rt::RuntimeError&) {
-                if (zacaty) {
-                    if (zaznam) zaznam->ponechaj();
-                    neuplna_ = QFileInfo(QFile::decodeName(zaloha_)).absoluteFilePath();
-                    zaloha_.clear();
-                }
-                return false;
-            }
-            // The file holds its former content, synced: its record goes
-            // (with `zaznam`), and the copy of the former content with this
-            // object, as the copy of the new one.
-            neuplna_.clear();
-            zacaty_ = false;
-            ponechaj_ = false;
-            return true;
-        }
-        if (!hotovy_) return true;
+    // Before a restore renames this file over its target: a record of the
+    // complete copy `kopia` (which holds this file's content) for this
+    // file, so that the copy is found for the target as soon as the target
+    // is this file, and goes as a copy the file holds. Kept until the copy
+    // goes (whatever removes the copy removes the records naming it).
+    void zaznamenaj_kopiu(const QByteArray& kopia) {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) zlyhanie(errno);
+        const std::unique_ptr<ZaznamKopie> z =
+            ZaznamKopie::zaloz(fd_, st, ciel_, QFile::encodeName(QFileInfo(ciel_).absoluteFilePath()), kopia,
+                               st.st_size);
+        z->ponechaj();
+    }
+
+    // After the set failed: a target replaced by this save takes its old
+    // file back (or goes, when it was new); one written in place takes its
+    // former content back, and its copies then go. What is not as it was
+    // is told, with where its contents are kept (every copy of a file not
+    // put back stays).
+    std::optional<ZvysokZapisu> obnov() {
+        if (na_mieste_) return obnov_na_mieste();
+        if (!hotovy_) return std::nullopt;
         const QByteArray ciel = QFile::encodeName(ciel_);
-        if (!zaloha_.isEmpty()) {
-            if (::rename(zaloha_.constData(), ciel.constData()) == 0) zaloha_.clear();
-        } else if (!stary_) {
+        if (zaloha_.isEmpty()) {
+            if (stary_) return ZvysokZapisu{ciel_, false, {}, {}};
             ::unlink(ciel.constData());
+            synchronizuj_priecinok(QFileInfo(ciel_).absolutePath());
+            return std::nullopt;
         }
-        synchronizuj_priecinok(QFileInfo(ciel_).absolutePath());
-        return true;
+        if (::rename(zaloha_.constData(), ciel.constData()) == 0) {
+            zaloha_.clear();
+            synchronizuj_priecinok(QFileInfo(ciel_).absolutePath());
+            return std::nullopt;
+        }
+        // The former file keeps its second name, named as a complete copy,
+        // which no save takes for its leftover.
+        const QByteArray uplna = zaloha_ + QFile::encodeName(kPriponaUplnej);
+        if (::rename(zaloha_.constData(), uplna.constData()) == 0) zaloha_ = uplna;
+        ponechaj_zalohu_ = true;
+        return ZvysokZapisu{ciel_, false, {}, absolutna(zaloha_)};
     }
 
     // After the save went through: what broken-off writes of the former
@@ -1071,13 +1140,51 @@ public:
         if (stary_) odstran_kopie(kto_);
     }
 
-    // After obnov(): the complete copy of a file written in place that is
-    // left incomplete (its new content, or its former content when putting
-    // it back broke off); empty when the file is whole.
-    const QString& neuplna() const { return neuplna_; }
-    QString kopia() const { return QFileInfo(QFile::decodeName(cesta_)).absoluteFilePath(); }
+    QString kopia() const { return absolutna(cesta_); }
 
 private:
+    // A file written in place, whole or in part, takes its former content
+    // back under the lock its write took, which is held until then. The
+    // former content is the complete copy of a write in place of its own,
+    // so that a put-back broken off leaves it, found by the file's identity.
+    std::optional<ZvysokZapisu> obnov_na_mieste() {
+        if (!zacaty_) return std::nullopt;
+        bool zacaty = false;
+        if (zaloha_fd_ >= 0 && cf_ >= 0) {
+            std::unique_ptr<ZaznamKopie> zaznam;
+            try {
+                struct stat st {};
+                if (::fstat(cf_, &st) != 0) zlyhanie(errno);
+                prepis_z_kopie(cf_, st, ciel_, zaloha_fd_, zaloha_, zaznam, zacaty);
+                // The file holds its former content, synced: its record goes
+                // (with `zaznam`), and both copies with this object.
+                zacaty_ = false;
+                ponechaj_ = false;
+                return std::nullopt;
+            } catch (const rt::RuntimeError&) {
+                if (zacaty) zaznam->ponechaj();
+            }
+        }
+        // Not put back: every copy stays.
+        if (!hotovy_) ponechaj_ = true;
+        ponechaj_zalohu_ = !zaloha_.isEmpty();
+        ZvysokZapisu z{ciel_, true, hotovy_ ? QString() : kopia(), zaloha_.isEmpty() ? QString() : absolutna(zaloha_)};
+        // What the file holds now, read under its lock: a set knows both
+        // contents and names a whole file whole.
+        if (zaloha_fd_ >= 0) {
+            if (rovnaky_obsah(cf_, zaloha_fd_)) {
+                // Its former content after all (a put-back written whole
+                // whose sync failed): put back. The former content's copy
+                // stays with the put-back's record.
+                ponechaj_ = false;
+                ponechaj_zalohu_ = zacaty;
+                return std::nullopt;
+            }
+            if (!zacaty && (hotovy_ || rovnaky_obsah(cf_, fd_))) z.neuplny = false;
+        }
+        return z;
+    }
+
     // A new temporary file of `zaklad`, open for writing and locked.
     int novy_subor(const QString& zaklad, QByteArray& cesta) const {
         for (int pokus = 0; pokus < 100; ++pokus) {
@@ -1105,6 +1212,7 @@ private:
             errno = EEXIST;
         }
         const int chyba = errno;
+        cesta.clear();
         if (plny_disk(chyba)) throw rt::RuntimeError(rt::kChybaDiskPlny);
         throw rt::RuntimeError(chyba_zapisu(QFileDevice::OpenError, ciel_));
     }
@@ -1136,7 +1244,7 @@ private:
     void zapis_na_mieste() {
         // The file's lock is held until this object goes, so that a set
         // that fails puts it back before anybody else writes or reads it.
-        cf_ = otvor_na_mieste(ciel_);
+        if (cf_ < 0) cf_ = otvor_na_mieste(ciel_);
         struct stat st {};
         if (::fstat(cf_, &st) != 0) zlyhanie(errno);
         // From here the copy is what the file is to hold: it keeps a name
@@ -1147,7 +1255,7 @@ private:
             // Nothing written yet: the file is as it was, and the copy goes.
             if (!zacaty_) throw;
             ponechaj_ = true;
-            throw NeuplnyZapis(e.cislo(), ciel_, this->kopia());
+            throw NeuplnyZapis(e.cislo(), ciel_, kopia());
         }
         volaj(KrokUlozenia::OdstranenieKopie, ciel_, [this] { return ::unlink(cesta_.constData()); });
         hotovy_ = true;
@@ -1161,7 +1269,6 @@ private:
     QByteArray cesta_;
     QByteArray zaloha_;
     std::unique_ptr<ZaznamKopie> zaznam_;
-    QString neuplna_;
     int fd_ = -1;
     int zaloha_fd_ = -1;
     int cf_ = -1;
@@ -1170,6 +1277,7 @@ private:
     bool na_mieste_ = false;
     bool hotovy_ = false;
     bool ponechaj_ = false;
+    bool ponechaj_zalohu_ = false;
     bool zacaty_ = false;
 };
 
@@ -1196,6 +1304,7 @@ int poradie(StavKopie s) {
         case StavKopie::Prerusene: return 2;
         case StavKopie::Dokoncene: return 1;
         case StavKopie::ZmeneneNeskor:
+        case StavKopie::Neoverene:
         case StavKopie::Nezname: break;
     }
     return 0;
@@ -1203,6 +1312,21 @@ int poradie(StavKopie s) {
 
 bool lepsia(const UplnaKopia& a, const UplnaKopia& b) {
     return poradie(a.stav) > poradie(b.stav) || (poradie(a.stav) == poradie(b.stav) && a.vytvorena > b.vytvorena);
+}
+
+// Whether the folder a record's copy lies in is there now: the program's
+// own folder, or a folder on the device of the file the record is of (a
+// copy beside its file). The folder of a copy on a disk that is not
+// mounted is missing, or is the empty folder it is mounted on, on another
+// device.
+bool priecinok_kopie_viditelny(const CitanyZaznam& z) {
+    const QString priecinok = QFileInfo(QFile::decodeName(z.kopia)).absolutePath();
+    struct stat sp {};
+    if (::stat(QFile::encodeName(priecinok).constData(), &sp) != 0 || !S_ISDIR(sp.st_mode)) return false;
+    if (sp.st_dev == z.h.zariadenie) return true;
+    struct stat program {};
+    return ::stat(QFile::encodeName(ProgramFolder::predvoleny_priecinok()).constData(), &program) == 0 &&
+           program.st_dev == sp.st_dev && program.st_ino == sp.st_ino;
 }
 
 // Every complete copy of the file open as `subor` (`st`; `ciel`, the path
@@ -1216,9 +1340,11 @@ std::vector<UplnaKopia> posud_kopie(int subor, const struct stat& st, const QStr
     std::vector<UplnaKopia> kopie;
     QSet<QByteArray> zaznamenane;
     pre_zaznamy([&](CitanyZaznam& z) {
-        // A record whose copy is gone is of no more use, whatever file it is of.
+        // A record whose copy is gone is of no more use, whatever file it is
+        // of; but only a copy whose folder can be seen now is known to be
+        // gone, not one on a disk or a share that is away.
         struct stat je {};
-        if (::lstat(z.kopia.constData(), &je) != 0 && errno == ENOENT) {
+        if (::lstat(z.kopia.constData(), &je) != 0 && errno == ENOENT && priecinok_kopie_viditelny(z)) {
             z.odstran();
             return;
         }
@@ -1230,14 +1356,15 @@ std::vector<UplnaKopia> posud_kopie(int subor, const struct stat& st, const QStr
         if (kopia.fd < 0) return;
         const bool ta = drzana && drzana->st_dev == sk.st_dev && drzana->st_ino == sk.st_ino;
         if (!ta && ::flock(kopia.fd, LOCK_SH | LOCK_NB) != 0) return;
-        const StavKopie stav = st.st_size == sk.st_size && rovnaky_obsah(subor, kopia.fd) ? StavKopie::Dokoncene
-                               : ako_prerusene(z, subor, st, kopia.fd)                   ? StavKopie::Prerusene
-                                                                                        : StavKopie::ZmeneneNeskor;
+        const StavKopie stav = st.st_size == sk.st_size && rovnaky_obsah(subor, kopia.fd)
+                                   ? StavKopie::Dokoncene
+                                   : ako_prerusene(z, subor, st, kopia.fd);
         kopie.push_back({QFile::decodeName(z.kopia), stav, cas(sk.st_mtim), cas(st.st_mtim)});
     });
     // A copy beside the file without a record (the program's folder took
     // none): whether the file was changed after it cannot be told.
-    for (const QString& zaklad : {ciel, zaklad_v_programe(ciel)}) {
+    for (const bool v_programe : {false, true}) {
+        const QString zaklad = zaklad_ulozenia(ciel, v_programe);
         pre_zvysky(zaklad, true, [&](const QByteArray& meno, const struct stat& sk) {
             const QByteArray plna = QFile::encodeName(QFileInfo(QFile::decodeName(meno)).absoluteFilePath());
             if (zaznamenane.contains(plna)) return;
@@ -1348,12 +1475,33 @@ VysledokObnovy obnov_z_kopie(const QString& cesta, const QString& kopia, std::op
         odstran_kopie(totoznost(cf.fd, st));
         return odstranena ? VysledokObnovy::Obnoveny : VysledokObnovy::KopiaZostala;
     }
-    QByteArray obsah(sk.st_size, Qt::Uninitialized);
-    if (citaj_od(kf.fd, obsah.data(), obsah.size(), 0) != obsah.size()) throw rt::RuntimeError(rt::kChybaCestaSubor);
-    // The save leaves the copy, which this restore holds, to go after it.
-    zapis_subory({{cesta, obsah}});
-    // Its records went with the save's clean-up of the former file.
+    // Written as a save writes, through a file renamed over the target. A
+    // record ties the copy to that new file before it takes the target's
+    // place, so that a restore killed after the renaming leaves the copy
+    // found as one the file holds, and removed at the next opening.
+    {
+        Medzisubor m(ciel);
+        QByteArray kus(kKusNaMieste, Qt::Uninitialized);
+        for (qint64 od = 0;; od += kKusNaMieste) {
+            const qint64 n = citaj_od(kf.fd, kus.data(), kKusNaMieste, od);
+            if (n < 0) throw rt::RuntimeError(rt::kChybaCestaSubor);
+            m.zapis(kus.constData(), n);
+            if (n < kKusNaMieste) break;
+        }
+        m.uzavri();
+        m.zaznamenaj_kopiu(k);
+        m.premenuj();
+        // The save leaves the copy, which this restore holds, to go after it.
+        m.po_ulozeni();
+    }
     const bool odstranena = volaj(KrokUlozenia::OdstranenieKopie, ciel, [&] { return ::unlink(k.constData()); }) == 0;
+    // The records of the copy go after it: one whose copy is gone is of no
+    // use and goes at the next look anyway.
+    if (odstranena) {
+        pre_zaznamy([&](CitanyZaznam& z) {
+            if (z.kopia == k) z.odstran();
+        });
+    }
     return odstranena ? VysledokObnovy::Obnoveny : VysledokObnovy::KopiaZostala;
 }
 
@@ -1369,12 +1517,40 @@ QString dovod_chyby(int cislo) {
 }
 
 QString text_neuplneho_zapisu(const NeuplnyZapis& e, bool ponukne) {
-    QString text = QStringLiteral("Uloženie súboru ") + e.subor() + QStringLiteral(" bolo prerušené (chyba č. ") +
-                   QString::number(e.cislo()) + QStringLiteral(": ") + dovod_chyby(e.cislo()) +
-                   QStringLiteral("). Súbor je teraz neúplný. Jeho úplná kópia zostala uložená v súbore ") +
-                   e.kopia() + QStringLiteral(" .");
-    text += ponukne ? QStringLiteral(" Pri najbližšom otvorení súboru bude ponúknuté jeho obnovenie z tejto kópie.")
+    const QString dovod = QStringLiteral(" (chyba č. ") + QString::number(e.cislo()) + QStringLiteral(": ") +
+                          dovod_chyby(e.cislo()) + QStringLiteral(").");
+    const std::vector<ZvysokZapisu>& subory = e.subory();
+    const ZvysokZapisu& prvy = subory.front();
+    if (subory.size() == 1 && prvy.neuplny && prvy.stara.isEmpty()) {
+        QString text = QStringLiteral("Uloženie súboru ") + prvy.subor + QStringLiteral(" bolo prerušené") + dovod +
+                       QStringLiteral(" Súbor je teraz neúplný. Jeho úplná kópia zostala uložená v súbore ") +
+                       prvy.nova + QStringLiteral(" .");
+        text += ponukne
+                    ? QStringLiteral(" Pri najbližšom otvorení súboru bude ponúknuté jeho obnovenie z tejto kópie.")
                     : QStringLiteral(" Kópia sa odstráni, keď sa súbor znova celý uloží.");
+        return text;
+    }
+    QString text = QStringLiteral("Uloženie súborov bolo prerušené") + dovod;
+    for (const ZvysokZapisu& z : subory) {
+        text += QStringLiteral(" Súbor ") + z.subor;
+        if (!z.neuplny) {
+            text += z.stara.isEmpty()
+                        ? QStringLiteral(" už obsahuje nový obsah; jeho predchádzajúci obsah sa nepodarilo zachovať.")
+                        : QStringLiteral(" už obsahuje nový obsah; jeho predchádzajúci obsah sa doň nepodarilo "
+                                         "vrátiť a zostal uložený v súbore ") +
+                              z.stara + QStringLiteral(" .");
+            continue;
+        }
+        text += QStringLiteral(" je teraz neúplný.");
+        if (!z.nova.isEmpty())
+            text += QStringLiteral(" Jeho úplný nový obsah zostal uložený v súbore ") + z.nova +
+                    (z.stara.isEmpty() ? QStringLiteral(" .")
+                                       : QStringLiteral(" a predchádzajúci obsah v súbore ") + z.stara +
+                                             QStringLiteral(" ."));
+        else if (!z.stara.isEmpty())
+            text += QStringLiteral(" Jeho predchádzajúci obsah zostal uložený v súbore ") + z.stara +
+                    QStringLiteral(" .");
+    }
     return text;
 }
 
@@ -1397,12 +1573,12 @@ void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
         for (auto& d : docasne)
             if (d->na_mieste()) d->premenuj();
     } catch (const rt::RuntimeError& e) {
-        for (auto& d : docasne) d->obnov();
-        // A file written in place that has its former content back is no
-        // longer incomplete; one that could not be put back is, whichever
-        // file of the set failed.
+        // Every file that is not as it was is named, whichever file of the
+        // set failed.
+        std::vector<ZvysokZapisu> zvysky;
         for (auto& d : docasne)
-            if (!d->neuplna().isEmpty()) throw NeuplnyZapis(e.cislo(), d->ciel(), d->neuplna());
+            if (std::optional<ZvysokZapisu> z = d->obnov()) zvysky.push_back(std::move(*z));
+        if (!zvysky.empty()) throw NeuplnyZapis(e.cislo(), std::move(zvysky));
         throw rt::RuntimeError(e.cislo());
     } catch (...) {
         for (auto& d : docasne) d->obnov();

@@ -96,22 +96,36 @@ void zapis_riadky(const QString& cesta, const QStringList& riadky);
 // them as they were. Only a file written in place that could not be put
 // back is named incomplete (NeuplnyZapis).
 void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory);
-// A write in place broken off after its first byte may have reached the
-// file: the file is incomplete, its complete new content waits in the copy
-// (with the error number of the failure, 61 for a full disk).
+// A file that a failed write left other than it was, and where its
+// contents are.
+struct ZvysokZapisu {
+    QString subor;
+    bool neuplny = true;  // incomplete; otherwise whole, with its new content
+    QString nova;         // the complete copy of its new content, where one is kept
+    QString stara;        // the copy of its former content, where one is kept
+};
+// A write broken off after its first byte may have reached a file written in
+// place: that file is incomplete, its complete new content waits in the copy
+// (with the error number of the failure, 61 for a full disk). A set of files
+// (zapis_subory) that could not put every file back names each file that is
+// not as it was (`subory`): incomplete, or whole with its new content, and
+// where its new and its former content are kept.
 class NeuplnyZapis : public rt::RuntimeError {
 public:
     NeuplnyZapis(int cislo, const QString& subor, const QString& kopia);
-    const QString& subor() const { return subor_; }
-    const QString& kopia() const { return kopia_; }
+    NeuplnyZapis(int cislo, std::vector<ZvysokZapisu> subory);
+    // The first file named, and the copy of its new content.
+    const QString& subor() const { return subory_.front().subor; }
+    const QString& kopia() const { return subory_.front().nova; }
+    const std::vector<ZvysokZapisu>& subory() const { return subory_; }
 
 private:
-    QString subor_;
-    QString kopia_;
+    std::vector<ZvysokZapisu> subory_;
 };
-// The message of such a failure: the file incomplete, where its copy is,
-// and that the next opening of the file offers it (`ponukne`) or that the
-// next complete save of the file removes it.
+// The message of such a failure: each file incomplete or holding its new
+// content, where its copies are, and, for a single incomplete file, that
+// the next opening of the file offers its copy (`ponukne`) or that the next
+// complete save of the file removes it.
 QString text_neuplneho_zapisu(const NeuplnyZapis& e, bool ponukne);
 // The reason of a failure by its run-time number, in words.
 QString dovod_chyby(int cislo);
@@ -123,6 +137,9 @@ enum class StavKopie {
     ZmeneneNeskor,  // the file's content was changed after
     Dokoncene,      // the file holds the copy's content: the write went through
     Nezname,        // a copy without a record: what became of the file cannot be told
+    Neoverene,      // a copy with a record, but one piece of the file is neither the
+                    // copy's nor former whole and nothing kept proves what it is (a
+                    // torn write after a crash, or a change): it cannot be told
 };
 struct UplnaKopia {
     QString cesta;  // the copy
@@ -217,6 +234,12 @@ enum class KrokUlozenia {
     ZapisNaMieste,    // its content is written over a target kept in place
     SynchronizaciaNaMieste,  // that target is synced
     OdstranenieKopie, // the temporary file of a write in place is removed
+    PomenovanieKopie, // that temporary file takes the name of a complete copy
+    ZapisZaznamu,     // the record of a write in place is created and written
+    SynchronizaciaZaznamu,  // before the target's first byte: the copy's folder,
+                            // the record, its folder and the program's folder
+                            // are synced (a step each, in that order)
+    SynchronizaciaPriecinka,  // the target's folder is synced after the renaming
 };
 // While an object of this class lives, the saves on this thread call the
 // function given before each step (with the target's path); an error number

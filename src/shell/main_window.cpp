@@ -93,6 +93,10 @@ void otvor_z_prikazoveho_riadku(AppContext& ctx, HlavneOkno& okno, const CitacVy
         povol_tlacidla(okno, kTlacidlaOtvorenehoVykazu);
         krok = 13;
         v.vykaz_zmeneny = false;
+    } catch (const subory::SuborSaUklada&) {
+        // As an opening by the button says it.
+        if (priebeh) okno.skry_priebeh();
+        hlas_ukladanie(ctx, cesta);
     } catch (const rt::RuntimeError& e) {
         if (priebeh) okno.skry_priebeh();
         ctx.spravy().msgbox(QStringLiteral("V systéme Windows nastala chyba č. : ") + QString::number(e.cislo()) +

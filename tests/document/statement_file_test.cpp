@@ -1125,3 +1125,29 @@ TEST(StatementFileOpen, ACopyThatCannotBeRemovedAfterTheRestoreIsSaid) {
     EXPECT_TRUE(t.spravy.texty().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(kopia));
 }
+
+// "Nie" to the question about a copy, and the damaged file then cannot be
+// read: one box says so, and where the copy stays for the next opening,
+// which offers it again.
+TEST(StatementFileOpen, ADamagedFileKeptByNoThatCannotBeReadSaysWhereItsCopyStays) {
+    // Killed after the first piece, which leaves this statement unreadable.
+    PrerusenyVykaz s({1500, 3, 3, 2}, 5);
+    const QString kopia = subory::uplna_kopia(s.cesta);
+    ASSERT_FALSE(kopia.isEmpty());
+    const QByteArray poskodeny = obsah(s.cesta);
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        SCOPED_TRACE(kolo);
+        TestContext t;
+        t.spravy.odpovedz(Odpoved::No);
+        Priebeh p;
+        EXPECT_EQ(otvor_vykaz(s.druhe, t.ctx(), p), VysledokOtvorenia::Chyba);
+        EXPECT_EQ(t.spravy.texty(),
+                  (QStringList{otazka_prerusenia(s.druhe, kopia),
+                               QStringLiteral("Súbor ") + s.druhe +
+                                   QStringLiteral(" sa nepodarilo načítať (nastala chyba č. 9).\r\nÚplná kópia súboru "
+                                                  "zostala uložená v súbore ") +
+                                   kopia + QStringLiteral(" ; pri najbližšom otvorení súboru bude znova ponúknutá.")}));
+        EXPECT_EQ(obsah(s.cesta), poskodeny);
+        EXPECT_TRUE(QFileInfo::exists(kopia));
+    }
+}

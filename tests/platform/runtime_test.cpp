@@ -732,7 +732,12 @@ TEST(Files, AnotherUsersSaveNeverTakesOverAFile) {
         EXPECT_EQ(ako_iny_pouzivatel([&, &zapis = zapis] { return cislo_zlyhania([&] { zapis(bez_prava); }); }), 75);
         EXPECT_EQ(bajty(bez_prava), "len citat\r\n");
 
-        EXPECT_EQ(ako_iny_pouzivatel([&, &zapis = zapis] { return cislo_zlyhania([&] { zapis(zapisovatelny); }); }), 0);
+        // Written in place, with its record in that user's own program folder.
+        EXPECT_EQ(ako_iny_pouzivatel([&, &zapis = zapis] {
+                      ::setenv("TARVIX_HOME", QFile::encodeName(vlastny).constData(), 1);
+                      return cislo_zlyhania([&] { zapis(zapisovatelny); });
+                  }),
+                  0);
         EXPECT_EQ(subory::citaj_riadky(zapisovatelny).last(), QStringLiteral("novy"));
         EXPECT_EQ(stav(zapisovatelny).st_uid, 0u);
         EXPECT_EQ(stav(zapisovatelny).st_mode & 07777, 0666u);
@@ -1098,7 +1103,9 @@ TEST(Files, ARestoreFailedOrKilledAtAnyStepKeepsTheCopy) {
         {false, Krok::SynchronizaciaNaMieste, 1}, {false, Krok::OdstranenieKopie, 1},
         {true, Krok::Vytvorenie, 1},              {true, Krok::Zapis, 1},
         {true, Krok::Synchronizacia, 1},          {true, Krok::Premenovanie, 1},
-        {true, Krok::OdstranenieKopie, 1},
+        {true, Krok::OdstranenieKopie, 1},        {true, Krok::ZapisZaznamu, 2},
+        {true, Krok::SynchronizaciaZaznamu, 3},   {true, Krok::SynchronizaciaPriecinka, 1},
+        {false, Krok::ZapisZaznamu, 2},           {false, Krok::SynchronizaciaZaznamu, 1},
     };
     for (const auto& c : pripady) {
         for (const int chyba : {0, ENOSPC}) {
@@ -1113,8 +1120,10 @@ TEST(Files, ARestoreFailedOrKilledAtAnyStepKeepsTheCopy) {
             const QString kopia = subory::uplna_kopia(s.p);
             ASSERT_FALSE(kopia.isEmpty());
             const int koniec = v_dietati(c.krok, c.kolky, chyba, [&] { subory::obnov_z_kopie(s.p, kopia); });
-            // An unlink that fails is no failure of the restore.
-            const bool prejde = c.krok == Krok::OdstranenieKopie && chyba != 0;
+            // An unlink, or a sync of the folder after the renaming, that
+            // fails is no failure of the restore.
+            const bool prejde =
+                (c.krok == Krok::OdstranenieKopie || c.krok == Krok::SynchronizaciaPriecinka) && chyba != 0;
             EXPECT_EQ(koniec, chyba == 0 ? 0 : prejde ? 1 : 61);
             // Whatever the step, the file holds the whole content or its copy
             // is found by every name (the damaged file is no whole content).
@@ -1706,6 +1715,374 @@ TEST(Files, ASaveStartedWhileACopyWaitsKeepsTheCopy) {
     EXPECT_EQ(subory::najdi_uplnu_kopiu(s.tretie)->stav, subory::StavKopie::Prerusene);
 }
 
+namespace {
+
+// Bytes that look like nothing in particular, the same for the same seed.
+QByteArray nahodne_bajty(qsizetype n, unsigned seed) {
+    std::mt19937 g(seed);
+    QByteArray b(n, Qt::Uninitialized);
+    for (char& c : b) c = static_cast<char>(g() & 0xFF);
+    return b;
+}
+
+// Sets a field of the header of the record `zaznam` (8 bytes at `od`).
+void nastav_v_zazname(const QString& zaznam, qint64 od, qint64 hodnota) {
+    QFile z(zaznam);
+    ASSERT_TRUE(z.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(z.seek(od));
+    z.write(reinterpret_cast<const char*>(&hodnota), sizeof hodnota);
+}
+
+// Where the header of a record keeps the piece announced last, and the
+// length of the second slot's former bytes.
+constexpr qint64 kRozpisany = 40;
+constexpr qint64 kDlzkaSlotu1 = 56;
+
+// An XML file and its attachment, each with a second name ("b.XML",
+// "b.txt"), so that a set writes both in place.
+struct SadaNaMieste {
+    QTemporaryDir d;
+    QString xml = d.filePath(QStringLiteral("a.XML"));
+    QString txt = d.filePath(QStringLiteral("a.txt"));
+    SadaNaMieste() {
+        nastav(xml, kStary);
+        nastav(txt, "stary txt");
+        EXPECT_EQ(::link(QFile::encodeName(xml).constData(), QFile::encodeName(d.filePath(QStringLiteral("b.XML"))).constData()), 0);
+        EXPECT_EQ(::link(QFile::encodeName(txt).constData(), QFile::encodeName(d.filePath(QStringLiteral("b.txt"))).constData()), 0);
+    }
+};
+
+}  // namespace
+
+// The copy is offered first (the file judged as the broken-off write left
+// it) only when every byte of the file proves it. Old and new content
+// agree up to the sixteenth piece and differ after it. A save in place is
+// killed between two pieces, in its fifth piece, before its first
+// announcement, or in a piece where the contents differ; a byte is then
+// changed where nothing the record keeps covers it (a piece that looks
+// broken off after bytes old and new have alike), or where the record's
+// former bytes show the change. Unchanged, each file is what the write
+// left and its copy is put back whole; changed, the judgement is "cannot
+// be told" or "changed after" (No first), and a restore judged as broken
+// off writes nothing, so the change and the copy both stay. A torn piece
+// past an announcement that a crash lost, with its former bytes lost too,
+// cannot be told either, and its copy is still put back when asked to.
+TEST(Files, OnlyAFileProvenByEveryByteIsOfferedAsBrokenOff) {
+    const QByteArray stary = nahodne_bajty(16 * 65536 + 1000, 1);
+    const QByteArray novy = stary.left(15 * 65536) + nahodne_bajty(65536 + 21000, 2);
+    // The write in place: its opening, then for each piece a read of the
+    // copy and a write.
+    const auto pred_zapisom = [](int kus) { return 3 + 2 * kus; };
+    const struct {
+        const char* ako;
+        int kolky;        // the call of the write in place it is killed at
+        qint64 zmena;     // the byte changed after, -1 none
+        std::function<void(const QString&)> zaznam;  // what a crash did to the record
+        subory::StavKopie stav;
+    } pripady[] = {
+        {"killed between two pieces", pred_zapisom(2) - 1, -1, {}, subory::StavKopie::Prerusene},
+        {"killed between two pieces, the next piece changed", pred_zapisom(2) - 1, 2 * 65536 + 5000, {},
+         subory::StavKopie::Neoverene},
+        {"killed in the fifth piece", pred_zapisom(4), -1, {}, subory::StavKopie::Prerusene},
+        {"killed in the fifth piece, changed where old and new agree", pred_zapisom(4), 10 * 65536 + 7, {},
+         subory::StavKopie::Neoverene},
+        {"killed in the fifth piece, the piece itself changed", pred_zapisom(4), 4 * 65536 + 9, {},
+         subory::StavKopie::ZmeneneNeskor},
+        {"killed before the first announcement", 2, -1, {}, subory::StavKopie::Prerusene},
+        {"killed before the first announcement, the first piece changed", 2, 300, {},
+         subory::StavKopie::Neoverene},
+        {"killed in a piece where the contents differ", pred_zapisom(15), -1, {}, subory::StavKopie::Prerusene},
+        {"killed in a piece where the contents differ, changed after the break", pred_zapisom(15), 15 * 65536 + 100,
+         {}, subory::StavKopie::ZmeneneNeskor},
+        {"a crash lost the last announcement, the former bytes kept", pred_zapisom(15), -1,
+         [](const QString& z) { nastav_v_zazname(z, kRozpisany, 14); }, subory::StavKopie::Prerusene},
+        {"a crash lost the last announcement and the former bytes", pred_zapisom(15), -1,
+         [](const QString& z) {
+             nastav_v_zazname(z, kRozpisany, 14);
+             nastav_v_zazname(z, kDlzkaSlotu1, 0);
+         },
+         subory::StavKopie::Neoverene},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.ako);
+        QTemporaryDir d;
+        const QString p = d.filePath(QStringLiteral("s.ZQ"));
+        const QString druhe = d.filePath(QStringLiteral("druhe.ZQ"));
+        nastav(p, stary);
+        ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
+        const QStringList pred = zaznamy();
+        ASSERT_EQ(uloz_a_preru(p, novy, Krok::ZapisNaMieste, c.kolky), 0);
+        QString zaznam;
+        for (const QString& z : zaznamy())
+            if (!pred.contains(z)) zaznam = z;
+        ASSERT_FALSE(zaznam.isEmpty());
+        if (c.zaznam) c.zaznam(zaznam);
+        if (c.zmena >= 0) {
+            // Another program changes one byte in place.
+            const char b = static_cast<char>(bajty(p)[c.zmena] ^ 0x5A);
+            prepis(p, c.zmena, QByteArray(1, b));
+        }
+        if (c.zaznam) {
+            // The crash tore the piece whose announcement it lost: its first
+            // bytes new.
+            prepis(p, 15 * 65536, novy.mid(15 * 65536, 30000));
+        }
+        const QByteArray teraz = bajty(p);
+        const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(druhe);
+        ASSERT_TRUE(k.has_value());
+        EXPECT_EQ(k->stav, c.stav);
+        EXPECT_EQ(bajty(k->cesta), novy);
+        if (c.stav == subory::StavKopie::Prerusene) {
+            EXPECT_EQ(subory::obnov_z_kopie(p, k->cesta, k->stav), subory::VysledokObnovy::Obnoveny);
+            EXPECT_EQ(bajty(druhe), novy);
+            EXPECT_FALSE(QFileInfo::exists(k->cesta));
+            continue;
+        }
+        // The restore looks again by the same proof: as broken off, it
+        // writes nothing.
+        EXPECT_EQ(subory::obnov_z_kopie(p, k->cesta, subory::StavKopie::Prerusene), subory::VysledokObnovy::Zmeneny);
+        EXPECT_EQ(bajty(p), teraz);
+        EXPECT_EQ(bajty(k->cesta), novy);
+        // Asked for as it is judged, the copy goes back.
+        EXPECT_EQ(subory::obnov_z_kopie(p, k->cesta, k->stav), subory::VysledokObnovy::Obnoveny);
+        EXPECT_EQ(bajty(druhe), novy);
+        EXPECT_EQ(zaznamy(), pred);
+    }
+}
+
+// A name of any length the file system allows, in ASCII or in letters of
+// two bytes: the save in place killed at a piece leaves a copy under a
+// name the file system takes, which the opening finds as the copy of a
+// broken-off write and puts back; a complete save then leaves nothing
+// beside the file.
+TEST(Files, AFileOfAnyNameIsSavedInPlaceWithACopyTheOpeningFinds) {
+    const QString mena[] = {
+        QString(229, u'a') + QStringLiteral(".ZQ"),  // 232 bytes
+        QString(233, u'b') + QStringLiteral(".ZQ"),  // 236 bytes
+        QString(252, u'c') + QStringLiteral(".ZQ"),  // 255 bytes
+        QString(116, u'č') + QStringLiteral(".ZQ"),  // 235 bytes
+    };
+    for (const QString& meno : mena) {
+        SCOPED_TRACE(QFile::encodeName(meno).size());
+        QTemporaryDir d;
+        const QString p = d.filePath(meno);
+        const QString druhe = d.filePath(QStringLiteral("druhe.ZQ"));
+        nastav(p, kStary);
+        ASSERT_EQ(bajty(p), kStary);
+        ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
+        EXPECT_EQ(uloz_a_preru(p, kNovy, Krok::ZapisNaMieste, 5), 0);
+        ASSERT_NE(bajty(p), kStary);
+        const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(p);
+        ASSERT_TRUE(k.has_value());
+        EXPECT_EQ(k->stav, subory::StavKopie::Prerusene);
+        EXPECT_EQ(bajty(k->cesta), kNovy);
+        EXPECT_EQ(subory::obnov_z_kopie(druhe, k->cesta, k->stav), subory::VysledokObnovy::Obnoveny);
+        EXPECT_EQ(bajty(p), kNovy);
+        subory::zapis_subory({{p, kStary}});
+        EXPECT_EQ(bajty(druhe), kStary);
+        QStringList su = v_priecinku(d.path());
+        su.sort();
+        QStringList ma{QStringLiteral("druhe.ZQ"), meno};
+        ma.sort();
+        EXPECT_EQ(su, ma);
+    }
+}
+
+// Every step that makes the copy of a save in place findable (its
+// complete name, its record, the syncs of the copy's folder, the record,
+// its folder and the program's folder) goes through before the file's
+// first byte is written, or the save fails with its number, the file
+// untouched, and nothing is left: no temporary file, copy or record.
+TEST(Files, ASaveInPlaceWhoseCopyCannotBeMadeFindableFailsWithTheFileUntouched) {
+    const std::pair<Krok, int> kroky[] = {
+        {Krok::PomenovanieKopie, 1},      {Krok::ZapisZaznamu, 1},          {Krok::ZapisZaznamu, 3},
+        {Krok::SynchronizaciaZaznamu, 1}, {Krok::SynchronizaciaZaznamu, 2}, {Krok::SynchronizaciaZaznamu, 3},
+        {Krok::SynchronizaciaZaznamu, 4},
+    };
+    for (const auto& [krok, kolky] : kroky) {
+        for (const int chyba : {ENOSPC, EPERM, EIO}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(krok)) + " " + std::to_string(kolky) + " " +
+                         std::to_string(chyba));
+            QTemporaryDir d;
+            const QString p = d.filePath(QStringLiteral("s.ZQ"));
+            nastav(p, kStary);
+            ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(d.filePath(QStringLiteral("b.ZQ"))).constData()),
+                      0);
+            const QStringList pred = zaznamy();
+            int volani = 0;
+            subory::SkuskaKrokov skuska(
+                [&](Krok k, const QString&) { return k == krok && ++volani == kolky ? chyba : 0; });
+            EXPECT_EQ(cislo_zlyhania([&] { subory::zapis_subory({{p, kNovy}}); }), chyba == ENOSPC ? 61 : 75);
+            EXPECT_EQ(bajty(p), kStary);
+            EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("b.ZQ"), QStringLiteral("s.ZQ")}));
+            EXPECT_EQ(zaznamy(), pred);
+        }
+    }
+}
+
+// The record of a save in place and the copy's name are on the disk before
+// the file's first byte: the copy's folder, the record, its folder and the
+// program's folder are synced, in that order, after the file is opened and
+// locked and before the first piece is written; at each of those steps the
+// file is still as it was, and by the first piece the copy has its
+// complete name and the record is there.
+TEST(Files, TheCopyOfASaveInPlaceIsFindableOnTheDiskBeforeItsFirstByte) {
+    QTemporaryDir d;
+    const QString p = d.filePath(QStringLiteral("s.ZQ"));
+    nastav(p, kStary);
+    ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(d.filePath(QStringLiteral("b.ZQ"))).constData()), 0);
+    const QStringList pred = zaznamy();
+    QStringList poradie;
+    bool pred_prvym = true;
+    subory::SkuskaKrokov skuska([&](Krok k, const QString&) {
+        if (k == Krok::SynchronizaciaZaznamu) {
+            poradie << QStringLiteral("sync");
+            EXPECT_EQ(bajty(p), kStary);
+        } else if (k == Krok::PomenovanieKopie) {
+            poradie << QStringLiteral("meno");
+        } else if (k == Krok::ZapisNaMieste) {
+            poradie << QStringLiteral("zapis");
+            if (poradie.count(QStringLiteral("zapis")) == 2 && pred_prvym) {
+                pred_prvym = false;
+                EXPECT_EQ(zaznamy().size(), pred.size() + 1);
+                bool uplna = false;
+                for (const QString& m : v_priecinku(d.path())) uplna = uplna || m.endsWith(QStringLiteral(".uplna"));
+                EXPECT_TRUE(uplna);
+            }
+        }
+        return 0;
+    });
+    subory::zapis_subory({{p, kNovy}});
+    EXPECT_EQ(bajty(p), kNovy);
+    ASSERT_GE(poradie.size(), 7);
+    EXPECT_EQ(poradie.mid(0, 7), (QStringList{QStringLiteral("zapis"), QStringLiteral("meno"), QStringLiteral("sync"),
+                                              QStringLiteral("sync"), QStringLiteral("sync"), QStringLiteral("sync"),
+                                              QStringLiteral("zapis")}));
+    EXPECT_EQ(poradie.count(QStringLiteral("sync")), 4);
+}
+
+// A set whose second file fails on a full disk, with every put-back
+// failing too (its record finds the disk full): the first file, written
+// whole, is named as holding its new content, with where its former
+// content stays; the second as incomplete, with where both its contents
+// stay; each copy holds what it is said to hold, and no whole file is
+// called incomplete (the second written whole but not synced holds its new
+// content and is named so).
+TEST(Files, ASetThatCannotPutAFileBackNamesEachFileNotAsItWasAndKeepsItsContents) {
+    for (const bool synchronizacia : {false, true}) {
+        SCOPED_TRACE(synchronizacia);
+        const SadaNaMieste sada;
+        const QTemporaryDir& d = sada.d;
+        const QString& xml = sada.xml;
+        const QString& txt = sada.txt;
+        const QByteArray novy_txt = QByteArray(150000, 't');
+        std::optional<subory::NeuplnyZapis> chyba;
+        {
+            bool plny = false;
+            int volani_txt = 0;
+            subory::SkuskaKrokov skuska([&](Krok k, const QString& c) {
+                if (plny) return k == Krok::ZapisZaznamu ? ENOSPC : 0;
+                if (c != txt) return 0;
+                const bool zlyha = synchronizacia ? k == Krok::SynchronizaciaNaMieste
+                                                  : k == Krok::ZapisNaMieste && ++volani_txt == 5;
+                if (!zlyha) return 0;
+                plny = true;
+                return ENOSPC;
+            });
+            try {
+                subory::zapis_subory({{xml, kNovy}, {txt, novy_txt}});
+            } catch (const subory::NeuplnyZapis& e) {
+                chyba = e;
+            }
+        }
+        ASSERT_TRUE(chyba.has_value());
+        EXPECT_EQ(chyba->cislo(), 61);
+        ASSERT_EQ(chyba->subory().size(), 2u);
+        const subory::ZvysokZapisu& x = chyba->subory()[0];
+        const subory::ZvysokZapisu& t = chyba->subory()[1];
+        EXPECT_EQ(x.subor, xml);
+        EXPECT_FALSE(x.neuplny);
+        EXPECT_TRUE(x.nova.isEmpty());
+        EXPECT_EQ(bajty(xml), kNovy);
+        EXPECT_EQ(bajty(x.stara), kStary);
+        EXPECT_EQ(t.subor, txt);
+        EXPECT_EQ(t.neuplny, !synchronizacia);
+        EXPECT_EQ(bajty(t.nova), novy_txt);
+        EXPECT_EQ(bajty(t.stara), "stary txt");
+        if (synchronizacia) EXPECT_EQ(bajty(txt), novy_txt);
+        const QString koniec = synchronizacia
+                                   ? QStringLiteral(" už obsahuje nový obsah; jeho predchádzajúci obsah sa doň "
+                                                    "nepodarilo vrátiť a zostal uložený v súbore ") +
+                                         t.stara + QStringLiteral(" .")
+                                   : QStringLiteral(" je teraz neúplný. Jeho úplný nový obsah zostal uložený v súbore ") +
+                                         t.nova + QStringLiteral(" a predchádzajúci obsah v súbore ") + t.stara +
+                                         QStringLiteral(" .");
+        EXPECT_EQ(subory::text_neuplneho_zapisu(*chyba, false),
+                  QStringLiteral("Uloženie súborov bolo prerušené (chyba č. 61: disk je plný). Súbor ") + xml +
+                      QStringLiteral(" už obsahuje nový obsah; jeho predchádzajúci obsah sa doň nepodarilo vrátiť a "
+                                     "zostal uložený v súbore ") +
+                      x.stara + QStringLiteral(" . Súbor ") + txt + koniec);
+        // A later complete save of the set writes both; the former
+        // contents' copies stay.
+        EXPECT_TRUE(QFileInfo::exists(x.stara));
+        subory::zapis_subory({{xml, "opat"}, {txt, "opat txt"}});
+        EXPECT_EQ(bajty(d.filePath(QStringLiteral("b.XML"))), "opat");
+        EXPECT_EQ(bajty(x.stara), kStary);
+    }
+}
+
+// A restore by renaming killed after the renaming, or before its copy is
+// removed: the file holds the copy's content, and the next look finds the
+// copy as one the file holds, whose removal leaves neither the copy nor a
+// record behind.
+TEST(Files, ARestoreByRenamingKilledAfterItsRenamingLeavesNothingBehind) {
+    for (const Krok krok : {Krok::SynchronizaciaPriecinka, Krok::OdstranenieKopie}) {
+        SCOPED_TRACE(static_cast<int>(krok));
+        const QStringList pred = zaznamy();
+        PoskodenySubor s;
+        ASSERT_EQ(s.stav_ulozenia, 0);
+        QFile::remove(s.druhe);
+        QFile::remove(s.tretie);
+        const QString kopia = subory::uplna_kopia(s.p);
+        ASSERT_FALSE(kopia.isEmpty());
+        EXPECT_EQ(v_dietati(krok, 1, 0, [&] { subory::obnov_z_kopie(s.p, kopia); }), 0);
+        EXPECT_EQ(bajty(s.p), kNovy);
+        const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(s.p);
+        ASSERT_TRUE(k.has_value());
+        EXPECT_EQ(k->cesta, kopia);
+        EXPECT_EQ(k->stav, subory::StavKopie::Dokoncene);
+        subory::zahod_kopiu(k->cesta);
+        EXPECT_FALSE(QFileInfo::exists(kopia));
+        EXPECT_FALSE(subory::najdi_uplnu_kopiu(s.p).has_value());
+        EXPECT_EQ(zaznamy(), pred);
+    }
+}
+
+// A record whose copy's folder is away (a disk or a share not mounted)
+// survives an opening of another file, and the copy is offered again once
+// the folder is back; a copy really gone takes its record with it.
+TEST(Files, ARecordWhoseCopysFolderIsAwaySurvivesAnOpeningOfAnotherFile) {
+    PoskodenySubor s;
+    ASSERT_EQ(s.stav_ulozenia, 0);
+    const QString kopia = subory::uplna_kopia(s.p);
+    const QString a = s.d.filePath(QStringLiteral("a"));
+    const QString prec = s.d.filePath(QStringLiteral("prec"));
+    ASSERT_EQ(::rename(QFile::encodeName(a).constData(), QFile::encodeName(prec).constData()), 0);
+    QTemporaryDir ine;
+    const QString iny = ine.filePath(QStringLiteral("iny.ZQ"));
+    nastav(iny, "iny");
+    EXPECT_FALSE(subory::najdi_uplnu_kopiu(iny).has_value());
+    EXPECT_TRUE(QFileInfo::exists(s.zaznam));
+    ASSERT_EQ(::rename(QFile::encodeName(prec).constData(), QFile::encodeName(a).constData()), 0);
+    const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(s.tretie);
+    ASSERT_TRUE(k.has_value());
+    EXPECT_EQ(k->cesta, kopia);
+    EXPECT_EQ(k->stav, subory::StavKopie::Prerusene);
+    QFile::remove(kopia);
+    EXPECT_FALSE(subory::najdi_uplnu_kopiu(iny).has_value());
+    EXPECT_FALSE(QFileInfo::exists(s.zaznam));
+}
+
 // Two files of a set both written in place, the second failing half way:
 // the first, written whole, is put back too, under the lock its write
 // took, and the failure names no file incomplete; nothing is left beside
@@ -1713,15 +2090,10 @@ TEST(Files, ASaveStartedWhileACopyWaitsKeepsTheCopy) {
 TEST(Files, ASetWithTwoFilesWrittenInPlaceIsAllOrNothing) {
     for (const int chyba : {ENOSPC, EIO}) {
         SCOPED_TRACE(chyba);
-        QTemporaryDir d;
-        const QString xml = d.filePath(QStringLiteral("a.XML"));
-        const QString txt = d.filePath(QStringLiteral("a.txt"));
-        nastav(xml, kStary);
-        nastav(txt, "stary txt");
-        for (const char* druhe : {"b.XML", "b.txt"})
-            ASSERT_EQ(::link(QFile::encodeName(d.filePath(QString::fromLatin1(druhe).replace(u'b', u'a'))).constData(),
-                             QFile::encodeName(d.filePath(QString::fromLatin1(druhe))).constData()),
-                      0);
+        const SadaNaMieste sada;
+        const QTemporaryDir& d = sada.d;
+        const QString& xml = sada.xml;
+        const QString& txt = sada.txt;
         const QByteArray novy_txt = QByteArray(150000, 't');
         // The attachment's second piece fails.
         const int koniec = v_dietati(

@@ -10,7 +10,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <map>
 
 namespace {
@@ -168,6 +171,29 @@ TEST(CommandLine, LegacyHeaderWithAVersionBeyondWholeNumbersIsAnOverflow) {
         EXPECT_TRUE(o.je_povolene(3));
         EXPECT_EQ(t.ctx().vykaz.vykaz_verzia_suboru, 0);
     }
+}
+
+// A statement named on the command line while another program saves it
+// (holds its lock longer than a save waits): the one box the opening by the
+// button shows, and nothing read.
+TEST(CommandLine, AFileBeingSavedIsSaidAsTheOpeningByTheButtonSaysIt) {
+    TestContext t;
+    const QString cesta = zapis_vykaz(t, QStringLiteral("a.ZQ"), "3", "45");
+    t.ctx().program.prikazovy_riadok = cesta;
+    const int drzi = ::open(QFile::encodeName(cesta).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(drzi, LOCK_EX), 0);
+    Okno o;
+    Citac c;
+    aktivacia_hlavneho_okna(t.ctx(), o, c.funkcia());
+    ::close(drzi);
+    EXPECT_EQ(c.volania, 0);
+    EXPECT_EQ(t.spravy.texty(), QStringList{QStringLiteral("Súbor ") + cesta +
+                                            QStringLiteral(" práve ukladá iný program. Súbor nebol načítaný; otvorte "
+                                                           "ho znova, keď sa uloženie skončí.")});
+    ASSERT_EQ(t.spravy.spravy().size(), 1u);
+    EXPECT_EQ(t.spravy.spravy()[0].titulok, QStringLiteral("Načítanie súboru"));
+    EXPECT_FALSE(o.je_povolene(3));
+    EXPECT_EQ(o.priebeh, (QStringList{"zobraz " + cesta, "skry"}));
 }
 
 TEST(CommandLine, FailedReadEnablesNothingAndIsNotRetried) {
