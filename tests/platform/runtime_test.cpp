@@ -2160,6 +2160,241 @@ TEST(Files, ASetWithTwoFilesWrittenInPlaceIsAllOrNothing) {
     }
 }
 
+namespace {
+
+// Where a record keeps the file's birth (seconds, then nanoseconds): the last
+// field of its header.
+constexpr qint64 kZrodenieVZazname = 80;
+
+}  // namespace
+
+// A copy is taken for one the file holds only when the file holds its
+// content byte for byte: a file of the copy's length with one byte other is
+// judged neither held nor broken off, so the opener (which discards a copy
+// the file holds) keeps it. A complete save of the file removes only a copy
+// whose record ties it to that very file: not one beside its name without a
+// record, not one that a record of another file with the same device and
+// inode names (an inode number used again, told apart by its birth), nor a
+// file of the copy's length that a record names but that is not named as a
+// copy; the last two are never offered for the file either.
+TEST(Files, ACopyIsTakenForHeldOnlyByteForByteAndRemovedOnlyThroughARecordOfItsFile) {
+    const auto bajt_iny = [](qint64 kde) {
+        QByteArray b = kNovy;
+        b[kde] = 'x';
+        return b;
+    };
+    // The record's birth moved by `o` seconds and `ns` nanoseconds; false
+    // where the file system keeps no birth.
+    const auto iny_zrodeny = [](const PoskodenySubor& s, qint64 o, qint64 ns) {
+        qint64 zrodenie[2] = {0, 0};
+        const QByteArray h = bajty(s.zaznam).mid(kZrodenieVZazname, sizeof zrodenie);
+        if (h.size() != sizeof zrodenie) return false;
+        std::memcpy(zrodenie, h.constData(), sizeof zrodenie);
+        if (zrodenie[0] == 0) return false;
+        zrodenie[0] += o;
+        zrodenie[1] = (zrodenie[1] + ns) % 1000000000;
+        prepis(s.zaznam, kZrodenieVZazname, QByteArray(reinterpret_cast<const char*>(zrodenie), sizeof zrodenie));
+        return true;
+    };
+    // The record names, in the copy's place, a file of the user's of the
+    // copy's length (and content) whose name is the copy's with its last
+    // letter other.
+    const auto zaznam_na_cudzi = [](const PoskodenySubor& s, const QString& kopia) {
+        QString cudzi = kopia;
+        cudzi.back() = u'b';
+        nastav(cudzi, kNovy);
+        QByteArray obsah = bajty(s.zaznam);
+        const qsizetype kde = obsah.indexOf(QFile::encodeName(kopia));
+        EXPECT_GT(kde, 0);
+        if (kde > 0) obsah.replace(kde, QFile::encodeName(kopia).size(), QFile::encodeName(cudzi));
+        nastav(s.zaznam, obsah);
+        return cudzi;
+    };
+    // Each case gives the file that must stay with the copy's content
+    // (empty where it cannot be made here).
+    const struct {
+        const char* ako;
+        std::function<QString(PoskodenySubor&, const QString& kopia)> priprav;
+        bool ponuknuta;  // offered for the file (else never)
+        bool ulozenie;   // a complete save of the file keeps it too
+    } pripady[] = {
+        {"the copy's length, a byte in the middle other",
+         [&](PoskodenySubor& s, const QString& kopia) {
+             nastav(s.p, bajt_iny(150000));
+             return kopia;
+         },
+         true, false},
+        {"the copy's length, its last byte other",
+         [&](PoskodenySubor& s, const QString& kopia) {
+             nastav(s.p, bajt_iny(kNovy.size() - 1));
+             return kopia;
+         },
+         true, false},
+        {"the copy's length, a byte in the middle other, no record",
+         [&](PoskodenySubor& s, const QString& kopia) {
+             QFile::remove(s.zaznam);
+             nastav(s.p, bajt_iny(150000));
+             return kopia;
+         },
+         true, false},
+        {"no record, a save of the very name it lies beside",
+         [](PoskodenySubor& s, const QString& kopia) {
+             QFile::remove(s.zaznam);
+             return kopia;
+         },
+         true, true},
+        {"a record of another file of the inode, born a second earlier",
+         [&](PoskodenySubor& s, const QString& kopia) { return iny_zrodeny(s, -1, 0) ? kopia : QString(); }, false,
+         true},
+        {"a record of another file of the inode, born a nanosecond later",
+         [&](PoskodenySubor& s, const QString& kopia) { return iny_zrodeny(s, 0, 1) ? kopia : QString(); }, false,
+         true},
+        {"a record naming a file of the copy's length not named as a copy",
+         [&](PoskodenySubor& s, const QString& kopia) { return zaznam_na_cudzi(s, kopia); }, false, true},
+        {"a record naming a file of the copy's length not named as a copy, the file holding it",
+         [&](PoskodenySubor& s, const QString& kopia) {
+             nastav(s.p, kNovy);
+             return zaznam_na_cudzi(s, kopia);
+         },
+         false, true},
+    };
+    bool bez_zrodenia = false;
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.ako);
+        PoskodenySubor s;
+        ASSERT_EQ(s.stav_ulozenia, 0);
+        ASSERT_FALSE(s.zaznam.isEmpty());
+        const QString kopia = subory::uplna_kopia(s.p);
+        ASSERT_FALSE(kopia.isEmpty());
+        const QString zostava = c.priprav(s, kopia);
+        if (zostava.isEmpty()) {
+            bez_zrodenia = true;
+            continue;
+        }
+        ASSERT_EQ(bajty(zostava), kNovy);
+        const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(s.p);
+        if (c.ponuknuta) {
+            ASSERT_TRUE(k.has_value());
+            EXPECT_EQ(k->cesta.toStdString(), zostava.toStdString());
+            EXPECT_NE(k->stav, subory::StavKopie::Dokoncene);
+            EXPECT_NE(k->stav, subory::StavKopie::Prerusene);
+        } else if (k) {
+            EXPECT_NE(k->cesta.toStdString(), zostava.toStdString());
+        }
+        // As the opener does: a copy the file holds goes.
+        if (k && k->stav == subory::StavKopie::Dokoncene) subory::zahod_kopiu(k->cesta);
+        EXPECT_EQ(bajty(zostava), kNovy);
+        if (c.ulozenie) {
+            subory::zapis_riadky(s.p, {QStringLiteral("novy")});
+            EXPECT_EQ(bajty(s.druhe), "novy\r\n");
+            EXPECT_EQ(bajty(zostava), kNovy);
+        }
+    }
+    if (bez_zrodenia)
+        GTEST_SKIP() << "the file system keeps no birth time: a record of another file of the inode was not tried";
+}
+
+// Nothing writes a file while another program holds its lock. A restore
+// waits for the lock (another program's advisory lock or lock by record) as
+// a save does, then fails as a file in use with the file, the copy and the
+// records as they were, whether it would write in place or by renaming. A
+// set holds the lock of a file it wrote in place until it has put the file
+// back after another file of the set failed: at no step in between can
+// another open of the file take it.
+TEST(Files, ARestoreAndAPutBackWriteOnlyUnderTheFilesLock) {
+    const struct {
+        const char* ako;
+        bool jedno_meno;  // restored by renaming, not in place
+        bool zaznam;      // the other program's lock is one by record
+    } pripady[] = {
+        {"in place, advisory lock", false, false},
+        {"in place, lock by record", false, true},
+        {"by renaming, lock by record", true, true},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.ako);
+        PoskodenySubor s;
+        ASSERT_EQ(s.stav_ulozenia, 0);
+        if (c.jedno_meno) {
+            QFile::remove(s.druhe);
+            QFile::remove(s.tretie);
+        }
+        const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(s.p);
+        ASSERT_TRUE(k.has_value());
+        ASSERT_EQ(k->stav, subory::StavKopie::Prerusene);
+        const QByteArray poskodeny = bajty(s.p);
+        const QStringList pred = zaznamy();
+        {
+            const CudziZamok zamok(s.p, c.zaznam);
+            const qint64 ms = trva([&] {
+                EXPECT_EQ(cislo_zlyhania([&] { subory::obnov_z_kopie(s.p, k->cesta, k->stav); }), 75);
+            });
+            EXPECT_GE(ms, 1900);
+            EXPECT_LT(ms, 6000);
+            EXPECT_EQ(bajty(s.p), poskodeny);
+            EXPECT_EQ(bajty(k->cesta), kNovy);
+            EXPECT_EQ(zaznamy(), pred);
+        }
+        // Once the lock is free, the copy goes back.
+        EXPECT_EQ(subory::obnov_z_kopie(s.p, k->cesta, k->stav), subory::VysledokObnovy::Obnoveny);
+        EXPECT_EQ(bajty(s.p), kNovy);
+    }
+
+    SCOPED_TRACE("a set whose second file fails");
+    QTemporaryDir d;
+    const QString xml = d.filePath(QStringLiteral("a.XML"));
+    const QString txt = d.filePath(QStringLiteral("a.txt"));
+    const QString xml2 = d.filePath(QStringLiteral("b.XML"));
+    const QString txt2 = d.filePath(QStringLiteral("b.txt"));
+    nastav(xml, kStary);
+    nastav(txt, "stary txt");
+    // Each with a second name: both are written in place.
+    ASSERT_EQ(::link(QFile::encodeName(xml).constData(), QFile::encodeName(xml2).constData()), 0);
+    ASSERT_EQ(::link(QFile::encodeName(txt).constData(), QFile::encodeName(txt2).constData()), 0);
+    // Whether another open of the first file takes its advisory lock, and
+    // its lock by record over the whole file, now.
+    int pokusov = 0;
+    int vzaty = 0;
+    const auto skus = [&] {
+        const int fd = ::open(QFile::encodeName(xml).constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        struct flock z {};
+        z.l_type = F_WRLCK;
+        z.l_whence = SEEK_SET;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ++vzaty;
+        if (::fcntl(fd, F_OFD_SETLK, &z) == 0) ++vzaty;
+        ++pokusov;
+        ::close(fd);
+    };
+    // From the second file's write in place on (the first file written
+    // whole), at each step: its failing second piece, the first file's
+    // put-back, and the second file's.
+    bool zapisany = false;
+    int volani_txt = 0;
+    int pri_vrateni = 0;
+    {
+        subory::SkuskaKrokov skuska([&](Krok k, const QString& ciel) {
+            if (ciel == txt && k == Krok::ZapisNaMieste) zapisany = true;
+            if (!zapisany) return 0;
+            const bool zlyhal = volani_txt >= 5;
+            if (zlyhal && ciel == xml) ++pri_vrateni;
+            skus();
+            return !zlyhal && ciel == txt && k == Krok::ZapisNaMieste && ++volani_txt == 5 ? ENOSPC : 0;
+        });
+        EXPECT_EQ(cislo_zlyhania([&] { subory::zapis_subory({{xml, kNovy}, {txt, QByteArray(150000, 't')}}); }), 61);
+    }
+    EXPECT_GT(pri_vrateni, 0);
+    EXPECT_EQ(vzaty, 0) << "of " << pokusov << " tries";
+    EXPECT_EQ(bajty(xml), kStary);
+    EXPECT_EQ(bajty(xml2), kStary);
+    EXPECT_EQ(bajty(txt), "stary txt");
+    EXPECT_EQ(bajty(txt2), "stary txt");
+    // Once the set is over, the same tries take both.
+    vzaty = 0;
+    skus();
+    EXPECT_EQ(vzaty, 2);
+}
+
 TEST(ProgramFolder, FindsFilesWithoutRegardToCaseAndSeedsOnlyMissingFiles) {
     QTemporaryDir zdroj, ciel;
     QDir(zdroj.path()).mkpath(QStringLiteral("Dokumentacia"));
