@@ -1744,11 +1744,13 @@ struct SadaNaMieste {
     QTemporaryDir d;
     QString xml = d.filePath(QStringLiteral("a.XML"));
     QString txt = d.filePath(QStringLiteral("a.txt"));
+    QString xml2 = d.filePath(QStringLiteral("b.XML"));
+    QString txt2 = d.filePath(QStringLiteral("b.txt"));
     SadaNaMieste() {
         nastav(xml, kStary);
         nastav(txt, "stary txt");
-        EXPECT_EQ(::link(QFile::encodeName(xml).constData(), QFile::encodeName(d.filePath(QStringLiteral("b.XML"))).constData()), 0);
-        EXPECT_EQ(::link(QFile::encodeName(txt).constData(), QFile::encodeName(d.filePath(QStringLiteral("b.txt"))).constData()), 0);
+        EXPECT_EQ(::link(QFile::encodeName(xml).constData(), QFile::encodeName(xml2).constData()), 0);
+        EXPECT_EQ(::link(QFile::encodeName(txt).constData(), QFile::encodeName(txt2).constData()), 0);
     }
 };
 
@@ -2009,7 +2011,9 @@ TEST(Files, ASetThatCannotPutAFileBackNamesEachFileNotAsItWasAndKeepsItsContents
         EXPECT_EQ(t.neuplny, !synchronizacia);
         EXPECT_EQ(bajty(t.nova), novy_txt);
         EXPECT_EQ(bajty(t.stara), "stary txt");
-        if (synchronizacia) EXPECT_EQ(bajty(txt), novy_txt);
+        if (synchronizacia) {
+            EXPECT_EQ(bajty(txt), novy_txt);
+        }
         const QString koniec = synchronizacia
                                    ? QStringLiteral(" už obsahuje nový obsah; jeho predchádzajúci obsah sa doň "
                                                     "nepodarilo vrátiť a zostal uložený v súbore ") +
@@ -2114,15 +2118,11 @@ TEST(Files, ASetWithTwoFilesWrittenInPlaceIsAllOrNothing) {
     // that back makes the file whole.
     for (const int kolky : {1, 2, 4, 6, 10, 11}) {
         SCOPED_TRACE(kolky);
-        QTemporaryDir d;
-        const QString xml = d.filePath(QStringLiteral("a.XML"));
-        const QString txt = d.filePath(QStringLiteral("a.txt"));
-        const QString xml2 = d.filePath(QStringLiteral("b.XML"));
-        const QString txt2 = d.filePath(QStringLiteral("b.txt"));
-        nastav(xml, kStary);
-        nastav(txt, "stary txt");
-        ASSERT_EQ(::link(QFile::encodeName(xml).constData(), QFile::encodeName(xml2).constData()), 0);
-        ASSERT_EQ(::link(QFile::encodeName(txt).constData(), QFile::encodeName(txt2).constData()), 0);
+        const SadaNaMieste sada;
+        const QString& xml = sada.xml;
+        const QString& txt = sada.txt;
+        const QString& xml2 = sada.xml2;
+        const QString& txt2 = sada.txt2;
         const QByteArray novy_txt = QByteArray(150000, 't');
         const pid_t pid = ::fork();
         if (pid == 0) {
@@ -2341,16 +2341,12 @@ TEST(Files, ARestoreAndAPutBackWriteOnlyUnderTheFilesLock) {
     }
 
     SCOPED_TRACE("a set whose second file fails");
-    QTemporaryDir d;
-    const QString xml = d.filePath(QStringLiteral("a.XML"));
-    const QString txt = d.filePath(QStringLiteral("a.txt"));
-    const QString xml2 = d.filePath(QStringLiteral("b.XML"));
-    const QString txt2 = d.filePath(QStringLiteral("b.txt"));
-    nastav(xml, kStary);
-    nastav(txt, "stary txt");
     // Each with a second name: both are written in place.
-    ASSERT_EQ(::link(QFile::encodeName(xml).constData(), QFile::encodeName(xml2).constData()), 0);
-    ASSERT_EQ(::link(QFile::encodeName(txt).constData(), QFile::encodeName(txt2).constData()), 0);
+    const SadaNaMieste sada;
+    const QString& xml = sada.xml;
+    const QString& txt = sada.txt;
+    const QString& xml2 = sada.xml2;
+    const QString& txt2 = sada.txt2;
     // Whether another open of the first file takes its advisory lock, and
     // its lock by record over the whole file, now.
     int pokusov = 0;
