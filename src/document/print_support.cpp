@@ -36,8 +36,9 @@ bool kontrola_tlaciarne(AppContext& ctx) {
     return true;
 }
 
-std::unique_ptr<Dc> zisti_dc_tlaciarne(AppContext& ctx) {
+std::unique_ptr<Dc> zisti_dc_tlaciarne(AppContext& ctx, QString* nazov) {
     const std::shared_ptr<Tlaciaren> t = ctx.tlac.predvolena_tlaciaren();
+    if (t && nazov) *nazov = t->nazov();
     return t ? t->vytvor_dc(NastavenieTlace{}) : nullptr;
 }
 

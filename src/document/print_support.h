@@ -65,8 +65,9 @@ bool kontrola_tlaciarne(AppContext& ctx);
 int32_t zisti_okraj_tlaciarne(AppContext& ctx, int16_t strana);
 
 // A device context of the default printer with its default settings, owned
-// by the caller; null when there is no printer.
-std::unique_ptr<Dc> zisti_dc_tlaciarne(AppContext& ctx);
+// by the caller; null when there is no printer. `nazov` takes the printer's
+// name.
+std::unique_ptr<Dc> zisti_dc_tlaciarne(AppContext& ctx, QString* nazov = nullptr);
 
 // Font makers: fill `tlac_logfont` with the face ("Symbol", "Arial"),
 // character set 238, height from points and `tlac_mierka` (0 becomes 1.0 for

@@ -335,7 +335,8 @@ bool tlac_zoznamu(AppContext& ctx, const Grid& FG1) {
     if (ctx.spravy().msgbox(QStringLiteral("Chcete naozaj vytlačiť zoznam chýb na tlačiarni ?"), Tlacidla::YesNo,
                             Ikona::Vykricnik, kTitulokSprava) != Odpoved::Yes)
         return false;
-    std::unique_ptr<Dc> dc = zisti_dc_tlaciarne(ctx);
+    QString tlaciaren;
+    std::unique_ptr<Dc> dc = zisti_dc_tlaciarne(ctx, &tlaciaren);
     if (!dc) {
         ohlas_chybu_tlace(ctx, kChybaTlacNenajdena);
         return false;
@@ -374,7 +375,7 @@ bool tlac_zoznamu(AppContext& ctx, const Grid& FG1) {
     }
     if (!v_poriadku) {
         if (dc->v_dokumente()) dc->AbortDoc();
-        if (const int chyba = chyba_dokumentu(*dc)) ohlas_chybu_tlace(ctx, chyba);
+        if (const int chyba = chyba_dokumentu(*dc)) ohlas_chybu_tlace(ctx, chyba, tlaciaren);
     }
     DeleteObject(font);
     return v_poriadku;

@@ -699,6 +699,21 @@ QSize strana_pdf(const QSize& papier, int dpi_x, int dpi_y) {
                  static_cast<int>(std::lround(papier.height() * 72.0 / dpi_y)));
 }
 
+bool plocha_na_harku(const PlochaPopisu& p, const QSizeF& harok) {
+    // Written so that a NaN anywhere fails.
+    return p.vlavo >= 0 && p.dole >= 0 && p.vpravo > p.vlavo && p.hore > p.dole && p.vpravo <= harok.width() &&
+           p.hore <= harok.height();
+}
+
+bool plocha_na_harku(const Geometria& g) {
+    // Pixels from the paper's top left corner turned to edges from its lower
+    // left one; whole numbers, exact either way.
+    const double vyska = g.papier.height();
+    const PlochaPopisu p{static_cast<double>(g.posun.x()), vyska - g.posun.y() - g.tlacitelne.height(),
+                         static_cast<double>(g.posun.x()) + g.tlacitelne.width(), vyska - g.posun.y()};
+    return plocha_na_harku(p, QSizeF(g.papier));
+}
+
 Geometria geometria_z_plochy(const QSize& papier, int dpi, const PlochaPopisu& plocha) {
     Geometria g;
     g.dpi_x = g.dpi_y = dpi;

@@ -213,6 +213,10 @@ public:
     // Whether the user cancelled the document (a file dialog closed, a wait
     // on the print system given up): a refusal that is no printer's fault.
     bool zrusene() const { return zrusene_; }
+    // Whether the device refused the document because its printer tells no
+    // printable area that lies on the sheet (`plocha_na_harku`): the pages
+    // would have come out blank.
+    bool bez_plochy() const { return bez_plochy_; }
 
     // The list of calls, kept while listing is on.
     void zapni_zaznam(bool zapni = true) { zaznam_zapnuty_ = zapni; }
@@ -246,6 +250,8 @@ protected:
     virtual QSize rozmer_textu(const QString& text);
     // A back end marks the document cancelled by the user.
     void oznac_zrusenie() { zrusene_ = true; }
+    // A back end marks its documents refused for the printer's area.
+    void oznac_bez_plochy() { bez_plochy_ = true; }
     // The painter's transformation of what is drawn on the open page: the
     // placement, then the shift from the printable area's corner to the
     // painted surface's (`pociatok_`: nothing where the surface is the
@@ -281,6 +287,7 @@ private:
     QPoint poloha_;
     bool dokument_ = false;
     bool zrusene_ = false;
+    bool bez_plochy_ = false;
     Umiestnenie umiestnenie_;
     bool hranice_zapnute_ = false;
     QRect hranice_;
@@ -375,6 +382,15 @@ struct PlochaPopisu {
     double hore = 0;
     bool operator==(const PlochaPopisu&) const = default;
 };
+
+// Whether a printable area lies within its sheet and is not empty: its edges
+// from the lower left corner of a sheet of `harok`, in the same units (taken
+// as they are, so that an edge on the sheet's own lies within it). A page
+// printed in an area of no size, or in one off the sheet, comes out blank or
+// cut. Every source of a printer's area is taken only when it passes this.
+bool plocha_na_harku(const PlochaPopisu& plocha, const QSizeF& harok);
+// The same for a device's printable area on its paper.
+bool plocha_na_harku(const Geometria& g);
 
 // The geometry of a paper of `papier` device pixels at `dpi` (a page of
 // `strana_pdf`) whose printable area the printer's description gives: the

@@ -182,10 +182,7 @@ std::optional<PlochaPopisu> plocha_z_ppd(const QByteArray& ppd, const QString& n
     const auto plocha_strany = [&](const StranaPpd& s) -> std::optional<PlochaPopisu> {
         if (s.plocha.empty()) return std::nullopt;
         const PlochaPopisu p{s.plocha[0], s.plocha[1], s.plocha[2], s.plocha[3]};
-        const QSizeF r = rozmer(s);
-        if (p.vlavo < 0 || p.dole < 0 || p.vpravo <= p.vlavo || p.hore <= p.dole || p.vpravo > r.width() + kTolerancia ||
-            p.hore > r.height() + kTolerancia)
-            return std::nullopt;
+        if (!plocha_na_harku(p, rozmer(s) + QSizeF(kTolerancia, kTolerancia))) return std::nullopt;
         return p;
     };
     // The page of the paper's name decides, written well or not.
@@ -202,12 +199,23 @@ std::optional<PlochaPopisu> plocha_z_ppd(const QByteArray& ppd, const QString& n
 }
 
 std::optional<PlochaPopisu> plocha_z_okrajov(int sirka, int dlzka, int vlavo, int dole, int vpravo, int hore) {
-    if (vlavo < 0 || dole < 0 || vpravo < 0 || hore < 0) return std::nullopt;
-    if (static_cast<long long>(vlavo) + vpravo >= sirka || static_cast<long long>(dole) + hore >= dlzka)
-        return std::nullopt;
-    // Hundredths of a millimetre to points.
+    // Hundredths of a millimetre to points, in doubles: no sum of them
+    // overflows.
     const double k = kBodovNaMm / 100;
-    return PlochaPopisu{vlavo * k, dole * k, (sirka - vpravo) * k, (dlzka - hore) * k};
+    const PlochaPopisu p{vlavo * k, dole * k, (static_cast<double>(sirka) - vpravo) * k,
+                         (static_cast<double>(dlzka) - hore) * k};
+    if (!plocha_na_harku(p, QSizeF(sirka, dlzka) * k)) return std::nullopt;
+    return p;
+}
+
+Geometria geometria_harku(const QSize& papier, int dpi, const ZdrojePlochy& z) {
+    std::vector<Geometria> zdroje;
+    for (const std::optional<PlochaPopisu>& p : {z.ppd, z.okraje})
+        if (p) zdroje.push_back(geometria_z_plochy(papier, dpi, *p));
+    if (z.tlacitelna) zdroje.push_back(Geometria{dpi, dpi, papier, z.tlacitelna->topLeft(), z.tlacitelna->size()});
+    for (const Geometria& g : zdroje)
+        if (plocha_na_harku(g)) return g;
+    return Geometria{dpi, dpi, papier, QPoint(0, 0), papier};
 }
 
 // ---- the print system ----
@@ -310,6 +318,12 @@ public:
     void zrus() { oznac_zrusenie(); }
     // The printer could not be reached: its documents are refused.
     void odmietaj() { odmietaj_ = true; }
+    // The printer tells no printable area on its sheet: its documents are
+    // refused, nothing goes to the print system.
+    void odmietaj_bez_plochy() {
+        odmietaj_ = true;
+        oznac_bez_plochy();
+    }
 
 protected:
     bool zacni_dokument(const QString& nazov) override {
@@ -394,15 +408,18 @@ std::unique_ptr<Dc> SystemovaTlaciaren::vytvor_dc(const NastavenieTlace& n) {
         auto v = na_pozadi<std::optional<VlastnostiTlaciarne>>(
             dialogy_, text_cakania_na_tlac(),
             [system = system_, t = nazov_, na_vysku] { return system->vlastnosti(t, na_vysku); });
-        if (!v || !*v) {
-            // Cancelled, or the printer cannot be reached (the system is
-            // down, the printer gone): a device that refuses its document,
-            // as the user's or as the printer's.
+        if (!v || !*v || !plocha_na_harku((*v)->geometria)) {
+            // Cancelled, the printer cannot be reached (the system is
+            // down, the printer gone), or its printable area has no size
+            // or lies off the sheet, where every page would come out
+            // blank: a device that refuses its document, as the user's or
+            // as the printer's (and asks again for the next).
             auto dc = std::make_unique<SystemovyDc>(
                 geometria_papiera(rozmer_papiera(n.papier), PdfTlaciaren::kDpi, PdfTlaciaren::kOkraj, n.orientacia == 2),
                 nazov_, n, system_, dialogy_, sledovanie_);
-            if (v) dc->odmietaj();
-            else dc->zrus();
+            if (!v) dc->zrus();
+            else if (!*v) dc->odmietaj();
+            else dc->odmietaj_bez_plochy();
             return dc;
         }
         if (n.orientacia == 2) (*v)->geometria = otocena_na_sirku((*v)->geometria);

@@ -130,6 +130,22 @@ std::optional<PlochaPopisu> plocha_z_ppd(const QByteArray& ppd, const QString& n
 // tells them); nothing when the strips leave no area.
 std::optional<PlochaPopisu> plocha_z_okrajov(int sirka, int dlzka, int vlavo, int dole, int vpravo, int hore);
 
+// The printable area of a job's sheet as each of the print system's sources
+// tells it, in the order they are trusted: the printer's PPD
+// (`plocha_z_ppd`), the media margins (`plocha_z_okrajov`), and the
+// toolkit's printable rectangle (pixels from the sheet's top left corner).
+// Nothing where a source tells none.
+struct ZdrojePlochy {
+    std::optional<PlochaPopisu> ppd;
+    std::optional<PlochaPopisu> okraje;
+    std::optional<QRect> tlacitelna;
+};
+
+// The geometry of a sheet of `papier` pixels at `dpi` with the printable
+// area of the first source whose area lies within the sheet and is not
+// empty (`plocha_na_harku`); the whole sheet when none does.
+Geometria geometria_harku(const QSize& papier, int dpi, const ZdrojePlochy& z);
+
 // A printer's page for a job's settings and the paper bins it offers.
 struct VlastnostiTlaciarne {
     Geometria geometria;

@@ -433,8 +433,10 @@ void tlac_GP(AppContext& ctx, StavStrany& s, const PodkladyTlace& p) {
         return;
     Dc* predosly = ctx.tlac.tlac_hdc;
     const double predosla_mierka = ctx.tlac.tlac_mierka;
+    QString nazov;
     try {
         const std::shared_ptr<Tlaciaren> tlaciaren = ctx.tlac.aktualna_tlaciaren();
+        if (tlaciaren) nazov = tlaciaren->nazov();
         // The sheet is portrait whatever the set-up's orientation.
         NastavenieTlace nastavenie = ctx.tlac.nastavenie;
         nastavenie.orientacia = 1;
@@ -456,7 +458,7 @@ void tlac_GP(AppContext& ctx, StavStrany& s, const PodkladyTlace& p) {
             if (dc->EndDoc() <= 0) throw rt::RuntimeError(chyba_dokumentu(*dc));
         }
     } catch (const rt::RuntimeError& e) {
-        if (e.cislo() != 0) ohlas_chybu_tlace(ctx, e.cislo());
+        if (e.cislo() != 0) ohlas_chybu_tlace(ctx, e.cislo(), nazov);
     }
     // The printer's device lives only for the job.
     ctx.tlac.tlac_hdc = predosly;

@@ -41,9 +41,11 @@ void neznamy_nahlad(AppContext& ctx) {
 }
 
 // A device of the current printer with the settings of a job of the print
-// kind in force; null when there is no printer.
-std::unique_ptr<Dc> dc_tlaciarne(AppContext& ctx) {
+// kind in force; null when there is no printer. `nazov` takes the printer's
+// name.
+std::unique_ptr<Dc> dc_tlaciarne(AppContext& ctx, QString* nazov = nullptr) {
     const std::shared_ptr<Tlaciaren> t = ctx.tlac.aktualna_tlaciaren();
+    if (t && nazov) *nazov = t->nazov();
     return t ? t->vytvor_dc(nastavenie_ulohy(ctx)) : nullptr;
 }
 
@@ -58,9 +60,10 @@ void vytlac(AppContext& ctx, Nahlad& n, const QString& nazov, const std::vector<
     Dc* const hdc = ctx.tlac.tlac_hdc;
     const double mierka = ctx.tlac.tlac_mierka;
     std::unique_ptr<Dc> dc;
+    QString tlaciaren;
     int chyba = 0;
     try {
-        dc = dc_tlaciarne(ctx);
+        dc = dc_tlaciarne(ctx, &tlaciaren);
         if (!dc) throw rt::RuntimeError(484);
         priprav_ulohu(ctx, n, *dc);
         if (dc->StartDoc(nazov) <= 0) throw rt::RuntimeError(chyba_dokumentu(*dc));
@@ -88,7 +91,7 @@ void vytlac(AppContext& ctx, Nahlad& n, const QString& nazov, const std::vector<
     QImage logo = n.stav.logo_gp;
     n.stav = povodny;
     if (n.stav.logo_gp.isNull()) n.stav.logo_gp = logo;
-    if (chyba != 0) ohlas_chybu_tlace(ctx, chyba);
+    if (chyba != 0) ohlas_chybu_tlace(ctx, chyba, tlaciaren);
 }
 
 // The GP table printed by its own route with item 18 set for the job and

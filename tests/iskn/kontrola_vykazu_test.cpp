@@ -474,20 +474,39 @@ TEST(CheckList, PrintsLineUnderLineAndBreaksPages) {
 }
 
 TEST(CheckList, AFailedPrintJobIsReported) {
-    const QString nenasiel = QStringLiteral("Systém Windows nenašiel tlačiareň !    Chybový kód : 484");
-    const QString chyba = QStringLiteral("Operačný systém hlási chybu zvolenej tlačiarne !  Chybový kód : 482");
-    for (bool ziadna : {true, false}) {
+    // No printer; one that refuses the document; a print system's printer
+    // whose printable area lies off its sheet, which hands nothing over and
+    // is named.
+    enum class Druh { Ziadna, Odmieta, BezPlochy };
+    const std::pair<Druh, QString> pripady[] = {
+        {Druh::Ziadna, QStringLiteral("Systém Windows nenašiel tlačiareň !    Chybový kód : 484")},
+        {Druh::Odmieta, QStringLiteral("Operačný systém hlási chybu zvolenej tlačiarne !  Chybový kód : 482")},
+        {Druh::BezPlochy,
+         QStringLiteral("Tlačiareň Laser neudáva použiteľnú tlačiteľnú plochu papiera, dokument nebol vytlačený !")},
+    };
+    for (const auto& [druh, sprava] : pripady) {
         TestContext t;
         auto tlaciaren = std::make_shared<ZaznamovaTlaciaren>(geometria_papiera({210, 297}, 600, 100, false));
         tlaciaren->odmietni = true;
-        t.ctx().tlac.tlaciarne = std::make_shared<PevnyZoznamTlaciarni>(
-            ziadna ? std::vector<std::shared_ptr<Tlaciaren>>{} : std::vector<std::shared_ptr<Tlaciaren>>{tlaciaren});
+        auto system = std::make_shared<SkriptovanySystem>();
+        system->geometria.posun.ry() = system->geometria.papier.height();
+        if (druh == Druh::BezPlochy) {
+            t.ctx().tlac.tlaciarne =
+                std::make_shared<SystemovyZoznamTlaciarni>(system, std::make_shared<PdfTlaciaren>(), t.dialogy);
+            // The system's list is in before the default printer is asked for.
+            t.ctx().tlac.tlaciarne->tlaciarne();
+        } else {
+            t.ctx().tlac.tlaciarne = std::make_shared<PevnyZoznamTlaciarni>(
+                druh == Druh::Ziadna ? std::vector<std::shared_ptr<Tlaciaren>>{}
+                                          : std::vector<std::shared_ptr<Tlaciaren>>{tlaciaren});
+        }
         ZoznamNesuladov z;
         t.spravy.odpovedz(Odpoved::Yes);
         EXPECT_FALSE(tlac_zoznamu(t.ctx(), z.FG1));
         ASSERT_EQ(t.spravy.spravy().size(), 2u);
-        EXPECT_EQ(t.spravy.spravy()[1].text, ziadna ? nenasiel : chyba);
+        EXPECT_EQ(t.spravy.spravy()[1].text, sprava);
         EXPECT_EQ(t.spravy.spravy()[1].ikona, Ikona::Kriticka);
+        EXPECT_TRUE(system->odovzdane().empty());
     }
 }
 

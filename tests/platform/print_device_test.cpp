@@ -233,6 +233,9 @@ TEST(PrinterDescription, ThePrintableAreaOfMediaMarginsInHundredthsOfAMillimetre
         {"A4, 5 / 20 / 15 / 10 mm", 21000, 29700, 500, 2000, 1500, 1000,
          PlochaPopisu{500 * k, 2000 * k, 19500 * k, 28700 * k}},
         {"borderless", 21000, 29700, 0, 0, 0, 0, PlochaPopisu{0, 0, 21000 * k, 29700 * k}},
+        // The area reaches the sheet's right edge: on it, not past it.
+        {"no strip at the right", 21000, 29700, 499, 2000, 0, 1000,
+         PlochaPopisu{499 * k, 2000 * k, 21000 * k, 28700 * k}},
         {"a negative strip", 21000, 29700, -1, 2000, 1500, 1000, std::nullopt},
         {"strips as wide as the sheet", 21000, 29700, 10500, 2000, 10500, 1000, std::nullopt},
         {"strips as long as the sheet", 21000, 29700, 500, 15000, 1500, 14700, std::nullopt},

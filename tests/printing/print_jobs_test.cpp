@@ -819,12 +819,13 @@ TEST(PrintJobs, PagesScaledToFitStayWithinFourUnequalStrips) {
 }
 
 // The PPD of a printer of A4 sheets at 1200 dpi with the given
-// *ImageableArea (points from the sheet's lower left corner).
+// *ImageableArea (points from the sheet's lower left corner); null: without
+// that line.
 QByteArray ppd_a4(const char* plocha) {
-    return QByteArray("*PPD-Adobe: \"4.3\"\n*DefaultResolution: 1200dpi\n*DefaultPageSize: A4\n"
-                      "*PageSize A4/A4: \"<</PageSize[595.28 841.89]>>setpagedevice\"\n"
-                      "*ImageableArea A4/A4: \"") +
-           plocha + "\"\n*PaperDimension A4/A4: \"595.28 841.89\"\n";
+    QByteArray ppd("*PPD-Adobe: \"4.3\"\n*DefaultResolution: 1200dpi\n*DefaultPageSize: A4\n"
+                   "*PageSize A4/A4: \"<</PageSize[595.28 841.89]>>setpagedevice\"\n");
+    if (plocha) ppd += QByteArray("*ImageableArea A4/A4: \"") + plocha + "\"\n";
+    return ppd + "*PaperDimension A4/A4: \"595.28 841.89\"\n";
 }
 
 TEST(PrintJobs, EveryFormLiesWithinTheAreaOfThePrintersDescription) {
@@ -884,6 +885,87 @@ TEST(PrintJobs, EveryFormLiesWithinTheAreaOfThePrintersDescription) {
             EXPECT_LE(na_papieri.bottom(), plocha.bottom() + kChyba) << meno;
             const bool vojde = kresba.width() <= strana.tlacitelne.width() && kresba.height() <= strana.tlacitelne.height();
             EXPECT_EQ(u.mierka == 1, vojde) << meno << " " << u.mierka;
+        }
+    }
+}
+
+TEST(PrintJobs, APrinterWithoutAUsableAreaForItsPaperPrintsTheFormsWholeOnTheSheet) {
+    // What the print system tells of an A4 queue at 1200 dpi (a sheet of
+    // 9917 by 14033 pixels) by its three sources, as CUPS 2.4 and Qt 6.4
+    // tell them from the queue's PPD: its *ImageableArea for A4, the media
+    // margins CUPS makes of it (hundredths of a millimetre), and Qt's
+    // printable rectangle of its margins. A PPD without a usable area gives
+    // media margins that leave none and a Qt rectangle of no size a whole
+    // sheet down, or of a negative size: each source is passed over, down
+    // to the whole sheet. Every page of form C, of the GP blank and of the
+    // landscape form E lies whole on the sheet.
+    struct Okraje {
+        int vlavo, dole, vpravo, hore;
+    };
+    enum class Zdroj { Ppd, Okraje, Qt, Harok };
+    struct Pripad {
+        const char* meno;
+        std::optional<QByteArray> ppd;
+        std::optional<Okraje> okraje;
+        std::optional<QRect> qt;
+        Zdroj zdroj;  // whose area the sheet takes
+    };
+    const Pripad pripady[] = {
+        {"strips of no whole points", ppd_a4("14.17 56.69 552.76 813.54"), Okraje{500, 2000, 1500, 1000},
+         QRect(233, 467, 8967, 12616), Zdroj::Ppd},
+        {"no area for A4", ppd_a4(nullptr), Okraje{0, 0, 21000, 29700}, QRect(0, 14033, 0, 0), Zdroj::Harok},
+        {"not four numbers", ppd_a4("14.17 56.69 fifteen"), Okraje{500, 2000, 21000, 29700},
+         QRect(233, 14033, -233, -950), Zdroj::Harok},
+        {"corners swapped", ppd_a4("552.76 813.54 14.17 56.69"), Okraje{19500, 28700, 20500, 27700},
+         QRect(9217, 13083, -8983, -12617), Zdroj::Harok},
+        // The sources in their order.
+        {"media margins after a bad PPD", ppd_a4("552.76 813.54 14.17 56.69"), Okraje{500, 2000, 1500, 1000},
+         QRect(9217, 13083, -8983, -12617), Zdroj::Okraje},
+        {"Qt's margins alone", std::nullopt, std::nullopt, QRect(233, 467, 8967, 12616), Zdroj::Qt},
+        // Qt's margins with an area of no size, off the sheet or reaching
+        // past its edge.
+        {"Qt's area of no size", std::nullopt, std::nullopt, QRect(233, 467, 0, 12616), Zdroj::Harok},
+        {"Qt's area below the sheet", std::nullopt, std::nullopt, QRect(233, 14100, 8967, 12616), Zdroj::Harok},
+        {"Qt's area past the right edge", std::nullopt, std::nullopt, QRect(233, 467, 9917, 12616), Zdroj::Harok},
+        {"nothing told", std::nullopt, std::nullopt, std::nullopt, Zdroj::Harok},
+    };
+    const std::pair<const char*, int16_t> formy[] = {{"ZQ1", 0}, {"tlacivo", 1}, {"tlacivo", 5}};
+    constexpr int kDpi = 1200;
+    const QSize a4(9917, 14033);
+    for (const Pripad& c : pripady) {
+        ZdrojePlochy z;
+        if (c.ppd) z.ppd = plocha_z_ppd(*c.ppd, QStringLiteral("A4"), {210, 297});
+        if (c.okraje) z.okraje = plocha_z_okrajov(21000, 29700, c.okraje->vlavo, c.okraje->dole, c.okraje->vpravo, c.okraje->hore);
+        z.tlacitelna = c.qt;
+        const Geometria g = geometria_harku(a4, kDpi, z);
+        Geometria ocakavana{kDpi, kDpi, a4, QPoint(0, 0), a4};
+        switch (c.zdroj) {
+        case Zdroj::Ppd: ocakavana = geometria_z_plochy(a4, kDpi, z.ppd.value()); break;
+        case Zdroj::Okraje: ocakavana = geometria_z_plochy(a4, kDpi, z.okraje.value()); break;
+        case Zdroj::Qt: ocakavana = Geometria{kDpi, kDpi, a4, c.qt->topLeft(), c.qt->size()}; break;
+        case Zdroj::Harok: break;
+        }
+        EXPECT_EQ(g, ocakavana) << c.meno << ": " << g.posun.x() << "," << g.posun.y() << " " << g.tlacitelne.width()
+                                << "x" << g.tlacitelne.height();
+        for (const auto& [typ_c, tlacivo] : formy) {
+            const QString typ = QString::fromLatin1(typ_c);
+            const std::string meno = std::string(c.meno) + " " + typ_c + " " + std::to_string(tlacivo);
+            Tlac h(typ, tlacivo);
+            pouzi_tlaciaren(h.ctx(), h.tlaciaren = std::make_shared<FakeTlaciaren>(QStringLiteral("Laser"), QStringList{}, g));
+            if (typ == QLatin1String("ZQ1")) h.vykaz(2);
+            h.aktivuj();
+            tlac_aktualnu_stranu(h.ctx(), h.n);
+            ASSERT_EQ(h.ulohy().size(), 1u) << meno;
+            ASSERT_EQ(h.tlaciaren->kresby().size(), 1u) << meno;
+            // The page's drawing, placed, from the sheet's corner.
+            const Geometria strana = tlacivo == 5 ? otocena_na_sirku(g) : g;
+            const QRect kresba = h.tlaciaren->kresby().back();
+            ASSERT_GT(kresba.width(), 1000) << meno;
+            const QRectF na_harku = h.tlaciaren->umiestnenia().back().transformacia().mapRect(QRectF(kresba)).translated(
+                strana.posun);
+            EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(strana.papier)).contains(na_harku))
+                << meno << ": " << na_harku.x() << "," << na_harku.y() << " " << na_harku.width() << "x"
+                << na_harku.height();
         }
     }
 }

@@ -89,18 +89,14 @@ std::optional<VlastnostiTlaciarne> QtTlacovySystem::vlastnosti(const QString& tl
     const QPageLayout rozlozenie = vzor.pageLayout();
     const int dpi = vzor.resolution();
     const QRect cela = rozlozenie.fullRectPixels(dpi);
-    const QRect tlacitelna = rozlozenie.paintRectPixels(dpi);
     VlastnostiTlaciarne v;
     // Qt tells the printable area by margins in whole points; the printer's
-    // own description holds it to a hundredth of a point or millimetre.
-    if (const auto plocha = plocha_popisu(tlaciaren, na_vysku)) {
-        v.geometria = geometria_z_plochy(cela.size(), dpi, *plocha);
-    } else {
-        v.geometria.dpi_x = v.geometria.dpi_y = dpi;
-        v.geometria.papier = cela.size();
-        v.geometria.posun = tlacitelna.topLeft() - cela.topLeft();
-        v.geometria.tlacitelne = tlacitelna.size();
-    }
+    // own description holds it to a hundredth of a point or millimetre, and
+    // comes first. Qt's margins of a PPD without a usable area for the paper
+    // leave no area, or one off the sheet, which is passed over too.
+    ZdrojePlochy plochy = zdroje_plochy(tlaciaren, na_vysku);
+    plochy.tlacitelna = rozlozenie.paintRectPixels(dpi).translated(-cela.topLeft());
+    v.geometria = geometria_harku(cela.size(), dpi, plochy);
     const QStringList zdroje = zdroje_papiera(tlaciaren);
     for (const Zasobnik& b : kZasobniky)
         if (zdroje.contains(QLatin1String(b.zdroj))) v.zasobniky.push_back(b.kod);
@@ -140,7 +136,8 @@ QStringList QtTlacovySystem::zdroje_papiera(const QString& tlaciaren) {
     return zdroje;
 }
 
-std::optional<PlochaPopisu> QtTlacovySystem::plocha_popisu(const QString& tlaciaren, const NastavenieTlace& n) {
+ZdrojePlochy QtTlacovySystem::zdroje_plochy(const QString& tlaciaren, const NastavenieTlace& n) {
+    ZdrojePlochy z;
     // The PPD: the print system hands over a file of it, which is the
     // caller's to remove.
     if (const auto ppd = reinterpret_cast<const char* (*)(void*, const char*)>(funkcia("cupsGetPPD2"))) {
@@ -150,23 +147,22 @@ std::optional<PlochaPopisu> QtTlacovySystem::plocha_popisu(const QString& tlacia
             const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
             f.close();
             QFile::remove(subor);
-            if (const auto p = plocha_z_ppd(text, meno_papiera(n), rozmer_papiera(n.papier))) return p;
+            z.ppd = plocha_z_ppd(text, meno_papiera(n), rozmer_papiera(n.papier));
         }
     }
-    // A queue without a PPD: the media margins of the paper, in hundredths
-    // of a millimetre.
+    // The media margins of the paper, in hundredths of a millimetre: a
+    // queue's without a PPD, or where its PPD gives no usable area.
     const auto media = reinterpret_cast<int (*)(void*, void*, void*, int, int, unsigned, CupsRozmer*)>(
         funkcia("cupsGetDestMediaBySize"));
-    if (!media) return std::nullopt;
-    std::optional<PlochaPopisu> plocha;
+    if (!media) return z;
     s_informaciou(tlaciaren, [&](void* ciel, void* i) {
         const QSizeF mm = rozmer_papiera(n.papier);
         CupsRozmer r{};
         if (media(nullptr, ciel, i, static_cast<int>(std::lround(mm.width() * 100)),
                   static_cast<int>(std::lround(mm.height() * 100)), 0, &r))
-            plocha = plocha_z_okrajov(r.width, r.length, r.left, r.bottom, r.right, r.top);
+            z.okraje = plocha_z_okrajov(r.width, r.length, r.left, r.bottom, r.right, r.top);
     });
-    return plocha;
+    return z;
 }
 
 int QtTlacovySystem::odovzdaj(const QString& tlaciaren, const QString& subor, const QString& nazov,

@@ -24,9 +24,9 @@ private:
     // The printer's paper sources as the print system names them.
     QStringList zdroje_papiera(const QString& tlaciaren);
     // The printable area of the job's paper as the printer's own description
-    // gives it: its PPD's, else the print system's media margins; nothing
-    // where neither is to be had.
-    std::optional<PlochaPopisu> plocha_popisu(const QString& tlaciaren, const NastavenieTlace& n);
+    // gives it: its PPD's and the print system's media margins, each nothing
+    // where it is not to be had (Qt's own margins are the caller's).
+    ZdrojePlochy zdroje_plochy(const QString& tlaciaren, const NastavenieTlace& n);
     // A function of the CUPS library, loaded at the first need; null
     // without the library.
     void* funkcia(const char* meno);

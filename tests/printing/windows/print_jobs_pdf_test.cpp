@@ -219,14 +219,16 @@ TEST(PrintJobs, ClosingThePdfFileDialogCancelsTheJobQuietly) {
     }
 }
 
-// Page 1 of a statement on the default printer of a scripted print system,
-// set up by `nastav` before the preview shows (which asks for the printer's
-// page once).
+// Page 1 of a statement (or the print kind `typ`, blank form `tlacivo`) on
+// the default printer of a scripted print system, set up by `nastav` before
+// the preview shows (which asks for the printer's page once).
 struct NaSysteme {
-    explicit NaSysteme(const std::function<void(SkriptovanySystem&)>& nastav = {}) {
+    explicit NaSysteme(const std::function<void(SkriptovanySystem&)>& nastav = {}, const char* typ = "ZQ1",
+                       int16_t tlacivo = 0) {
         if (nastav) nastav(*system);
         dve_strany(t.ctx(), mriezka);
-        t.ctx().program.nahlad_typ = QStringLiteral("ZQ1");
+        t.ctx().program.nahlad_typ = QString::fromLatin1(typ);
+        t.ctx().program.tlacivo_typ = tlacivo;
         t.ctx().tlac.tlaciarne =
             std::make_shared<SystemovyZoznamTlaciarni>(system, std::make_shared<PdfTlaciaren>(), t.dialogy);
         n.podklady.zober(t.ctx().program.zdroje_tlace);
@@ -295,6 +297,47 @@ TEST(PrintSystem, OnlyAJobTheSystemTakesPassesAsPrinted) {
         }
         // The preview stays on its page.
         EXPECT_EQ(h.n.stav.aktualna_strana, 1);
+    }
+}
+
+TEST(PrintSystem, APrinterWithoutAnAreaOnItsSheetHandsNothingOver) {
+    // The system tells an A4 sheet at 1200 dpi whose printable area has no
+    // size, a negative one (Qt's of a PPD with its corners swapped), lies a
+    // whole sheet down, or reaches past the sheet's edge: the pages would
+    // come out blank or cut. A statement on form C and the GP blank (by its
+    // own route) are refused with the message naming the printer, and
+    // nothing goes to the print system.
+    struct Pripad {
+        const char* meno;
+        QPoint posun;
+        QSize tlacitelne;
+    };
+    const Pripad pripady[] = {
+        {"no size", {233, 467}, {0, 12616}},
+        {"a negative size", {9217, 13083}, {-8983, -12617}},
+        {"a sheet down", {0, 14033}, {9917, 14033}},
+        {"past the right edge", {233, 467}, {9917, 12616}},
+    };
+    const std::pair<const char*, int16_t> formy[] = {{"ZQ1", 0}, {"tlacivo", 1}};
+    const QString sprava =
+        QStringLiteral("Tlačiareň Laser neudáva použiteľnú tlačiteľnú plochu papiera, dokument nebol vytlačený !");
+    for (const Pripad& c : pripady) {
+        for (const auto& [typ, tlacivo] : formy) {
+            SCOPED_TRACE(testing::Message() << c.meno << " " << typ << " " << tlacivo);
+            NaSysteme h(
+                [&](SkriptovanySystem& s) {
+                    s.geometria = geometria_papiera({210, 297}, 1200, 0, false);
+                    s.geometria.posun = c.posun;
+                    s.geometria.tlacitelne = c.tlacitelne;
+                },
+                typ, tlacivo);
+            h.tlac();
+            EXPECT_EQ(h.t.spravy.texty(), QStringList{sprava});
+            ASSERT_FALSE(h.t.spravy.spravy().empty());
+            EXPECT_EQ(h.t.spravy.spravy().back().titulok, QStringLiteral("Chyba"));
+            EXPECT_EQ(h.t.spravy.spravy().back().ikona, Ikona::Kriticka);
+            EXPECT_TRUE(h.system->odovzdane().empty());
+        }
     }
 }
 
