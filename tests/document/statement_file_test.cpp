@@ -798,8 +798,9 @@ QString cas_textom(const QDateTime& cas, bool presne) {
 }
 
 // The question about a copy of a file whose content changed after it
-// (`zmeneny`), or that cannot be judged.
-QString otazka_zmeneneho(const QString& cesta, const QString& kopia, bool zmeneny) {
+// (`zmeneny`), or that cannot be judged (a copy without a record unless
+// `so_zaznamom`).
+QString otazka_zmeneneho(const QString& cesta, const QString& kopia, bool zmeneny, bool so_zaznamom = false) {
     const QDateTime k = QFileInfo(kopia).lastModified();
     const QDateTime f = QFileInfo(cesta).lastModified();
     const bool presne = cas_textom(k, false) == cas_textom(f, false);
@@ -809,7 +810,7 @@ QString otazka_zmeneneho(const QString& cesta, const QString& kopia, bool zmenen
                           cas_textom(f, presne) + QStringLiteral("), súbor môže byť novší ako kópia.")
                     : QStringLiteral("Či bol súbor potom zmenený, sa nedá zistiť (súbor bol naposledy zapísaný ") +
                           cas_textom(f, presne) + QStringLiteral(").")) +
-           QStringLiteral(" Nahradiť súbor touto kópiou ?") + nie_ponecha(kopia, !zmeneny);
+           QStringLiteral(" Nahradiť súbor touto kópiou ?") + nie_ponecha(kopia, !zmeneny && !so_zaznamom);
 }
 
 }  // namespace
@@ -1149,5 +1150,61 @@ TEST(StatementFileOpen, ADamagedFileKeptByNoThatCannotBeReadSaysWhereItsCopyStay
                                    kopia + QStringLiteral(" ; pri najbližšom otvorení súboru bude znova ponúknutá.")}));
         EXPECT_EQ(obsah(s.cesta), poskodeny);
         EXPECT_TRUE(QFileInfo::exists(kopia));
+    }
+}
+
+// A crash tore the piece after the one its record announced last, and the
+// former bytes of that piece were lost with the announcement: nothing
+// proves what the piece is, so the question says that whether the file
+// changed cannot be told, with No first; No keeps the file and the copy
+// (asked again at the next opening), and Yes still puts the copy back.
+TEST(StatementFileOpen, AFileThatCannotBeProvenIsAskedAboutWithNoFirst) {
+    PrerusenyVykaz s({1500, 3, 3, 2}, 5);
+    const QString kopia = subory::uplna_kopia(s.cesta);
+    ASSERT_FALSE(kopia.isEmpty());
+    const QByteArray novy = obsah(kopia);
+    // The record announced the second piece; the crash kept the first
+    // announcement alone, lost the second piece's former bytes, and left
+    // half of that piece written.
+    QDir z(ProgramFolder::predvoleny_priecinok() + QStringLiteral("/UplneKopie"));
+    QString zaznam;
+    for (const QString& m : z.entryList(QDir::Files))
+        if (obsah(z.filePath(m)).contains(QFile::encodeName(kopia))) zaznam = z.filePath(m);
+    ASSERT_FALSE(zaznam.isEmpty());
+    {
+        QFile f(zaznam);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const qint64 rozpisany = 0;
+        const qint64 bez_slotu = 0;
+        f.seek(40);
+        f.write(reinterpret_cast<const char*>(&rozpisany), sizeof rozpisany);
+        f.seek(56);
+        f.write(reinterpret_cast<const char*>(&bez_slotu), sizeof bez_slotu);
+    }
+    {
+        QFile f(s.cesta);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(65536);
+        f.write(novy.mid(65536, 30000));
+    }
+    const QByteArray poskodeny = obsah(s.cesta);
+    for (const Odpoved odpoved : {Odpoved::No, Odpoved::Yes}) {
+        SCOPED_TRACE(static_cast<int>(odpoved));
+        const QString otazka = otazka_zmeneneho(s.druhe, kopia, false, true);
+        TestContext t;
+        t.spravy.odpovedz(odpoved);
+        Priebeh p;
+        otvor_vykaz(s.druhe, t.ctx(), p);
+        ASSERT_GE(t.spravy.spravy().size(), 1u);
+        EXPECT_EQ(t.spravy.spravy()[0].text, otazka);
+        EXPECT_EQ(t.spravy.spravy()[0].predvolene, 1);
+        if (odpoved == Odpoved::No) {
+            EXPECT_EQ(obsah(s.cesta), poskodeny);
+            EXPECT_EQ(obsah(kopia), novy);
+        } else {
+            EXPECT_EQ(t.ctx().vykaz.kn[1].kn_lv, QStringLiteral("987"));
+            for (const QString& meno : {s.cesta, s.druhe, s.tretie}) EXPECT_EQ(obsah(meno), novy);
+            EXPECT_FALSE(QFileInfo::exists(kopia));
+        }
     }
 }
