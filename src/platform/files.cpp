@@ -312,10 +312,10 @@ QString zaklad_ulozenia(const QString& ciel, bool v_programe) {
     const QByteArray meno = QFile::encodeName(z.fileName());
     long najviac = ::pathconf(QFile::encodeName(z.absolutePath()).constData(), _PC_NAME_MAX);
     if (najviac <= 0) najviac = NAME_MAX;
-    const qsizetype pripony = QFile::encodeName(kPriponaUkladania).size() + 7 + QFile::encodeName(kPriponaUplnej).size();
+    // ".tarvix-save", a dot and six letters or digits, ".uplna".
+    const qsizetype pripony = kPriponaUkladania.size() + 7 + kPriponaUplnej.size();
     if (meno.size() + pripony <= najviac) return zaklad;
-    const QByteArray znamka =
-        '~' + QCryptographicHash::hash(meno, QCryptographicHash::Sha1).toHex().left(8);
+    const QByteArray znamka = '~' + QCryptographicHash::hash(meno, QCryptographicHash::Sha1).toHex().left(8);
     qsizetype dlzka = std::max<qsizetype>(0, static_cast<qsizetype>(najviac) - pripony - znamka.size());
     // Cut between two characters (the bytes that continue a character in
     // UTF-8 are 10xxxxxx).
