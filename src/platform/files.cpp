@@ -445,15 +445,24 @@ int synchronizuj_priecinok(const QString& priecinok) {
     return chyba;
 }
 
+// A step of a save whose call gives an error number (0 when it went
+// through): that number, or the one a test makes the step fail with.
+template <class F>
+int volaj_chybou(KrokUlozenia krok, const QString& ciel, F volanie) {
+    return volaj(krok, ciel, [&] {
+               errno = volanie();
+               return errno == 0 ? 0 : -1;
+           }) == 0
+               ? 0
+               : errno;
+}
+
 // A folder's entries synced as a step of the save of `ciel` that makes its
 // complete copy findable; a failure fails the save.
 void synchronizuj(const QString& ciel, const QString& priecinok) {
-    if (volaj(KrokUlozenia::SynchronizaciaZaznamu, ciel, [&] {
-            const int e = synchronizuj_priecinok(priecinok);
-            errno = e;
-            return e == 0 ? 0 : -1;
-        }) != 0)
-        zlyhanie(errno);
+    if (const int chyba = volaj_chybou(KrokUlozenia::SynchronizaciaZaznamu, ciel,
+                                       [&] { return synchronizuj_priecinok(priecinok); }))
+        zlyhanie(chyba);
 }
 
 // ---- The record of a write in place -----------------------------------------
@@ -516,7 +525,8 @@ public:
     // folder. A failure at any step (61 for a full disk) leaves no record,
     // and the file is not touched.
     static std::unique_ptr<ZaznamKopie> zaloz(int subor, const struct stat& st, const QString& cesta,
-                                              const QByteArray& ciel, const QByteArray& kopia, qint64 nova_dlzka) {
+                                              const QByteArray& kopia, qint64 nova_dlzka) {
+        const QByteArray ciel = QFile::encodeName(QFileInfo(cesta).absoluteFilePath());
         QDir().mkpath(priecinok_zaznamov());
         std::unique_ptr<ZaznamKopie> z(new ZaznamKopie);
         const QString zaklad = QDir(priecinok_zaznamov())
@@ -567,12 +577,9 @@ public:
         // still takes every announcement.
         telo.append(QByteArray(2 * std::min<qint64>(kKusNaMieste, st.st_size), '\0'));
         const auto zapis = [&](const char* b, qint64 n, qint64 od) {
-            const int chyba = volaj(KrokUlozenia::ZapisZaznamu, cesta, [&] {
-                const int e = zapis_od(z->fd_, b, n, od);
-                errno = e;
-                return e == 0 ? 0 : -1;
-            });
-            if (chyba != 0) zlyhanie(errno);
+            if (const int chyba =
+                    volaj_chybou(KrokUlozenia::ZapisZaznamu, cesta, [&] { return zapis_od(z->fd_, b, n, od); }))
+                zlyhanie(chyba);
         };
         zapis(reinterpret_cast<const char*>(&h), sizeof h, 0);
         zapis(telo.constData(), telo.size(), sizeof h);
@@ -833,11 +840,12 @@ bool pise_sa_na_mieste(const QString& ciel, const struct stat& st) {
 }
 
 // Writes the complete copy at `kopia` (open as `zdroj`) over the file open
-// as `cf` (locked, `st`) as a write in place does: the copy is first named
-// as a complete copy (".uplna"), then a record of its own, naming it, is
-// synced into the program's folder (records that named the copy before give
-// way to it, `predtym_zaznamenana`), and only then the file is written
-// over, each piece announced.
+// as `cf` (locked, `st`) as a write in place does: a record of its own,
+// naming the copy by its complete name (".uplna"), is synced into the
+// program's folder, the copy takes that name, its folder is synced
+// (records that named the copy before give way to it,
+// `predtym_zaznamenana`), and only then the file is written over, each
+// piece announced.
 // `zaznam` receives the record (null where the program's folder takes
 // none); the caller keeps or drops it, and the copy, on a failure (`zacaty`
 // set once a byte may have reached the file) and removes both once done.
@@ -938,21 +946,25 @@ void odstran_kopie(const Totoznost& kto) {
 void prepis_z_kopie(int cf, const struct stat& st, const QString& ciel, int zdroj, QByteArray& kopia,
                     std::unique_ptr<ZaznamKopie>& zaznam, bool& zacaty, bool predtym_zaznamenana) {
     // Every step that makes the copy findable goes through before the
-    // file's first byte, or the write fails with the file untouched.
-    if (!kopia.endsWith(QFile::encodeName(kPriponaUplnej))) {
-        const QByteArray uplna = kopia + QFile::encodeName(kPriponaUplnej);
+    // file's first byte, or the write fails with the file untouched. The
+    // record comes first, naming the copy by its complete name: a copy
+    // that has that name always has its record (a record whose copy never
+    // took the name is of no use and goes at the next look).
+    const QByteArray uplna = kopia.endsWith(QFile::encodeName(kPriponaUplnej))
+                                 ? kopia
+                                 : kopia + QFile::encodeName(kPriponaUplnej);
+    const QFileInfo info(QFile::decodeName(uplna));
+    const QByteArray plna = QFile::encodeName(info.absoluteFilePath());
+    struct stat sk {};
+    if (::fstat(zdroj, &sk) != 0) zlyhanie(errno);
+    zaznam = ZaznamKopie::zaloz(cf, st, ciel, plna, sk.st_size);
+    if (uplna != kopia) {
         if (volaj(KrokUlozenia::PomenovanieKopie, ciel,
                   [&] { return ::rename(kopia.constData(), uplna.constData()); }) != 0)
             zlyhanie(errno);
         kopia = uplna;
     }
-    const QFileInfo info(QFile::decodeName(kopia));
     synchronizuj(ciel, info.absolutePath());
-    const QByteArray plna = QFile::encodeName(info.absoluteFilePath());
-    struct stat sk {};
-    if (::fstat(zdroj, &sk) != 0) zlyhanie(errno);
-    zaznam = ZaznamKopie::zaloz(cf, st, ciel, QFile::encodeName(QFileInfo(ciel).absoluteFilePath()), plna,
-                                sk.st_size);
     // A copy put back had records of its own: this one takes their place.
     if (predtym_zaznamenana) {
         pre_zaznamy([&](CitanyZaznam& z) {
@@ -1083,11 +1095,10 @@ public:
                   [&] { return ::rename(cesta_.constData(), ciel.constData()); }) != 0)
             zlyhanie(errno);
         hotovy_ = true;
-        // The file is in place: a folder that cannot be synced fails nothing.
-        volaj(KrokUlozenia::SynchronizaciaPriecinka, ciel_, [&] {
-            errno = synchronizuj_priecinok(QFileInfo(ciel_).absolutePath());
-            return errno == 0 ? 0 : -1;
-        });
+        // The file is in place: a folder that cannot be synced fails
+        // nothing, but leaves the new name not known to be on the disk.
+        na_disku_ = volaj_chybou(KrokUlozenia::SynchronizaciaPriecinka, ciel_,
+                                 [&] { return synchronizuj_priecinok(QFileInfo(ciel_).absolutePath()); }) == 0;
         ::close(fd_);
         fd_ = -1;
     }
@@ -1100,9 +1111,7 @@ public:
     void zaznamenaj_kopiu(const QByteArray& kopia) {
         struct stat st {};
         if (::fstat(fd_, &st) != 0) zlyhanie(errno);
-        const std::unique_ptr<ZaznamKopie> z =
-            ZaznamKopie::zaloz(fd_, st, ciel_, QFile::encodeName(QFileInfo(ciel_).absoluteFilePath()), kopia,
-                               st.st_size);
+        const std::unique_ptr<ZaznamKopie> z = ZaznamKopie::zaloz(fd_, st, ciel_, kopia, st.st_size);
         z->ponechaj();
     }
 
@@ -1126,11 +1135,8 @@ public:
             synchronizuj_priecinok(QFileInfo(ciel_).absolutePath());
             return std::nullopt;
         }
-        // The former file keeps its second name, named as a complete copy,
-        // which no save takes for its leftover.
-        const QByteArray uplna = zaloha_ + QFile::encodeName(kPriponaUplnej);
-        if (::rename(zaloha_.constData(), uplna.constData()) == 0) zaloha_ = uplna;
-        ponechaj_zalohu_ = true;
+        // The former file keeps its second name.
+        ponechaj_zalohu();
         return ZvysokZapisu{ciel_, false, {}, absolutna(zaloha_)};
     }
 
@@ -1139,6 +1145,10 @@ public:
     void po_ulozeni() const {
         if (stary_) odstran_kopie(kto_);
     }
+
+    // Whether the target is on the disk with its new content (its write in
+    // place synced, or its folder synced after the renaming).
+    bool na_disku() const { return na_disku_; }
 
     QString kopia() const { return absolutna(cesta_); }
 
@@ -1165,24 +1175,32 @@ private:
                 if (zacaty) zaznam->ponechaj();
             }
         }
-        // Not put back: every copy stays.
-        if (!hotovy_) ponechaj_ = true;
-        ponechaj_zalohu_ = !zaloha_.isEmpty();
-        ZvysokZapisu z{ciel_, true, hotovy_ ? QString() : kopia(), zaloha_.isEmpty() ? QString() : absolutna(zaloha_)};
         // What the file holds now, read under its lock: a set knows both
-        // contents and names a whole file whole.
-        if (zaloha_fd_ >= 0) {
-            if (rovnaky_obsah(cf_, zaloha_fd_)) {
-                // Its former content after all (a put-back written whole
-                // whose sync failed): put back. The former content's copy
-                // stays with the put-back's record.
-                ponechaj_ = false;
-                ponechaj_zalohu_ = zacaty;
-                return std::nullopt;
-            }
-            if (!zacaty && (hotovy_ || rovnaky_obsah(cf_, fd_))) z.neuplny = false;
+        // contents. Its former content after all (a put-back written whole
+        // whose sync failed, or a write that changed nothing): put back. The
+        // new content's copy goes (the set failed and says so); the former
+        // content's stays with the put-back's record, or while the file
+        // cannot be synced.
+        if (zaloha_fd_ >= 0 && rovnaky_obsah(cf_, zaloha_fd_)) {
+            ponechaj_ = false;
+            if (zacaty || ::fsync(cf_) != 0) ponechaj_zalohu();
+            return std::nullopt;
         }
+        // Not put back: every copy stays, and a whole file is named whole.
+        if (!hotovy_) ponechaj_ = true;
+        if (!zaloha_.isEmpty()) ponechaj_zalohu();
+        ZvysokZapisu z{ciel_, true, hotovy_ ? QString() : kopia(), zaloha_.isEmpty() ? QString() : absolutna(zaloha_)};
+        if (zaloha_fd_ >= 0 && !zacaty && (hotovy_ || rovnaky_obsah(cf_, fd_))) z.neuplny = false;
         return z;
+    }
+
+    // The former content's copy stays, named as a complete copy (where it
+    // is not yet), which no save takes for its leftover.
+    void ponechaj_zalohu() {
+        ponechaj_zalohu_ = true;
+        if (zaloha_.endsWith(QFile::encodeName(kPriponaUplnej))) return;
+        const QByteArray uplna = zaloha_ + QFile::encodeName(kPriponaUplnej);
+        if (::rename(zaloha_.constData(), uplna.constData()) == 0) zaloha_ = uplna;
     }
 
     // A new temporary file of `zaklad`, open for writing and locked.
@@ -1257,8 +1275,12 @@ private:
             ponechaj_ = true;
             throw NeuplnyZapis(e.cislo(), ciel_, kopia());
         }
-        volaj(KrokUlozenia::OdstranenieKopie, ciel_, [this] { return ::unlink(cesta_.constData()); });
+        // A copy that cannot be removed keeps its record: the next complete
+        // save of the file, or an opening, removes it.
+        if (volaj(KrokUlozenia::OdstranenieKopie, ciel_, [this] { return ::unlink(cesta_.constData()); }) != 0)
+            zaznam_->ponechaj();
         hotovy_ = true;
+        na_disku_ = true;
         zaznam_.reset();
         ::close(fd_);
         fd_ = -1;
@@ -1279,6 +1301,7 @@ private:
     bool ponechaj_ = false;
     bool ponechaj_zalohu_ = false;
     bool zacaty_ = false;
+    bool na_disku_ = false;
 };
 
 PresmerovanieZapisu::PresmerovanieZapisu(int fd) : predtym_(t_presmerovanie) { t_presmerovanie = fd; }
@@ -1406,11 +1429,19 @@ std::optional<UplnaKopia> najdi_uplnu_kopiu(const QString& cesta) {
     struct stat st {};
     const Deskriptor subor(otvor_na_posudenie(ciel, st));
     if (subor.fd < 0) return std::nullopt;
+    // A copy the file holds goes at once (zahod_kopiu): only once the file
+    // and its folder are on the disk; otherwise it is not handed out, and
+    // stays for a later look.
+    std::optional<bool> na_disku;
+    const auto drzana = [&] {
+        if (!na_disku)
+            na_disku = ::fsync(subor.fd) == 0 && synchronizuj_priecinok(QFileInfo(ciel).absolutePath()) == 0;
+        return *na_disku;
+    };
     std::optional<UplnaKopia> najlepsia;
     for (UplnaKopia& k : posud_kopie(subor.fd, st, ciel))
-        if (!najlepsia || lepsia(k, *najlepsia)) najlepsia = std::move(k);
-    // The file holds the copy: on the disk too before the copy goes.
-    if (najlepsia && najlepsia->stav == StavKopie::Dokoncene) ::fsync(subor.fd);
+        if ((!najlepsia || lepsia(k, *najlepsia)) && (k.stav != StavKopie::Dokoncene || drzana()))
+            najlepsia = std::move(k);
     return najlepsia;
 }
 
@@ -1470,6 +1501,7 @@ VysledokObnovy obnov_z_kopie(const QString& cesta, const QString& kopia, std::op
         }
         const bool odstranena =
             volaj(KrokUlozenia::OdstranenieKopie, ciel, [&] { return ::unlink(k.constData()); }) == 0;
+        if (!odstranena) zaznam->ponechaj();
         zaznam.reset();
         // Older copies of the file are of no more use either.
         odstran_kopie(totoznost(cf.fd, st));
@@ -1493,6 +1525,9 @@ VysledokObnovy obnov_z_kopie(const QString& cesta, const QString& kopia, std::op
         m.premenuj();
         // The save leaves the copy, which this restore holds, to go after it.
         m.po_ulozeni();
+        // A file whose new name is not known to be on the disk keeps its
+        // copy, which the next opening finds as one the file holds.
+        if (!m.na_disku()) return VysledokObnovy::KopiaZostala;
     }
     const bool odstranena = volaj(KrokUlozenia::OdstranenieKopie, ciel, [&] { return ::unlink(k.constData()); }) == 0;
     // The records of the copy go after it: one whose copy is gone is of no

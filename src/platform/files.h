@@ -236,9 +236,10 @@ enum class KrokUlozenia {
     OdstranenieKopie, // the temporary file of a write in place is removed
     PomenovanieKopie, // that temporary file takes the name of a complete copy
     ZapisZaznamu,     // the record of a write in place is created and written
-    SynchronizaciaZaznamu,  // before the target's first byte: the copy's folder,
-                            // the record, its folder and the program's folder
-                            // are synced (a step each, in that order)
+    SynchronizaciaZaznamu,  // before the target's first byte: the record, its
+                            // folder and the program's folder are synced, and,
+                            // once the copy has its complete name, the copy's
+                            // folder (a step each, in that order)
     SynchronizaciaPriecinka,  // the target's folder is synced after the renaming
 };
 // While an object of this class lives, the saves on this thread call the

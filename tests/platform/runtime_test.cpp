@@ -808,6 +808,8 @@ TEST(Files, AStatementWithTwoNamesKeepsThemThroughASaveAndAKilledSave) {
     using K = subory::KrokUlozenia;
     const std::pair<K, int> kroky[] = {
         {K::Vytvorenie, 1},    {K::Zapis, 1},         {K::Synchronizacia, 1},         {K::ZapisNaMieste, 1},
+        {K::ZapisZaznamu, 1},  {K::ZapisZaznamu, 3},  {K::SynchronizaciaZaznamu, 1},  {K::SynchronizaciaZaznamu, 3},
+        {K::PomenovanieKopie, 1}, {K::SynchronizaciaZaznamu, 4},
         {K::ZapisNaMieste, 3}, {K::ZapisNaMieste, 5}, {K::SynchronizaciaNaMieste, 1}, {K::OdstranenieKopie, 1},
     };
     for (const QByteArray& novy : {QByteArray(500000, 'n') + "\r\n", QByteArray("n\r\n")}) {
@@ -817,37 +819,41 @@ TEST(Files, AStatementWithTwoNamesKeepsThemThroughASaveAndAKilledSave) {
             z.zapis(riadky);
             z.dokonci();
         };
+        // Killed before each step, or the step failing (a full disk).
         for (const auto& [krok, kolky] : kroky) {
-            SCOPED_TRACE(std::to_string(novy.size()) + " " + std::to_string(static_cast<int>(krok)) + " " +
-                         std::to_string(kolky));
-            dve_mena();
-            const pid_t pid = ::fork();
-            if (pid == 0) {
-                int volani = 0;
-                subory::SkuskaKrokov skuska([&, krok = krok, kolky = kolky](K k, const QString&) {
-                    if (k == krok && ++volani == kolky) ::_exit(0);
-                    return 0;
-                });
-                try {
-                    uloz();
-                } catch (...) {
+            for (const int chyba : {0, ENOSPC}) {
+                SCOPED_TRACE(std::to_string(novy.size()) + " " + std::to_string(static_cast<int>(krok)) + " " +
+                             std::to_string(kolky) + " " + std::to_string(chyba));
+                dve_mena();
+                const pid_t pid = ::fork();
+                if (pid == 0) {
+                    int volani = 0;
+                    subory::SkuskaKrokov skuska([&, krok = krok, kolky = kolky](K k, const QString&) {
+                        if (k != krok || ++volani != kolky) return 0;
+                        if (chyba == 0) ::_exit(0);
+                        return chyba;
+                    });
+                    try {
+                        uloz();
+                    } catch (...) {
+                    }
+                    ::_exit(chyba == 0 ? 1 : 0);
                 }
-                ::_exit(1);
+                int status = 0;
+                ::waitpid(pid, &status, 0);
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                ASSERT_EQ(stav(p).st_ino, stav(druhe).st_ino);
+                const QByteArray teraz = bajty(p);
+                if (teraz != stary && teraz != novy) {
+                    // Broken off in place: the complete new content is beside it.
+                    EXPECT_EQ(bajty(subory::uplna_kopia(p)), novy);
+                    EXPECT_EQ(krok, K::ZapisNaMieste);
+                }
+                cely_alebo_kopia({p, druhe, tretie}, {stary, novy}, novy);
+                uloz();
+                EXPECT_EQ(bajty(druhe), novy);
+                EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("druhe.ZQ"), QStringLiteral("s.ZQ")}));
             }
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-            ASSERT_EQ(stav(p).st_ino, stav(druhe).st_ino);
-            const QByteArray teraz = bajty(p);
-            if (teraz != stary && teraz != novy) {
-                // Broken off in place: the complete new content is beside it.
-                EXPECT_EQ(bajty(subory::uplna_kopia(p)), novy);
-                EXPECT_EQ(krok, K::ZapisNaMieste);
-            }
-            cely_alebo_kopia({p, druhe, tretie}, {stary, novy}, novy);
-            uloz();
-            EXPECT_EQ(bajty(druhe), novy);
-            EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("druhe.ZQ"), QStringLiteral("s.ZQ")}));
         }
     }
 }
@@ -1923,11 +1929,11 @@ TEST(Files, ASaveInPlaceWhoseCopyCannotBeMadeFindableFailsWithTheFileUntouched) 
 }
 
 // The record of a save in place and the copy's name are on the disk before
-// the file's first byte: the copy's folder, the record, its folder and the
-// program's folder are synced, in that order, after the file is opened and
-// locked and before the first piece is written; at each of those steps the
-// file is still as it was, and by the first piece the copy has its
-// complete name and the record is there.
+// the file's first byte: the record, its folder and the program's folder
+// are synced, then the copy takes its complete name and its folder is
+// synced, after the file is opened and locked and before the first piece
+// is written; at each of those steps the file is still as it was, and by
+// the first piece the copy has its complete name and the record is there.
 TEST(Files, TheCopyOfASaveInPlaceIsFindableOnTheDiskBeforeItsFirstByte) {
     QTemporaryDir d;
     const QString p = d.filePath(QStringLiteral("s.ZQ"));
@@ -1957,8 +1963,8 @@ TEST(Files, TheCopyOfASaveInPlaceIsFindableOnTheDiskBeforeItsFirstByte) {
     subory::zapis_subory({{p, kNovy}});
     EXPECT_EQ(bajty(p), kNovy);
     ASSERT_GE(poradie.size(), 7);
-    EXPECT_EQ(poradie.mid(0, 7), (QStringList{QStringLiteral("zapis"), QStringLiteral("meno"), QStringLiteral("sync"),
-                                              QStringLiteral("sync"), QStringLiteral("sync"), QStringLiteral("sync"),
+    EXPECT_EQ(poradie.mid(0, 7), (QStringList{QStringLiteral("zapis"), QStringLiteral("sync"), QStringLiteral("sync"),
+                                              QStringLiteral("sync"), QStringLiteral("meno"), QStringLiteral("sync"),
                                               QStringLiteral("zapis")}));
     EXPECT_EQ(poradie.count(QStringLiteral("sync")), 4);
 }
@@ -2036,12 +2042,15 @@ TEST(Files, ASetThatCannotPutAFileBackNamesEachFileNotAsItWasAndKeepsItsContents
 }
 
 // A restore by renaming killed after the renaming, or before its copy is
-// removed: the file holds the copy's content, and the next look finds the
-// copy as one the file holds, whose removal leaves neither the copy nor a
-// record behind.
+// removed, or whose folder cannot be synced after the renaming (the copy
+// stays, as the new name is not known to be on the disk): the file holds
+// the copy's content, and the next look finds the copy as one the file
+// holds, whose removal leaves neither the copy nor a record behind.
 TEST(Files, ARestoreByRenamingKilledAfterItsRenamingLeavesNothingBehind) {
-    for (const Krok krok : {Krok::SynchronizaciaPriecinka, Krok::OdstranenieKopie}) {
-        SCOPED_TRACE(static_cast<int>(krok));
+    const std::pair<Krok, int> pripady[] = {
+        {Krok::SynchronizaciaPriecinka, 0}, {Krok::OdstranenieKopie, 0}, {Krok::SynchronizaciaPriecinka, EIO}};
+    for (const auto& [krok, chyba] : pripady) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(krok)) + " " + std::to_string(chyba));
         const QStringList pred = zaznamy();
         PoskodenySubor s;
         ASSERT_EQ(s.stav_ulozenia, 0);
@@ -2049,7 +2058,13 @@ TEST(Files, ARestoreByRenamingKilledAfterItsRenamingLeavesNothingBehind) {
         QFile::remove(s.tretie);
         const QString kopia = subory::uplna_kopia(s.p);
         ASSERT_FALSE(kopia.isEmpty());
-        EXPECT_EQ(v_dietati(krok, 1, 0, [&] { subory::obnov_z_kopie(s.p, kopia); }), 0);
+        if (chyba == 0) {
+            EXPECT_EQ(v_dietati(krok, 1, 0, [&] { subory::obnov_z_kopie(s.p, kopia); }), 0);
+        } else {
+            subory::SkuskaKrokov skuska([&, krok = krok, chyba = chyba](Krok k, const QString&) { return k == krok ? chyba : 0; });
+            EXPECT_EQ(subory::obnov_z_kopie(s.p, kopia), subory::VysledokObnovy::KopiaZostala);
+            EXPECT_EQ(bajty(kopia), kNovy);
+        }
         EXPECT_EQ(bajty(s.p), kNovy);
         const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(s.p);
         ASSERT_TRUE(k.has_value());
