@@ -766,6 +766,19 @@ StavKopie ako_prerusene(const CitanyZaznam& z, int fd, const struct stat& st, in
     return StavKopie::Neoverene;
 }
 
+// Hands the bytes of the open file `fd` to f(bytes, length, offset) a piece
+// at a time, to its end; a failed read is a failed step.
+template <class F>
+void po_kusoch(int fd, F&& f) {
+    QByteArray kus(kKusNaMieste, Qt::Uninitialized);
+    for (qint64 od = 0;; od += kKusNaMieste) {
+        const qint64 n = citaj_od(fd, kus.data(), kKusNaMieste, od);
+        if (n < 0) zlyhanie(errno);
+        f(kus.constData(), n, od);
+        if (n < kKusNaMieste) return;
+    }
+}
+
 // Whether the two open files hold the same bytes.
 bool rovnaky_obsah(int a, int b) {
     QByteArray x(kKusNaMieste, Qt::Uninitialized);
@@ -1060,13 +1073,9 @@ public:
             QByteArray meno;
             zaloha_fd_ = novy_subor(zaklad_, meno);
             zaloha_ = meno;
-            QByteArray kus(kKusNaMieste, Qt::Uninitialized);
-            for (qint64 od = 0;; od += kKusNaMieste) {
-                const qint64 n = citaj_od(cf_, kus.data(), kKusNaMieste, od);
-                if (n < 0) zlyhanie(errno);
-                if (const int chyba = zapis_od(zaloha_fd_, kus.constData(), n, od)) zlyhanie(chyba);
-                if (n < kKusNaMieste) break;
-            }
+            po_kusoch(cf_, [this](const char* b, qint64 n, qint64 od) {
+                if (const int chyba = zapis_od(zaloha_fd_, b, n, od)) zlyhanie(chyba);
+            });
             if (::fsync(zaloha_fd_) != 0) zlyhanie(errno);
             return;
         }
@@ -1513,13 +1522,7 @@ VysledokObnovy obnov_z_kopie(const QString& cesta, const QString& kopia, std::op
     // found as one the file holds, and removed at the next opening.
     {
         Medzisubor m(ciel);
-        QByteArray kus(kKusNaMieste, Qt::Uninitialized);
-        for (qint64 od = 0;; od += kKusNaMieste) {
-            const qint64 n = citaj_od(kf.fd, kus.data(), kKusNaMieste, od);
-            if (n < 0) throw rt::RuntimeError(rt::kChybaCestaSubor);
-            m.zapis(kus.constData(), n);
-            if (n < kKusNaMieste) break;
-        }
+        po_kusoch(kf.fd, [&m](const char* b, qint64 n, qint64) { m.zapis(b, n); });
         m.uzavri();
         m.zaznamenaj_kopiu(k);
         m.premenuj();

@@ -151,10 +151,11 @@ ZdrojePlochy QtTlacovySystem::zdroje_plochy(const QString& tlaciaren, const Nast
         }
     }
     // The media margins of the paper, in hundredths of a millimetre: a
-    // queue's without a PPD, or where its PPD gives no usable area.
+    // queue's without a PPD, or where its PPD gives no usable area (asked
+    // only then: one more request to the print system).
     const auto media = reinterpret_cast<int (*)(void*, void*, void*, int, int, unsigned, CupsRozmer*)>(
         funkcia("cupsGetDestMediaBySize"));
-    if (!media) return z;
+    if (z.ppd || !media) return z;
     s_informaciou(tlaciaren, [&](void* ciel, void* i) {
         const QSizeF mm = rozmer_papiera(n.papier);
         CupsRozmer r{};
