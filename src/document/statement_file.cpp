@@ -45,13 +45,14 @@ QString cas_textom(const QDateTime& cas, bool presne = false) {
 }
 
 
-// What No to a question about a copy keeps, and until when: a copy with a
-// record goes with the next complete save of its file; one without stays
-// until it is put back (or removed by the user).
+// What No to a question about a copy keeps, and until when: a copy whose
+// record surely ties it to the file goes with the next complete save of
+// its file; any other stays until it is put back (or removed by the user).
 QString nie_ponecha(const subory::UplnaKopia& kopia) {
     return QStringLiteral("\r\n(Nie: súbor sa načíta, ako je, a kópia zostane uložená v súbore ") + kopia.cesta +
-           (kopia.stav == subory::StavKopie::Nezname ? QStringLiteral(" ; program ju sám neodstráni.)")
-                                                     : QStringLiteral(" , kým sa súbor znova celý neuloží.)"));
+           (kopia.stav == subory::StavKopie::Nezname || !kopia.odstrani_ulozenie
+                ? QStringLiteral(" ; program ju sám neodstráni.)")
+                : QStringLiteral(" , kým sa súbor znova celý neuloží.)"));
 }
 
 // The question about a copy, by what became of the file; No first for a
@@ -395,6 +396,10 @@ bool zapis(AppContext& ctx, const QString& cesta, Priebeh& priebeh, Hlasenie hla
     } catch (const subory::NeuplnyZapis& e) {
         // The number alone would hide that the file is damaged now.
         ctx.spravy().msgbox(subory::text_neuplneho_zapisu(e, true), Ikona::Kriticka, kTitulokSprava);
+        return false;
+    } catch (const subory::OdmietnutyZapis& e) {
+        // Nor would it tell why the save was refused.
+        ctx.spravy().msgbox(subory::text_odmietnuteho_zapisu(e), Ikona::Kriticka, kTitulokSprava);
         return false;
     } catch (const rt::RuntimeError& e) {
         hlas(ctx, e.cislo());

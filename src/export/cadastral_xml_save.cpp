@@ -69,6 +69,10 @@ UlozenieXml uloz_xml(const XmlDokument& dokument, PoliaXml& polia, const QString
         spravy.msgbox(subory::text_neuplneho_zapisu(e, false), Ikona::Kriticka, kTitulokSprava);
         u.vysledok = VysledokXml::Chyba;
         return u;
+    } catch (const subory::OdmietnutyZapis& e) {
+        spravy.msgbox(subory::text_odmietnuteho_zapisu(e), Ikona::Kriticka, kTitulokSprava);
+        u.vysledok = VysledokXml::Chyba;
+        return u;
     } catch (const rt::RuntimeError& e) {
         informacia(spravy, QStringLiteral("Pri ukladaní súboru vznikla chyba č.: ") + u' ' +
                                QString::number(e.cislo()) + QStringLiteral("  !"));

@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 #include <algorithm>
 #include <array>
@@ -253,7 +254,9 @@ const QString kPriponaUplnej = QStringLiteral(".uplna");
 // alone): ordinary
 // files of the user's own with a single name, never a link, a folder or a
 // device, and only while no save holds them locked (the lock is held
-// during the call), but for `drzana`, which the caller holds.
+// during the call), but for `drzana`, which the caller holds. A temporary
+// file its owner may not write is no leftover: a set that could not give
+// the former content it keeps a complete copy's name keeps it so.
 template <class F>
 void pre_zvysky(const QString& zaklad, bool uplne, F&& f, const struct stat* drzana = nullptr) {
     const QFileInfo info(zaklad + kPriponaUkladania);
@@ -270,6 +273,7 @@ void pre_zvysky(const QString& zaklad, bool uplne, F&& f, const struct stat* drz
         struct stat st {};
         if (::lstat(cesta.constData(), &st) != 0) continue;
         if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) continue;
+        if (!uplne && !(st.st_mode & S_IWUSR)) continue;
         const int fd = ::open(cesta.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat otvoreny {};
@@ -286,6 +290,32 @@ void pre_zvysky(const QString& zaklad, bool uplne, F&& f, const struct stat* drz
 // its content again (a complete save, or the copy put back).
 void odstran_zvysky(const QString& zaklad) {
     pre_zvysky(zaklad, false, [](const QByteArray& cesta, const struct stat&) { ::unlink(cesta.constData()); });
+}
+
+// How long a name the file system of the folder `priecinok` takes, and how
+// it counts it: FAT and exFAT take 255 characters (kept in UTF-16, while
+// the system tells the bytes that many characters may take in UTF-8),
+// every other file system the bytes it tells.
+struct DlzkaMena {
+    long najviac = NAME_MAX;
+    bool v_znakoch = false;
+    qsizetype dlzka(const QString& meno) const {
+        return v_znakoch ? meno.size() : QFile::encodeName(meno).size();
+    }
+};
+
+// The characters a test takes every disk's names for; 0: as the disk says.
+thread_local long t_znakov = 0;
+
+DlzkaMena dlzka_mena(const QString& priecinok) {
+    if (t_znakov > 0) return {t_znakov, true};
+    constexpr decltype(statfs::f_type) kFat = 0x4d44;
+    constexpr decltype(statfs::f_type) kExfat = 0x2011BAB0;
+    const QByteArray p = QFile::encodeName(priecinok);
+    struct statfs fs {};
+    if (::statfs(p.constData(), &fs) == 0 && (fs.f_type == kFat || fs.f_type == kExfat)) return {255, true};
+    const long najviac = ::pathconf(p.constData(), _PC_NAME_MAX);
+    return {najviac > 0 ? najviac : NAME_MAX, false};
 }
 
 // The path by whose name the temporary files and complete copies of a save
@@ -309,18 +339,28 @@ QString zaklad_ulozenia(const QString& ciel, bool v_programe) {
                      .filePath(info.fileName() + u'.' + QString::fromLatin1(znamka));
     }
     const QFileInfo z(zaklad);
-    const QByteArray meno = QFile::encodeName(z.fileName());
-    long najviac = ::pathconf(QFile::encodeName(z.absolutePath()).constData(), _PC_NAME_MAX);
-    if (najviac <= 0) najviac = NAME_MAX;
+    const QString meno = z.fileName();
+    const DlzkaMena miera = dlzka_mena(z.absolutePath());
     // ".tarvix-save", a dot and six letters or digits, ".uplna".
     const qsizetype pripony = kPriponaUkladania.size() + 7 + kPriponaUplnej.size();
-    if (meno.size() + pripony <= najviac) return zaklad;
-    const QByteArray znamka = '~' + QCryptographicHash::hash(meno, QCryptographicHash::Sha1).toHex().left(8);
-    qsizetype dlzka = std::max<qsizetype>(0, static_cast<qsizetype>(najviac) - pripony - znamka.size());
-    // Cut between two characters (the bytes that continue a character in
-    // UTF-8 are 10xxxxxx).
-    while (dlzka > 0 && (static_cast<unsigned char>(meno[dlzka]) & 0xC0) == 0x80) --dlzka;
-    return QDir(z.absolutePath()).filePath(QFile::decodeName(meno.left(dlzka) + znamka));
+    if (miera.dlzka(meno) + pripony <= miera.najviac) return zaklad;
+    const QByteArray bajty = QFile::encodeName(meno);
+    const QString znamka =
+        u'~' + QString::fromLatin1(QCryptographicHash::hash(bajty, QCryptographicHash::Sha1).toHex().left(8));
+    qsizetype dlzka = std::max<qsizetype>(0, static_cast<qsizetype>(miera.najviac) - pripony - znamka.size());
+    QString kratke;
+    if (miera.v_znakoch) {
+        // Cut between two characters (never between the halves of one
+        // beyond the first 65536).
+        if (dlzka > 0 && dlzka < meno.size() && meno[dlzka].isLowSurrogate()) --dlzka;
+        kratke = meno.left(dlzka);
+    } else {
+        // Cut between two characters (the bytes that continue a character
+        // in UTF-8 are 10xxxxxx).
+        while (dlzka > 0 && (static_cast<unsigned char>(bajty[dlzka]) & 0xC0) == 0x80) --dlzka;
+        kratke = QFile::decodeName(bajty.left(dlzka));
+    }
+    return QDir(z.absolutePath()).filePath(kratke + znamka);
 }
 
 // Where the bytes of a save go in place of its temporary file, for tests.
@@ -431,10 +471,14 @@ int zapis_od(int fd, const char* b, qint64 n, qint64 od) {
 }
 
 // A folder's entries on the disk; the error number of a failure, else 0
-// (a file system that cannot sync a folder has nothing to sync).
+// (a file system that cannot sync a folder has nothing to sync). A folder
+// that cannot be opened is not known to be on the disk: a failure too.
 int synchronizuj_priecinok(const QString& priecinok) {
-    const int dir = ::open(QFile::encodeName(priecinok).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return 0;
+    int dir = -1;
+    do
+        dir = ::open(QFile::encodeName(priecinok).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (dir < 0 && errno == EINTR);
+    if (dir < 0) return errno;
     int chyba = 0;
     while (::fsync(dir) != 0) {
         if (errno == EINTR) continue;
@@ -522,12 +566,52 @@ public:
     // former content still in it; `cesta`, its path as the save names it)
     // from the copy `kopia` of `nova_dlzka` bytes, with the space of both
     // its slots taken at once, synced with its folder and the program's
-    // folder. A failure at any step (61 for a full disk) leaves no record,
-    // and the file is not touched.
+    // folder. A failure at any step leaves no record, and the file is not
+    // touched; a full disk there is the program's folder full.
     static std::unique_ptr<ZaznamKopie> zaloz(int subor, const struct stat& st, const QString& cesta,
                                               const QByteArray& kopia, qint64 nova_dlzka) {
+        try {
+            return zaloz_v_priecinku(subor, st, cesta, kopia, nova_dlzka);
+        } catch (const OdmietnutyZapis&) {
+            throw;
+        } catch (const rt::RuntimeError& e) {
+            if (e.cislo() != rt::kChybaDiskPlny) throw;
+            throw OdmietnutyZapis(OdmietnutyZapis::Dovod::PlnyPriecinokProgramu, cesta,
+                                  ProgramFolder::predvoleny_priecinok());
+        }
+    }
+    ~ZaznamKopie() {
+        if (fd_ >= 0) ::close(fd_);
+        if (cesta_.isEmpty()) return;
+        ::unlink(cesta_.constData());
+        ::rmdir(QFile::encodeName(priecinok_zaznamov()).constData());
+    }
+    ZaznamKopie(const ZaznamKopie&) = delete;
+    ZaznamKopie& operator=(const ZaznamKopie&) = delete;
+
+    // Before piece `kus` is written over the file: its former bytes, then
+    // its number.
+    void pred_kusom(qint64 kus, const char* stare, qint64 dlzka) {
+        const int slot = static_cast<int>(kus % 2);
+        zapis_od(fd_, stare, dlzka, sloty_od_ + slot * kKusNaMieste);
+        h_.dlzka_slotu[slot] = dlzka;
+        h_.rozpisany = kus;
+        zapis_od(fd_, reinterpret_cast<const char*>(&h_), sizeof h_, 0);
+    }
+    // Kept for the next opening of the file.
+    void ponechaj() {
+        cesta_.clear();
+    }
+
+private:
+    ZaznamKopie() = default;
+    static std::unique_ptr<ZaznamKopie> zaloz_v_priecinku(int subor, const struct stat& st, const QString& cesta,
+                                                          const QByteArray& kopia, qint64 nova_dlzka) {
         const QByteArray ciel = QFile::encodeName(QFileInfo(cesta).absoluteFilePath());
-        QDir().mkpath(priecinok_zaznamov());
+        // A folder that cannot be made fails with the system's reason.
+        if (!QDir().mkpath(priecinok_zaznamov()) &&
+            ::mkdir(QFile::encodeName(priecinok_zaznamov()).constData(), 0777) != 0 && errno != EEXIST)
+            zlyhanie(errno);
         std::unique_ptr<ZaznamKopie> z(new ZaznamKopie);
         const QString zaklad = QDir(priecinok_zaznamov())
                                    .filePath(QString::number(static_cast<quint64>(st.st_dev), 16) + u'-' +
@@ -591,31 +675,6 @@ public:
         synchronizuj(cesta, ProgramFolder::predvoleny_priecinok());
         return z;
     }
-    ~ZaznamKopie() {
-        if (fd_ >= 0) ::close(fd_);
-        if (cesta_.isEmpty()) return;
-        ::unlink(cesta_.constData());
-        ::rmdir(QFile::encodeName(priecinok_zaznamov()).constData());
-    }
-    ZaznamKopie(const ZaznamKopie&) = delete;
-    ZaznamKopie& operator=(const ZaznamKopie&) = delete;
-
-    // Before piece `kus` is written over the file: its former bytes, then
-    // its number.
-    void pred_kusom(qint64 kus, const char* stare, qint64 dlzka) {
-        const int slot = static_cast<int>(kus % 2);
-        zapis_od(fd_, stare, dlzka, sloty_od_ + slot * kKusNaMieste);
-        h_.dlzka_slotu[slot] = dlzka;
-        h_.rozpisany = kus;
-        zapis_od(fd_, reinterpret_cast<const char*>(&h_), sizeof h_, 0);
-    }
-    // Kept for the next opening of the file.
-    void ponechaj() {
-        cesta_.clear();
-    }
-
-private:
-    ZaznamKopie() = default;
     int fd_ = -1;
     QByteArray cesta_;
     HlavickaZaznamu h_{};
@@ -877,12 +936,17 @@ struct Deskriptor {
 };
 
 // Opens the file a save writes in place, for reading its former content
-// too where the user may, and takes its lock.
+// too, and takes its lock. A file the user may write but not read is
+// refused: its former content could not be kept for a write broken off.
 int otvor_na_mieste(const QString& ciel) {
     const QByteArray c = QFile::encodeName(ciel);
-    int cf = volaj(KrokUlozenia::ZapisNaMieste, ciel,
-                   [&] { return ::open(c.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC); });
-    if (cf < 0 && errno == EACCES) cf = ::open(c.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int cf = volaj(KrokUlozenia::ZapisNaMieste, ciel,
+                         [&] { return ::open(c.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC); });
+    if (cf < 0 && errno == EACCES) {
+        const Deskriptor len_zapis(::open(c.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (len_zapis.fd >= 0) throw OdmietnutyZapis(OdmietnutyZapis::Dovod::Necitatelny, ciel);
+        errno = EACCES;
+    }
     if (cf < 0) zlyhanie(errno);
     try {
         zamkni_cakaj(cf);
@@ -917,42 +981,75 @@ int otvor_kopiu(const QByteArray& kopia, qint64 dlzka, struct stat& sk) {
 }
 
 // Removes the complete copy `kopia` (of `dlzka` bytes where that is known)
-// when it is what otvor_kopiu takes and nothing holds it locked.
-void odstran_kopiu(const QByteArray& kopia, qint64 dlzka) {
+// when it is what otvor_kopiu takes and nothing holds it locked. True when
+// no such copy stays: it is removed, not there, or what stands under its
+// name is no copy of that length (which stays untouched); false when the
+// copy stays (it could not be opened, is held, or could not be removed),
+// so that its record is kept.
+bool odstran_kopiu(const QByteArray& kopia, qint64 dlzka) {
+    struct stat je {};
+    if (::lstat(kopia.constData(), &je) != 0) return errno == ENOENT;
+    if (!meno_kopie(kopia) || !S_ISREG(je.st_mode) || je.st_uid != ::geteuid() || je.st_nlink != 1 ||
+        (dlzka >= 0 && je.st_size != dlzka))
+        return true;
     struct stat sk {};
     const Deskriptor fd(otvor_kopiu(kopia, dlzka, sk));
     struct stat teraz {};
-    if (fd.fd >= 0 && ::flock(fd.fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(kopia.constData(), &teraz) == 0 &&
-        teraz.st_dev == sk.st_dev && teraz.st_ino == sk.st_ino)
-        ::unlink(kopia.constData());
+    return fd.fd >= 0 && ::flock(fd.fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(kopia.constData(), &teraz) == 0 &&
+           teraz.st_dev == sk.st_dev && teraz.st_ino == sk.st_ino && ::unlink(kopia.constData()) == 0;
 }
 
-// Which file a record is of: its device and inode, and its birth where the
-// file system keeps it (an inode used again is another file).
+// How surely a record is of a file.
+enum class Zhoda {
+    Ziadna,  // of another file
+    Mozna,   // may be of the file: on a disk that came back under another
+             // device number, the same inode where no birth tells files
+             // apart, or another inode at the path the record names
+    Ista,    // of the file, by marks no other file can have
+};
+
+// Which file a record is of: its device and inode, its birth where the file
+// system keeps it (an inode used again is another file), and the path the
+// file is known by. A device number lasts only until its disk is mounted
+// again: a stick, a share or a disk after a reboot may come back under
+// another; the inode with its birth, or the inode found at the path the
+// record names, still tell the file.
 struct Totoznost {
     quint64 zariadenie = 0;
     quint64 inode = 0;
     std::array<qint64, 2> zrodenie{0, 0};
-    bool zaznamu(const HlavickaZaznamu& h) const {
-        const bool iny = h.zrodenie[0] != 0 && zrodenie[0] != 0 &&
-                         (h.zrodenie[0] != zrodenie[0] || h.zrodenie[1] != zrodenie[1]);
-        return h.zariadenie == zariadenie && h.inode == inode && !iny;
+    QByteArray cesta;  // absolute
+    Zhoda zhoda(const HlavickaZaznamu& h, const QByteArray& ciel) const {
+        const bool zrodenia = h.zrodenie[0] != 0 && zrodenie[0] != 0;
+        if (zrodenia && (h.zrodenie[0] != zrodenie[0] || h.zrodenie[1] != zrodenie[1])) return Zhoda::Ziadna;
+        if (h.zariadenie == zariadenie) return h.inode == inode ? Zhoda::Ista : Zhoda::Ziadna;
+        if (h.inode == inode) return zrodenia || na_ceste(ciel) ? Zhoda::Ista : Zhoda::Mozna;
+        return ciel == cesta ? Zhoda::Mozna : Zhoda::Ziadna;
+    }
+    // Whether the file is the one at the path `ciel` (or is known by it).
+    bool na_ceste(const QByteArray& ciel) const {
+        if (ciel == cesta) return true;
+        struct stat st {};
+        return ::stat(ciel.constData(), &st) == 0 && static_cast<quint64>(st.st_dev) == zariadenie &&
+               static_cast<quint64>(st.st_ino) == inode;
     }
 };
 
-Totoznost totoznost(int fd, const struct stat& st) {
-    return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), zrodenie(fd)};
+Totoznost totoznost(int fd, const struct stat& st, const QString& ciel) {
+    return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), zrodenie(fd),
+            QFile::encodeName(QFileInfo(ciel).absoluteFilePath())};
 }
 
 // After a complete, synced save of the former file `kto`: the complete
-// copies that broken-off writes of that very file left are of no more use.
-// A record whose copy is not what it describes goes alone. A copy without
-// a record stays: nothing but its name ties it to a file.
+// copies that broken-off writes of that very file left are of no more use,
+// those of records that surely are the file's (a record that only may be
+// the file's removes nothing). A record whose copy is not what it
+// describes goes alone; one whose copy stays is kept. A copy without a
+// record stays: nothing but its name ties it to a file.
 void odstran_kopie(const Totoznost& kto) {
     pre_zaznamy([&](CitanyZaznam& z) {
-        if (!kto.zaznamu(z.h)) return;
-        odstran_kopiu(z.kopia, z.h.nova_dlzka);
-        z.odstran();
+        if (kto.zhoda(z.h, z.ciel) != Zhoda::Ista) return;
+        if (odstran_kopiu(z.kopia, z.h.nova_dlzka)) z.odstran();
     });
 }
 
@@ -999,6 +1096,36 @@ NeuplnyZapis::NeuplnyZapis(int cislo, std::vector<ZvysokZapisu> subory)
 
 namespace {
 
+int cislo_odmietnutia(OdmietnutyZapis::Dovod dovod) {
+    switch (dovod) {
+        case OdmietnutyZapis::Dovod::Necitatelny: return rt::kChybaCestaSubor;
+        case OdmietnutyZapis::Dovod::PlnyPriecinokProgramu: return rt::kChybaDiskPlny;
+        case OdmietnutyZapis::Dovod::DlheMeno: break;
+    }
+    return rt::kChybaMenoSuboru;
+}
+
+}  // namespace
+
+OdmietnutyZapis::OdmietnutyZapis(Dovod dovod, const QString& subor, const QString& priecinok)
+    : rt::RuntimeError(cislo_odmietnutia(dovod)), dovod_(dovod), subor_(subor), priecinok_(priecinok) {}
+
+QString text_odmietnuteho_zapisu(const OdmietnutyZapis& e) {
+    const QString uvod = QStringLiteral("Súbor ") + e.subor() + QStringLiteral(" nebol uložený: ");
+    switch (e.dovod()) {
+        case OdmietnutyZapis::Dovod::Necitatelny:
+            return uvod + QStringLiteral("máte právo doň zapisovať, ale nie ho čítať, a bez jeho doterajšieho "
+                                         "obsahu ho program neprepíše. Súbor zostal nezmenený.");
+        case OdmietnutyZapis::Dovod::PlnyPriecinokProgramu:
+            return uvod + QStringLiteral("priečinok programu ") + e.priecinok() +
+                   QStringLiteral(" je plný (na jeho disku nie je miesto). Súbor zostal nezmenený.");
+        case OdmietnutyZapis::Dovod::DlheMeno: break;
+    }
+    return uvod + QStringLiteral("jeho meno je pre disk, na ktorý sa ukladá, príliš dlhé. Zvoľte kratšie meno.");
+}
+
+namespace {
+
 QString absolutna(const QByteArray& cesta) { return QFileInfo(QFile::decodeName(cesta)).absoluteFilePath(); }
 
 }  // namespace
@@ -1022,11 +1149,20 @@ public:
             if (::statx(AT_FDCWD, QFile::encodeName(ciel).constData(), 0, STATX_BTIME, &sx) == 0 &&
                 (sx.stx_mask & STATX_BTIME))
                 kto_.zrodenie = {sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
+            kto_.cesta = QFile::encodeName(QFileInfo(ciel).absoluteFilePath());
+        }
+        // A name longer than its disk takes is refused before anything is
+        // made (a name that is there fits).
+        if (!je) {
+            const QFileInfo info(ciel);
+            const DlzkaMena miera = dlzka_mena(info.absolutePath());
+            if (miera.dlzka(info.fileName()) > miera.najviac)
+                throw OdmietnutyZapis(OdmietnutyZapis::Dovod::DlheMeno, ciel);
         }
         na_mieste_ = je && pise_sa_na_mieste(ciel, st);
-        const bool v_programe = na_mieste_ && !smie(QFileInfo(ciel).absolutePath(), W_OK | X_OK);
-        if (v_programe) QDir().mkpath(ProgramFolder::predvoleny_priecinok());
-        zaklad_ = zaklad_ulozenia(ciel, v_programe);
+        v_programe_ = na_mieste_ && !smie(QFileInfo(ciel).absolutePath(), W_OK | X_OK);
+        if (v_programe_) QDir().mkpath(ProgramFolder::predvoleny_priecinok());
+        zaklad_ = zaklad_ulozenia(ciel, v_programe_);
         odstran_zvysky(zaklad_);
         fd_ = novy_subor(zaklad_, cesta_);
     }
@@ -1048,7 +1184,7 @@ public:
         while (dlzka > 0) {
             const ssize_t n = volaj(KrokUlozenia::Zapis, ciel_,
                                     [&] { return ::write(fd, bajty, static_cast<size_t>(dlzka)); });
-            if (n <= 0) zlyhanie(n < 0 ? errno : 0);
+            if (n <= 0) zlyhanie_kopie(n < 0 ? errno : 0);
             bajty += n;
             dlzka -= n;
         }
@@ -1058,7 +1194,7 @@ public:
     // file it replaces (a copy for a write in place stays the user's alone).
     void uzavri() {
         if (!na_mieste_) nastav_opravnenia();
-        if (volaj(KrokUlozenia::Synchronizacia, ciel_, [this] { return ::fsync(fd_); }) != 0) zlyhanie(errno);
+        if (volaj(KrokUlozenia::Synchronizacia, ciel_, [this] { return ::fsync(fd_); }) != 0) zlyhanie_kopie(errno);
     }
 
     // Before several files are replaced: what puts the old file back. A
@@ -1074,9 +1210,9 @@ public:
             zaloha_fd_ = novy_subor(zaklad_, meno);
             zaloha_ = meno;
             po_kusoch(cf_, [this](const char* b, qint64 n, qint64 od) {
-                if (const int chyba = zapis_od(zaloha_fd_, b, n, od)) zlyhanie(chyba);
+                if (const int chyba = zapis_od(zaloha_fd_, b, n, od)) zlyhanie_kopie(chyba);
             });
-            if (::fsync(zaloha_fd_) != 0) zlyhanie(errno);
+            if (::fsync(zaloha_fd_) != 0) zlyhanie_kopie(errno);
             return;
         }
         const QByteArray ciel = QFile::encodeName(ciel_);
@@ -1204,12 +1340,30 @@ private:
     }
 
     // The former content's copy stays, named as a complete copy (where it
-    // is not yet), which no save takes for its leftover.
+    // is not yet), which no save takes for its leftover. One that cannot
+    // take that name keeps its own, named as it is, and loses its owner's
+    // write permission, so that no save's clean-up takes it either.
     void ponechaj_zalohu() {
         ponechaj_zalohu_ = true;
         if (zaloha_.endsWith(QFile::encodeName(kPriponaUplnej))) return;
         const QByteArray uplna = zaloha_ + QFile::encodeName(kPriponaUplnej);
-        if (::rename(zaloha_.constData(), uplna.constData()) == 0) zaloha_ = uplna;
+        if (volaj(KrokUlozenia::PomenovanieKopie, ciel_,
+                  [&] { return ::rename(zaloha_.constData(), uplna.constData()); }) == 0) {
+            zaloha_ = uplna;
+            return;
+        }
+        struct stat st {};
+        if (zaloha_fd_ >= 0 && ::fstat(zaloha_fd_, &st) == 0)
+            (void)::fchmod(zaloha_fd_, st.st_mode & 07777 & ~static_cast<mode_t>(S_IWUSR));
+    }
+
+    // A failed step of the temporary file: where it lies in the program's
+    // folder, a full disk is that folder full.
+    [[noreturn]] void zlyhanie_kopie(int chyba) const {
+        if (v_programe_ && plny_disk(chyba))
+            throw OdmietnutyZapis(OdmietnutyZapis::Dovod::PlnyPriecinokProgramu, ciel_,
+                                  ProgramFolder::predvoleny_priecinok());
+        zlyhanie(chyba);
     }
 
     // A new temporary file of `zaklad`, open for writing and locked.
@@ -1240,7 +1394,8 @@ private:
         }
         const int chyba = errno;
         cesta.clear();
-        if (plny_disk(chyba)) throw rt::RuntimeError(rt::kChybaDiskPlny);
+        if (plny_disk(chyba)) zlyhanie_kopie(chyba);
+        if (chyba == ENAMETOOLONG) throw OdmietnutyZapis(OdmietnutyZapis::Dovod::DlheMeno, ciel_);
         throw rt::RuntimeError(chyba_zapisu(QFileDevice::OpenError, ciel_));
     }
 
@@ -1306,6 +1461,7 @@ private:
     Totoznost kto_;
     bool stary_ = false;
     bool na_mieste_ = false;
+    bool v_programe_ = false;
     bool hotovy_ = false;
     bool ponechaj_ = false;
     bool ponechaj_zalohu_ = false;
@@ -1315,6 +1471,9 @@ private:
 
 PresmerovanieZapisu::PresmerovanieZapisu(int fd) : predtym_(t_presmerovanie) { t_presmerovanie = fd; }
 PresmerovanieZapisu::~PresmerovanieZapisu() { t_presmerovanie = predtym_; }
+
+MenaVZnakoch::MenaVZnakoch(long znakov) : predtym_(t_znakov) { t_znakov = znakov; }
+MenaVZnakoch::~MenaVZnakoch() { t_znakov = predtym_; }
 
 SkuskaKrokov::SkuskaKrokov(std::function<int(KrokUlozenia, const QString&)> f) : predtym_(std::move(t_skuska)) {
     t_skuska = std::move(f);
@@ -1348,14 +1507,15 @@ bool lepsia(const UplnaKopia& a, const UplnaKopia& b) {
 
 // Whether the folder a record's copy lies in is there now: the program's
 // own folder, or a folder on the device of the file the record is of (a
-// copy beside its file). The folder of a copy on a disk that is not
-// mounted is missing, or is the empty folder it is mounted on, on another
-// device.
-bool priecinok_kopie_viditelny(const CitanyZaznam& z) {
+// copy beside its file), as the record names it or, for a file the record
+// surely is of, as it is mounted now (`zariadenie`). The folder of a copy
+// on a disk that is not mounted is missing, or is the empty folder it is
+// mounted on, on another device.
+bool priecinok_kopie_viditelny(const CitanyZaznam& z, std::optional<quint64> zariadenie) {
     const QString priecinok = QFileInfo(QFile::decodeName(z.kopia)).absolutePath();
     struct stat sp {};
     if (::stat(QFile::encodeName(priecinok).constData(), &sp) != 0 || !S_ISDIR(sp.st_mode)) return false;
-    if (sp.st_dev == z.h.zariadenie) return true;
+    if (sp.st_dev == z.h.zariadenie || (zariadenie && sp.st_dev == *zariadenie)) return true;
     struct stat program {};
     return ::stat(QFile::encodeName(ProgramFolder::predvoleny_priecinok()).constData(), &program) == 0 &&
            program.st_dev == sp.st_dev && program.st_ino == sp.st_ino;
@@ -1363,25 +1523,30 @@ bool priecinok_kopie_viditelny(const CitanyZaznam& z) {
 
 // Every complete copy of the file open as `subor` (`st`; `ciel`, the path
 // it was opened by): those its records name, found by the file's identity,
-// and those beside the name that no record names. Each is judged by the
-// file's content alone; nothing is removed. A copy that a save still writes
-// from is locked and passed over, but for `drzana`, held by the caller.
+// and those beside the name that no record ties to the file. Each is judged
+// by the file's content alone; nothing is removed. A record that only may
+// be the file's (Zhoda::Mozna) names a copy of the file only where the
+// file's content fits it (not changed after); the next complete save
+// removes none of its copies. A copy that a save still writes from is
+// locked and passed over, but for `drzana`, held by the caller.
 std::vector<UplnaKopia> posud_kopie(int subor, const struct stat& st, const QString& ciel,
                                     const struct stat* drzana = nullptr) {
-    const Totoznost kto = totoznost(subor, st);
+    const Totoznost kto = totoznost(subor, st, ciel);
     std::vector<UplnaKopia> kopie;
     QSet<QByteArray> zaznamenane;
     pre_zaznamy([&](CitanyZaznam& z) {
+        const Zhoda zhoda = kto.zhoda(z.h, z.ciel);
         // A record whose copy is gone is of no more use, whatever file it is
         // of; but only a copy whose folder can be seen now is known to be
         // gone, not one on a disk or a share that is away.
         struct stat je {};
-        if (::lstat(z.kopia.constData(), &je) != 0 && errno == ENOENT && priecinok_kopie_viditelny(z)) {
+        if (::lstat(z.kopia.constData(), &je) != 0 && errno == ENOENT &&
+            priecinok_kopie_viditelny(z, zhoda == Zhoda::Ista ? std::optional<quint64>(st.st_dev) : std::nullopt)) {
             z.odstran();
             return;
         }
-        zaznamenane.insert(z.kopia);
-        if (!kto.zaznamu(z.h)) return;
+        if (zhoda == Zhoda::Ziadna) return;
+        if (zhoda == Zhoda::Ista) zaznamenane.insert(z.kopia);
         // A record whose copy is not what it describes is of no use.
         struct stat sk {};
         const Deskriptor kopia(otvor_kopiu(z.kopia, z.h.nova_dlzka, sk));
@@ -1391,10 +1556,16 @@ std::vector<UplnaKopia> posud_kopie(int subor, const struct stat& st, const QStr
         const StavKopie stav = st.st_size == sk.st_size && rovnaky_obsah(subor, kopia.fd)
                                    ? StavKopie::Dokoncene
                                    : ako_prerusene(z, subor, st, kopia.fd);
-        kopie.push_back({QFile::decodeName(z.kopia), stav, cas(sk.st_mtim), cas(st.st_mtim)});
+        if (zhoda == Zhoda::Mozna) {
+            if (stav == StavKopie::ZmeneneNeskor) return;
+            zaznamenane.insert(z.kopia);
+        }
+        kopie.push_back(
+            {QFile::decodeName(z.kopia), stav, cas(sk.st_mtim), cas(st.st_mtim), zhoda == Zhoda::Ista});
     });
-    // A copy beside the file without a record (the program's folder took
-    // none): whether the file was changed after it cannot be told.
+    // A copy beside the file that no record ties to it (the program's
+    // folder took none, or the record is another file's): whether the file
+    // was changed after it cannot be told.
     for (const bool v_programe : {false, true}) {
         const QString zaklad = zaklad_ulozenia(ciel, v_programe);
         pre_zvysky(zaklad, true, [&](const QByteArray& meno, const struct stat& sk) {
@@ -1463,11 +1634,13 @@ void zahod_kopiu(const QString& kopia) {
     const QByteArray k = QFile::encodeName(QFileInfo(kopia).absoluteFilePath());
     qint64 dlzka = -1;
     pre_zaznamy([&](CitanyZaznam& z) {
-        if (z.kopia != k) return;
-        dlzka = z.h.nova_dlzka;
-        z.odstran();
+        if (z.kopia == k) dlzka = z.h.nova_dlzka;
     });
-    odstran_kopiu(k, dlzka);
+    // The records go after the copy, and only when it is gone.
+    if (!odstran_kopiu(k, dlzka)) return;
+    pre_zaznamy([&](CitanyZaznam& z) {
+        if (z.kopia == k) z.odstran();
+    });
 }
 
 VysledokObnovy obnov_z_kopie(const QString& cesta, const QString& kopia, std::optional<StavKopie> posudena) {
@@ -1513,7 +1686,7 @@ VysledokObnovy obnov_z_kopie(const QString& cesta, const QString& kopia, std::op
         if (!odstranena) zaznam->ponechaj();
         zaznam.reset();
         // Older copies of the file are of no more use either.
-        odstran_kopie(totoznost(cf.fd, st));
+        odstran_kopie(totoznost(cf.fd, st, ciel));
         return odstranena ? VysledokObnovy::Obnoveny : VysledokObnovy::KopiaZostala;
     }
     // Written as a save writes, through a file renamed over the target. A
@@ -1617,6 +1790,8 @@ void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
         for (auto& d : docasne)
             if (std::optional<ZvysokZapisu> z = d->obnov()) zvysky.push_back(std::move(*z));
         if (!zvysky.empty()) throw NeuplnyZapis(e.cislo(), std::move(zvysky));
+        // A refusal says its cause.
+        if (dynamic_cast<const OdmietnutyZapis*>(&e)) throw;
         throw rt::RuntimeError(e.cislo());
     } catch (...) {
         for (auto& d : docasne) d->obnov();

@@ -129,6 +129,28 @@ private:
 QString text_neuplneho_zapisu(const NeuplnyZapis& e, bool ponukne);
 // The reason of a failure by its run-time number, in words.
 QString dovod_chyby(int cislo);
+// A save refused before the file's first byte was written, for a cause its
+// number alone would misname: a file written in place that the user may
+// write but not read (its former content cannot be kept; 75), the
+// program's own folder without room for the record of a write in place or
+// the complete copy of a file in a closed folder (61), or a name longer
+// than its disk takes (52). The file is as it was.
+class OdmietnutyZapis : public rt::RuntimeError {
+public:
+    enum class Dovod { Necitatelny, PlnyPriecinokProgramu, DlheMeno };
+    OdmietnutyZapis(Dovod dovod, const QString& subor, const QString& priecinok = {});
+    Dovod dovod() const { return dovod_; }
+    const QString& subor() const { return subor_; }
+    // The program's folder that is full.
+    const QString& priecinok() const { return priecinok_; }
+
+private:
+    Dovod dovod_;
+    QString subor_;
+    QString priecinok_;
+};
+// The message of such a refusal: the file not saved, and why.
+QString text_odmietnuteho_zapisu(const OdmietnutyZapis& e);
 
 // What became of a file whose write in place was broken off, judged by its
 // content alone (never by its times, names or mode).
@@ -146,6 +168,12 @@ struct UplnaKopia {
     StavKopie stav = StavKopie::Prerusene;
     QDateTime vytvorena;      // when the copy was written
     QDateTime subor_zmeneny;  // when the file's content was last written
+    // Whether the next complete save of the file removes the copy: a copy
+    // its record ties to the file by marks no other file can have. A copy
+    // without a record, or one whose record only may be the file's (its disk
+    // came back under another device number with no birth time to tell),
+    // stays until it is put back or the file is found holding it.
+    bool odstrani_ulozenie = false;
 };
 // An opening that found the file locked by a save (of this program or
 // another) for longer than a save waits: nothing of it was read (75).
@@ -256,6 +284,19 @@ public:
 
 private:
     std::function<int(KrokUlozenia, const QString&)> predtym_;
+};
+// While an object of this class lives, the saves on this thread take every
+// disk for one that counts a name in characters, `znakov` at most, as FAT
+// and exFAT do (for tests).
+class MenaVZnakoch {
+public:
+    explicit MenaVZnakoch(long znakov);
+    ~MenaVZnakoch();
+    MenaVZnakoch(const MenaVZnakoch&) = delete;
+    MenaVZnakoch& operator=(const MenaVZnakoch&) = delete;
+
+private:
+    long predtym_;
 };
 // Splits bytes of code page 1250 into lines (CR LF, LF or a lone CR).
 QStringList rozdel_riadky(const QByteArray& bajty);

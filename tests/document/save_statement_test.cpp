@@ -2,6 +2,7 @@
 #include "document/save_statement.h"
 #include "document/statement_file.h"
 #include "platform/files.h"
+#include "platform/program_folder.h"
 #include "support/sample_statement.h"
 #include "support/test_context.h"
 
@@ -253,6 +254,34 @@ TEST(Saving, FailedWriteKeepsTheOldFileAndTheChangedFlag) {
         EXPECT_EQ(QDir(u.cesta(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.ZQ"});
     }
     ::close(plny);
+}
+
+// A statement with a second name is written in place, keeping a record of
+// the write in the program's folder first: a program folder with no room
+// refuses the save with a message that names it and says the statement
+// was not saved, whichever type's writer saves it.
+TEST(Saving, AProgramFolderWithNoRoomRefusesASaveInPlaceAndSaysSo) {
+    for (const int16_t typ : {1, 2}) {
+        SCOPED_TRACE(typ);
+        Ulozenie u(typ);
+        const QString cesta = u.t.ctx().vykaz.vykaz_cesta;
+        zapis(cesta, "stary obsah\r\n");
+        ASSERT_EQ(::link(QFile::encodeName(cesta).constData(), QFile::encodeName(u.cesta("druhe.ZQ")).constData()),
+                  0);
+        subory::SkuskaKrokov skuska(
+            [](subory::KrokUlozenia k, const QString&) { return k == subory::KrokUlozenia::ZapisZaznamu ? ENOSPC : 0; });
+        EXPECT_EQ(u.uloz(), VysledokUlozenia::Chyba);
+        ASSERT_EQ(u.t.spravy.spravy().size(), 1u);
+        EXPECT_EQ(u.t.spravy.spravy()[0],
+                  (Sprava{QStringLiteral("Súbor ") + cesta + QStringLiteral(" nebol uložený: priečinok programu ") +
+                              ProgramFolder::predvoleny_priecinok() +
+                              QStringLiteral(" je plný (na jeho disku nie je miesto). Súbor zostal nezmenený."),
+                          "Správa", Tlacidla::OK, Ikona::Kriticka}));
+        EXPECT_EQ(obsah(cesta), "stary obsah\r\n");
+        EXPECT_TRUE(u.t.ctx().vykaz.vykaz_zmeneny);
+        EXPECT_EQ(QDir(u.cesta(QString())).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("druhe.ZQ"), QStringLiteral("plan.ZQ")}));
+    }
 }
 
 // What someone left beside a statement under the name of a save's leftover

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <atomic>
 #include <fcntl.h>
 #include <functional>
@@ -1631,8 +1632,9 @@ TEST(Files, ACopyWithoutAUsableRecordStaysAndIsOfferedUnderItsName) {
 
 // Another file put at the old name of a one-name file whose write in place
 // (in a folder the user may not write into) was broken off, the damaged
-// file moved away: opening the old name neither finds nor removes the copy,
-// and the moved file, opened by its new name, is offered it.
+// file moved away: opening the old name offers the copy only as one that
+// nothing ties to the file (No first) and removes nothing, and the moved
+// file, opened by its new name, is offered it.
 TEST(Files, AnotherFileAtTheOldNameLeavesTheCopyOfTheFileMovedAway) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs another user";
     SpolocnyPriecinok sp;
@@ -1659,11 +1661,11 @@ TEST(Files, AnotherFileAtTheOldNameLeavesTheCopyOfTheFileMovedAway) {
     ASSERT_EQ(::rename(QFile::encodeName(p).constData(), QFile::encodeName(presunuty).constData()), 0);
     nastav(p, "iny subor");
     ASSERT_EQ(::chown(QFile::encodeName(p).constData(), kNikto, kNikto), 0);
-    // 10: nothing found by the old name, and the copy is there.
+    // 10: by the old name, the copy is not taken for the file's.
     EXPECT_EQ(ako_nikto([&] {
-                  const bool najdena = subory::najdi_uplnu_kopiu(p).has_value();
+                  const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(p);
                   subory::zapis_riadky(p, {QStringLiteral("iny subor ulozeny")});
-                  return najdena ? 11 : 10;
+                  return !k || (k->stav == subory::StavKopie::Nezname && !k->odstrani_ulozenie) ? 10 : 11;
               }),
               10);
     EXPECT_EQ(ako_nikto([&] {
@@ -1977,8 +1979,14 @@ TEST(Files, TheCopyOfASaveInPlaceIsFindableOnTheDiskBeforeItsFirstByte) {
 // called incomplete (the second written whole but not synced holds its new
 // content and is named so).
 TEST(Files, ASetThatCannotPutAFileBackNamesEachFileNotAsItWasAndKeepsItsContents) {
-    for (const bool synchronizacia : {false, true}) {
+    // The second file failing at a piece or at its sync; then the disk full
+    // for every record, and, in the last case, for the name of a complete
+    // copy too: the former contents keep their own names, named where they
+    // lie, and no later save takes them for its leftovers.
+    const std::pair<bool, bool> pripady[] = {{false, false}, {true, false}, {false, true}};
+    for (const auto& [synchronizacia, bez_mena] : pripady) {
         SCOPED_TRACE(synchronizacia);
+        SCOPED_TRACE(bez_mena);
         const SadaNaMieste sada;
         const QTemporaryDir& d = sada.d;
         const QString& xml = sada.xml;
@@ -1989,7 +1997,7 @@ TEST(Files, ASetThatCannotPutAFileBackNamesEachFileNotAsItWasAndKeepsItsContents
             bool plny = false;
             int volani_txt = 0;
             subory::SkuskaKrokov skuska([&](Krok k, const QString& c) {
-                if (plny) return k == Krok::ZapisZaznamu ? ENOSPC : 0;
+                if (plny) return k == Krok::ZapisZaznamu || (bez_mena && k == Krok::PomenovanieKopie) ? ENOSPC : 0;
                 if (c != txt) return 0;
                 const bool zlyha = synchronizacia ? k == Krok::SynchronizaciaNaMieste
                                                   : k == Krok::ZapisNaMieste && ++volani_txt == 5;
@@ -2032,12 +2040,15 @@ TEST(Files, ASetThatCannotPutAFileBackNamesEachFileNotAsItWasAndKeepsItsContents
                       QStringLiteral(" už obsahuje nový obsah; jeho predchádzajúci obsah sa doň nepodarilo vrátiť a "
                                      "zostal uložený v súbore ") +
                       x.stara + QStringLiteral(" . Súbor ") + txt + koniec);
+        for (const QString& stara : {x.stara, t.stara})
+            EXPECT_EQ(stara.endsWith(QStringLiteral(".uplna")), !bez_mena) << stara.toStdString();
         // A later complete save of the set writes both; the former
         // contents' copies stay.
         EXPECT_TRUE(QFileInfo::exists(x.stara));
         subory::zapis_subory({{xml, "opat"}, {txt, "opat txt"}});
         EXPECT_EQ(bajty(d.filePath(QStringLiteral("b.XML"))), "opat");
         EXPECT_EQ(bajty(x.stara), kStary);
+        EXPECT_EQ(bajty(t.stara), "stary txt");
     }
 }
 
@@ -2100,6 +2111,309 @@ TEST(Files, ARecordWhoseCopysFolderIsAwaySurvivesAnOpeningOfAnotherFile) {
     QFile::remove(kopia);
     EXPECT_FALSE(subory::najdi_uplnu_kopiu(iny).has_value());
     EXPECT_FALSE(QFileInfo::exists(s.zaznam));
+}
+
+namespace {
+
+// Where the header of a record keeps the file's device, its inode and its
+// birth (seconds, then nanoseconds: the last field of the header).
+constexpr qint64 kZariadenie = 8;
+constexpr qint64 kInode = 16;
+constexpr qint64 kZrodenieVZazname = 80;
+
+// Whether the file system of `cesta` keeps a file's birth time.
+bool drzi_zrodenie(const QString& cesta) {
+    struct statx sx {};
+    return ::statx(AT_FDCWD, QFile::encodeName(cesta).constData(), 0, STATX_BTIME, &sx) == 0 &&
+           (sx.stx_mask & STATX_BTIME);
+}
+
+}  // namespace
+
+// A disk mounted again may come back under another device number (a stick
+// plugged in after another one, a share, a disk after a reboot): the record
+// of a broken-off write made under the old number still ties its copy to
+// the file, by the inode with its birth, or, where no birth is kept, by the
+// inode found at the path the record names. The copy is offered with Yes
+// first and put back, or goes with the next complete save. Where only the
+// inode is left to tell (no birth, the file no longer at the recorded
+// path), the copy is still offered by what every byte of the file proves,
+// but a save removes neither it nor its record.
+TEST(Files, ARecordMadeUnderAnotherDeviceNumberStillTiesItsCopyToTheFile) {
+    const struct {
+        const char* ako;
+        bool zrodenie;    // the record keeps the file's birth
+        bool presunuty;   // the file no longer has the name the record names
+        bool ista;        // the record surely is the file's: a save removes the copy
+    } pripady[] = {
+        {"inode and birth", true, false, true},
+        {"inode and birth, the recorded name gone", true, true, true},
+        {"no birth, the inode at the recorded path", false, false, true},
+        {"no birth, the recorded name gone", false, true, false},
+    };
+    for (const auto& c : pripady) {
+        for (const bool obnov : {true, false}) {
+            SCOPED_TRACE(c.ako);
+            SCOPED_TRACE(obnov ? "put back" : "saved");
+            PoskodenySubor s;
+            ASSERT_EQ(s.stav_ulozenia, 0);
+            if (c.zrodenie && !drzi_zrodenie(s.p)) GTEST_SKIP() << "the file system keeps no birth time";
+            const QString kopia = subory::uplna_kopia(s.p);
+            ASSERT_FALSE(kopia.isEmpty());
+            nastav_v_zazname(s.zaznam, kZariadenie, static_cast<qint64>(stav(s.p).st_dev) + 7);
+            if (!c.zrodenie) {
+                nastav_v_zazname(s.zaznam, kZrodenieVZazname, 0);
+                nastav_v_zazname(s.zaznam, kZrodenieVZazname + 8, 0);
+            }
+            if (c.presunuty) {
+                ASSERT_TRUE(QFile::remove(s.p));
+            }
+            const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(s.druhe);
+            ASSERT_TRUE(k.has_value());
+            EXPECT_EQ(k->cesta, kopia);
+            EXPECT_EQ(k->stav, subory::StavKopie::Prerusene);
+            EXPECT_EQ(k->odstrani_ulozenie, c.ista);
+            if (obnov) {
+                EXPECT_EQ(subory::obnov_z_kopie(s.druhe, k->cesta, k->stav), subory::VysledokObnovy::Obnoveny);
+                EXPECT_EQ(bajty(s.tretie), kNovy);
+                EXPECT_FALSE(QFileInfo::exists(kopia));
+                EXPECT_FALSE(QFileInfo::exists(s.zaznam));
+                EXPECT_FALSE(subory::najdi_uplnu_kopiu(s.druhe).has_value());
+                continue;
+            }
+            subory::zapis_riadky(s.druhe, {QStringLiteral("novy")});
+            EXPECT_EQ(bajty(s.tretie), "novy\r\n");
+            EXPECT_EQ(QFileInfo::exists(kopia), !c.ista);
+            EXPECT_EQ(QFileInfo::exists(s.zaznam), !c.ista);
+            if (!c.ista) {
+                EXPECT_EQ(bajty(kopia), kNovy);
+            }
+        }
+    }
+}
+
+// A copy that stays after a restore keeps its record: a restore in place
+// whose copy's folder no longer lets the copy go says the copy stayed, and
+// the copy is then still found under every name of the file, as one the
+// file holds; removing it there keeps its record too, until the folder
+// lets it go.
+TEST(Files, ACopyThatCannotBeRemovedAfterARestoreKeepsItsRecord) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs another user";
+    SpolocnyPriecinok sp;
+    for (const char* m : {"domov", "a", "b"}) {
+        ASSERT_TRUE(QDir(sp.cesta).mkdir(QString::fromLatin1(m)));
+        ::chmod(QFile::encodeName(sp(m)).constData(), 0777);
+    }
+    const QString p = sp("a/s.ZQ");
+    const QString druhe = sp("b/druhe.ZQ");
+    nastav(p, kStary);
+    ASSERT_EQ(::chown(QFile::encodeName(p).constData(), kNikto, kNikto), 0);
+    ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
+    const QByteArray domov = QFile::encodeName(sp("domov"));
+    const auto ako_nikto = [&](const std::function<int()>& f) {
+        return ako_iny_pouzivatel([&] {
+            ::setenv("TARVIX_HOME", domov.constData(), 1);
+            return f();
+        });
+    };
+    const auto zaznamov = [&] { return v_priecinku(sp("domov/UplneKopie")).size(); };
+    EXPECT_EQ(ako_nikto([&] { return uloz_a_preru(p, kNovy, Krok::ZapisNaMieste, 5); }), 0);
+    ASSERT_EQ(zaznamov(), 1);
+    ASSERT_EQ(::chmod(QFile::encodeName(sp("a")).constData(), 0555), 0);
+    // 0: put back, the copy stayed.
+    EXPECT_EQ(ako_nikto([&] {
+                  const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(p);
+                  if (!k || k->stav != subory::StavKopie::Prerusene) return 10;
+                  return subory::obnov_z_kopie(p, k->cesta, k->stav) == subory::VysledokObnovy::KopiaZostala ? 0 : 11;
+              }),
+              0);
+    EXPECT_EQ(bajty(druhe), kNovy);
+    EXPECT_EQ(zaznamov(), 1);
+    // Under the other name: the copy the file holds, which cannot go yet.
+    const auto najdena = [&] {
+        return ako_nikto([&] {
+            const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(druhe);
+            if (!k) return 20;
+            if (k->stav != subory::StavKopie::Dokoncene || bajty(k->cesta) != kNovy) return 21;
+            subory::zahod_kopiu(k->cesta);
+            return 0;
+        });
+    };
+    EXPECT_EQ(najdena(), 0);
+    EXPECT_EQ(zaznamov(), 1);
+    EXPECT_EQ(najdena(), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(sp("a")).constData(), 0777), 0);
+    EXPECT_EQ(najdena(), 0);
+    EXPECT_EQ(zaznamov(), 0);
+    EXPECT_EQ(v_priecinku(sp("a")), QStringList{QStringLiteral("s.ZQ")});
+    EXPECT_EQ(ako_nikto([&] { return subory::najdi_uplnu_kopiu(druhe).has_value() ? 30 : 0; }), 0);
+}
+
+// A folder that cannot be opened to be synced is not known to be on the
+// disk: a restore by renaming into a folder the user may write but not
+// read puts the file back and keeps its copy (recorded for the new file),
+// which the next opening, with the folder readable, finds as one the file
+// holds and removes with its records.
+TEST(Files, AFolderThatCannotBeOpenedForItsSyncIsNotTakenAsSynced) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs another user";
+    SpolocnyPriecinok sp;
+    for (const char* m : {"domov", "a"}) {
+        ASSERT_TRUE(QDir(sp.cesta).mkdir(QString::fromLatin1(m)));
+        ASSERT_EQ(::chown(QFile::encodeName(sp(m)).constData(), kNikto, kNikto), 0);
+    }
+    const QString p = sp("a/s.ZQ");
+    const QString druhe = sp("a/druhe.ZQ");
+    nastav(p, kStary);
+    ASSERT_EQ(::chown(QFile::encodeName(p).constData(), kNikto, kNikto), 0);
+    ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
+    const QByteArray domov = QFile::encodeName(sp("domov"));
+    const auto ako_nikto = [&](const std::function<int()>& f) {
+        return ako_iny_pouzivatel([&] {
+            ::setenv("TARVIX_HOME", domov.constData(), 1);
+            return f();
+        });
+    };
+    EXPECT_EQ(ako_nikto([&] { return uloz_a_preru(p, kNovy, Krok::ZapisNaMieste, 5); }), 0);
+    ASSERT_TRUE(QFile::remove(druhe));
+    ASSERT_EQ(::chmod(QFile::encodeName(sp("a")).constData(), 0300), 0);
+    // 0: put back by renaming, the copy kept.
+    EXPECT_EQ(ako_nikto([&] {
+                  const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(p);
+                  if (!k || k->stav != subory::StavKopie::Prerusene) return 10;
+                  return subory::obnov_z_kopie(p, k->cesta, k->stav) == subory::VysledokObnovy::KopiaZostala ? 0 : 11;
+              }),
+              0);
+    EXPECT_EQ(bajty(p), kNovy);
+    ASSERT_EQ(::chmod(QFile::encodeName(sp("a")).constData(), 0700), 0);
+    EXPECT_EQ(ako_nikto([&] {
+                  const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(p);
+                  if (!k || k->stav != subory::StavKopie::Dokoncene) return 20;
+                  subory::zahod_kopiu(k->cesta);
+                  return subory::najdi_uplnu_kopiu(p).has_value() ? 21 : 0;
+              }),
+              0);
+    EXPECT_EQ(v_priecinku(sp("a")), QStringList{QStringLiteral("s.ZQ")});
+    EXPECT_TRUE(v_priecinku(sp("domov/UplneKopie")).isEmpty());
+}
+
+// A save refused before the file's first byte says its own cause, each in
+// words of its own, with the file as it was: a file written in place that
+// the user may write but not read, the program's folder with no room for
+// the record (or for the complete copy of a file in a closed folder), a
+// name longer than the disk takes.
+TEST(Files, ASaveRefusedBeforeItsFirstByteSaysItsCause) {
+    QTemporaryDir d;
+    const QString dlhe = d.filePath(QString(256, u'x'));
+    EXPECT_EQ(cislo_zlyhania([&] { subory::zapis_riadky(dlhe, {QStringLiteral("x")}); }), 52);
+    try {
+        subory::zapis_riadky(dlhe, {QStringLiteral("x")});
+    } catch (const subory::OdmietnutyZapis& e) {
+        EXPECT_EQ(subory::text_odmietnuteho_zapisu(e),
+                  QStringLiteral("Súbor ") + dlhe +
+                      QStringLiteral(" nebol uložený: jeho meno je pre disk, na ktorý sa ukladá, príliš dlhé. "
+                                     "Zvoľte kratšie meno."));
+    }
+    EXPECT_TRUE(v_priecinku(d.path()).isEmpty());
+
+    // A full program folder, for the record, and, as another user, for the
+    // copy of a file in a closed folder.
+    const QString p = d.filePath(QStringLiteral("s.ZQ"));
+    nastav(p, kStary);
+    ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(d.filePath(QStringLiteral("d.ZQ"))).constData()), 0);
+    const QString plny = QStringLiteral("Súbor ") + p + QStringLiteral(" nebol uložený: priečinok programu ") +
+                         ProgramFolder::predvoleny_priecinok() +
+                         QStringLiteral(" je plný (na jeho disku nie je miesto). Súbor zostal nezmenený.");
+    for (const Krok krok : {Krok::ZapisZaznamu, Krok::SynchronizaciaZaznamu}) {
+        SCOPED_TRACE(static_cast<int>(krok));
+        subory::SkuskaKrokov skuska([&](Krok k, const QString&) { return k == krok ? ENOSPC : 0; });
+        QString text;
+        try {
+            subory::zapis_riadky(p, {QStringLiteral("novy")});
+        } catch (const subory::OdmietnutyZapis& e) {
+            EXPECT_EQ(e.cislo(), 61);
+            text = subory::text_odmietnuteho_zapisu(e);
+        }
+        EXPECT_EQ(text, plny);
+        EXPECT_EQ(bajty(p), kStary);
+    }
+    if (::geteuid() != 0) return;
+    SpolocnyPriecinok sp;
+    for (const char* m : {"domov", "zatvoreny"}) ASSERT_TRUE(QDir(sp.cesta).mkdir(QString::fromLatin1(m)));
+    ::chmod(QFile::encodeName(sp("domov")).constData(), 0777);
+    const QString q = sp("zatvoreny/s.ZQ");
+    const QString w = sp("zatvoreny/w.ZQ");
+    nastav(q, kStary);
+    nastav(w, kStary);
+    ASSERT_EQ(::chown(QFile::encodeName(q).constData(), kNikto, kNikto), 0);
+    // Another user's file this user may write but not read, with a second
+    // name, is written in place.
+    ASSERT_EQ(::chmod(QFile::encodeName(w).constData(), 0622), 0);
+    ASSERT_EQ(::link(QFile::encodeName(w).constData(), QFile::encodeName(sp("zatvoreny/w2.ZQ")).constData()), 0);
+    const QByteArray domov = QFile::encodeName(sp("domov"));
+    const struct {
+        const char* ako;
+        QString subor;
+        Krok krok;
+        int cislo;
+        QString text;
+    } pripady[] = {
+        {"the copy of a closed folder's file", q, Krok::Vytvorenie, 61,
+         QStringLiteral("Súbor ") + q + QStringLiteral(" nebol uložený: priečinok programu ") + sp("domov") +
+             QStringLiteral(" je plný (na jeho disku nie je miesto). Súbor zostal nezmenený.")},
+        {"the copy's bytes", q, Krok::Zapis, 61,
+         QStringLiteral("Súbor ") + q + QStringLiteral(" nebol uložený: priečinok programu ") + sp("domov") +
+             QStringLiteral(" je plný (na jeho disku nie je miesto). Súbor zostal nezmenený.")},
+        {"written but not read", w, Krok::Vytvorenie, 75,
+         QStringLiteral("Súbor ") + w +
+             QStringLiteral(" nebol uložený: máte právo doň zapisovať, ale nie ho čítať, a bez jeho doterajšieho "
+                            "obsahu ho program neprepíše. Súbor zostal nezmenený.")},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.ako);
+        EXPECT_EQ(ako_iny_pouzivatel([&] {
+                      ::setenv("TARVIX_HOME", domov.constData(), 1);
+                      const bool plny_disk = c.cislo == 61;
+                      subory::SkuskaKrokov skuska(
+                          [&](Krok k, const QString&) { return plny_disk && k == c.krok ? ENOSPC : 0; });
+                      try {
+                          subory::zapis_riadky(c.subor, {QStringLiteral("novy")});
+                      } catch (const subory::OdmietnutyZapis& e) {
+                          if (e.cislo() != c.cislo) return 1;
+                          return subory::text_odmietnuteho_zapisu(e) == c.text ? 0 : 2;
+                      } catch (...) {
+                          return 3;
+                      }
+                      return 4;
+                  }),
+                  0);
+        EXPECT_EQ(bajty(c.subor), kStary);
+    }
+}
+
+// A disk that counts a name in characters (FAT and exFAT take 255, whatever
+// bytes they take; here one that takes 100): a statement whose name fits
+// but leaves no room for a save's suffixes counted in characters keeps its
+// complete copy under a name the disk takes, found and put back as any,
+// and a name longer than the disk takes is refused before anything is
+// made.
+TEST(Files, ANameIsCountedAsItsDiskCountsIt) {
+    const subory::MenaVZnakoch disk(100);
+    QTemporaryDir d;
+    const QString meno = QString(92, QChar(0x010D)) + QStringLiteral(".ZQ");
+    const QString p = d.filePath(meno);
+    nastav(p, kStary);
+    ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(d.filePath(QStringLiteral("d.ZQ"))).constData()),
+              0);
+    EXPECT_EQ(uloz_a_preru(p, kNovy, Krok::ZapisNaMieste, 5), 0);
+    const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(p);
+    ASSERT_TRUE(k.has_value());
+    EXPECT_EQ(k->stav, subory::StavKopie::Prerusene);
+    EXPECT_LE(QFileInfo(k->cesta).fileName().size(), 100);
+    EXPECT_EQ(subory::obnov_z_kopie(p, k->cesta, k->stav), subory::VysledokObnovy::Obnoveny);
+    EXPECT_EQ(bajty(p), kNovy);
+    const QString dlhe = d.filePath(QString(98, QChar(0x010D)) + QStringLiteral(".ZQ"));
+    EXPECT_EQ(cislo_zlyhania([&] { subory::zapis_riadky(dlhe, {QStringLiteral("x")}); }), 52);
+    EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("d.ZQ"), meno}));
 }
 
 // Two files of a set both written in place, the second failing half way:
@@ -2175,23 +2489,16 @@ TEST(Files, ASetWithTwoFilesWrittenInPlaceIsAllOrNothing) {
     }
 }
 
-namespace {
-
-// Where a record keeps the file's birth (seconds, then nanoseconds): the last
-// field of its header.
-constexpr qint64 kZrodenieVZazname = 80;
-
-}  // namespace
-
 // A copy is taken for one the file holds only when the file holds its
 // content byte for byte: a file of the copy's length with one byte other is
 // judged neither held nor broken off, so the opener (which discards a copy
 // the file holds) keeps it. A complete save of the file removes only a copy
 // whose record ties it to that very file: not one beside its name without a
 // record, not one that a record of another file with the same device and
-// inode names (an inode number used again, told apart by its birth), nor a
-// file of the copy's length that a record names but that is not named as a
-// copy; the last two are never offered for the file either.
+// inode names (an inode number used again, told apart by its birth: beside
+// the name, it is offered as a copy nothing ties to the file), nor a file
+// of the copy's length that a record names but that is not named as a
+// copy, which is never offered for the file either.
 TEST(Files, ACopyIsTakenForHeldOnlyByteForByteAndRemovedOnlyThroughARecordOfItsFile) {
     const auto bajt_iny = [](qint64 kde) {
         QByteArray b = kNovy;
@@ -2259,11 +2566,17 @@ TEST(Files, ACopyIsTakenForHeldOnlyByteForByteAndRemovedOnlyThroughARecordOfItsF
          },
          true, true},
         {"a record of another file of the inode, born a second earlier",
-         [&](PoskodenySubor& s, const QString& kopia) { return iny_zrodeny(s, -1, 0) ? kopia : QString(); }, false,
+         [&](PoskodenySubor& s, const QString& kopia) { return iny_zrodeny(s, -1, 0) ? kopia : QString(); }, true,
          true},
         {"a record of another file of the inode, born a nanosecond later",
-         [&](PoskodenySubor& s, const QString& kopia) { return iny_zrodeny(s, 0, 1) ? kopia : QString(); }, false,
+         [&](PoskodenySubor& s, const QString& kopia) { return iny_zrodeny(s, 0, 1) ? kopia : QString(); }, true,
          true},
+        {"a record of another inode of the same disk",
+         [](PoskodenySubor& s, const QString& kopia) {
+             nastav_v_zazname(s.zaznam, kInode, static_cast<qint64>(stav(s.p).st_ino) + 1000);
+             return kopia;
+         },
+         true, true},
         {"a record naming a file of the copy's length not named as a copy",
          [&](PoskodenySubor& s, const QString& kopia) { return zaznam_na_cudzi(s, kopia); }, false, true},
         {"a record naming a file of the copy's length not named as a copy, the file holding it",
