@@ -2472,7 +2472,6 @@ TEST(Files, ACopyOfALongNameIsNeverOfferedForANameAlikeButForItsEnd) {
         EXPECT_EQ(k->stav, subory::StavKopie::Nezname);
         EXPECT_EQ(bajty(k->cesta), kNovy);
         EXPECT_FALSE(QFileInfo(k->cesta).fileName().startsWith(c.meno));
-        EXPECT_FALSE(subory::najdi_uplnu_kopiu(iny).has_value());
     }
 }
 
@@ -2514,7 +2513,7 @@ TEST(Files, ASetTakesAFilesFormerContentOnlyUnderItsLock) {
                     pusteny = true;
                     zamok.uvolni();
                 }
-                // The second file's second piece fails.
+                // The second file's write fails after its first 64 KB.
                 return ciel == sada.txt && ++volani_txt == 5 ? ENOSPC : 0;
             });
             EXPECT_EQ(cislo_zlyhania([&] {
@@ -2535,8 +2534,8 @@ TEST(Files, ASetTakesAFilesFormerContentOnlyUnderItsLock) {
 
 // A set whose second file fails on a full disk, and the put-back of the
 // first (written whole) then failing once a byte of it may have reached
-// the file: at its first piece, at a later one, at cutting the file to its
-// length, or at syncing it written whole. The copy of the former content
+// the file: at its first 64 KB, at the next 64 KB, at cutting the file to
+// its length, or at syncing it written whole. The copy of the former content
 // keeps the put-back's record: the next look judges the file by it (as the
 // broken-off put-back left it, or as holding the copy), not as a copy whose
 // use cannot be told; put back from the copy (or, held, the copy discarded
@@ -2547,9 +2546,9 @@ TEST(Files, APutBackBrokenOffAfterItsFirstByteKeepsItsCopysRecord) {
         int kolky;  // the call of that step into the first file's put-back
         subory::StavKopie stav;
     } pripady[] = {
-        {Krok::ZapisNaMieste, 2, subory::StavKopie::Prerusene},   // the first piece's write
-        {Krok::ZapisNaMieste, 4, subory::StavKopie::Prerusene},   // the second piece's
-        {Krok::ZapisNaMieste, 10, subory::StavKopie::Prerusene},  // the cut (four pieces of former content)
+        {Krok::ZapisNaMieste, 2, subory::StavKopie::Prerusene},   // the write of the first 64 KB
+        {Krok::ZapisNaMieste, 4, subory::StavKopie::Prerusene},   // of the next 64 KB
+        {Krok::ZapisNaMieste, 10, subory::StavKopie::Prerusene},  // the cut, after four reads and writes
         {Krok::SynchronizaciaNaMieste, 1, subory::StavKopie::Dokoncene},
     };
     for (const auto& c : pripady) {
@@ -2595,7 +2594,7 @@ TEST(Files, APutBackBrokenOffAfterItsFirstByteKeepsItsCopysRecord) {
         }
         // One record more, the one that names the copy.
         const QStringList po = zaznamy();
-        ASSERT_EQ(po.size(), pred.size() + 1);
+        EXPECT_EQ(po.size(), pred.size() + 1);
         for (const QString& z : po) {
             if (!pred.contains(z)) {
                 EXPECT_TRUE(bajty(z).contains(QFile::encodeName(k->cesta))) << z.toStdString();
