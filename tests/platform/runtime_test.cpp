@@ -1204,11 +1204,12 @@ namespace {
 
 // Another program holding the lock of a file: its advisory lock (`flock`)
 // or a lock by record (fcntl), held by a child process until the object
-// goes.
+// goes or uvolni() is called; before it lets the lock go it writes `potom`
+// over the file, where given.
 struct CudziZamok {
     pid_t pid = -1;
     int pusti = -1;
-    CudziZamok(const QString& cesta, bool zaznam) {
+    CudziZamok(const QString& cesta, bool zaznam, const QByteArray& potom = {}) {
         int hotovo[2];
         int koniec[2];
         if (::pipe(hotovo) != 0 || ::pipe(koniec) != 0) return;
@@ -1225,6 +1226,10 @@ struct CudziZamok {
             (void)::write(hotovo[1], &c, 1);
             char d = 0;
             (void)::read(koniec[0], &d, 1);
+            if (!potom.isEmpty()) {
+                (void)::pwrite(fd, potom.constData(), static_cast<size_t>(potom.size()), 0);
+                (void)::ftruncate(fd, potom.size());
+            }
             ::_exit(0);
         }
         ::close(hotovo[1]);
@@ -1237,8 +1242,13 @@ struct CudziZamok {
         ::close(hotovo[0]);
     }
     ~CudziZamok() {
-        if (pusti >= 0) ::close(pusti);
+        uvolni();
         if (pid > 0) ::waitpid(pid, nullptr, 0);
+    }
+    // Tells the other program to let the lock go, without waiting for it.
+    void uvolni() {
+        if (pusti >= 0) ::close(pusti);
+        pusti = -1;
     }
 };
 
@@ -2627,8 +2637,9 @@ TEST(Files, ACopyIsTakenForHeldOnlyByteForByteAndRemovedOnlyThroughARecordOfItsF
 // a save does, then fails as a file in use with the file, the copy and the
 // records as they were, whether it would write in place or by renaming. A
 // set holds the lock of a file it wrote in place until it has put the file
-// back after another file of the set failed: at no step in between can
-// another open of the file take it.
+// back after another file of the set failed, and the lock of the file whose
+// write failed until that file's own put-back ends: at no step in between
+// can another open of either file take it.
 TEST(Files, ARestoreAndAPutBackWriteOnlyUnderTheFilesLock) {
     const struct {
         const char* ako;
@@ -2675,48 +2686,245 @@ TEST(Files, ARestoreAndAPutBackWriteOnlyUnderTheFilesLock) {
     const QString& txt = sada.txt;
     const QString& xml2 = sada.xml2;
     const QString& txt2 = sada.txt2;
-    // Whether another open of the first file takes its advisory lock, and
-    // its lock by record over the whole file, now.
-    int pokusov = 0;
-    int vzaty = 0;
-    const auto skus = [&] {
-        const int fd = ::open(QFile::encodeName(xml).constData(), O_RDWR | O_CLOEXEC);
-        ASSERT_GE(fd, 0);
-        struct flock z {};
-        z.l_type = F_WRLCK;
-        z.l_whence = SEEK_SET;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ++vzaty;
-        if (::fcntl(fd, F_OFD_SETLK, &z) == 0) ++vzaty;
-        ++pokusov;
-        ::close(fd);
+    // Whether another open of a file of the set takes its advisory lock,
+    // and its lock by record over the whole file, now: the first file
+    // (written whole) and, once the set has locked it, the second (whose
+    // write fails), with the steps of each file's own put-back counted.
+    struct Pokusy {
+        const QString& subor;
+        int pokusov = 0;
+        int vzaty = 0;
+        int pri_vrateni = 0;
+    };
+    Pokusy pokusy[] = {{xml}, {txt}};
+    const auto skus = [&](bool aj_druhy) {
+        for (int i = 0; i < (aj_druhy ? 2 : 1); ++i) {
+            Pokusy& p = pokusy[i];
+            const int fd = ::open(QFile::encodeName(p.subor).constData(), O_RDWR | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            struct flock z {};
+            z.l_type = F_WRLCK;
+            z.l_whence = SEEK_SET;
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ++p.vzaty;
+            if (::fcntl(fd, F_OFD_SETLK, &z) == 0) ++p.vzaty;
+            ++p.pokusov;
+            ::close(fd);
+        }
     };
     // From the second file's write in place on (the first file written
     // whole), at each step: its failing second piece, the first file's
-    // put-back, and the second file's.
+    // put-back, and the second file's. The second file's first step in
+    // place opens it to take its lock: it is tried from the step after.
     bool zapisany = false;
     int volani_txt = 0;
-    int pri_vrateni = 0;
     {
         subory::SkuskaKrokov skuska([&](Krok k, const QString& ciel) {
             if (ciel == txt && k == Krok::ZapisNaMieste) zapisany = true;
             if (!zapisany) return 0;
             const bool zlyhal = volani_txt >= 5;
-            if (zlyhal && ciel == xml) ++pri_vrateni;
-            skus();
+            for (Pokusy& p : pokusy)
+                if (zlyhal && ciel == p.subor) ++p.pri_vrateni;
+            skus(volani_txt > 0);
             return !zlyhal && ciel == txt && k == Krok::ZapisNaMieste && ++volani_txt == 5 ? ENOSPC : 0;
         });
         EXPECT_EQ(cislo_zlyhania([&] { subory::zapis_subory({{xml, kNovy}, {txt, QByteArray(150000, 't')}}); }), 61);
     }
-    EXPECT_GT(pri_vrateni, 0);
-    EXPECT_EQ(vzaty, 0) << "of " << pokusov << " tries";
+    for (Pokusy& p : pokusy) {
+        SCOPED_TRACE(p.subor.toStdString());
+        EXPECT_GT(p.pri_vrateni, 0);
+        EXPECT_EQ(p.vzaty, 0) << "of " << p.pokusov << " tries";
+    }
     EXPECT_EQ(bajty(xml), kStary);
     EXPECT_EQ(bajty(xml2), kStary);
     EXPECT_EQ(bajty(txt), "stary txt");
     EXPECT_EQ(bajty(txt2), "stary txt");
-    // Once the set is over, the same tries take both.
-    vzaty = 0;
-    skus();
-    EXPECT_EQ(vzaty, 2);
+    // Once the set is over, the same tries take both locks of each file.
+    for (Pokusy& p : pokusy) p.vzaty = 0;
+    skus(true);
+    for (Pokusy& p : pokusy) EXPECT_EQ(p.vzaty, 2) << p.subor.toStdString();
+}
+
+// Names too long to take the suffixes of a copy whole, two of them alike
+// but for their last bytes (a name just too long, the longest a file
+// system takes, letters of two bytes): each file, with a second name, is
+// saved in place, and the copy that a killed save of one of them left, its
+// record lost, is offered for that file alone (whose use cannot be told),
+// never for the other.
+TEST(Files, ACopyOfALongNameIsNeverOfferedForANameAlikeButForItsEnd) {
+    const struct {
+        const char* ako;
+        QString meno, iny;
+    } pripady[] = {
+        {"231 bytes, the last letter other", QString(228, u'a') + QStringLiteral(".ZQ"),
+         QString(228, u'a') + QStringLiteral(".ZR")},
+        {"255 bytes, the last letter other", QString(252, u'c') + QStringLiteral(".ZQ"),
+         QString(252, u'c') + QStringLiteral(".ZR")},
+        {"250 bytes of two-byte letters, the last byte other", QString(125, u'č'),
+         QString(124, u'č') + QStringLiteral("ď")},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.ako);
+        QTemporaryDir d;
+        const QString p = d.filePath(c.meno);
+        const QString iny = d.filePath(c.iny);
+        nastav(p, kStary);
+        nastav(iny, kStary);
+        ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(d.filePath(QStringLiteral("b.ZQ"))).constData()),
+                  0);
+        ASSERT_EQ(::link(QFile::encodeName(iny).constData(), QFile::encodeName(d.filePath(QStringLiteral("c.ZQ"))).constData()),
+                  0);
+        const QStringList pred = zaznamy();
+        ASSERT_EQ(uloz_a_preru(p, kNovy, Krok::ZapisNaMieste, 5), 0);
+        // The record lost: only the copy's name ties it to its file.
+        for (const QString& z : zaznamy())
+            if (!pred.contains(z)) QFile::remove(z);
+        ASSERT_EQ(zaznamy(), pred);
+        EXPECT_FALSE(subory::najdi_uplnu_kopiu(iny).has_value());
+        const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(p);
+        ASSERT_TRUE(k.has_value());
+        EXPECT_EQ(k->stav, subory::StavKopie::Nezname);
+        EXPECT_EQ(bajty(k->cesta), kNovy);
+        EXPECT_FALSE(QFileInfo(k->cesta).fileName().startsWith(c.meno));
+    }
+}
+
+// A set reads the former content of a file it writes in place only once it
+// holds the file's lock. Another program holds that lock (its advisory lock
+// or a lock by record) when the set comes to the file, and writes the file
+// before it lets the lock go: when the set then fails, the file is put back
+// with what that program wrote, whether it is the file written whole (the
+// first) or the one whose write failed (the second), and nothing is left
+// beside the files.
+TEST(Files, ASetTakesAFilesFormerContentOnlyUnderItsLock) {
+    const struct {
+        const char* ako;
+        bool druhy;   // the other program holds the second file
+        bool zaznam;  // its lock is one by record
+    } pripady[] = {
+        {"the first file, advisory lock", false, false},
+        {"the first file, lock by record", false, true},
+        {"the failing file, advisory lock", true, false},
+        {"the failing file, lock by record", true, true},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.ako);
+        const SadaNaMieste sada;
+        const QString& drzany = c.druhy ? sada.txt : sada.xml;
+        const QString& druhe_meno = c.druhy ? sada.txt2 : sada.xml2;
+        const QString& volny = c.druhy ? sada.xml : sada.txt;
+        const QByteArray volny_pred = bajty(volny);
+        const QByteArray ine = c.druhy ? QByteArray("iny txt") : QByteArray(180000, 'i');
+        CudziZamok zamok(drzany, c.zaznam, ine);
+        bool pusteny = false;
+        int volani_txt = 0;
+        {
+            subory::SkuskaKrokov skuska([&](Krok k, const QString& ciel) {
+                if (k != Krok::ZapisNaMieste) return 0;
+                // The set opens the held file to take its lock: only now does
+                // the other program write it and let the lock go.
+                if (ciel == drzany && !pusteny) {
+                    pusteny = true;
+                    zamok.uvolni();
+                }
+                // The second file's write fails after its first 64 KB.
+                return ciel == sada.txt && ++volani_txt == 5 ? ENOSPC : 0;
+            });
+            EXPECT_EQ(cislo_zlyhania([&] {
+                          subory::zapis_subory({{sada.xml, kNovy}, {sada.txt, QByteArray(150000, 't')}});
+                      }),
+                      61);
+        }
+        EXPECT_TRUE(pusteny);
+        EXPECT_EQ(bajty(drzany), ine);
+        EXPECT_EQ(bajty(druhe_meno), ine);
+        EXPECT_EQ(bajty(volny), volny_pred);
+        EXPECT_EQ(v_priecinku(sada.d.path()), (QStringList{QStringLiteral("a.XML"), QStringLiteral("a.txt"),
+                                                           QStringLiteral("b.XML"), QStringLiteral("b.txt")}));
+        EXPECT_FALSE(subory::najdi_uplnu_kopiu(sada.xml).has_value());
+        EXPECT_FALSE(subory::najdi_uplnu_kopiu(sada.txt).has_value());
+    }
+}
+
+// A set whose second file fails on a full disk, and the put-back of the
+// first (written whole) then failing once a byte of it may have reached
+// the file: at its first 64 KB, at the next 64 KB, at cutting the file to
+// its length, or at syncing it written whole. The copy of the former content
+// keeps the put-back's record: the next look judges the file by it (as the
+// broken-off put-back left it, or as holding the copy), not as a copy whose
+// use cannot be told; put back from the copy (or, held, the copy discarded
+// as the opener does), the file is whole, with neither copy nor record left.
+TEST(Files, APutBackBrokenOffAfterItsFirstByteKeepsItsCopysRecord) {
+    const struct {
+        Krok krok;
+        int kolky;  // the call of that step into the first file's put-back
+        subory::StavKopie stav;
+    } pripady[] = {
+        {Krok::ZapisNaMieste, 2, subory::StavKopie::Prerusene},   // the write of the first 64 KB
+        {Krok::ZapisNaMieste, 4, subory::StavKopie::Prerusene},   // of the next 64 KB
+        {Krok::ZapisNaMieste, 10, subory::StavKopie::Prerusene},  // the cut, after four reads and writes
+        {Krok::SynchronizaciaNaMieste, 1, subory::StavKopie::Dokoncene},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.krok)) + " " + std::to_string(c.kolky));
+        const SadaNaMieste sada;
+        const QStringList pred = zaznamy();
+        int cislo = 0;
+        std::vector<subory::ZvysokZapisu> zvysky;
+        {
+            bool vracia = false;
+            int volani_txt = 0;
+            int volani = 0;
+            subory::SkuskaKrokov skuska([&](Krok k, const QString& ciel) {
+                if (!vracia && ciel == sada.txt && k == Krok::ZapisNaMieste && ++volani_txt == 5) {
+                    vracia = true;
+                    return ENOSPC;
+                }
+                return vracia && ciel == sada.xml && k == c.krok && ++volani == c.kolky ? ENOSPC : 0;
+            });
+            try {
+                subory::zapis_subory({{sada.xml, kNovy}, {sada.txt, QByteArray(150000, 't')}});
+            } catch (const subory::NeuplnyZapis& e) {
+                cislo = e.cislo();
+                zvysky = e.subory();
+            } catch (const RuntimeError& e) {
+                cislo = e.cislo();
+            }
+        }
+        EXPECT_EQ(cislo, 61);
+        EXPECT_EQ(bajty(sada.txt), "stary txt");
+        const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(sada.xml);
+        ASSERT_TRUE(k.has_value());
+        EXPECT_EQ(k->stav, c.stav);
+        EXPECT_EQ(bajty(k->cesta), kStary);
+        if (c.stav == subory::StavKopie::Prerusene) {
+            ASSERT_EQ(zvysky.size(), 1u);
+            EXPECT_EQ(zvysky[0].subor, sada.xml);
+            EXPECT_TRUE(zvysky[0].neuplny);
+            EXPECT_EQ(zvysky[0].stara, k->cesta);
+        } else {
+            EXPECT_EQ(bajty(sada.xml), kStary);
+            EXPECT_TRUE(zvysky.empty());
+        }
+        // One record more, the one that names the copy.
+        const QStringList po = zaznamy();
+        EXPECT_EQ(po.size(), pred.size() + 1);
+        for (const QString& z : po) {
+            if (!pred.contains(z)) {
+                EXPECT_TRUE(bajty(z).contains(QFile::encodeName(k->cesta))) << z.toStdString();
+            }
+        }
+        if (k->stav == subory::StavKopie::Dokoncene)
+            subory::zahod_kopiu(k->cesta);
+        else
+            EXPECT_EQ(subory::obnov_z_kopie(sada.xml, k->cesta, k->stav), subory::VysledokObnovy::Obnoveny);
+        EXPECT_EQ(bajty(sada.xml), kStary);
+        EXPECT_EQ(bajty(sada.xml2), kStary);
+        EXPECT_EQ(bajty(sada.txt2), "stary txt");
+        EXPECT_EQ(v_priecinku(sada.d.path()), (QStringList{QStringLiteral("a.XML"), QStringLiteral("a.txt"),
+                                                           QStringLiteral("b.XML"), QStringLiteral("b.txt")}));
+        EXPECT_EQ(zaznamy(), pred);
+        EXPECT_FALSE(subory::najdi_uplnu_kopiu(sada.xml).has_value());
+    }
 }
 
 TEST(ProgramFolder, FindsFilesWithoutRegardToCaseAndSeedsOnlyMissingFiles) {
