@@ -2202,6 +2202,38 @@ TEST(Files, ARecordMadeUnderAnotherDeviceNumberStillTiesItsCopyToTheFile) {
     }
 }
 
+namespace {
+
+// Another user's statement (nobody's) in a shared folder, "a/s.ZQ", with a
+// second name, whose save in place as that user was killed while its
+// second 64 KB were written; that user's program folder is "domov", and
+// the folders are that user's.
+struct CudziPoskodenySubor {
+    SpolocnyPriecinok sp;
+    QString p = sp("a/s.ZQ");
+    QString druhe;
+    QByteArray domov = QFile::encodeName(sp("domov"));
+    explicit CudziPoskodenySubor(const char* druhe_meno) : druhe(sp(druhe_meno)) {
+        for (const char* m : {"domov", "a", "b"}) {
+            EXPECT_TRUE(QDir(sp.cesta).mkdir(QString::fromLatin1(m)));
+            EXPECT_EQ(::chown(QFile::encodeName(sp(m)).constData(), kNikto, kNikto), 0);
+        }
+        nastav(p, kStary);
+        EXPECT_EQ(::chown(QFile::encodeName(p).constData(), kNikto, kNikto), 0);
+        EXPECT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
+        EXPECT_EQ(ako_nikto([&] { return uloz_a_preru(p, kNovy, Krok::ZapisNaMieste, 5); }), 0);
+    }
+    // f() run as that user, with that program folder; its result.
+    int ako_nikto(const std::function<int()>& f) const {
+        return ako_iny_pouzivatel([&] {
+            ::setenv("TARVIX_HOME", domov.constData(), 1);
+            return f();
+        });
+    }
+};
+
+}  // namespace
+
 // A copy that stays after a restore keeps its record: a restore in place
 // whose copy's folder no longer lets the copy go says the copy stayed, and
 // the copy is then still found under every name of the file, as one the
@@ -2209,25 +2241,12 @@ TEST(Files, ARecordMadeUnderAnotherDeviceNumberStillTiesItsCopyToTheFile) {
 // lets it go.
 TEST(Files, ACopyThatCannotBeRemovedAfterARestoreKeepsItsRecord) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs another user";
-    SpolocnyPriecinok sp;
-    for (const char* m : {"domov", "a", "b"}) {
-        ASSERT_TRUE(QDir(sp.cesta).mkdir(QString::fromLatin1(m)));
-        ::chmod(QFile::encodeName(sp(m)).constData(), 0777);
-    }
-    const QString p = sp("a/s.ZQ");
-    const QString druhe = sp("b/druhe.ZQ");
-    nastav(p, kStary);
-    ASSERT_EQ(::chown(QFile::encodeName(p).constData(), kNikto, kNikto), 0);
-    ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
-    const QByteArray domov = QFile::encodeName(sp("domov"));
-    const auto ako_nikto = [&](const std::function<int()>& f) {
-        return ako_iny_pouzivatel([&] {
-            ::setenv("TARVIX_HOME", domov.constData(), 1);
-            return f();
-        });
-    };
+    const CudziPoskodenySubor c("b/druhe.ZQ");
+    const SpolocnyPriecinok& sp = c.sp;
+    const QString& p = c.p;
+    const QString& druhe = c.druhe;
+    const auto ako_nikto = [&](const std::function<int()>& f) { return c.ako_nikto(f); };
     const auto zaznamov = [&] { return v_priecinku(sp("domov/UplneKopie")).size(); };
-    EXPECT_EQ(ako_nikto([&] { return uloz_a_preru(p, kNovy, Krok::ZapisNaMieste, 5); }), 0);
     ASSERT_EQ(zaznamov(), 1);
     ASSERT_EQ(::chmod(QFile::encodeName(sp("a")).constData(), 0555), 0);
     // 0: put back, the copy stayed.
@@ -2266,25 +2285,11 @@ TEST(Files, ACopyThatCannotBeRemovedAfterARestoreKeepsItsRecord) {
 // holds and removes with its records.
 TEST(Files, AFolderThatCannotBeOpenedForItsSyncIsNotTakenAsSynced) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs another user";
-    SpolocnyPriecinok sp;
-    for (const char* m : {"domov", "a"}) {
-        ASSERT_TRUE(QDir(sp.cesta).mkdir(QString::fromLatin1(m)));
-        ASSERT_EQ(::chown(QFile::encodeName(sp(m)).constData(), kNikto, kNikto), 0);
-    }
-    const QString p = sp("a/s.ZQ");
-    const QString druhe = sp("a/druhe.ZQ");
-    nastav(p, kStary);
-    ASSERT_EQ(::chown(QFile::encodeName(p).constData(), kNikto, kNikto), 0);
-    ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
-    const QByteArray domov = QFile::encodeName(sp("domov"));
-    const auto ako_nikto = [&](const std::function<int()>& f) {
-        return ako_iny_pouzivatel([&] {
-            ::setenv("TARVIX_HOME", domov.constData(), 1);
-            return f();
-        });
-    };
-    EXPECT_EQ(ako_nikto([&] { return uloz_a_preru(p, kNovy, Krok::ZapisNaMieste, 5); }), 0);
-    ASSERT_TRUE(QFile::remove(druhe));
+    const CudziPoskodenySubor c("a/druhe.ZQ");
+    const SpolocnyPriecinok& sp = c.sp;
+    const QString& p = c.p;
+    const auto ako_nikto = [&](const std::function<int()>& f) { return c.ako_nikto(f); };
+    ASSERT_TRUE(QFile::remove(c.druhe));
     ASSERT_EQ(::chmod(QFile::encodeName(sp("a")).constData(), 0300), 0);
     // 0: put back by renaming, the copy kept.
     EXPECT_EQ(ako_nikto([&] {
