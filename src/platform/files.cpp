@@ -1167,7 +1167,9 @@ public:
         fd_ = novy_subor(zaklad_, cesta_);
     }
     ~Medzisubor() {
-        if (!hotovy_ && !ponechaj_) ::unlink(cesta_.constData());
+        // A complete copy that cannot be removed keeps its record.
+        if (!hotovy_ && !ponechaj_ && ::unlink(cesta_.constData()) != 0 && errno != ENOENT && zaznam_)
+            zaznam_->ponechaj();
         if (fd_ >= 0) ::close(fd_);
         if (zaznam_ && ponechaj_) zaznam_->ponechaj();
         if (!zaloha_.isEmpty() && !ponechaj_zalohu_) ::unlink(zaloha_.constData());
@@ -1311,10 +1313,17 @@ private:
                 struct stat st {};
                 if (::fstat(cf_, &st) != 0) zlyhanie(errno);
                 prepis_z_kopie(cf_, st, ciel_, zaloha_fd_, zaloha_, zaznam, zacaty);
-                // The file holds its former content, synced: its record goes
-                // (with `zaznam`), and both copies with this object.
+                // The file holds its former content, synced: its copy goes,
+                // then its record (with `zaznam`; a copy that cannot go
+                // keeps it), and the new content's copy with this object.
                 zacaty_ = false;
                 ponechaj_ = false;
+                if (::unlink(zaloha_.constData()) == 0) {
+                    zaloha_.clear();
+                } else {
+                    zaznam->ponechaj();
+                    ponechaj_zalohu_ = true;
+                }
                 return std::nullopt;
             } catch (const rt::RuntimeError&) {
                 if (zacaty) zaznam->ponechaj();

@@ -2278,6 +2278,88 @@ TEST(Files, ACopyThatCannotBeRemovedAfterARestoreKeepsItsRecord) {
     EXPECT_EQ(ako_nikto([&] { return subory::najdi_uplnu_kopiu(druhe).has_value() ? 30 : 0; }), 0);
 }
 
+// A set whose put-back gives each file its former content again but whose
+// folder no longer lets the complete copies go (closed while the failed
+// file's put-back is synced): every copy that stays keeps its record, so
+// each is found under the file's other name, as one the file holds (its
+// former content) or as the write the file no longer shows, and goes once
+// the folder lets it.
+TEST(Files, ASetWhoseCopiesCannotBeRemovedAfterItsPutBackKeepsTheirRecords) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs another user";
+    SpolocnyPriecinok sp;
+    for (const char* m : {"domov", "a"}) {
+        ASSERT_TRUE(QDir(sp.cesta).mkdir(QString::fromLatin1(m)));
+        ASSERT_EQ(::chown(QFile::encodeName(sp(m)).constData(), kNikto, kNikto), 0);
+    }
+    const QString xml = sp("a/a.XML");
+    const QString txt = sp("a/a.txt");
+    for (const auto& [meno, obsah] : {std::pair{xml, kStary}, std::pair{txt, QByteArray("stary txt")}}) {
+        nastav(meno, obsah);
+        ASSERT_EQ(::chown(QFile::encodeName(meno).constData(), kNikto, kNikto), 0);
+        ASSERT_EQ(::link(QFile::encodeName(meno).constData(),
+                         QFile::encodeName(QString(meno).replace(QStringLiteral("/a."), QStringLiteral("/b."))).constData()),
+                  0);
+    }
+    const QByteArray domov = QFile::encodeName(sp("domov"));
+    const QByteArray priecinok = QFile::encodeName(sp("a"));
+    const auto ako_nikto = [&](const std::function<int()>& f) {
+        return ako_iny_pouzivatel([&] {
+            ::setenv("TARVIX_HOME", domov.constData(), 1);
+            return f();
+        });
+    };
+    // 0: the set failed with the full disk's number, every file put back.
+    EXPECT_EQ(ako_nikto([&] {
+                  int volani = 0;
+                  subory::SkuskaKrokov skuska([&](Krok k, const QString& c) {
+                      if (c == txt && k == Krok::ZapisNaMieste && ++volani == 5) return ENOSPC;
+                      if (volani >= 5 && c == txt && k == Krok::SynchronizaciaNaMieste)
+                          ::chmod(priecinok.constData(), 0555);
+                      return 0;
+                  });
+                  try {
+                      subory::zapis_subory({{xml, kNovy}, {txt, QByteArray(150000, 't')}});
+                  } catch (const subory::NeuplnyZapis&) {
+                      return 1;
+                  } catch (const rt::RuntimeError& e) {
+                      return e.cislo() == 61 ? 0 : 2;
+                  }
+                  return 3;
+              }),
+              0);
+    EXPECT_EQ(bajty(sp("a/b.XML")), kStary);
+    EXPECT_EQ(bajty(sp("a/b.txt")), "stary txt");
+    const qsizetype kopii = v_priecinku(sp("a")).filter(QStringLiteral(".uplna")).size();
+    EXPECT_EQ(kopii, 2);
+    EXPECT_EQ(v_priecinku(sp("domov/UplneKopie")).size(), kopii);
+    // Under the other names: each copy, the former contents first; none can
+    // go while the folder is closed, and all go once it is open.
+    const auto kopie = [&](const QString& meno) {
+        return ako_nikto([&] {
+            int najdenych = 0;
+            QString predtym;
+            for (std::optional<subory::UplnaKopia> k; (k = subory::najdi_uplnu_kopiu(meno)); ++najdenych) {
+                if (k->cesta == predtym || najdenych > 4) return 50 + najdenych;
+                if (najdenych == 0 && k->stav != subory::StavKopie::Dokoncene) return 40;
+                predtym = k->cesta;
+                // Not held by the file: only a complete save takes it.
+                if (k->stav == subory::StavKopie::Dokoncene)
+                    subory::zahod_kopiu(k->cesta);
+                else
+                    subory::zapis_riadky(meno, {QStringLiteral("stary txt")});
+            }
+            return najdenych;
+        });
+    };
+    EXPECT_EQ(kopie(sp("a/b.txt")), 51);
+    EXPECT_EQ(v_priecinku(sp("domov/UplneKopie")).size(), kopii);
+    ASSERT_EQ(::chmod(priecinok.constData(), 0755), 0);
+    EXPECT_EQ(kopie(sp("a/b.XML")), 0);
+    EXPECT_EQ(kopie(sp("a/b.txt")), kopii);
+    EXPECT_TRUE(v_priecinku(sp("domov/UplneKopie")).isEmpty());
+    EXPECT_TRUE(v_priecinku(sp("a")).filter(QStringLiteral(".uplna")).isEmpty());
+}
+
 // A folder that cannot be opened to be synced is not known to be on the
 // disk: a restore by renaming into a folder the user may write but not
 // read puts the file back and keeps its copy (recorded for the new file),
