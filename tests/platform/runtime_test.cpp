@@ -2204,24 +2204,16 @@ TEST(Files, ARecordMadeUnderAnotherDeviceNumberStillTiesItsCopyToTheFile) {
 
 namespace {
 
-// Another user's statement (nobody's) in a shared folder, "a/s.ZQ", with a
-// second name, whose save in place as that user was killed while its
-// second 64 KB were written; that user's program folder is "domov", and
-// the folders are that user's.
-struct CudziPoskodenySubor {
+// Folders of another user's (nobody's) in a shared folder: "domov", that
+// user's program folder, "a" and "b".
+struct CudziePriecinky {
     SpolocnyPriecinok sp;
-    QString p = sp("a/s.ZQ");
-    QString druhe;
     QByteArray domov = QFile::encodeName(sp("domov"));
-    explicit CudziPoskodenySubor(const char* druhe_meno) : druhe(sp(druhe_meno)) {
+    CudziePriecinky() {
         for (const char* m : {"domov", "a", "b"}) {
             EXPECT_TRUE(QDir(sp.cesta).mkdir(QString::fromLatin1(m)));
             EXPECT_EQ(::chown(QFile::encodeName(sp(m)).constData(), kNikto, kNikto), 0);
         }
-        nastav(p, kStary);
-        EXPECT_EQ(::chown(QFile::encodeName(p).constData(), kNikto, kNikto), 0);
-        EXPECT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
-        EXPECT_EQ(ako_nikto([&] { return uloz_a_preru(p, kNovy, Krok::ZapisNaMieste, 5); }), 0);
     }
     // f() run as that user, with that program folder; its result.
     int ako_nikto(const std::function<int()>& f) const {
@@ -2229,6 +2221,19 @@ struct CudziPoskodenySubor {
             ::setenv("TARVIX_HOME", domov.constData(), 1);
             return f();
         });
+    }
+};
+
+// That user's statement "a/s.ZQ" with a second name, whose save in place as
+// that user was killed while its second 64 KB were written.
+struct CudziPoskodenySubor : CudziePriecinky {
+    QString p = sp("a/s.ZQ");
+    QString druhe;
+    explicit CudziPoskodenySubor(const char* druhe_meno) : druhe(sp(druhe_meno)) {
+        nastav(p, kStary);
+        EXPECT_EQ(::chown(QFile::encodeName(p).constData(), kNikto, kNikto), 0);
+        EXPECT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
+        EXPECT_EQ(ako_nikto([&] { return uloz_a_preru(p, kNovy, Krok::ZapisNaMieste, 5); }), 0);
     }
 };
 
@@ -2286,11 +2291,8 @@ TEST(Files, ACopyThatCannotBeRemovedAfterARestoreKeepsItsRecord) {
 // the folder lets it.
 TEST(Files, ASetWhoseCopiesCannotBeRemovedAfterItsPutBackKeepsTheirRecords) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs another user";
-    SpolocnyPriecinok sp;
-    for (const char* m : {"domov", "a"}) {
-        ASSERT_TRUE(QDir(sp.cesta).mkdir(QString::fromLatin1(m)));
-        ASSERT_EQ(::chown(QFile::encodeName(sp(m)).constData(), kNikto, kNikto), 0);
-    }
+    const CudziePriecinky c;
+    const SpolocnyPriecinok& sp = c.sp;
     const QString xml = sp("a/a.XML");
     const QString txt = sp("a/a.txt");
     for (const auto& [meno, obsah] : {std::pair{xml, kStary}, std::pair{txt, QByteArray("stary txt")}}) {
@@ -2300,14 +2302,8 @@ TEST(Files, ASetWhoseCopiesCannotBeRemovedAfterItsPutBackKeepsTheirRecords) {
                          QFile::encodeName(QString(meno).replace(QStringLiteral("/a."), QStringLiteral("/b."))).constData()),
                   0);
     }
-    const QByteArray domov = QFile::encodeName(sp("domov"));
     const QByteArray priecinok = QFile::encodeName(sp("a"));
-    const auto ako_nikto = [&](const std::function<int()>& f) {
-        return ako_iny_pouzivatel([&] {
-            ::setenv("TARVIX_HOME", domov.constData(), 1);
-            return f();
-        });
-    };
+    const auto ako_nikto = [&](const std::function<int()>& f) { return c.ako_nikto(f); };
     // 0: the set failed with the full disk's number, every file put back.
     EXPECT_EQ(ako_nikto([&] {
                   int volani = 0;
