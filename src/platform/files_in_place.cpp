@@ -268,14 +268,21 @@ bool meno_kopie(const QByteArray& kopia) {
     return kMeno.match(QFile::decodeName(kopia)).hasMatch();
 }
 
+// Whether the file `kopia` (`st`) is a complete copy as the finder takes
+// one: named as copies are, an ordinary file of the user's own with one
+// name, and `dlzka` bytes long where that is known (-1).
+bool je_kopia(const QByteArray& kopia, const struct stat& st, qint64 dlzka) {
+    return meno_kopie(kopia) && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1 &&
+           (dlzka < 0 || st.st_size == dlzka);
+}
+
 }  // namespace
 
 int otvor_kopiu(const QByteArray& kopia, qint64 dlzka, struct stat& sk) {
     if (!meno_kopie(kopia)) return -1;
     const int fd = ::open(kopia.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
-    if (::fstat(fd, &sk) != 0 || !S_ISREG(sk.st_mode) || sk.st_uid != ::geteuid() || sk.st_nlink != 1 ||
-        (dlzka >= 0 && sk.st_size != dlzka)) {
+    if (::fstat(fd, &sk) != 0 || !je_kopia(kopia, sk, dlzka)) {
         ::close(fd);
         return -1;
     }
@@ -285,9 +292,7 @@ int otvor_kopiu(const QByteArray& kopia, qint64 dlzka, struct stat& sk) {
 bool odstran_kopiu(const QByteArray& kopia, qint64 dlzka) {
     struct stat je {};
     if (::lstat(kopia.constData(), &je) != 0) return errno == ENOENT;
-    if (!meno_kopie(kopia) || !S_ISREG(je.st_mode) || je.st_uid != ::geteuid() || je.st_nlink != 1 ||
-        (dlzka >= 0 && je.st_size != dlzka))
-        return true;
+    if (!je_kopia(kopia, je, dlzka)) return true;
     struct stat sk {};
     const Deskriptor fd(otvor_kopiu(kopia, dlzka, sk));
     struct stat teraz {};

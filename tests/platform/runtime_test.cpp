@@ -2235,6 +2235,15 @@ struct CudziPoskodenySubor : CudziePriecinky {
         EXPECT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
         EXPECT_EQ(ako_nikto([&] { return uloz_a_preru(p, kNovy, Krok::ZapisNaMieste, 5); }), 0);
     }
+    // As that user, the copy found as the broken-off write left it and put
+    // back: 0 when the restore says the file holds it but the copy stayed.
+    int obnov_a_ponechaj() const {
+        return ako_nikto([&] {
+            const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(p);
+            if (!k || k->stav != subory::StavKopie::Prerusene) return 10;
+            return subory::obnov_z_kopie(p, k->cesta, k->stav) == subory::VysledokObnovy::KopiaZostala ? 0 : 11;
+        });
+    }
 };
 
 }  // namespace
@@ -2248,19 +2257,13 @@ TEST(Files, ACopyThatCannotBeRemovedAfterARestoreKeepsItsRecord) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs another user";
     const CudziPoskodenySubor c("b/druhe.ZQ");
     const SpolocnyPriecinok& sp = c.sp;
-    const QString& p = c.p;
     const QString& druhe = c.druhe;
     const auto ako_nikto = [&](const std::function<int()>& f) { return c.ako_nikto(f); };
     const auto zaznamov = [&] { return v_priecinku(sp("domov/UplneKopie")).size(); };
     ASSERT_EQ(zaznamov(), 1);
     ASSERT_EQ(::chmod(QFile::encodeName(sp("a")).constData(), 0555), 0);
     // 0: put back, the copy stayed.
-    EXPECT_EQ(ako_nikto([&] {
-                  const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(p);
-                  if (!k || k->stav != subory::StavKopie::Prerusene) return 10;
-                  return subory::obnov_z_kopie(p, k->cesta, k->stav) == subory::VysledokObnovy::KopiaZostala ? 0 : 11;
-              }),
-              0);
+    EXPECT_EQ(c.obnov_a_ponechaj(), 0);
     EXPECT_EQ(bajty(druhe), kNovy);
     EXPECT_EQ(zaznamov(), 1);
     // Under the other name: the copy the file holds, which cannot go yet.
@@ -2370,12 +2373,7 @@ TEST(Files, AFolderThatCannotBeOpenedForItsSyncIsNotTakenAsSynced) {
     ASSERT_TRUE(QFile::remove(c.druhe));
     ASSERT_EQ(::chmod(QFile::encodeName(sp("a")).constData(), 0300), 0);
     // 0: put back by renaming, the copy kept.
-    EXPECT_EQ(ako_nikto([&] {
-                  const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(p);
-                  if (!k || k->stav != subory::StavKopie::Prerusene) return 10;
-                  return subory::obnov_z_kopie(p, k->cesta, k->stav) == subory::VysledokObnovy::KopiaZostala ? 0 : 11;
-              }),
-              0);
+    EXPECT_EQ(c.obnov_a_ponechaj(), 0);
     EXPECT_EQ(bajty(p), kNovy);
     ASSERT_EQ(::chmod(QFile::encodeName(sp("a")).constData(), 0700), 0);
     EXPECT_EQ(ako_nikto([&] {
