@@ -1054,6 +1054,20 @@ struct PoskodenySubor {
     QString zaznam;  // the record of the broken-off write
 };
 
+// Sets a field of the header of the record `zaznam` (8 bytes at `od`).
+void nastav_v_zazname(const QString& zaznam, qint64 od, qint64 hodnota) {
+    QFile z(zaznam);
+    ASSERT_TRUE(z.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(z.seek(od));
+    z.write(reinterpret_cast<const char*>(&hodnota), sizeof hodnota);
+}
+
+// Where the header of a record keeps the file's device, its inode and its
+// birth (seconds, then nanoseconds: the last field of the header).
+constexpr qint64 kZariadenie = 8;
+constexpr qint64 kInode = 16;
+constexpr qint64 kZrodenieVZazname = 80;
+
 }  // namespace
 
 // A write in place broken off leaves its complete copy, found by the file's
@@ -1099,6 +1113,8 @@ TEST(Files, ACopyIsFoundUnderEveryNameOfItsFileAndPutBackThroughAny) {
 // a broken-off write (or, killed after the file holds it, as a write that
 // went through), and putting it back then gives the whole content. In place
 // for a file with several names; by renaming for one whose other names went.
+// The same, killed, with the disk mounted again under another device number
+// on a file system that keeps no birth time since the write broke off.
 TEST(Files, ARestoreFailedOrKilledAtAnyStepKeepsTheCopy) {
     const struct {
         bool jedno_meno;
@@ -1115,11 +1131,16 @@ TEST(Files, ARestoreFailedOrKilledAtAnyStepKeepsTheCopy) {
         {false, Krok::ZapisZaznamu, 2},           {false, Krok::SynchronizaciaZaznamu, 1},
     };
     for (const auto& c : pripady) {
-        for (const int chyba : {0, ENOSPC}) {
+        for (const auto& [chyba, inde] : {std::pair{0, false}, std::pair{ENOSPC, false}, std::pair{0, true}}) {
             SCOPED_TRACE(std::to_string(c.jedno_meno) + " " + std::to_string(static_cast<int>(c.krok)) + " " +
-                         std::to_string(c.kolky) + " " + std::to_string(chyba));
+                         std::to_string(c.kolky) + " " + std::to_string(chyba) + (inde ? " remounted" : ""));
             PoskodenySubor s;
             ASSERT_EQ(s.stav_ulozenia, 0);
+            if (inde) {
+                nastav_v_zazname(s.zaznam, kZariadenie, static_cast<qint64>(stav(s.p).st_dev) + 7);
+                nastav_v_zazname(s.zaznam, kZrodenieVZazname, 0);
+                nastav_v_zazname(s.zaznam, kZrodenieVZazname + 8, 0);
+            }
             if (c.jedno_meno) {
                 QFile::remove(s.druhe);
                 QFile::remove(s.tretie);
@@ -1743,14 +1764,6 @@ QByteArray nahodne_bajty(qsizetype n, unsigned seed) {
     return b;
 }
 
-// Sets a field of the header of the record `zaznam` (8 bytes at `od`).
-void nastav_v_zazname(const QString& zaznam, qint64 od, qint64 hodnota) {
-    QFile z(zaznam);
-    ASSERT_TRUE(z.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(z.seek(od));
-    z.write(reinterpret_cast<const char*>(&hodnota), sizeof hodnota);
-}
-
 // Where the header of a record keeps the piece announced last, and the
 // length of the second slot's former bytes.
 constexpr qint64 kRozpisany = 40;
@@ -2124,12 +2137,6 @@ TEST(Files, ARecordWhoseCopysFolderIsAwaySurvivesAnOpeningOfAnotherFile) {
 }
 
 namespace {
-
-// Where the header of a record keeps the file's device, its inode and its
-// birth (seconds, then nanoseconds: the last field of the header).
-constexpr qint64 kZariadenie = 8;
-constexpr qint64 kInode = 16;
-constexpr qint64 kZrodenieVZazname = 80;
 
 // Whether the file system of `cesta` keeps a file's birth time.
 bool drzi_zrodenie(const QString& cesta) {
