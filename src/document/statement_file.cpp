@@ -134,6 +134,15 @@ bool ponukni_kopiu(AppContext& ctx, const QString& cesta, QString& ponechana) {
                                                    "súbore ") +
                                     kopia->cesta + QStringLiteral(" ."),
                                 Ikona::Vykricnik, kTitulokNacitania);
+        // A copy whose record may be another file's (one on a disk cloned
+        // from this one, or made alike) stays for that file.
+        if (v == subory::VysledokObnovy::KopiaPonechana)
+            ctx.spravy().msgbox(QStringLiteral("Súbor ") + cesta + QStringLiteral(" bol obnovený z kópie ") +
+                                    kopia->cesta +
+                                    QStringLiteral(" . Kópia zostala uložená: nedá sa isto zistiť, či patrí len "
+                                                   "tomuto súboru (môže patriť aj súboru na disku, z ktorého bol "
+                                                   "tento disk skopírovaný); program ju sám neodstráni."),
+                                Ikona::Informacia, kTitulokNacitania);
         return true;
     }
     return true;

@@ -133,21 +133,28 @@ QString dovod_chyby(int cislo);
 // number alone would misname: a file written in place that the user may
 // write but not read (its former content cannot be kept; 75), the
 // program's own folder without room for the record of a write in place or
-// the complete copy of a file in a closed folder (61), or a name longer
-// than its disk takes (52). The file is as it was.
+// the complete copy of a file in a closed folder (61), the same folder
+// closed to the user's writes (70), or a name longer than its disk takes
+// (52). The file is as it was; a set of files refused names each of them,
+// none saved.
 class OdmietnutyZapis : public rt::RuntimeError {
 public:
-    enum class Dovod { Necitatelny, PlnyPriecinokProgramu, DlheMeno };
+    enum class Dovod { Necitatelny, PlnyPriecinokProgramu, NezapisovatelnyPriecinokProgramu, DlheMeno };
     OdmietnutyZapis(Dovod dovod, const QString& subor, const QString& priecinok = {});
     Dovod dovod() const { return dovod_; }
+    // The file the cause is of.
     const QString& subor() const { return subor_; }
-    // The program's folder that is full.
+    // The program's folder that is full or closed.
     const QString& priecinok() const { return priecinok_; }
+    // Every file not saved: the one the cause is of, or each of a set.
+    const QStringList& subory() const { return subory_; }
+    void nastav_subory(const QStringList& subory) { subory_ = subory; }
 
 private:
     Dovod dovod_;
     QString subor_;
     QString priecinok_;
+    QStringList subory_;
 };
 // The message of such a refusal: the file not saved, and why.
 QString text_odmietnuteho_zapisu(const OdmietnutyZapis& e);
@@ -196,8 +203,11 @@ std::optional<UplnaKopia> najdi_uplnu_kopiu(const QString& cesta);
 // Its path alone; empty when there is none.
 QString uplna_kopia(const QString& cesta);
 enum class VysledokObnovy {
-    Obnoveny,      // the file holds the copy, and the copy is gone
-    KopiaZostala,  // the file holds the copy, but the copy could not be removed
+    Obnoveny,        // the file holds the copy, and the copy is gone
+    KopiaZostala,    // the file holds the copy, but the copy could not be removed
+    KopiaPonechana,  // the file holds the copy, which stays: a record that
+                     // only may be this file's names it (a clone's, a
+                     // snapshot's or a disk's made alike may be another's)
     Zmeneny,       // the file or the copy is not what was judged: nothing written
 };
 // Writes the content of such a copy into `cesta`, as a save does (in place
@@ -205,10 +215,12 @@ enum class VysledokObnovy {
 // under the file's lock, held from the moment the file is judged again (it
 // must still be judged `posudena`, where given, and the copy must still be
 // found for it) until it holds the copy, synced; only then the copy and its
-// record go. The save's failures; the copy stays after any of them.
+// record go, and only when every record that names the copy is surely this
+// file's. The save's failures; the copy stays after any of them.
 VysledokObnovy obnov_z_kopie(const QString& cesta, const QString& kopia,
                              std::optional<StavKopie> posudena = std::nullopt);
-// Removes a copy that the file holds already, and its record.
+// Removes a copy that the file holds already, and its records (the finder
+// hands out such a copy only when no record of another file names it).
 void zahod_kopiu(const QString& kopia);
 class Medzisubor;
 // A file written in pieces, with the checks and failures of zapis_riadky:
@@ -297,6 +309,29 @@ public:
 
 private:
     long predtym_;
+};
+// The marks by which a record of a write in place tells its file: the
+// device number, the inode and the birth (seconds, nanoseconds; zero where
+// the file system keeps none) of the file known by the absolute path `cesta`.
+struct ZnakySuboru {
+    quint64 zariadenie = 0;
+    quint64 inode = 0;
+    qint64 zrodenie[2] = {0, 0};
+    QString cesta;
+};
+// While an object of this class lives, every file's marks taken on this
+// thread pass through the function given first, which may change them (for
+// tests: a clone of a disk, a snapshot, a disk made alike, or one mounted
+// again under another device number).
+class SkuskaZnakov {
+public:
+    explicit SkuskaZnakov(std::function<void(ZnakySuboru&)> f);
+    ~SkuskaZnakov();
+    SkuskaZnakov(const SkuskaZnakov&) = delete;
+    SkuskaZnakov& operator=(const SkuskaZnakov&) = delete;
+
+private:
+    std::function<void(ZnakySuboru&)> predtym_;
 };
 // Splits bytes of code page 1250 into lines (CR LF, LF or a lone CR).
 QStringList rozdel_riadky(const QByteArray& bajty);

@@ -67,10 +67,18 @@ void ZaznamKopie::pred_kusom(qint64 kus, const char* stare, qint64 dlzka) {
 std::unique_ptr<ZaznamKopie> ZaznamKopie::zaloz_v_priecinku(int subor, const struct stat& st, const QString& cesta,
                                                             const QByteArray& kopia, qint64 nova_dlzka) {
     const QByteArray ciel = QFile::encodeName(QFileInfo(cesta).absoluteFilePath());
-    // A folder that cannot be made fails with the system's reason.
+    // The program's folder closed to the user's writes (or one that cannot
+    // be made) refuses the save by its own cause; any other failure is the
+    // system's.
+    const auto zlyhanie_priecinka = [&](int chyba, bool robeny) {
+        if (zatvoreny_zapisu(chyba) || (robeny && chyba == ENOENT))
+            throw OdmietnutyZapis(OdmietnutyZapis::Dovod::NezapisovatelnyPriecinokProgramu, cesta,
+                                  ProgramFolder::predvoleny_priecinok());
+        zlyhanie(chyba);
+    };
     if (!QDir().mkpath(priecinok_zaznamov()) &&
         ::mkdir(QFile::encodeName(priecinok_zaznamov()).constData(), 0777) != 0 && errno != EEXIST)
-        zlyhanie(errno);
+        zlyhanie_priecinka(errno, true);
     std::unique_ptr<ZaznamKopie> z(new ZaznamKopie);
     const QString zaklad = QDir(priecinok_zaznamov())
                                .filePath(QString::number(static_cast<quint64>(st.st_dev), 16) + u'-' +
@@ -81,7 +89,7 @@ std::unique_ptr<ZaznamKopie> ZaznamKopie::zaloz_v_priecinku(int subor, const str
             return ::open(meno.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         });
         if (z->fd_ < 0) {
-            if (errno != EEXIST) zlyhanie(errno);
+            if (errno != EEXIST) zlyhanie_priecinka(errno, false);
             continue;
         }
         z->cesta_ = meno;
@@ -96,17 +104,17 @@ std::unique_ptr<ZaznamKopie> ZaznamKopie::zaloz_v_priecinku(int subor, const str
     if (z->fd_ < 0) throw rt::RuntimeError(rt::kChybaCestaSubor);
     HlavickaZaznamu& h = z->h_;
     std::memcpy(h.znacka, kZnackaZaznamu, sizeof h.znacka);
-    h.zariadenie = st.st_dev;
-    h.inode = st.st_ino;
+    const Totoznost kto = totoznost(subor, st, cesta);
+    h.zariadenie = kto.zariadenie;
+    h.inode = kto.inode;
     h.stara_dlzka = st.st_size;
     h.nova_dlzka = nova_dlzka;
     h.rozpisany = -1;
     h.dlzka_kopie = static_cast<quint32>(kopia.size());
     h.dlzka_ciela = static_cast<quint32>(ciel.size());
     h.mien = static_cast<quint32>(st.st_nlink);
-    const std::array<qint64, 2> zrodeny = zrodenie(subor);
-    h.zrodenie[0] = zrodeny[0];
-    h.zrodenie[1] = zrodeny[1];
+    h.zrodenie[0] = kto.zrodenie[0];
+    h.zrodenie[1] = kto.zrodenie[1];
     QByteArray telo = kopia + ciel;
     QByteArray kus(kKusNaMieste, Qt::Uninitialized);
     const qint64 kusov = pocet_kusov(st.st_size);
@@ -301,19 +309,94 @@ bool odstran_kopiu(const QByteArray& kopia, qint64 dlzka) {
 }
 
 Totoznost totoznost(int fd, const struct stat& st, const QString& ciel) {
-    return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), zrodenie(fd),
-            QFile::encodeName(QFileInfo(ciel).absoluteFilePath())};
+    Totoznost kto{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), zrodenie(fd),
+                  QFile::encodeName(QFileInfo(ciel).absoluteFilePath())};
+    if (t_znaky) {
+        ZnakySuboru z{kto.zariadenie, kto.inode, {kto.zrodenie[0], kto.zrodenie[1]}, QFile::decodeName(kto.cesta)};
+        t_znaky(z);
+        kto.zariadenie = z.zariadenie;
+        kto.inode = z.inode;
+        kto.zrodenie = {z.zrodenie[0], z.zrodenie[1]};
+    }
+    return kto;
+}
+
+std::optional<Totoznost> totoznost_cesty(const QByteArray& ciel, struct stat& st) {
+    const Deskriptor fd(::open(ciel.constData(), O_PATH | O_CLOEXEC));
+    if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0) return std::nullopt;
+    return totoznost(fd.fd, st, QFile::decodeName(ciel));
+}
+
+Zhoda Totoznost::zhoda(const HlavickaZaznamu& h, const QByteArray& ciel) const {
+    const bool zrodenia = h.zrodenie[0] != 0 && zrodenie[0] != 0;
+    if (zrodenia && (h.zrodenie[0] != zrodenie[0] || h.zrodenie[1] != zrodenie[1])) return Zhoda::Ziadna;
+    if (h.zariadenie == zariadenie) return h.inode == inode ? Zhoda::Ista : Zhoda::Ziadna;
+    // On another device number: a twin of the disk (a clone, a snapshot, a
+    // disk made alike) holds the same inode, with the same birth; only the
+    // file at the recorded path with both is surely the record's.
+    if (h.inode == inode) return zrodenia && na_ceste(ciel) ? Zhoda::Ista : Zhoda::Mozna;
+    return ciel == cesta ? Zhoda::Mozna : Zhoda::Ziadna;
+}
+
+bool Totoznost::na_ceste(const QByteArray& ciel) const {
+    if (ciel == cesta) return true;
+    struct stat st {};
+    const std::optional<Totoznost> tam = totoznost_cesty(ciel, st);
+    return tam && tam->zariadenie == zariadenie && tam->inode == inode;
+}
+
+namespace {
+
+// Whether the file at the path the record names is surely the record's
+// file (`st`, that file's).
+bool na_svojej_ceste(const CitanyZaznam& z, struct stat& st) {
+    const std::optional<Totoznost> subor = totoznost_cesty(z.ciel, st);
+    return subor && subor->zhoda(z.h, z.ciel) == Zhoda::Ista;
+}
+
+}  // namespace
+
+bool zaznam_ineho(const Totoznost& kto, const CitanyZaznam& z, Zhoda zhoda) {
+    if (zhoda == Zhoda::Ista) return false;
+    // A record of a file of this very disk (its device number) that is no
+    // longer at its path is of a file replaced (a restore by renaming), or
+    // moved on this disk: it keeps nothing.
+    struct stat st {};
+    return zhoda == Zhoda::Mozna || z.h.zariadenie != kto.zariadenie || na_svojej_ceste(z, st);
+}
+
+QSet<QByteArray> kopie_inych(const Totoznost& kto) {
+    QSet<QByteArray> ine;
+    pre_zaznamy([&](CitanyZaznam& z) {
+        if (zaznam_ineho(kto, z, kto.zhoda(z.h, z.ciel))) ine.insert(z.kopia);
+    });
+    return ine;
+}
+
+bool kopia_odisla(const CitanyZaznam& z) {
+    struct stat je {};
+    if (::lstat(z.kopia.constData(), &je) == 0 || errno != ENOENT) return false;
+    struct stat st {};
+    if (!na_svojej_ceste(z, st)) return false;
+    const QString priecinok = QFileInfo(QFile::decodeName(z.kopia)).absolutePath();
+    struct stat sp {};
+    if (::stat(QFile::encodeName(priecinok).constData(), &sp) != 0 || !S_ISDIR(sp.st_mode)) return false;
+    if (sp.st_dev == st.st_dev) return true;
+    struct stat program {};
+    return ::stat(QFile::encodeName(ProgramFolder::predvoleny_priecinok()).constData(), &program) == 0 &&
+           program.st_dev == sp.st_dev && program.st_ino == sp.st_ino;
 }
 
 void odstran_kopie(const Totoznost& kto) {
+    const QSet<QByteArray> ine = kopie_inych(kto);
     pre_zaznamy([&](CitanyZaznam& z) {
-        if (kto.zhoda(z.h, z.ciel) != Zhoda::Ista) return;
+        if (kto.zhoda(z.h, z.ciel) != Zhoda::Ista || ine.contains(z.kopia)) return;
         if (odstran_kopiu(z.kopia, z.h.nova_dlzka)) z.odstran();
     });
 }
 
 void prepis_z_kopie(int cf, const struct stat& st, const QString& ciel, int zdroj, QByteArray& kopia,
-                    std::unique_ptr<ZaznamKopie>& zaznam, bool& zacaty, bool predtym_zaznamenana) {
+                    std::unique_ptr<ZaznamKopie>& zaznam, bool& zacaty, const Totoznost* kto) {
     // Every step that makes the copy findable goes through before the
     // file's first byte, or the write fails with the file untouched. The
     // record comes first, naming the copy by its complete name: a copy
@@ -334,10 +417,11 @@ void prepis_z_kopie(int cf, const struct stat& st, const QString& ciel, int zdro
         kopia = uplna;
     }
     synchronizuj(ciel, info.absolutePath());
-    // A copy put back had records of its own: this one takes their place.
-    if (predtym_zaznamenana) {
+    // A copy put back had records of its own: this one takes the place of
+    // those of the file; another file's stay, and so does its copy.
+    if (kto) {
         pre_zaznamy([&](CitanyZaznam& z) {
-            if (z.kopia == plna) z.odstran();
+            if (z.kopia == plna && kto->zhoda(z.h, z.ciel) == Zhoda::Ista) z.odstran();
         });
     }
     prepis_na_mieste(cf, zdroj, ciel, zaznam.get(), zacaty);

@@ -9,12 +9,14 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QString>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace subory::detail {
@@ -203,18 +205,20 @@ bool rovnaky_obsah(int a, int b);
 // not write into.
 bool pise_sa_na_mieste(const QString& ciel, const struct stat& st);
 
+struct Totoznost;
+
 // Writes the complete copy at `kopia` (open as `zdroj`) over the file open
 // as `cf` (locked, `st`) as a write in place does: a record of its own,
 // naming the copy by its complete name (".uplna"), is synced into the
 // program's folder, the copy takes that name, its folder is synced
-// (records that named the copy before give way to it,
-// `predtym_zaznamenana`), and only then the file is written over, each
-// piece announced.
+// (the records of the file `kto` that named the copy before give way to it,
+// where given), and only then the file is written over, each piece
+// announced.
 // `zaznam` receives the record (null where the program's folder takes
 // none); the caller keeps or drops it, and the copy, on a failure (`zacaty`
 // set once a byte may have reached the file) and removes both once done.
 void prepis_z_kopie(int cf, const struct stat& st, const QString& ciel, int zdroj, QByteArray& kopia,
-                    std::unique_ptr<ZaznamKopie>& zaznam, bool& zacaty, bool predtym_zaznamenana = false);
+                    std::unique_ptr<ZaznamKopie>& zaznam, bool& zacaty, const Totoznost* kto = nullptr);
 
 // Opens the file a save writes in place, for reading its former content
 // too, and takes its lock. A file the user may write but not read is
@@ -238,47 +242,65 @@ bool odstran_kopiu(const QByteArray& kopia, qint64 dlzka);
 // How surely a record is of a file.
 enum class Zhoda {
     Ziadna,  // of another file
-    Mozna,   // may be of the file: on a disk that came back under another
-             // device number, the same inode where no birth tells files
-             // apart, or another inode at the path the record names
-    Ista,    // of the file, by marks no other file can have
+    Mozna,   // may be of the file (or of a twin of it: a clone of its disk,
+             // a snapshot, a disk made alike): on another device number,
+             // the same inode without a birth that agrees or away from the
+             // path the record names, or another inode at that path
+    Ista,    // of the file, by marks no twin of its disk can share
 };
 
 // Which file a record is of: its device and inode, its birth where the file
 // system keeps it (an inode used again is another file), and the path the
 // file is known by. A device number lasts only until its disk is mounted
 // again: a stick, a share or a disk after a reboot may come back under
-// another; the inode with its birth, or the inode found at the path the
-// record names, still tell the file.
+// another. The inode with its birth does not tell a file from its twin (a
+// block clone of its disk, a snapshot, holds every file with both), nor
+// does the inode at a path on disks made alike: on another device number a
+// record is surely the file's only by the inode and the birth both agreeing
+// with the file standing at the recorded path. Only such a match removes or
+// drops anything; a weaker one only chooses what is offered.
 struct Totoznost {
     quint64 zariadenie = 0;
     quint64 inode = 0;
     std::array<qint64, 2> zrodenie{0, 0};
     QByteArray cesta;  // absolute
-    Zhoda zhoda(const HlavickaZaznamu& h, const QByteArray& ciel) const {
-        const bool zrodenia = h.zrodenie[0] != 0 && zrodenie[0] != 0;
-        if (zrodenia && (h.zrodenie[0] != zrodenie[0] || h.zrodenie[1] != zrodenie[1])) return Zhoda::Ziadna;
-        if (h.zariadenie == zariadenie) return h.inode == inode ? Zhoda::Ista : Zhoda::Ziadna;
-        if (h.inode == inode) return zrodenia || na_ceste(ciel) ? Zhoda::Ista : Zhoda::Mozna;
-        return ciel == cesta ? Zhoda::Mozna : Zhoda::Ziadna;
-    }
+    Zhoda zhoda(const HlavickaZaznamu& h, const QByteArray& ciel) const;
     // Whether the file is the one at the path `ciel` (or is known by it).
-    bool na_ceste(const QByteArray& ciel) const {
-        if (ciel == cesta) return true;
-        struct stat st {};
-        return ::stat(ciel.constData(), &st) == 0 && static_cast<quint64>(st.st_dev) == zariadenie &&
-               static_cast<quint64>(st.st_ino) == inode;
-    }
+    bool na_ceste(const QByteArray& ciel) const;
 };
 
+// The identity of the file open as `fd` (`st`), known by the path `ciel`.
+// Every identity is made here: the saves', the records' and the finder's.
 Totoznost totoznost(int fd, const struct stat& st, const QString& ciel);
+// The identity of the file at the path `ciel` (followed through links, as
+// a save follows them), with its `st`; none where nothing is there.
+std::optional<Totoznost> totoznost_cesty(const QByteArray& ciel, struct stat& st);
+
+// Whether the record `z`, which is `zhoda` to the file `kto`, keeps its copy
+// for another file, whatever `kto` does with it: a record that may be the
+// file's twin's (a clone's, a snapshot's, a disk's made alike), one of a
+// file on another disk, or one whose file stands at its recorded path. A
+// record of a file of kto's disk no longer at its path (a file replaced by
+// a restore by renaming) keeps nothing.
+bool zaznam_ineho(const Totoznost& kto, const CitanyZaznam& z, Zhoda zhoda);
+// The copies that such records name.
+QSet<QByteArray> kopie_inych(const Totoznost& kto);
+
+// Whether the copy a record names is surely gone: not there, while the file
+// at the path the record names is surely its file (so the disk of that file
+// is the one the record was made on, not one made alike in its place), and
+// the copy's folder is seen on that file's device or is the program's own
+// folder. A copy on a disk that is away, or whose file cannot be told, is
+// never taken for gone.
+bool kopia_odisla(const CitanyZaznam& z);
 
 // After a complete, synced save of the former file `kto`: the complete
 // copies that broken-off writes of that very file left are of no more use,
 // those of records that surely are the file's (a record that only may be
-// the file's removes nothing). A record whose copy is not what it
-// describes goes alone; one whose copy stays is kept. A copy without a
-// record stays: nothing but its name ties it to a file.
+// the file's removes nothing), unless a record that is not surely the
+// file's names the copy too. A record whose copy is not what it describes
+// goes alone; one whose copy stays is kept. A copy without a record stays:
+// nothing but its name ties it to a file.
 void odstran_kopie(const Totoznost& kto);
 
 }  // namespace subory::detail

@@ -19,28 +19,48 @@ int cislo_odmietnutia(OdmietnutyZapis::Dovod dovod) {
     switch (dovod) {
         case OdmietnutyZapis::Dovod::Necitatelny: return rt::kChybaCestaSubor;
         case OdmietnutyZapis::Dovod::PlnyPriecinokProgramu: return rt::kChybaDiskPlny;
+        case OdmietnutyZapis::Dovod::NezapisovatelnyPriecinokProgramu: return rt::kChybaPristup;
         case OdmietnutyZapis::Dovod::DlheMeno: break;
     }
     return rt::kChybaMenoSuboru;
 }
 
+// "A", "A a B", "A, B a C".
+QString vymenuj(const QStringList& mena) {
+    if (mena.size() < 2) return mena.value(0);
+    return mena.mid(0, mena.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" a ") + mena.back();
+}
+
 }  // namespace
 
 OdmietnutyZapis::OdmietnutyZapis(Dovod dovod, const QString& subor, const QString& priecinok)
-    : rt::RuntimeError(cislo_odmietnutia(dovod)), dovod_(dovod), subor_(subor), priecinok_(priecinok) {}
+    : rt::RuntimeError(cislo_odmietnutia(dovod)), dovod_(dovod), subor_(subor), priecinok_(priecinok),
+      subory_{subor} {}
 
 QString text_odmietnuteho_zapisu(const OdmietnutyZapis& e) {
-    const QString uvod = QStringLiteral("Súbor ") + e.subor() + QStringLiteral(" nebol uložený: ");
+    // One file, or each file of a set, none of them saved.
+    const bool sada = e.subory().size() > 1;
+    const QString uvod = sada ? QStringLiteral("Súbory ") + vymenuj(e.subory()) + QStringLiteral(" neboli uložené: ")
+                              : QStringLiteral("Súbor ") + e.subor() + QStringLiteral(" nebol uložený: ");
+    const QString nezmeneny = sada ? QStringLiteral(" Súbory zostali nezmenené.") : QStringLiteral(" Súbor zostal nezmenený.");
+    const QString subor = sada ? QStringLiteral("súbor ") + e.subor() : QStringLiteral("súbor");
     switch (e.dovod()) {
         case OdmietnutyZapis::Dovod::Necitatelny:
-            return uvod + QStringLiteral("máte právo doň zapisovať, ale nie ho čítať, a bez jeho doterajšieho "
-                                         "obsahu ho program neprepíše. Súbor zostal nezmenený.");
+            return uvod +
+                   (sada ? QStringLiteral("do súboru ") + e.subor() + QStringLiteral(" máte právo zapisovať")
+                         : QStringLiteral("máte právo doň zapisovať")) +
+                   QStringLiteral(", ale nie ho čítať, a bez jeho doterajšieho obsahu ho program neprepíše.") + nezmeneny;
         case OdmietnutyZapis::Dovod::PlnyPriecinokProgramu:
             return uvod + QStringLiteral("priečinok programu ") + e.priecinok() +
-                   QStringLiteral(" je plný (na jeho disku nie je miesto). Súbor zostal nezmenený.");
+                   QStringLiteral(" je plný (na jeho disku nie je miesto).") + nezmeneny;
+        case OdmietnutyZapis::Dovod::NezapisovatelnyPriecinokProgramu:
+            return uvod + QStringLiteral("do priečinka programu ") + e.priecinok() +
+                   QStringLiteral(" nemožno zapisovať, a bez neho program ") + subor +
+                   QStringLiteral(" na mieste neprepíše.") + nezmeneny;
         case OdmietnutyZapis::Dovod::DlheMeno: break;
     }
-    return uvod + QStringLiteral("jeho meno je pre disk, na ktorý sa ukladá, príliš dlhé. Zvoľte kratšie meno.");
+    return uvod + (sada ? QStringLiteral("meno súboru ") + e.subor() : QStringLiteral("jeho meno")) +
+           QStringLiteral(" je pre disk, na ktorý sa ukladá, príliš dlhé. Zvoľte kratšie meno.");
 }
 
 SuborSaUklada::SuborSaUklada(const QString& subor) : rt::RuntimeError(rt::kChybaCestaSubor), subor_(subor) {}

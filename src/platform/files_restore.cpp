@@ -39,46 +39,34 @@ bool lepsia(const UplnaKopia& a, const UplnaKopia& b) {
     return poradie(a.stav) > poradie(b.stav) || (poradie(a.stav) == poradie(b.stav) && a.vytvorena > b.vytvorena);
 }
 
-// Whether the folder a record's copy lies in is there now: the program's
-// own folder, or a folder on the device of the file the record is of (a
-// copy beside its file), as the record names it or, for a file the record
-// surely is of, as it is mounted now (`zariadenie`). The folder of a copy
-// on a disk that is not mounted is missing, or is the empty folder it is
-// mounted on, on another device.
-bool priecinok_kopie_viditelny(const CitanyZaznam& z, std::optional<quint64> zariadenie) {
-    const QString priecinok = QFileInfo(QFile::decodeName(z.kopia)).absolutePath();
-    struct stat sp {};
-    if (::stat(QFile::encodeName(priecinok).constData(), &sp) != 0 || !S_ISDIR(sp.st_mode)) return false;
-    if (sp.st_dev == z.h.zariadenie || (zariadenie && sp.st_dev == *zariadenie)) return true;
-    struct stat program {};
-    return ::stat(QFile::encodeName(ProgramFolder::predvoleny_priecinok()).constData(), &program) == 0 &&
-           program.st_dev == sp.st_dev && program.st_ino == sp.st_ino;
-}
-
 // Every complete copy of the file open as `subor` (`st`; `ciel`, the path
 // it was opened by): those its records name, found by the file's identity,
 // and those beside the name that no record ties to the file. Each is judged
-// by the file's content alone; nothing is removed. A record that only may
-// be the file's (Zhoda::Mozna) names a copy of the file only where the
-// file's content fits it (not changed after); the next complete save
-// removes none of its copies. A copy that a save still writes from is
+// by the file's content alone; nothing is removed but records whose copy is
+// surely gone. A record that only may be the file's (Zhoda::Mozna) names a
+// copy of the file only where the file's content fits it (not changed
+// after); no save of the file removes such a copy. A copy the file holds
+// already is handed out (to go at once) only when no record of another
+// file, or of a twin, names it: it is kept for that file. `ine` receives
+// the copies such records name. A copy that a save still writes from is
 // locked and passed over, but for `drzana`, held by the caller.
 std::vector<UplnaKopia> posud_kopie(int subor, const struct stat& st, const QString& ciel,
-                                    const struct stat* drzana = nullptr) {
+                                    const struct stat* drzana = nullptr, QSet<QByteArray>* ine = nullptr) {
     const Totoznost kto = totoznost(subor, st, ciel);
     std::vector<UplnaKopia> kopie;
     QSet<QByteArray> zaznamenane;
+    QSet<QByteArray> inych;
     pre_zaznamy([&](CitanyZaznam& z) {
-        const Zhoda zhoda = kto.zhoda(z.h, z.ciel);
         // A record whose copy is gone is of no more use, whatever file it is
-        // of; but only a copy whose folder can be seen now is known to be
-        // gone, not one on a disk or a share that is away.
-        struct stat je {};
-        if (::lstat(z.kopia.constData(), &je) != 0 && errno == ENOENT &&
-            priecinok_kopie_viditelny(z, zhoda == Zhoda::Ista ? std::optional<quint64>(st.st_dev) : std::nullopt)) {
+        // of; but only a copy surely gone from the disk its record was made
+        // on is known to be gone, not one on a disk or a share that is away
+        // or one in whose place a disk made alike stands.
+        if (kopia_odisla(z)) {
             z.odstran();
             return;
         }
+        const Zhoda zhoda = kto.zhoda(z.h, z.ciel);
+        if (zaznam_ineho(kto, z, zhoda)) inych.insert(z.kopia);
         if (zhoda == Zhoda::Ziadna) return;
         if (zhoda == Zhoda::Ista) zaznamenane.insert(z.kopia);
         // A record whose copy is not what it describes is of no use.
@@ -113,6 +101,13 @@ std::vector<UplnaKopia> posud_kopie(int subor, const struct stat& st, const QStr
             kopie.push_back({QFile::decodeName(plna), stav, cas(sk.st_mtim), cas(st.st_mtim)});
         }, drzana);
     }
+    // What a record that is not surely the file's names stays for that file.
+    std::erase_if(kopie, [&](const UplnaKopia& k) {
+        return k.stav == StavKopie::Dokoncene && inych.contains(QFile::encodeName(k.cesta));
+    });
+    for (UplnaKopia& k : kopie)
+        if (inych.contains(QFile::encodeName(k.cesta))) k.odstrani_ulozenie = false;
+    if (ine) *ine = std::move(inych);
     return kopie;
 }
 
@@ -192,51 +187,65 @@ VysledokObnovy obnov_z_kopie(const QString& cesta, const QString& kopia, std::op
     struct stat st {};
     if (::fstat(cf.fd, &st) != 0 || !S_ISREG(st.st_mode)) throw rt::RuntimeError(rt::kChybaCestaSubor);
     bool ta_ista = false;
-    for (const UplnaKopia& n : posud_kopie(cf.fd, st, ciel, &sk)) {
+    // A copy that a record not surely this file's names too stays for that
+    // file (this one may be a clone's, a snapshot's or a disk's made alike).
+    QSet<QByteArray> ine;
+    for (const UplnaKopia& n : posud_kopie(cf.fd, st, ciel, &sk, &ine)) {
         struct stat teraz {};
         if (QFile::encodeName(n.cesta) == k && ::lstat(k.constData(), &teraz) == 0 && teraz.st_ino == sk.st_ino &&
             teraz.st_dev == sk.st_dev)
             ta_ista = !posudena || n.stav == *posudena;
     }
     if (!ta_ista) return VysledokObnovy::Zmeneny;
+    const bool ponechaj = ine.contains(k);
+    const Totoznost kto = totoznost(cf.fd, st, ciel);
 
     if (pise_sa_na_mieste(ciel, st)) {
         // The copy itself is written over the file, with a record of its
-        // own in place of the ones that named the copy before; the copy and
-        // the record go only once the file holds it, synced.
+        // own in place of the file's ones that named the copy before; the
+        // copy and the record go only once the file holds it, synced. A
+        // copy kept for another file stays, and this record goes.
         std::unique_ptr<ZaznamKopie> zaznam;
         QByteArray uplna = k;
         try {
             bool zacaty = false;
-            prepis_z_kopie(cf.fd, st, ciel, kf.fd, uplna, zaznam, zacaty, true);
+            prepis_z_kopie(cf.fd, st, ciel, kf.fd, uplna, zaznam, zacaty, &kto);
         } catch (...) {
             if (zaznam) zaznam->ponechaj();
             throw;
         }
         const bool odstranena =
-            volaj(KrokUlozenia::OdstranenieKopie, ciel, [&] { return ::unlink(k.constData()); }) == 0;
-        if (!odstranena) zaznam->ponechaj();
+            !ponechaj && volaj(KrokUlozenia::OdstranenieKopie, ciel, [&] { return ::unlink(k.constData()); }) == 0;
+        if (!odstranena && !ponechaj) zaznam->ponechaj();
         zaznam.reset();
         // Older copies of the file are of no more use either.
-        odstran_kopie(totoznost(cf.fd, st, ciel));
+        odstran_kopie(kto);
+        if (ponechaj) return VysledokObnovy::KopiaPonechana;
         return odstranena ? VysledokObnovy::Obnoveny : VysledokObnovy::KopiaZostala;
     }
     // Written as a save writes, through a file renamed over the target. A
     // record ties the copy to that new file before it takes the target's
     // place, so that a restore killed after the renaming leaves the copy
-    // found as one the file holds, and removed at the next opening.
+    // found as one the file holds, and removed at the next opening; a copy
+    // kept for another file gets none, and stays.
     {
         Medzisubor m(ciel);
         po_kusoch(kf.fd, [&m](const char* b, qint64 n, qint64) { m.zapis(b, n); });
         m.uzavri();
-        m.zaznamenaj_kopiu(k);
+        if (!ponechaj) m.zaznamenaj_kopiu(k);
         m.premenuj();
+        // The file the records of the copy were of is replaced: they give
+        // way to the new file's, or go where the copy is kept for another.
+        pre_zaznamy([&](CitanyZaznam& z) {
+            if (z.kopia == k && kto.zhoda(z.h, z.ciel) == Zhoda::Ista) z.odstran();
+        });
         // The save leaves the copy, which this restore holds, to go after it.
         m.po_ulozeni();
         // A file whose new name is not known to be on the disk keeps its
         // copy, which the next opening finds as one the file holds.
         if (!m.na_disku()) return VysledokObnovy::KopiaZostala;
     }
+    if (ponechaj) return VysledokObnovy::KopiaPonechana;
     const bool odstranena = volaj(KrokUlozenia::OdstranenieKopie, ciel, [&] { return ::unlink(k.constData()); }) == 0;
     // The records of the copy go after it: one whose copy is gone is of no
     // use and goes at the next look anyway.

@@ -64,17 +64,10 @@ QString absolutna(const QByteArray& cesta) { return QFileInfo(QFile::decodeName(
 
 Medzisubor::Medzisubor(const QString& ciel) : ciel_(ciel) {
     struct stat st {};
-    const bool je = ::stat(QFile::encodeName(ciel).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    const std::optional<Totoznost> kto = totoznost_cesty(QFile::encodeName(ciel), st);
+    const bool je = kto && S_ISREG(st.st_mode);
     stary_ = je;
-    if (je) {
-        kto_.zariadenie = st.st_dev;
-        kto_.inode = st.st_ino;
-        struct statx sx {};
-        if (::statx(AT_FDCWD, QFile::encodeName(ciel).constData(), 0, STATX_BTIME, &sx) == 0 &&
-            (sx.stx_mask & STATX_BTIME))
-            kto_.zrodenie = {sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
-        kto_.cesta = QFile::encodeName(QFileInfo(ciel).absoluteFilePath());
-    }
+    if (je) kto_ = *kto;
     // A name longer than its disk takes is refused before anything is
     // made (a name that is there fits).
     if (!je) {
@@ -84,7 +77,10 @@ Medzisubor::Medzisubor(const QString& ciel) : ciel_(ciel) {
             throw OdmietnutyZapis(OdmietnutyZapis::Dovod::DlheMeno, ciel);
     }
     na_mieste_ = je && pise_sa_na_mieste(ciel, st);
-    v_programe_ = na_mieste_ && !smie(QFileInfo(ciel).absolutePath(), W_OK | X_OK);
+    // The copy of a write in place lies beside its file only where the
+    // folder lets it be made and read for its sync (which makes the copy
+    // findable before the file's first byte); else in the program's folder.
+    v_programe_ = na_mieste_ && !smie(QFileInfo(ciel).absolutePath(), R_OK | W_OK | X_OK);
     if (v_programe_) QDir().mkpath(ProgramFolder::predvoleny_priecinok());
     zaklad_ = zaklad_ulozenia(ciel, v_programe_);
     odstran_zvysky(zaklad_);
@@ -257,6 +253,9 @@ void Medzisubor::ponechaj_zalohu() {
     if (v_programe_ && plny_disk(chyba))
         throw OdmietnutyZapis(OdmietnutyZapis::Dovod::PlnyPriecinokProgramu, ciel_,
                               ProgramFolder::predvoleny_priecinok());
+    if (v_programe_ && zatvoreny_zapisu(chyba))
+        throw OdmietnutyZapis(OdmietnutyZapis::Dovod::NezapisovatelnyPriecinokProgramu, ciel_,
+                              ProgramFolder::predvoleny_priecinok());
     zlyhanie(chyba);
 }
 
@@ -287,7 +286,7 @@ int Medzisubor::novy_subor(const QString& zaklad, QByteArray& cesta) const {
     }
     const int chyba = errno;
     cesta.clear();
-    if (plny_disk(chyba)) zlyhanie_kopie(chyba);
+    if (plny_disk(chyba) || (v_programe_ && zatvoreny_zapisu(chyba))) zlyhanie_kopie(chyba);
     if (chyba == ENAMETOOLONG) throw OdmietnutyZapis(OdmietnutyZapis::Dovod::DlheMeno, ciel_);
     throw rt::RuntimeError(chyba_zapisu(QFileDevice::OpenError, ciel_));
 }
@@ -341,8 +340,9 @@ void Medzisubor::zapis_na_mieste() {
 
 void zapis_riadky(const QString& cesta, const QStringList& riadky) { zapis_subory({{cesta, spoj_riadky(riadky)}}); }
 
-void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
-    for (const auto& [cesta, bajty] : subory) over_ciel(cesta);
+namespace {
+
+void zapis_sadu(const std::vector<std::pair<QString, QByteArray>>& subory) {
     // Temporary files not renamed go when these go out of scope.
     std::vector<std::unique_ptr<Medzisubor>> docasne;
     for (const auto& [cesta, bajty] : subory) {
@@ -374,6 +374,23 @@ void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
         throw;
     }
     for (auto& d : docasne) d->po_ulozeni();
+}
+
+}  // namespace
+
+void zapis_subory(const std::vector<std::pair<QString, QByteArray>>& subory) {
+    for (const auto& [cesta, bajty] : subory) over_ciel(cesta);
+    try {
+        zapis_sadu(subory);
+    } catch (const OdmietnutyZapis& e) {
+        // A refusal leaves every file of the set as it was: each is named.
+        if (subory.size() < 2) throw;
+        QStringList mena;
+        for (const auto& [cesta, bajty] : subory) mena.append(skutocny_ciel(cesta));
+        OdmietnutyZapis sada(e);
+        sada.nastav_subory(mena);
+        throw sada;
+    }
 }
 
 ZapisSuboru::ZapisSuboru(const QString& cesta) : cesta_(cesta) {

@@ -94,8 +94,11 @@ QString zaklad_ulozenia(const QString& ciel, bool v_programe) {
 
 thread_local int t_presmerovanie = -1;
 thread_local std::function<int(KrokUlozenia, const QString&)> t_skuska;
+thread_local std::function<void(ZnakySuboru&)> t_znaky;
 
 bool plny_disk(int chyba) { return chyba == ENOSPC || chyba == EDQUOT; }
+
+bool zatvoreny_zapisu(int chyba) { return chyba == EACCES || chyba == EPERM || chyba == EROFS; }
 
 [[noreturn]] void zlyhanie(int chyba) {
     throw rt::RuntimeError(plny_disk(chyba) ? rt::kChybaDiskPlny : rt::kChybaCestaSubor);
@@ -214,5 +217,10 @@ SkuskaKrokov::SkuskaKrokov(std::function<int(KrokUlozenia, const QString&)> f) :
     t_skuska = std::move(f);
 }
 SkuskaKrokov::~SkuskaKrokov() { t_skuska = std::move(predtym_); }
+
+SkuskaZnakov::SkuskaZnakov(std::function<void(ZnakySuboru&)> f) : predtym_(std::move(t_znaky)) {
+    t_znaky = std::move(f);
+}
+SkuskaZnakov::~SkuskaZnakov() { t_znaky = std::move(predtym_); }
 
 }  // namespace subory

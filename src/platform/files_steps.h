@@ -126,8 +126,12 @@ QString zaklad_ulozenia(const QString& ciel, bool v_programe);
 extern thread_local int t_presmerovanie;
 // What a test makes of the steps of a save.
 extern thread_local std::function<int(KrokUlozenia, const QString&)> t_skuska;
+// What a test makes of the marks of a file.
+extern thread_local std::function<void(ZnakySuboru&)> t_znaky;
 
 bool plny_disk(int chyba);
+// Whether a failure is a folder closed to the user's writes.
+bool zatvoreny_zapisu(int chyba);
 
 // A failed step: a full disk is told by its own number.
 [[noreturn]] void zlyhanie(int chyba);

@@ -1127,6 +1127,39 @@ TEST(StatementFileOpen, ACopyThatCannotBeRemovedAfterTheRestoreIsSaid) {
     EXPECT_FALSE(QFileInfo::exists(kopia));
 }
 
+// The statement's disk back under another device number, on a file system
+// that keeps no birth time: its copy is offered with Yes first (every byte
+// proves the broken-off write), as one no save removes, and put back by the
+// default answer; the copy stays, as the opening says, since a twin of the
+// disk could hold the same marks, and the next opening says nothing.
+TEST(StatementFileOpen, ACopyThatMayBeATwinsStaysAfterTheRestoreAndIsSaid) {
+    PrerusenyVykaz s({1500, 3, 3, 2}, 5);
+    const QString kopia = subory::uplna_kopia(s.cesta);
+    ASSERT_FALSE(kopia.isEmpty());
+    const subory::SkuskaZnakov znaky([](subory::ZnakySuboru& z) {
+        z.zariadenie += 7;
+        z.zrodenie[0] = 0;
+        z.zrodenie[1] = 0;
+    });
+    TestContext t;
+    Priebeh p;
+    EXPECT_EQ(otvor_vykaz(s.druhe, t.ctx(), p), VysledokOtvorenia::Nacitany);
+    EXPECT_EQ(t.spravy.texty(),
+              (QStringList{QStringLiteral("Posledné uloženie súboru ") + s.druhe +
+                               QStringLiteral(" bolo prerušené. Jeho úplná kópia zostala uložená v súbore ") + kopia +
+                               QStringLiteral(" . Obnoviť súbor z tejto kópie ?") + nie_ponecha(kopia, true),
+                           QStringLiteral("Súbor ") + s.druhe + QStringLiteral(" bol obnovený z kópie ") + kopia +
+                               QStringLiteral(" . Kópia zostala uložená: nedá sa isto zistiť, či patrí len tomuto "
+                                              "súboru (môže patriť aj súboru na disku, z ktorého bol tento disk "
+                                              "skopírovaný); program ju sám neodstráni.")}));
+    EXPECT_EQ(t.ctx().vykaz.kn[1].kn_lv, QStringLiteral("987"));
+    EXPECT_EQ(obsah(s.cesta), obsah(kopia));
+    t.spravy.vymaz();
+    EXPECT_EQ(otvor_vykaz(s.cesta, t.ctx(), p), VysledokOtvorenia::Nacitany);
+    EXPECT_TRUE(t.spravy.texty().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(kopia));
+}
+
 // "Nie" to the question about a copy, and the damaged file then cannot be
 // read: one box says so, and where the copy stays for the next opening,
 // which offers it again.

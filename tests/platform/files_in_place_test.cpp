@@ -488,7 +488,11 @@ TEST(Files, ASaveInPlaceWhoseCopyCannotBeMadeFindableFailsWithTheFileUntouched) 
             int volani = 0;
             subory::SkuskaKrokov skuska(
                 [&](Krok k, const QString&) { return k == krok && ++volani == kolky ? chyba : 0; });
-            EXPECT_EQ(cislo_zlyhania([&] { subory::zapis_subory({{p, kNovy}}); }), chyba == ENOSPC ? 61 : 75);
+            // The program's folder refusing the record (its first call) is
+            // a closed folder.
+            const bool zatvoreny = chyba == EPERM && krok == Krok::ZapisZaznamu && kolky == 1;
+            EXPECT_EQ(cislo_zlyhania([&] { subory::zapis_subory({{p, kNovy}}); }),
+                      chyba == ENOSPC ? 61 : zatvoreny ? 70 : 75);
             EXPECT_EQ(bajty(p), kStary);
             EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("b.ZQ"), QStringLiteral("s.ZQ")}));
             EXPECT_EQ(zaznamy(), pred);
@@ -540,12 +544,13 @@ TEST(Files, TheCopyOfASaveInPlaceIsFindableOnTheDiskBeforeItsFirstByte) {
 // A disk mounted again may come back under another device number (a stick
 // plugged in after another one, a share, a disk after a reboot): the record
 // of a broken-off write made under the old number still ties its copy to
-// the file, by the inode with its birth, or, where no birth is kept, by the
-// inode found at the path the record names. The copy is offered with Yes
-// first and put back, or goes with the next complete save. Where only the
-// inode is left to tell (no birth, the file no longer at the recorded
-// path), the copy is still offered by what every byte of the file proves,
-// but a save removes neither it nor its record.
+// the file surely only by the inode and its birth both agreeing with the
+// file standing at the path the record names. The copy is then offered
+// with Yes first and put back, or goes with the next complete save. Where
+// a twin of the disk could hold the same marks (no birth, or the file no
+// longer at the recorded path), the copy is still offered by what every
+// byte of the file proves, but neither a save nor a put-back removes it or
+// its record.
 TEST(Files, ARecordMadeUnderAnotherDeviceNumberStillTiesItsCopyToTheFile) {
     const struct {
         const char* ako;
@@ -554,8 +559,8 @@ TEST(Files, ARecordMadeUnderAnotherDeviceNumberStillTiesItsCopyToTheFile) {
         bool ista;        // the record surely is the file's: a save removes the copy
     } pripady[] = {
         {"inode and birth", true, false, true},
-        {"inode and birth, the recorded name gone", true, true, true},
-        {"no birth, the inode at the recorded path", false, false, true},
+        {"inode and birth, the recorded name gone", true, true, false},
+        {"no birth, the inode at the recorded path", false, false, false},
         {"no birth, the recorded name gone", false, true, false},
     };
     for (const auto& c : pripady) {
@@ -581,10 +586,11 @@ TEST(Files, ARecordMadeUnderAnotherDeviceNumberStillTiesItsCopyToTheFile) {
             EXPECT_EQ(k->stav, subory::StavKopie::Prerusene);
             EXPECT_EQ(k->odstrani_ulozenie, c.ista);
             if (obnov) {
-                EXPECT_EQ(subory::obnov_z_kopie(s.druhe, k->cesta, k->stav), subory::VysledokObnovy::Obnoveny);
+                EXPECT_EQ(subory::obnov_z_kopie(s.druhe, k->cesta, k->stav),
+                          c.ista ? subory::VysledokObnovy::Obnoveny : subory::VysledokObnovy::KopiaPonechana);
                 EXPECT_EQ(bajty(s.tretie), kNovy);
-                EXPECT_FALSE(QFileInfo::exists(kopia));
-                EXPECT_FALSE(QFileInfo::exists(s.zaznam));
+                EXPECT_EQ(QFileInfo::exists(kopia), !c.ista);
+                EXPECT_EQ(QFileInfo::exists(s.zaznam), !c.ista);
                 EXPECT_FALSE(subory::najdi_uplnu_kopiu(s.druhe).has_value());
                 continue;
             }

@@ -44,7 +44,9 @@ TEST(Files, ACopyIsFoundUnderEveryNameOfItsFileAndPutBackThroughAny) {
 // went through), and putting it back then gives the whole content. In place
 // for a file with several names; by renaming for one whose other names went.
 // The same, killed, with the disk mounted again under another device number
-// on a file system that keeps no birth time since the write broke off.
+// on a file system that keeps no birth time since the write broke off;
+// there the copy, whose record only may be the file's, stays once the file
+// holds it, and the restore neither removes it nor records it anew.
 TEST(Files, ARestoreFailedOrKilledAtAnyStepKeepsTheCopy) {
     const struct {
         bool jedno_meno;
@@ -82,7 +84,10 @@ TEST(Files, ARestoreFailedOrKilledAtAnyStepKeepsTheCopy) {
             // fails is no failure of the restore.
             const bool prejde =
                 (c.krok == Krok::OdstranenieKopie || c.krok == Krok::SynchronizaciaPriecinka) && chyba != 0;
-            EXPECT_EQ(koniec, chyba == 0 ? 0 : prejde ? 1 : 61);
+            const bool vynechany =
+                inde && (c.krok == Krok::OdstranenieKopie ||
+                         (c.jedno_meno && (c.krok == Krok::ZapisZaznamu || c.krok == Krok::SynchronizaciaZaznamu)));
+            EXPECT_EQ(koniec, vynechany ? 1 : chyba == 0 ? 0 : prejde ? 1 : 61);
             // Whatever the step, the file holds the whole content or its copy
             // is found by every name (the damaged file is no whole content).
             cely_alebo_kopia(c.jedno_meno ? QStringList{s.p} : QStringList{s.p, s.druhe, s.tretie}, {kNovy}, kNovy);
@@ -104,7 +109,7 @@ TEST(Files, ARestoreFailedOrKilledAtAnyStepKeepsTheCopy) {
                 EXPECT_EQ(bajty(s.druhe), kNovy);
             }
             EXPECT_FALSE(subory::najdi_uplnu_kopiu(s.p).has_value());
-            EXPECT_EQ(v_priecinku(s.d.filePath(QStringLiteral("a"))).size(), c.jedno_meno ? 1 : 2);
+            EXPECT_EQ(v_priecinku(s.d.filePath(QStringLiteral("a"))).size(), (c.jedno_meno ? 1 : 2) + (inde ? 1 : 0));
         }
     }
 }
@@ -571,4 +576,32 @@ TEST(Files, ACopyOfALongNameIsNeverOfferedForANameAlikeButForItsEnd) {
         EXPECT_EQ(bajty(k->cesta), kNovy);
         EXPECT_FALSE(QFileInfo(k->cesta).fileName().startsWith(c.meno));
     }
+}
+
+// A restore by renaming whose copy cannot be removed keeps that copy's
+// record: the copy, which the file now holds, is still found through it
+// under a name of the file in another folder, and goes from there.
+TEST(Files, ARestoreByRenamingWhoseCopyCannotBeRemovedKeepsItsRecord) {
+    PoskodenySubor s;
+    ASSERT_EQ(s.stav_ulozenia, 0);
+    ASSERT_TRUE(QFile::remove(s.druhe));
+    ASSERT_TRUE(QFile::remove(s.tretie));
+    const QString kopia = subory::uplna_kopia(s.p);
+    ASSERT_FALSE(kopia.isEmpty());
+    {
+        const subory::SkuskaKrokov skuska([](Krok k, const QString&) { return k == Krok::OdstranenieKopie ? EBUSY : 0; });
+        EXPECT_EQ(subory::obnov_z_kopie(s.p, kopia), subory::VysledokObnovy::KopiaZostala);
+    }
+    EXPECT_EQ(bajty(s.p), kNovy);
+    EXPECT_EQ(bajty(kopia), kNovy);
+    const QString inde = s.d.filePath(QStringLiteral("b/inde.ZQ"));
+    ASSERT_EQ(::link(QFile::encodeName(s.p).constData(), QFile::encodeName(inde).constData()), 0);
+    const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(inde);
+    ASSERT_TRUE(k.has_value());
+    EXPECT_EQ(k->cesta, kopia);
+    EXPECT_EQ(k->stav, subory::StavKopie::Dokoncene);
+    subory::zahod_kopiu(k->cesta);
+    EXPECT_FALSE(QFileInfo::exists(kopia));
+    EXPECT_FALSE(subory::najdi_uplnu_kopiu(s.p).has_value());
+    EXPECT_EQ(bajty(inde), kNovy);
 }

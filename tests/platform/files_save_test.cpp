@@ -504,3 +504,146 @@ TEST(Files, ASaveRefusedBeforeItsFirstByteSaysItsCause) {
         EXPECT_EQ(bajty(c.subor), kStary);
     }
 }
+
+// A save refused for the program's folder names that folder, and a set
+// refused names each of its files: the program's folder closed to the
+// record of a save in place (the system refusing it, the folder's mode 555,
+// its records' folder left by a run as another user), the same for the
+// copy of a file in a closed folder, and a set whose second file finds the
+// folder full, or has a name too long, after the first was written; every
+// file stays as it was.
+TEST(Files, ARefusalForTheProgramsFolderNamesItAndARefusedSetNamesEachFile) {
+    QTemporaryDir d;
+    const QString p = d.filePath(QStringLiteral("s.ZQ"));
+    const QString q = d.filePath(QStringLiteral("t.ZQ"));
+    nastav(p, kStary);
+    nastav(q, "stary t");
+    ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(d.filePath(QStringLiteral("d.ZQ"))).constData()), 0);
+    ASSERT_EQ(::link(QFile::encodeName(q).constData(), QFile::encodeName(d.filePath(QStringLiteral("e.ZQ"))).constData()), 0);
+    const auto zatvoreny = [](const QString& subor, const QString& priecinok) {
+        return QStringLiteral("Súbor ") + subor + QStringLiteral(" nebol uložený: do priečinka programu ") + priecinok +
+               QStringLiteral(" nemožno zapisovať, a bez neho program súbor na mieste neprepíše. Súbor zostal "
+                              "nezmenený.");
+    };
+    // The refusal's number and text; 0 and nothing for a save that went through.
+    const auto odmietnutie = [](const std::function<void()>& f) -> std::pair<int, QString> {
+        try {
+            f();
+        } catch (const subory::OdmietnutyZapis& e) {
+            return {e.cislo(), subory::text_odmietnuteho_zapisu(e)};
+        } catch (const RuntimeError& e) {
+            return {e.cislo(), QString()};
+        }
+        return {0, QString()};
+    };
+    const QString dlhe = d.filePath(QString(256, u'x'));
+    const QString program = ProgramFolder::predvoleny_priecinok();
+    const struct {
+        const char* ako;
+        std::vector<std::pair<QString, QByteArray>> subory;
+        std::function<int(Krok, const QString&)> skuska;
+        int cislo;
+        QString text;
+    } pripady[] = {
+        {"the system refuses the record", {{p, kNovy}},
+         [](Krok k, const QString&) { return k == Krok::ZapisZaznamu ? EACCES : 0; }, 70, zatvoreny(p, program)},
+        {"a set whose second file finds the folder full", {{p, kNovy}, {q, "novy t"}},
+         [&](Krok k, const QString& c) { return k == Krok::ZapisZaznamu && c == q ? ENOSPC : 0; }, 61,
+         QStringLiteral("Súbory ") + p + QStringLiteral(" a ") + q +
+             QStringLiteral(" neboli uložené: priečinok programu ") + program +
+             QStringLiteral(" je plný (na jeho disku nie je miesto). Súbory zostali nezmenené.")},
+        {"a set whose second file finds the folder closed", {{p, kNovy}, {q, "novy t"}},
+         [&](Krok k, const QString& c) { return k == Krok::ZapisZaznamu && c == q ? EACCES : 0; }, 70,
+         QStringLiteral("Súbory ") + p + QStringLiteral(" a ") + q +
+             QStringLiteral(" neboli uložené: do priečinka programu ") + program + QStringLiteral(" nemožno zapisovať, a bez neho program súbor ") + q +
+             QStringLiteral(" na mieste neprepíše. Súbory zostali nezmenené.")},
+        {"a set whose second file's name is too long", {{p, kNovy}, {dlhe, "x"}}, {}, 52,
+         QStringLiteral("Súbory ") + p + QStringLiteral(" a ") + dlhe + QStringLiteral(" neboli uložené: meno súboru ") +
+             dlhe + QStringLiteral(" je pre disk, na ktorý sa ukladá, príliš dlhé. Zvoľte kratšie meno.")},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.ako);
+        const subory::SkuskaKrokov skuska(c.skuska);
+        EXPECT_EQ(odmietnutie([&] { subory::zapis_subory(c.subory); }), std::make_pair(c.cislo, c.text));
+        EXPECT_EQ(bajty(p), kStary);
+        EXPECT_EQ(bajty(q), "stary t");
+        EXPECT_EQ(v_priecinku(d.path()), (QStringList{QStringLiteral("d.ZQ"), QStringLiteral("e.ZQ"),
+                                                      QStringLiteral("s.ZQ"), QStringLiteral("t.ZQ")}));
+    }
+
+    // As another user, whose program folder is closed to that user.
+    if (::geteuid() != 0) return;
+    const CudziePriecinky cp;
+    const SpolocnyPriecinok& sp = cp.sp;
+    const QString r = sp("a/s.ZQ");
+    const QString z = sp("zatvoreny/z.ZQ");
+    ASSERT_TRUE(QDir(sp.cesta).mkdir(QStringLiteral("zatvoreny")));
+    for (const QString& f : {r, z}) {
+        nastav(f, kStary);
+        ASSERT_EQ(::chown(QFile::encodeName(f).constData(), kNikto, kNikto), 0);
+    }
+    ASSERT_EQ(::link(QFile::encodeName(r).constData(), QFile::encodeName(sp("a/d.ZQ")).constData()), 0);
+    const QByteArray domov = QFile::encodeName(sp("domov"));
+    const QByteArray zaznamy_domov = QFile::encodeName(sp("domov/UplneKopie"));
+    const struct {
+        const char* ako;
+        QString subor;
+        bool uplne_kopie;  // the records' folder made by another user
+    } cudzie[] = {
+        {"the program's folder read-only", r, false},
+        {"its records' folder another user's", r, true},
+        {"the copy of a closed folder's file", z, false},
+    };
+    for (const auto& c : cudzie) {
+        SCOPED_TRACE(c.ako);
+        ::rmdir(zaznamy_domov.constData());
+        if (c.uplne_kopie) {
+            ASSERT_EQ(::chmod(domov.constData(), 0777), 0);
+            ASSERT_EQ(::mkdir(zaznamy_domov.constData(), 0700), 0);
+        } else {
+            ASSERT_EQ(::chmod(domov.constData(), 0555), 0);
+        }
+        EXPECT_EQ(cp.ako_nikto([&] {
+                      const auto [cislo, text] = odmietnutie([&] { subory::zapis_riadky(c.subor, {QStringLiteral("novy")}); });
+                      if (cislo != 70) return 1;
+                      return text == zatvoreny(c.subor, sp("domov")) ? 0 : 2;
+                  }),
+                  0);
+        EXPECT_EQ(bajty(c.subor), kStary);
+    }
+}
+
+// A folder the user may write into and enter but not list cannot be read
+// for the sync that makes a copy beside a file findable: a statement with a
+// second name there keeps the copy of its save in place in the program's
+// folder, and is saved; broken off there, its copy is found by either name
+// and put back.
+TEST(Files, AFolderThatCannotBeListedTakesASaveInPlaceThroughTheProgramsFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs another user";
+    const CudziePriecinky cp;
+    const SpolocnyPriecinok& sp = cp.sp;
+    const QString p = sp("a/s.ZQ");
+    const QString druhe = sp("a/d.ZQ");
+    nastav(p, kStary);
+    ASSERT_EQ(::chown(QFile::encodeName(p).constData(), kNikto, kNikto), 0);
+    ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(sp("a")).constData(), 0300), 0);
+    EXPECT_EQ(cp.ako_nikto([&] {
+                  subory::zapis_riadky(p, {QStringLiteral("novy")});
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(bajty(druhe), "novy\r\n");
+    EXPECT_EQ(v_priecinku(sp("a")), (QStringList{QStringLiteral("d.ZQ"), QStringLiteral("s.ZQ")}));
+    EXPECT_TRUE(v_priecinku(sp("domov/UplneKopie")).isEmpty());
+    EXPECT_EQ(cp.ako_nikto([&] { return uloz_a_preru(p, kNovy, Krok::ZapisNaMieste, 5); }), 0);
+    EXPECT_EQ(cp.ako_nikto([&] {
+                  const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(druhe);
+                  if (!k || k->stav != subory::StavKopie::Prerusene) return 10;
+                  if (QFileInfo(k->cesta).absolutePath() != sp("domov")) return 11;
+                  return subory::obnov_z_kopie(druhe, k->cesta, k->stav) == subory::VysledokObnovy::Obnoveny ? 0 : 12;
+              }),
+              0);
+    EXPECT_EQ(bajty(p), kNovy);
+    EXPECT_EQ(v_priecinku(sp("a")), (QStringList{QStringLiteral("d.ZQ"), QStringLiteral("s.ZQ")}));
+}
