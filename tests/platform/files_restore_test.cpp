@@ -297,12 +297,16 @@ TEST(Files, ASaveStartedWhileACopyWaitsKeepsTheCopy) {
 
 // A restore by renaming killed after the renaming, or before its copy is
 // removed, or whose folder cannot be synced after the renaming (the copy
-// stays, as the new name is not known to be on the disk): the file holds
-// the copy's content, and the next look finds the copy as one the file
-// holds, whose removal leaves neither the copy nor a record behind.
+// stays, as the new name is not known to be on the disk), or whose copy
+// cannot be removed: the file holds the copy's content, and the next look,
+// by a name of the file in another folder, finds the copy through its
+// record as one the file holds, whose removal leaves neither the copy nor
+// a record behind.
 TEST(Files, ARestoreByRenamingKilledAfterItsRenamingLeavesNothingBehind) {
-    const std::pair<Krok, int> pripady[] = {
-        {Krok::SynchronizaciaPriecinka, 0}, {Krok::OdstranenieKopie, 0}, {Krok::SynchronizaciaPriecinka, EIO}};
+    const std::pair<Krok, int> pripady[] = {{Krok::SynchronizaciaPriecinka, 0},
+                                            {Krok::OdstranenieKopie, 0},
+                                            {Krok::SynchronizaciaPriecinka, EIO},
+                                            {Krok::OdstranenieKopie, EBUSY}};
     for (const auto& [krok, chyba] : pripady) {
         SCOPED_TRACE(std::to_string(static_cast<int>(krok)) + " " + std::to_string(chyba));
         const QStringList pred = zaznamy();
@@ -320,7 +324,9 @@ TEST(Files, ARestoreByRenamingKilledAfterItsRenamingLeavesNothingBehind) {
             EXPECT_EQ(bajty(kopia), kNovy);
         }
         EXPECT_EQ(bajty(s.p), kNovy);
-        const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(s.p);
+        const QString inde = s.d.filePath(QStringLiteral("b/inde.ZQ"));
+        ASSERT_EQ(::link(QFile::encodeName(s.p).constData(), QFile::encodeName(inde).constData()), 0);
+        const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(inde);
         ASSERT_TRUE(k.has_value());
         EXPECT_EQ(k->cesta, kopia);
         EXPECT_EQ(k->stav, subory::StavKopie::Dokoncene);
@@ -576,32 +582,4 @@ TEST(Files, ACopyOfALongNameIsNeverOfferedForANameAlikeButForItsEnd) {
         EXPECT_EQ(bajty(k->cesta), kNovy);
         EXPECT_FALSE(QFileInfo(k->cesta).fileName().startsWith(c.meno));
     }
-}
-
-// A restore by renaming whose copy cannot be removed keeps that copy's
-// record: the copy, which the file now holds, is still found through it
-// under a name of the file in another folder, and goes from there.
-TEST(Files, ARestoreByRenamingWhoseCopyCannotBeRemovedKeepsItsRecord) {
-    PoskodenySubor s;
-    ASSERT_EQ(s.stav_ulozenia, 0);
-    ASSERT_TRUE(QFile::remove(s.druhe));
-    ASSERT_TRUE(QFile::remove(s.tretie));
-    const QString kopia = subory::uplna_kopia(s.p);
-    ASSERT_FALSE(kopia.isEmpty());
-    {
-        const subory::SkuskaKrokov skuska([](Krok k, const QString&) { return k == Krok::OdstranenieKopie ? EBUSY : 0; });
-        EXPECT_EQ(subory::obnov_z_kopie(s.p, kopia), subory::VysledokObnovy::KopiaZostala);
-    }
-    EXPECT_EQ(bajty(s.p), kNovy);
-    EXPECT_EQ(bajty(kopia), kNovy);
-    const QString inde = s.d.filePath(QStringLiteral("b/inde.ZQ"));
-    ASSERT_EQ(::link(QFile::encodeName(s.p).constData(), QFile::encodeName(inde).constData()), 0);
-    const std::optional<subory::UplnaKopia> k = subory::najdi_uplnu_kopiu(inde);
-    ASSERT_TRUE(k.has_value());
-    EXPECT_EQ(k->cesta, kopia);
-    EXPECT_EQ(k->stav, subory::StavKopie::Dokoncene);
-    subory::zahod_kopiu(k->cesta);
-    EXPECT_FALSE(QFileInfo::exists(kopia));
-    EXPECT_FALSE(subory::najdi_uplnu_kopiu(s.p).has_value());
-    EXPECT_EQ(bajty(inde), kNovy);
 }
