@@ -176,10 +176,12 @@ struct UplnaKopia {
     QDateTime vytvorena;      // when the copy was written
     QDateTime subor_zmeneny;  // when the file's content was last written
     // Whether the next complete save of the file removes the copy: a copy
-    // its record ties to the file by marks no other file can have. A copy
-    // without a record, or one whose record only may be the file's (its disk
-    // came back under another device number with no birth time to tell),
-    // stays until it is put back or the file is found holding it.
+    // its record ties to the file by marks no twin of its disk can share,
+    // and that no record of another file (or of a twin) names too. A copy
+    // without a record stays until it is put back or the file is found
+    // holding it; one whose record only may be the file's (its disk came
+    // back under another device number with no birth time to tell, or away
+    // from the path the record names) stays until the user removes it.
     bool odstrani_ulozenie = false;
 };
 // An opening that found the file locked by a save (of this program or
