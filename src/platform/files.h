@@ -181,7 +181,7 @@ struct UplnaKopia {
     // without a record stays until it is put back or the file is found
     // holding it; one whose record only may be the file's (its disk came
     // back under another device number with no birth time to tell, or away
-    // from the path the record names) stays until the user removes it.
+    // from the path the record names) is never removed through this file.
     bool odstrani_ulozenie = false;
 };
 // An opening that found the file locked by a save (of this program or
