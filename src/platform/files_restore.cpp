@@ -234,18 +234,20 @@ VysledokObnovy obnov_z_kopie(const QString& cesta, const QString& kopia, std::op
         m.uzavri();
         if (!ponechaj) m.zaznamenaj_kopiu(k);
         m.premenuj();
-        // The file the records of the copy were of is replaced: they give
-        // way to the new file's, or go where the copy is kept for another.
-        pre_zaznamy([&](CitanyZaznam& z) {
-            if (z.kopia == k && kto.zhoda(z.h, z.ciel) == Zhoda::Ista) z.odstran();
-        });
         // The save leaves the copy, which this restore holds, to go after it.
         m.po_ulozeni();
         // A file whose new name is not known to be on the disk keeps its
         // copy, which the next opening finds as one the file holds.
         if (!m.na_disku()) return VysledokObnovy::KopiaZostala;
     }
-    if (ponechaj) return VysledokObnovy::KopiaPonechana;
+    if (ponechaj) {
+        // The file the copy's records here were of is replaced, its new
+        // name on the disk: they go, and the copy stays with another's.
+        pre_zaznamy([&](CitanyZaznam& z) {
+            if (z.kopia == k && kto.zhoda(z.h, z.ciel) == Zhoda::Ista) z.odstran();
+        });
+        return VysledokObnovy::KopiaPonechana;
+    }
     const bool odstranena = volaj(KrokUlozenia::OdstranenieKopie, ciel, [&] { return ::unlink(k.constData()); }) == 0;
     // The records of the copy go after it: one whose copy is gone is of no
     // use and goes at the next look anyway.

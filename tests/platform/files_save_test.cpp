@@ -578,11 +578,8 @@ TEST(Files, ARefusalForTheProgramsFolderNamesItAndARefusedSetNamesEachFile) {
     const QString r = sp("a/s.ZQ");
     const QString z = sp("zatvoreny/z.ZQ");
     ASSERT_TRUE(QDir(sp.cesta).mkdir(QStringLiteral("zatvoreny")));
-    for (const QString& f : {r, z}) {
-        nastav(f, kStary);
-        ASSERT_EQ(::chown(QFile::encodeName(f).constData(), kNikto, kNikto), 0);
-    }
-    ASSERT_EQ(::link(QFile::encodeName(r).constData(), QFile::encodeName(sp("a/d.ZQ")).constData()), 0);
+    cp.jeho_subor(r, kStary, sp("a/d.ZQ"));
+    cp.jeho_subor(z, kStary);
     const QByteArray domov = QFile::encodeName(sp("domov"));
     const QByteArray zaznamy_domov = QFile::encodeName(sp("domov/UplneKopie"));
     const struct {
@@ -624,9 +621,7 @@ TEST(Files, AFolderThatCannotBeListedTakesASaveInPlaceThroughTheProgramsFolder) 
     const SpolocnyPriecinok& sp = cp.sp;
     const QString p = sp("a/s.ZQ");
     const QString druhe = sp("a/d.ZQ");
-    nastav(p, kStary);
-    ASSERT_EQ(::chown(QFile::encodeName(p).constData(), kNikto, kNikto), 0);
-    ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
+    cp.jeho_subor(p, kStary, druhe);
     ASSERT_EQ(::chmod(QFile::encodeName(sp("a")).constData(), 0300), 0);
     EXPECT_EQ(cp.ako_nikto([&] {
                   subory::zapis_riadky(p, {QStringLiteral("novy")});

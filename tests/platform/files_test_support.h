@@ -383,6 +383,15 @@ struct CudziePriecinky {
             EXPECT_EQ(::chown(QFile::encodeName(sp(m)).constData(), kNikto, kNikto), 0);
         }
     }
+    // That user's file `meno` holding `obsah`, with the second name `druhe`
+    // where one is given.
+    void jeho_subor(const QString& meno, const QByteArray& obsah, const QString& druhe = {}) const {
+        nastav(meno, obsah);
+        EXPECT_EQ(::chown(QFile::encodeName(meno).constData(), kNikto, kNikto), 0);
+        if (!druhe.isEmpty()) {
+            EXPECT_EQ(::link(QFile::encodeName(meno).constData(), QFile::encodeName(druhe).constData()), 0);
+        }
+    }
     // f() run as that user, with that program folder; its result.
     int ako_nikto(const std::function<int()>& f) const {
         return ako_iny_pouzivatel([&] {
@@ -398,9 +407,7 @@ struct CudziPoskodenySubor : CudziePriecinky {
     QString p = sp("a/s.ZQ");
     QString druhe;
     explicit CudziPoskodenySubor(const char* druhe_meno) : druhe(sp(druhe_meno)) {
-        nastav(p, kStary);
-        EXPECT_EQ(::chown(QFile::encodeName(p).constData(), kNikto, kNikto), 0);
-        EXPECT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(druhe).constData()), 0);
+        jeho_subor(p, kStary, druhe);
         EXPECT_EQ(ako_nikto([&] { return uloz_a_preru(p, kNovy, Krok::ZapisNaMieste, 5); }), 0);
     }
     // As that user, the copy found as the broken-off write left it and put
